@@ -1,0 +1,76 @@
+#pragma once
+
+#include "CError.h"
+
+#include <QString>
+#include <type_traits>
+
+// The caller marker: the text the test-taking program passes as the trailing psParent argument of
+// the engine's collection members. With it a member raises its failures to the caller; with any
+// other text it logs them and returns its default result.
+inline const QString kProgramCallerMarker = QStringLiteral("KvTavrel");
+
+inline bool isProgramCaller(const QString& psParent) { return psParent == kProgramCallerMarker; }
+
+// Where a trap stands: the class and member named in the error source, the key text written into a
+// log entry, and whether a logged failure counts as severe.
+struct TrapSite {
+    QString className;
+    QString procedure;
+    QString key;
+    bool severe = false;
+};
+
+// Runs body; on failure raises it wrapped when psParent is the program's marker, otherwise writes
+// an error report and returns fallback.
+template <class Body, class R = std::invoke_result_t<Body>>
+R raiseOrLog(CError& err, const QString& psParent, const TrapSite& site, Body&& body,
+             std::conditional_t<std::is_void_v<R>, std::nullptr_t, R> fallback = {})
+{
+    try {
+        return body();
+    } catch (...) {
+        if (isProgramCaller(psParent))
+            err.RaiseError(site.className, site.procedure);
+        err.LogErrorMessage(site.className, site.procedure, site.key, site.severe);
+        if constexpr (std::is_void_v<R>)
+            return;
+        else
+            return fallback;
+    }
+}
+
+// Runs body; any failure is wrapped with the class and member (members without a caller marker).
+template <class Body>
+auto wrapErrors(CError& err, const QString& className, const QString& procedure, Body&& body)
+    -> std::invoke_result_t<Body>
+{
+    try {
+        return body();
+    } catch (...) {
+        err.RaiseError(className, procedure);
+    }
+}
+
+// Runs body; an application error passes unchanged, any other is wrapped.
+template <class Body>
+auto passApplicationErrors(CError& err, const QString& className, const QString& procedure,
+                           Body&& body) -> std::invoke_result_t<Body>
+{
+    try {
+        return body();
+    } catch (...) {
+        const AppError caught = AppError::current();
+        if (err.IsApplicationError(caught))
+            err.ReRaiseErr(caught);
+        err.RaiseError(caught, className, procedure);
+    }
+}
+
+// The guard of a class that needs initialisation: raises "Object not initialized." wrapped with the
+// procedure "IsInitialized", for the calling member's own trap to handle.
+[[noreturn]] inline void raiseNotInitialized(CError& err, const QString& className)
+{
+    err.RaiseError(AppError(0, QString(), QStringLiteral("Object not initialized.")), className,
+                   QStringLiteral("IsInitialized"));
+}

@@ -1,0 +1,183 @@
+#include "VbConvert.h"
+
+#include "AppError.h"
+#include "TableArray.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <cfenv>
+#include <cmath>
+
+namespace Vb {
+namespace {
+
+bool parseNumber(const QString& text, double& out)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    out = QLocale::system().toDouble(t, &ok);
+    if (!ok)
+        out = QLocale::c().toDouble(t, &ok);
+    return ok && std::isfinite(out);
+}
+
+double numericValue(const QVariant& value)
+{
+    if (!value.isValid())
+        return 0;
+    if (isNull(value))
+        RuntimeError::raise(RuntimeError::InvalidUseOfNull);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? -1 : 0;
+    case QMetaType::QString: {
+        double d = 0;
+        if (!parseNumber(value.toString(), d))
+            RuntimeError::raise(RuntimeError::TypeMismatch);
+        return d;
+    }
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return value.toDouble();
+    default:
+        RuntimeError::raise(RuntimeError::TypeMismatch);
+    }
+}
+
+template <class T> T toWhole(const QVariant& value)
+{
+    const double r = roundHalfEven(numericValue(value));
+    if (r < double(std::numeric_limits<T>::min()) || r > double(std::numeric_limits<T>::max()))
+        RuntimeError::raise(RuntimeError::Overflow);
+    return static_cast<T>(r);
+}
+
+} // namespace
+
+double roundHalfEven(double value)
+{
+    const int previous = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(value);
+    std::fesetround(previous);
+    return r;
+}
+
+int16_t toInt16(const QVariant& value) { return toWhole<int16_t>(value); }
+int32_t toInt32(const QVariant& value) { return toWhole<int32_t>(value); }
+double toDouble(const QVariant& value) { return numericValue(value); }
+
+bool isNumeric(const QString& text)
+{
+    double d = 0;
+    return parseNumber(text, d);
+}
+
+bool isNumeric(const QVariant& value)
+{
+    if (!value.isValid())
+        return true;
+    if (isNull(value))
+        return false;
+    if (value.typeId() == QMetaType::QString)
+        return isNumeric(value.toString());
+    if (value.typeId() == QMetaType::Bool)
+        return true;
+    return value.canConvert<double>() && value.typeId() != QMetaType::QDateTime &&
+           value.typeId() != QMetaType::QDate;
+}
+
+int16_t checkedInt16(int64_t value)
+{
+    if (value < INT16_MIN || value > INT16_MAX)
+        RuntimeError::raise(RuntimeError::Overflow);
+    return static_cast<int16_t>(value);
+}
+
+QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+QString textForm(const QVariant& value)
+{
+    if (!value.isValid())
+        return {};
+    if (isNull(value))
+        RuntimeError::raise(RuntimeError::InvalidUseOfNull);
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::Bool:
+        return boolText(value.toBool());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QLocale::system().toString(value.toDouble(), 'g', 15);
+    case QMetaType::QDate:
+        return QLocale::system().toString(value.toDate(), QLocale::ShortFormat);
+    case QMetaType::QDateTime:
+        return QLocale::system().toString(value.toDateTime(), QLocale::ShortFormat);
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList:
+        RuntimeError::raise(RuntimeError::TypeMismatch);
+    default:
+        break;
+    }
+    if (value.typeId() == qMetaTypeId<TableArray>())
+        RuntimeError::raise(RuntimeError::TypeMismatch);
+    if (value.canConvert<qlonglong>() && value.typeId() != QMetaType::QChar)
+        return QString::number(value.toLongLong());
+    if (value.canConvert<QString>())
+        return value.toString();
+    RuntimeError::raise(RuntimeError::TypeMismatch);
+}
+
+QString ltrim(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == u' ')
+        ++i;
+    return text.mid(i);
+}
+
+QString rtrim(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == u' ')
+        --n;
+    return text.left(n);
+}
+
+QString trim(const QString& text) { return ltrim(rtrim(text)); }
+
+int instr(const QString& text, const QString& find, int start)
+{
+    if (start < 1)
+        RuntimeError::raise(RuntimeError::InvalidProcedureCall);
+    if (start > text.size())
+        return 0;
+    if (find.isEmpty())
+        return start;
+    return int(text.indexOf(find, start - 1, Qt::CaseSensitive)) + 1;
+}
+
+QStringList split(const QString& text, const QString& delimiter)
+{
+    if (text.isEmpty())
+        return {};
+    if (delimiter.isEmpty())
+        return {text};
+    return text.split(delimiter, Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+} // namespace Vb

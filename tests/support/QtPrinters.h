@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <ostream>
+
+// Readable failure messages for Qt values in GoogleTest assertions.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QByteArray& bytes, std::ostream* os)
+{
+    *os << '"' << bytes.toStdString() << '"';
+}
+inline void PrintTo(const QVariant& value, std::ostream* os)
+{
+    *os << value.typeName() << '(' << value.toString().toStdString() << ')';
+}
