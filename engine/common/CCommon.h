@@ -34,16 +34,16 @@ public:
     // the find text at piPos, whatever stands there.
     void ReplaceString(QString& psString, const QString& psStringToFind,
                        const QString& psNewString);
-    void ReplaceString(QString& psString, const QString& psStringToFind,
-                       const QString& psNewString, int16_t& piPos);
+    void ReplaceString(QString& psString, const QString& psStringToFind, const QString& psNewString,
+                       int16_t& piPos);
     void AddDOSBeginSlash(QString& sInstring);
     QString ReplaceCharacter(QString psString, const QString& psCurrentCharacter,
                              const QString& psNewCharacter);
     // inArray is Empty (false) or a QVariantList; elements compare by their text form.
     bool IsInArray(const QVariant& vElement, const QVariant& inArray);
     // inArray is Empty (false) or a TableArray.
-    bool IsIn2DimensionedArray(const QVariant& vElement, const QVariant& inArray,
-                               int16_t piElement, int16_t& piPositionToReturn);
+    bool IsIn2DimensionedArray(const QVariant& vElement, const QVariant& inArray, int16_t piElement,
+                               int16_t& piPositionToReturn);
     bool IsIn2DimensionedArray(const QVariant& vElement, const TableArray& inArray,
                                int16_t piElement, int16_t& piPositionToReturn);
     // Stable exchange sorts; a failure is shown in the message box, not raised.
@@ -85,7 +85,6 @@ public:
 
 private:
     int16_t GetSmallest(const std::vector<float>& draws);
-    void centerForm(FormControl* poAnyForm, const QString& member, bool alongTop);
 
     CError m_err;
 };

@@ -1,0 +1,35 @@
+#include "CSStack.h"
+
+int32_t CSStack::ItemCount() const
+{
+    return m_items.Count();
+}
+
+QString CSStack::StackItems() const
+{
+    QString items;
+    for (const QString& value : m_items)
+        items += u' ' + value;
+    return items;
+}
+
+QString CSStack::PopStackItem()
+{
+    if (m_items.Count() == 0)
+        return {};
+    const QString front = m_items.at(1);
+    m_items.Remove(1);
+    return front;
+}
+
+void CSStack::PushStackItem(const QString& strNewStackValue)
+{
+    if (strNewStackValue.isEmpty() || StackItemExists(strNewStackValue))
+        return;
+    m_items.Add(strNewStackValue, strNewStackValue);
+}
+
+bool CSStack::StackItemExists(const QString& value) const
+{
+    return m_items.Exists(value);
+}
