@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <iterator>
 #include <vector>
 
 // The list inside every engine collection: entries at positions 1..n in insertion order, text keys
@@ -80,6 +81,12 @@ private:
     };
 
     template <class It> struct EntryIterator {
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using reference = decltype((std::declval<It>()->item));
+        using pointer = std::remove_reference_t<reference>*;
+
         It it;
         auto& operator*() const { return it->item; }
         auto* operator->() const { return &it->item; }

@@ -80,6 +80,20 @@ int16_t toInt16(const QVariant& value) { return toWhole<int16_t>(value); }
 int32_t toInt32(const QVariant& value) { return toWhole<int32_t>(value); }
 double toDouble(const QVariant& value) { return numericValue(value); }
 
+bool toBool(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    if (value.typeId() == QMetaType::QString) {
+        const QString t = value.toString().trimmed();
+        if (t.compare(u"True", Qt::CaseInsensitive) == 0)
+            return true;
+        if (t.compare(u"False", Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return numericValue(value) != 0;
+}
+
 bool isNumeric(const QString& text)
 {
     double d = 0;

@@ -23,6 +23,9 @@ int16_t toInt16(const QVariant& value);
 int32_t toInt32(const QVariant& value);
 // CDbl.
 double toDouble(const QVariant& value);
+// CBool: Empty is False; "True"/"False" in any case (spaces around ignored) and numbers (non-zero
+// is True) convert; Null fails with 94, any other text with 13.
+bool toBool(const QVariant& value);
 // IsNumeric on a text: digits with an optional sign, decimal part and exponent, spaces around.
 bool isNumeric(const QString& text);
 bool isNumeric(const QVariant& value);
