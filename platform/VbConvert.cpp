@@ -39,21 +39,10 @@ double numericValue(const QVariant& value)
             RuntimeError::raise(RuntimeError::TypeMismatch);
         return d;
     }
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return value.toDouble();
     default:
-        RuntimeError::raise(RuntimeError::TypeMismatch);
+        if (!holdsNumber(value))
+            RuntimeError::raise(RuntimeError::TypeMismatch);
+        return value.toDouble();
     }
 }
 
@@ -74,6 +63,28 @@ double roundHalfEven(double value)
     const double r = std::nearbyint(value);
     std::fesetround(previous);
     return r;
+}
+
+bool holdsNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
 }
 
 int16_t toInt16(const QVariant& value) { return toWhole<int16_t>(value); }
@@ -108,10 +119,7 @@ bool isNumeric(const QVariant& value)
         return false;
     if (value.typeId() == QMetaType::QString)
         return isNumeric(value.toString());
-    if (value.typeId() == QMetaType::Bool)
-        return true;
-    return value.canConvert<double>() && value.typeId() != QMetaType::QDateTime &&
-           value.typeId() != QMetaType::QDate;
+    return holdsNumber(value);
 }
 
 int16_t checkedInt16(int64_t value)

@@ -26,6 +26,8 @@ double toDouble(const QVariant& value);
 // CBool: Empty is False; "True"/"False" in any case (spaces around ignored) and numbers (non-zero
 // is True) convert; Null fails with 94, any other text with 13.
 bool toBool(const QVariant& value);
+// Whether a variant holds one of the numeric kinds (Booleans count as -1/0; dates do not).
+bool holdsNumber(const QVariant& value);
 // IsNumeric on a text: digits with an optional sign, decimal part and exponent, spaces around.
 bool isNumeric(const QString& text);
 bool isNumeric(const QVariant& value);

@@ -154,25 +154,12 @@ SortKind sortKindOf(const QVariant& value)
         return SortKind::Empty;
     if (Vb::isNull(value))
         return SortKind::Null;
-    switch (value.typeId()) {
-    case QMetaType::QString:
+    if (value.typeId() == QMetaType::QString)
         return SortKind::Text;
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
+    if (Vb::holdsNumber(value) || value.typeId() == QMetaType::QDate ||
+        value.typeId() == QMetaType::QDateTime)
         return SortKind::Number;
-    default:
-        RuntimeError::raise(RuntimeError::TypeMismatch);
-    }
+    RuntimeError::raise(RuntimeError::TypeMismatch);
 }
 
 // Dates compare with numbers as day counts from 30 December 1899, the time as the fraction.

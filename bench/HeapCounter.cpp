@@ -1,0 +1,100 @@
+#include "HeapCounter.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <malloc.h>
+
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* pointer, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* pointer);
+}
+
+namespace {
+
+std::atomic<std::size_t> g_current{0};
+std::atomic<std::size_t> g_peak{0};
+
+void* counted(void* pointer)
+{
+    if (pointer) {
+        const std::size_t now = g_current += malloc_usable_size(pointer);
+        std::size_t seen = g_peak.load();
+        while (now > seen && !g_peak.compare_exchange_weak(seen, now)) {
+        }
+    }
+    return pointer;
+}
+
+void uncount(void* pointer)
+{
+    if (pointer)
+        g_current -= malloc_usable_size(pointer);
+}
+
+} // namespace
+
+namespace HeapCounter {
+std::size_t current()
+{
+    return g_current.load();
+}
+std::size_t peak()
+{
+    return g_peak.load();
+}
+void resetPeak()
+{
+    g_peak.store(g_current.load());
+}
+} // namespace HeapCounter
+
+extern "C" {
+
+void* malloc(std::size_t size)
+{
+    return counted(__libc_malloc(size));
+}
+
+void* calloc(std::size_t count, std::size_t size)
+{
+    return counted(__libc_calloc(count, size));
+}
+
+void* realloc(void* pointer, std::size_t size)
+{
+    uncount(pointer);
+    void* moved = __libc_realloc(pointer, size);
+    // A failed realloc keeps the old block.
+    return counted(moved || size == 0 ? moved : pointer);
+}
+
+void free(void* pointer)
+{
+    uncount(pointer);
+    __libc_free(pointer);
+}
+
+void* memalign(std::size_t alignment, std::size_t size)
+{
+    return counted(__libc_memalign(alignment, size));
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size)
+{
+    return counted(__libc_memalign(alignment, size));
+}
+
+int posix_memalign(void** result, std::size_t alignment, std::size_t size)
+{
+    void* pointer = counted(__libc_memalign(alignment, size));
+    if (!pointer)
+        return ENOMEM;
+    *result = pointer;
+    return 0;
+}
+
+} // extern "C"

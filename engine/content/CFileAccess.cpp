@@ -1,0 +1,1142 @@
+#include "CFileAccess.h"
+
+#include "CObjective.h"
+#include "CObjectives.h"
+#include "Clock.h"
+#include "ErrorCodes.h"
+#include "FileNumbers.h"
+#include "TableFileText.h"
+#include "Trap.h"
+#include "VbConvert.h"
+#include "Win1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <limits>
+#include <vector>
+
+namespace {
+
+const QString kClass = QStringLiteral("CFileAccess");
+const QString kTestRecords = QStringLiteral("TestRecords");
+const QString kFieldSeparator = QStringLiteral("<z|>");
+const QString kStoredLineBreak = QStringLiteral("<zEOL>");
+const QString kLineBreak = QStringLiteral("\r\n");
+constexpr int kMaxIndex = 32767;
+constexpr int kOldTestRecordColumns = 20;
+constexpr int kTestRecordColumns = 21;
+
+// What the object knows of each section: its name, the columns that the inserts and the
+// write-back use, whether an insert always appends, and the name of its section writer.
+struct SectionInfo {
+    QString name;
+    int columns;
+    bool appendOnly;
+    QString writer;
+};
+
+const SectionInfo& infoOf(int section)
+{
+    static const SectionInfo sections[] = {
+        {QStringLiteral("NextKeys"), 2, false, QStringLiteral("FlushNextKeysCache")},
+        {QStringLiteral("Test"), 24, false, QStringLiteral("FlushTestCache")},
+        {QStringLiteral("Objectives"), 9, false, QStringLiteral("FlushObjectiveCache")},
+        {QStringLiteral("SubObjectives"), 5, false, QStringLiteral("FlushSubObjectiveCache")},
+        {QStringLiteral("ReferenceProducts"), 16, false,
+         QStringLiteral("FlushReferenceProductCache")},
+        {QStringLiteral("References"), 9, false, QStringLiteral("FlushReferenceCache")},
+        {QStringLiteral("Questions"), 16, false, QStringLiteral("FlushQuestionCache")},
+        {QStringLiteral("Answers"), 6, false, QStringLiteral("FlushAnswerCache")},
+        {QStringLiteral("ObjectiveReferenceLinks"), 3, false,
+         QStringLiteral("FlushObjectiveRefLinkCache")},
+        {QStringLiteral("QuestionReferenceLinks"), 3, false,
+         QStringLiteral("FlushQuestionRefLinkCache")},
+        {QStringLiteral("Recommendations"), 10, true, QStringLiteral("FlushRecommendationCache")},
+        {QStringLiteral("CaseStudies"), 4, false, QStringLiteral("FlushCaseStudyCache")},
+        {QStringLiteral("QuestionCaseStudyLinks"), 3, true,
+         QStringLiteral("FlushCaseStudyQuestionLinkCache")},
+    };
+    return sections[section];
+}
+
+// A failure of an inner step, wrapped under that step's name as the step's own trap would.
+[[noreturn]] void raiseIn(CError& err, const QString& procedure, int32_t runtimeNumber)
+{
+    err.RaiseError(AppError(runtimeNumber, kApplicationTitle, RuntimeError::text(runtimeNumber)),
+                   kClass, procedure);
+}
+
+// The position of token in text from `from` on, or -1. Tokens start with "<", which ordinary
+// text holds rarely, so a search for that one character does most of the work.
+qsizetype findToken(QStringView text, QStringView token, qsizetype from = 0)
+{
+    for (;;) {
+        from = text.indexOf(token.front(), from);
+        if (from < 0 || text.sliced(from).startsWith(token))
+            return from;
+        ++from;
+    }
+}
+
+qsizetype countTokens(QStringView text, QStringView token)
+{
+    qsizetype count = 0;
+    for (qsizetype at = findToken(text, token); at >= 0; at = findToken(text, token, at + 1))
+        ++count;
+    return count;
+}
+
+QStringView trimmedSpaces(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+// A cell as read from the file: stored line breaks become CR LF again (CheckForString). The
+// replacement holds no character of "<zEOL>", so one left-to-right pass replaces every
+// occurrence there is.
+QVariant cellText(QStringView field)
+{
+    QString text = field.toString();
+    if (findToken(field, kStoredLineBreak) >= 0)
+        text.replace(kStoredLineBreak, kLineBreak);
+    return text;
+}
+
+// A value as written to the file: CR LF pairs are stored as "<zEOL>".
+QString storedText(QString text)
+{
+    text.replace(kLineBreak, kStoredLineBreak);
+    return text;
+}
+
+int lastRow(const TableArray& table)
+{
+    return table.upperBound(2);
+}
+
+int lastColumn(const TableArray& table)
+{
+    return table.upperBound(1);
+}
+
+// Rows 1 to `rows` of table, `columns` wide: the cells move over, and the columns that table lacks
+// take the fillers in turn.
+TableArray widened(TableArray& table, int columns, int rows, const QVariantList& fillers)
+{
+    TableArray wide(columns, rows);
+    const int copied = lastColumn(table);
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= copied; ++column)
+            wide(column, row) = std::move(table(column, row));
+        for (int column = copied + 1; column <= columns; ++column)
+            wide(column, row) = fillers.value(column - copied - 1);
+    }
+    return wide;
+}
+
+// The row line: key, "=", the fields joined by "<z|>", CR LF pairs stored as "<zEOL>".
+QString rowLine(const TableArray& table, int row, const QVariant& key, int lastField)
+{
+    QString value;
+    for (int column = 2; column <= lastField; ++column) {
+        if (column > 2)
+            value += kFieldSeparator;
+        value += Vb::textForm(table(column, row));
+    }
+    return storedText(Vb::textForm(key)) + u'=' + storedText(value);
+}
+
+// The decoded lines of a section body.
+QString sectionText(const QByteArray& bytes, TableFileText::Range body)
+{
+    return Win1252::decode(
+        QByteArray::fromRawData(bytes.constData() + body.begin, body.end - body.begin));
+}
+
+QByteArray encodedLine(const QString& line)
+{
+    return Win1252::encode(line) + TableFileText::kLineEnd.toByteArray();
+}
+
+// The error of a file that could not be opened or written.
+int32_t openFailure(const QFileDevice& file, bool forReading)
+{
+    if (forReading && !QFileInfo::exists(file.fileName()))
+        return RuntimeError::FileNotFound;
+    if (!QFileInfo(file.fileName()).absoluteDir().exists())
+        return RuntimeError::PathNotFound;
+    return RuntimeError::PathFileAccess;
+}
+
+} // namespace
+
+CFileAccess::CFileAccess() = default;
+
+CFileAccess::~CFileAccess()
+{
+    closeFile();
+}
+
+void CFileAccess::InsertCaseStudyTestLink(const TableArray&, const QVariant&) {}
+
+// ---- Binding and the open file --------------------------------------------------------------
+
+void CFileAccess::Initialize(const QString& psFileName, Modes piMode)
+{
+    const QString source = QStringLiteral("Initialize");
+    if (psFileName.isEmpty())
+        m_err.RaiseApplicationErr(kClass, source, errNullField,
+                                  QStringLiteral("Invalid or Missing FileName."));
+    m_fileName = psFileName;
+    if (piMode == enuNew) {
+        try {
+            KillFile(psFileName);
+            CreateBlankFile(psFileName);
+        } catch (...) {
+            m_fileName.clear();
+            m_err.RaiseError(kClass, source);
+        }
+    } else if (piMode == enuOpen && !FileExists(psFileName)) {
+        m_err.RaiseApplicationErr(kClass, source, errNullField, QStringLiteral("File not found."));
+    }
+    if (piMode == enuNew || piMode == enuOpen)
+        m_initialized = true;
+}
+
+void CFileAccess::IsInitialized()
+{
+    if (!m_initialized)
+        raiseNotInitialized(m_err, kClass);
+}
+
+void CFileAccess::OpenDBConnection(const QString& psMode)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("OpenDBConnection"), [&] {
+        const QString mode = psMode.toUpper();
+        if (m_connected && m_fileMode == mode)
+            return;
+        try {
+            closeFile();
+            openFile(mode);
+        } catch (...) {
+            closeFile();
+            throw;
+        }
+    });
+}
+
+void CFileAccess::openFile(const QString& mode)
+{
+    QIODevice::OpenMode openMode;
+    bool needsLineEnd = false;
+    if (mode == u"READ") {
+        openMode = QIODevice::ReadOnly;
+    } else if (mode == u"WRITE") {
+        openMode = QIODevice::WriteOnly | QIODevice::Truncate;
+    } else if (mode == u"APPEND") {
+        openMode = QIODevice::WriteOnly | QIODevice::Append;
+        // A last line without its line end would run into the first appended line.
+        QFile current(m_fileName);
+        if (current.size() > 0 && current.open(QIODevice::ReadOnly)) {
+            current.seek(current.size() - qMin<qint64>(2, current.size()));
+            needsLineEnd = !TableFileText::endsWithLineEnd(current.readAll());
+        }
+    } else {
+        RuntimeError::raise(RuntimeError::InvalidProcedureCall);
+    }
+    auto file = std::make_unique<QFile>(m_fileName);
+    if (m_fileName.isEmpty() || !file->open(openMode))
+        RuntimeError::raise(openFailure(*file, mode == u"READ"));
+    if (needsLineEnd && !file->write(TableFileText::kLineEnd.toByteArray()))
+        RuntimeError::raise(RuntimeError::PathFileAccess);
+    m_file = std::move(file);
+    m_fileId = FileNumbers::take();
+    m_connected = true;
+    m_fileMode = mode;
+}
+
+void CFileAccess::closeFile()
+{
+    if (m_file) {
+        m_file->close();
+        m_file.reset();
+        FileNumbers::giveBack(m_fileId);
+    }
+    m_connected = false;
+    m_fileMode = QStringLiteral("NONE");
+}
+
+void CFileAccess::CloseDBConnection()
+{
+    wrapErrors(m_err, kClass, QStringLiteral("CloseDBConnection"), [&] { closeFile(); });
+}
+
+void CFileAccess::CreateBlankFile(const QString& psFileName)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("CreateBlankFile"), [&] {
+        const int32_t number = FileNumbers::take();
+        QFile file(psFileName);
+        const bool written =
+            !psFileName.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+            file.write(TableFileText::kLineEnd.toByteArray()) == TableFileText::kLineEnd.size();
+        file.close();
+        FileNumbers::giveBack(number);
+        if (!written)
+            RuntimeError::raise(openFailure(file, false));
+    });
+}
+
+bool CFileAccess::FileExists(const QString& Name) const
+{
+    return !Name.isEmpty() && QFileInfo::exists(Name);
+}
+
+bool CFileAccess::KillFile(const QString& Target) const
+{
+    return !Target.isEmpty() && QFile::remove(Target);
+}
+
+bool CFileAccess::CopyFile(const QString& Source, const QString& Target) const
+{
+    const QFileInfo source(Source);
+    if (Source.isEmpty() || Target.isEmpty() || !source.isFile() || source == QFileInfo(Target))
+        return false;
+    if (QFileInfo::exists(Target) && !QFile::remove(Target))
+        return false;
+    return QFile::copy(Source, Target);
+}
+
+// ---- Reading ----------------------------------------------------------------------------------
+
+QByteArray CFileAccess::AdvanceToSection(const QString& psSection,
+                                         std::optional<TableFileText::Range>& body)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("AdvanceToSection"), [&] {
+        const bool wasOpen = m_connected && m_fileMode == u"READ";
+        OpenDBConnection(QStringLiteral("READ"));
+        // A rewrite by another object puts a new file in place of the old one, so an open file
+        // is opened anew (under the same number) to read what the path holds now.
+        if (wasOpen) {
+            m_file->close();
+            if (!m_file->open(QIODevice::ReadOnly)) {
+                const int32_t failure = openFailure(*m_file, true);
+                closeFile();
+                RuntimeError::raise(failure);
+            }
+        }
+        QByteArray bytes = m_file->readAll();
+        if (m_file->error() != QFileDevice::NoError)
+            RuntimeError::raise(RuntimeError::PathFileAccess);
+        const QString headerText = u'[' + psSection + u']';
+        const QByteArray header = Win1252::encode(headerText);
+        // A name the code page cannot hold heads no section of the file.
+        body = Win1252::decode(header) == headerText ? TableFileText::findSection(bytes, header)
+                                                     : std::nullopt;
+        return bytes;
+    });
+}
+
+TableArray CFileAccess::RetrieveSection(const QString& psSection)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveSection"), [&] {
+        std::optional<TableFileText::Range> body;
+        const QByteArray bytes = AdvanceToSection(psSection, body);
+        return body ? parseSection(sectionText(bytes, *body), psSection) : TableArray();
+    });
+}
+
+// Reads the rows of a section body into a table array: column 1 the key, then the value's
+// fields. Every row must have the width of the first (the old 20-column test records are widened
+// to 21 first).
+TableArray CFileAccess::parseSection(QStringView body, const QString& psSection)
+{
+    const bool testRecords = psSection == kTestRecords;
+    struct RowText {
+        QStringView key;
+        QStringView value;
+    };
+    std::vector<RowText> rows;
+    int columns = 0;
+    qsizetype pos = 0;
+    QStringView line;
+    while (TableFileText::nextLine(body, pos, line)) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            continue;
+        const QStringView value = line.sliced(equals + 1);
+        if (value.startsWith(u'*'))
+            continue;
+        const qsizetype fields = countTokens(value, kFieldSeparator) + 1;
+        if (fields >= kMaxIndex)
+            raiseIn(m_err, QStringLiteral("MakeArray"), RuntimeError::Overflow);
+        int width = int(fields) + 1;
+        if (testRecords && width == kOldTestRecordColumns)
+            width = kTestRecordColumns;
+        if (rows.empty())
+            columns = width;
+        else if (width != columns)
+            raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::SubscriptOutOfRange);
+        if (rows.size() == size_t(kMaxIndex))
+            raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::Overflow);
+        rows.push_back({line.first(equals), value});
+    }
+    if (rows.empty())
+        return TableArray();
+
+    TableArray table(columns, int(rows.size()));
+    for (int row = 1; row <= int(rows.size()); ++row) {
+        const RowText& text = rows[size_t(row - 1)];
+        table(1, row) = cellText(text.key);
+        int column = 2;
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype separator = findToken(text.value, kFieldSeparator, start);
+            const qsizetype stop = separator < 0 ? text.value.size() : separator;
+            table(column++, row) = cellText(trimmedSpaces(text.value.sliced(start, stop - start)));
+            if (separator < 0)
+                break;
+            start = separator + kFieldSeparator.size();
+        }
+        for (; column <= columns; ++column)
+            table(column, row) = QString();
+    }
+    return table;
+}
+
+QString CFileAccess::RetrieveRecord(const QString& psSection, const QString& psKeyName,
+                                    const QString& psDefault)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveRecord"), [&] {
+        std::optional<TableFileText::Range> body;
+        const QByteArray bytes = AdvanceToSection(psSection, body);
+        if (!body)
+            return psDefault;
+        const QString text = sectionText(bytes, *body);
+        qsizetype pos = 0;
+        QStringView line;
+        while (TableFileText::nextLine(QStringView(text), pos, line)) {
+            // A prefix match, as the stored files have always been read: "1" also finds "10".
+            if (line.startsWith(psKeyName))
+                return line.sliced(line.indexOf(u'=') + 1).toString();
+        }
+        return psDefault;
+    });
+}
+
+int16_t CFileAccess::GetNextAvailableKey(const QString& psSection)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("GetNextAvailableKey"), [&]() -> int16_t {
+        const RowCache& nextKeys = cacheOf(Section::NextKeys);
+        if (!nextKeys)
+            return 1;
+        const QString wanted = psSection.toUpper();
+        for (int row = 1; row <= lastRow(*nextKeys); ++row) {
+            if (Vb::textForm((*nextKeys)(1, row)).toUpper() == wanted)
+                return Vb::toInt16((*nextKeys)(2, row));
+        }
+        return 1;
+    });
+}
+
+// ---- Writing lines ----------------------------------------------------------------------------
+
+void CFileAccess::appendLine(const QString& line)
+{
+    OpenDBConnection(QStringLiteral("APPEND"));
+    const QByteArray bytes = encodedLine(line);
+    if (m_file->write(bytes) != bytes.size() || !m_file->flush())
+        RuntimeError::raise(RuntimeError::PathFileAccess);
+}
+
+void CFileAccess::WriteSection(const QString& psSection)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("WriteSection"),
+               [&] { appendLine(u'[' + psSection + u']'); });
+}
+
+void CFileAccess::WriteRecord(const QString&, const QString& psKey, const QString& psOutput)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("WriteRecord"),
+               [&] { appendLine(storedText(psKey) + u'=' + storedText(psOutput)); });
+}
+
+// Replaces the whole file only once the new content is completely on disk, so that a failed
+// rewrite leaves the old file as it was.
+void CFileAccess::replaceFile(const QByteArray& content)
+{
+    closeFile();
+    QSaveFile file(m_fileName);
+    if (m_fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
+        RuntimeError::raise(openFailure(file, false));
+    if (file.write(content) != content.size() || !file.commit())
+        RuntimeError::raise(RuntimeError::PathFileAccess);
+}
+
+// ---- Section readers --------------------------------------------------------------------------
+
+const TableArray& CFileAccess::loaded(Section section, const QVariant& testID)
+{
+    RowCache& cache = cacheOf(section);
+    if (cache)
+        return *cache;
+    TableArray table = section == Section::Questions ? RetrieveQuestionsSection()
+                                                     : RetrieveSection(infoOf(int(section)).name);
+    const int rows = lastRow(table);
+    switch (section) {
+    case Section::Test:
+        // Old files have 20 columns and one test: the newer columns get their defaults.
+        if (rows > 0 && lastColumn(table) == 20)
+            table = widened(table, 24, 1, {2, QStringLiteral("1,2,3"), QString(), 1});
+        if (rows > 0 && Vb::textForm(table(22, 1)).isEmpty())
+            table(22, 1) = QStringLiteral("1,2,3");
+        break;
+    case Section::SubObjectives:
+        if (rows > 0 && lastColumn(table) == 4)
+            table = widened(table, 5, rows, {0});
+        break;
+    case Section::ReferenceProducts:
+        if (rows > 0 && lastColumn(table) == 15)
+            table = widened(table, 16, rows, {testID});
+        break;
+    default:
+        break;
+    }
+    cache = std::move(table);
+    return *cache;
+}
+
+TableArray CFileAccess::RetrieveQuestionsSection()
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveQuestionsSection"), [&] {
+        TableArray table = RetrieveSection(infoOf(int(Section::Questions)).name);
+        if (lastRow(table) > 0 && lastColumn(table) == 14)
+            table = widened(table, 16, lastRow(table), {0, QString()});
+        return table;
+    });
+}
+
+TableArray CFileAccess::RetrieveTest(int32_t)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveTest"), [&] {
+        IsInitialized();
+        TableArray test = loaded(Section::Test);
+        loaded(Section::NextKeys);
+        return test;
+    });
+}
+
+int16_t CFileAccess::GetNumberofFreeQuestions(int32_t)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("GetNumberofFreeQuestions"), [&] {
+        const TableArray& questions = loaded(Section::Questions);
+        int16_t free = 0;
+        for (int row = 1; row <= lastRow(questions); ++row) {
+            if (Vb::toBool(questions(6, row)))
+                ++free;
+        }
+        return free;
+    });
+}
+
+TableArray CFileAccess::RetrieveObjectives(int32_t, bool)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveObjectives"),
+                      [&] { return loaded(Section::Objectives); });
+}
+
+TableArray CFileAccess::RetrieveRecommendations(int32_t, const QVariant&)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveRecommendations"),
+                      [&] { return loaded(Section::Recommendations); });
+}
+
+TableArray CFileAccess::RetrieveReferenceProducts(const QVariant& plTestID)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveReferenceProducts"),
+                      [&] { return loaded(Section::ReferenceProducts, plTestID); });
+}
+
+TableArray CFileAccess::RetrieveCaseStudys(int32_t)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveCaseStudys"),
+                      [&] { return loaded(Section::CaseStudies); });
+}
+
+TableArray CFileAccess::RetrieveCaseStudyQuestionLink(int32_t)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveCaseStudyQuestionLink"),
+                      [&] { return loaded(Section::QuestionCaseStudyLinks); });
+}
+
+namespace {
+
+// The selected rows of source, columns 1 to `columns` (missing source columns fail).
+TableArray selectedRows(const TableArray& source, const std::vector<int>& rows, int columns)
+{
+    TableArray result(columns, int(rows.size()));
+    for (int row = 1; row <= int(rows.size()); ++row) {
+        for (int column = 1; column <= columns; ++column)
+            result(column, row) = source(column, rows[size_t(row - 1)]);
+    }
+    return result;
+}
+
+// The rows whose column holds text exactly.
+std::vector<int> rowsWhere(const TableArray& table, int column, const QString& text)
+{
+    std::vector<int> rows;
+    for (int row = 1; row <= lastRow(table); ++row) {
+        if (Vb::textForm(table(column, row)) == text)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+TableArray CFileAccess::GetQuestionIDsForObjectives(CObjectives& poObjectives, bool pbFreeTest)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("GetQuestionIDsForObjectives"), [&] {
+        QVariantList objectiveIDs;
+        for (int32_t position = 1; position <= poObjectives.Count(); ++position) {
+            const std::shared_ptr<CObjective> objective = poObjectives.Item(position);
+            if (!objective)
+                RuntimeError::raise(RuntimeError::ObjectNotSet);
+            objectiveIDs.append(objective->ObjectiveID());
+        }
+        const QVariant listed(objectiveIDs);
+        const TableArray& questions = loaded(Section::Questions);
+        std::vector<int> rows;
+        for (int row = 1; row <= lastRow(questions); ++row) {
+            if (m_common.IsInArray(questions(3, row), listed) &&
+                (!pbFreeTest || Vb::toBool(questions(6, row))))
+                rows.push_back(row);
+        }
+        TableArray result(3, int(rows.size()));
+        for (int row = 1; row <= int(rows.size()); ++row) {
+            const int from = rows[size_t(row - 1)];
+            result(1, row) = questions(2, from);
+            result(2, row) = questions(3, from);
+            result(3, row) = questions(8, from);
+        }
+        return result;
+    });
+}
+
+TableArray CFileAccess::RetrieveQuestions(const QuestionCandidateList& pcolQuestionList,
+                                          const QVariant&)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveQuestions"), [&] {
+        // A set, not a list search: the candidate list may hold every question of the test.
+        QSet<QString> questionIDs;
+        for (const QStringList& candidate : pcolQuestionList) {
+            if (candidate.isEmpty())
+                RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+            questionIDs.insert(candidate.first());
+        }
+        const TableArray& questions = loaded(Section::Questions);
+        std::vector<int> rows;
+        for (int row = 1; row <= lastRow(questions); ++row) {
+            if (questionIDs.contains(Vb::textForm(questions(2, row))))
+                rows.push_back(row);
+        }
+        const bool hasXml = lastColumn(questions) > 15;
+        TableArray result = selectedRows(questions, rows, 15);
+        TableArray withXml = widened(result, 16, lastRow(result), {QString()});
+        if (hasXml) {
+            for (int row = 1; row <= int(rows.size()); ++row)
+                withXml(16, row) = questions(16, rows[size_t(row - 1)]);
+        }
+        return withXml;
+    });
+}
+
+TableArray CFileAccess::RetrieveAnswers(const QString& psQuestionID, const QVariant&)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveAnswers"), [&] {
+        const TableArray& answers = loaded(Section::Answers);
+        return selectedRows(answers, rowsWhere(answers, 3, psQuestionID), 6);
+    });
+}
+
+TableArray CFileAccess::RetrieveSubObjectives(const QString& psObjectiveID)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveSubObjectives"), [&] {
+        const TableArray& subObjectives = loaded(Section::SubObjectives);
+        return selectedRows(subObjectives, rowsWhere(subObjectives, 4, psObjectiveID), 5);
+    });
+}
+
+QList<CFileAccess::ReferenceLink> CFileAccess::GetReferenceIDs(const QVariant& pvID,
+                                                               const QString& psType)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("GetReferenceIDs"), [&] {
+        const Section section = psType.toUpper() == u"OBJECTIVE" ? Section::ObjectiveReferenceLinks
+                                                                 : Section::QuestionReferenceLinks;
+        const TableArray& links = loaded(section);
+        QList<ReferenceLink> found;
+        for (int row : rowsWhere(links, 2, Vb::textForm(pvID)))
+            found.append({Vb::textForm(links(3, row)), links(1, row)});
+        return found;
+    });
+}
+
+int CFileAccess::GetReferenceProduct(const QVariant& productID)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("GetReferenceProduct"), [&] {
+        const RowCache& products = cacheOf(Section::ReferenceProducts);
+        int16_t row = 0;
+        // Row 0 is never a product: it only answers an empty identifier.
+        if (!products || !m_common.IsIn2DimensionedArray(productID, *products, 2, row))
+            return 0;
+        return int(row);
+    });
+}
+
+TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& psType,
+                                           const QVariant& pvPublisher)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveReferences"), [&] {
+        const QList<ReferenceLink> links = GetReferenceIDs(pvID, psType);
+        QVariantList referenceIDs;
+        for (const ReferenceLink& link : links)
+            referenceIDs.append(link.referenceID);
+        const QVariant listed(referenceIDs);
+        const TableArray& references = loaded(Section::References);
+        struct Joined {
+            int reference;
+            int product;
+        };
+        std::vector<Joined> joined;
+        for (int row = 1; row <= lastRow(references); ++row) {
+            if (!m_common.IsInArray(references(2, row), listed))
+                continue;
+            // A reference whose product is unknown cannot be shown as a study reference.
+            const int product = GetReferenceProduct(references(3, row));
+            if (product == 0)
+                continue;
+            const TableArray& products = *cacheOf(Section::ReferenceProducts);
+            if (pvPublisher.isValid() &&
+                Vb::textForm(pvPublisher) != Vb::textForm(products(3, product)))
+                continue;
+            joined.push_back({row, product});
+        }
+
+        const auto plain = [](const QVariant& value) {
+            QString text = Vb::textForm(value);
+            text.remove(u'\r').remove(u'\n').remove(u'\t');
+            return text;
+        };
+        TableArray result(16, int(joined.size()));
+        for (int row = 1; row <= int(joined.size()); ++row) {
+            const Joined& from = joined[size_t(row - 1)];
+            const TableArray& products = *cacheOf(Section::ReferenceProducts);
+            for (int column = 1; column <= 9; ++column)
+                result(column, row) = references(column, from.reference);
+            result(4, row) = plain(references(4, from.reference));
+            result(9, row) = plain(references(9, from.reference));
+            const QString referenceID = Vb::textForm(references(2, from.reference));
+            for (const ReferenceLink& link : links) {
+                if (link.referenceID == referenceID) {
+                    result(10, row) = link.linkKey;
+                    break;
+                }
+            }
+            result(11, row) = products(4, from.product);
+            result(12, row) = products(3, from.product);
+            result(13, row) = products(9, from.product);
+            result(14, row) = products(11, from.product);
+            result(15, row) = plain(products(10, from.product));
+            result(16, row) = products(6, from.product);
+        }
+        return result;
+    });
+}
+
+QString CFileAccess::GetTestXMLContentTypes(int32_t)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("GetTestXMLContentTypes"), [&] {
+        // Served from the Questions cache when it is there, without filling it otherwise.
+        TableArray read;
+        const RowCache& cached = cacheOf(Section::Questions);
+        if (!cached)
+            read = RetrieveQuestionsSection();
+        const TableArray& questions = cached ? *cached : read;
+        QString types = QStringLiteral(",");
+        for (int row = 1; row <= lastRow(questions); ++row) {
+            const QVariant& type = questions(12, row);
+            if (!Vb::isNumeric(type))
+                continue;
+            const double number = Vb::toDouble(type);
+            const QString text = Vb::textForm(type);
+            if (number >= 4 && number <= 15 && !types.contains(u',' + text + u','))
+                types += text + u',';
+        }
+        types.remove(0, 1);
+        if (!types.isEmpty())
+            types.chop(1);
+        return types;
+    });
+}
+
+// ---- Test-record file -------------------------------------------------------------------------
+
+TableArray CFileAccess::RetrieveTestRecords()
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveTestRecords"),
+                      [&] { return RetrieveSection(kTestRecords); });
+}
+
+void CFileAccess::InsertTestRecord(const QVariantList& pvTestRecordArray)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("InsertTestRecord"), [&] {
+        IsInitialized();
+        const TableArray records = RetrieveSection(kTestRecords);
+        // One more than the largest key, so that a key stays unique after rows were removed.
+        int32_t largest = 0;
+        for (int row = 1; row <= lastRow(records); ++row) {
+            const QVariant& key = records(1, row);
+            if (Vb::isNumeric(key))
+                largest = qMax(largest, Vb::toInt32(key));
+        }
+        if (largest == std::numeric_limits<int32_t>::max())
+            RuntimeError::raise(RuntimeError::Overflow);
+        m_testRecordKey = QString::number(largest + 1);
+
+        const auto element = [&](int index) {
+            if (index >= pvTestRecordArray.size())
+                RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+            return Vb::textForm(pvTestRecordArray.at(index));
+        };
+        // Columns 2 to 21; the end of the session fills the empty ones.
+        const QStringList fields = {
+            element(1), element(2), element(3), {}, {}, {}, {}, element(4), element(5), element(6),
+            element(7), {},         {},         {}, {}, {}, {}, element(8), element(9), {},
+        };
+        WriteRecord(kTestRecords, m_testRecordKey, fields.join(kFieldSeparator));
+    });
+}
+
+void CFileAccess::UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("UpdateTestRecord"), [&] {
+        IsInitialized();
+        if (pvTestRecordUpdateArray.size() <= 7)
+            RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+        const auto& update = pvTestRecordUpdateArray;
+        TableArray records = RetrieveSection(kTestRecords);
+        if (lastRow(records) > 0 && lastColumn(records) != kTestRecordColumns)
+            RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+        // The session is the row with this test, user and start time, compared field by field.
+        const QString testID = Vb::textForm(update.at(4));
+        const QString customerID = Vb::textForm(update.at(5));
+        const QString startTime = Vb::textForm(update.at(6));
+        const QString endTime = Vb::textForm(Service<Clock>::get().now());
+        QString text = u'[' + kTestRecords + u']' + kLineBreak;
+        for (int row = 1; row <= lastRow(records); ++row) {
+            if (Vb::textForm(records(2, row)) == testID &&
+                Vb::textForm(records(3, row)) == customerID &&
+                Vb::textForm(records(4, row)) == startTime) {
+                records(5, row) = endTime;
+                records(6, row) = update.at(1);
+                records(7, row) = update.at(2);
+                records(13, row) = update.at(3);
+                records(21, row) = update.at(7);
+            }
+            text += rowLine(records, row, records(1, row), kTestRecordColumns) + kLineBreak;
+        }
+        replaceFile(Win1252::encode(text));
+    });
+}
+
+// ---- Row caches -------------------------------------------------------------------------------
+
+void CFileAccess::AddToCache(Section section, const TableArray& row, bool append)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("AddToCache"), [&] {
+        const SectionInfo& info = infoOf(int(section));
+        // The stored rows come first, so that writing the cache back keeps them.
+        QVariant testID;
+        if (section == Section::ReferenceProducts && lastColumn(row) >= 16)
+            testID = row(16, 1);
+        loaded(section, testID);
+        TableArray& cache = *cacheOf(section);
+
+        int target = 0;
+        if (!append && lastColumn(cache) >= 2) {
+            const QString wanted = Vb::textForm(row(2, 1));
+            for (int r = 1; r <= lastRow(cache) && target == 0; ++r) {
+                if (Vb::textForm(cache(2, r)) == wanted)
+                    target = r;
+            }
+        }
+        const int width = target == 0 && lastRow(cache) == 0 ? info.columns : lastColumn(cache);
+        // Tested before the cache changes, so that a failed insert leaves it as it was.
+        if (lastColumn(row) < width || lastRow(row) < 1)
+            RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+        if (target == 0) {
+            if (lastRow(cache) == 0) {
+                cache = TableArray(info.columns, 1);
+            } else {
+                if (lastColumn(cache) != info.columns)
+                    RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+                cache.resizeRows(Vb::checkedInt16(lastRow(cache) + 1));
+            }
+            target = lastRow(cache);
+        }
+        for (int column = 1; column <= width; ++column)
+            cache(column, target) = row(column, 1);
+    });
+}
+
+void CFileAccess::IncrementNextKey(const QString& psSection, const QString& psKey)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("IncrementNextKey"), [&] {
+        loaded(Section::NextKeys);
+        TableArray& nextKeys = *cacheOf(Section::NextKeys);
+        const QString wanted = psSection.toUpper();
+        for (int row = 1; row <= lastRow(nextKeys); ++row) {
+            if (Vb::textForm(nextKeys(1, row)).toUpper() != wanted)
+                continue;
+            const int16_t next = Vb::toInt16(nextKeys(2, row));
+            const int16_t key = Vb::toInt16(psKey);
+            if (key >= next)
+                nextKeys(2, row) = int(Vb::checkedInt16(key + 1));
+            return;
+        }
+        if (lastRow(nextKeys) == 0)
+            nextKeys = TableArray(2, 0);
+        nextKeys.resizeRows(Vb::checkedInt16(lastRow(nextKeys) + 1));
+        nextKeys(1, lastRow(nextKeys)) = psSection;
+        nextKeys(2, lastRow(nextKeys)) = 2;
+    });
+}
+
+void CFileAccess::RemoveFromCache(const QString& psWhereString, Section section)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("RemoveFromCache"), [&] {
+        // Loaded first, as for an insert: otherwise the row could not be found.
+        loaded(section);
+        TableArray& cache = *cacheOf(section);
+        if (lastColumn(cache) < 2)
+            return;
+        for (int row = 1; row <= lastRow(cache); ++row) {
+            if (Vb::textForm(cache(2, row)) == psWhereString) {
+                cache(2, row) = QStringLiteral("*");
+                return;
+            }
+        }
+    });
+}
+
+void CFileAccess::flushIfAsked(const QVariant& pvFlushToDisk)
+{
+    if (pvFlushToDisk.isValid() && Vb::toBool(pvFlushToDisk))
+        WriteAllCachesToDisk();
+}
+
+void CFileAccess::insertRow(Section section, const TableArray& row, const QVariant& pvFlushToDisk)
+{
+    const SectionInfo& info = infoOf(int(section));
+    AddToCache(section, row, info.appendOnly);
+    IncrementNextKey(info.name, Vb::textForm(row(1, 1)));
+    flushIfAsked(pvFlushToDisk);
+}
+
+void CFileAccess::InsertTest(const TableArray& pvTestArray, const QVariant& pvFlushToDisk)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("InsertTest"), [&] {
+        cacheOf(Section::Test) = pvTestArray;
+        flushIfAsked(pvFlushToDisk);
+    });
+}
+
+void CFileAccess::InsertAnswer(const TableArray& pvAnswerArray, const QVariant& pvFlushToDisk)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("InsertAnswer"),
+               [&] { insertRow(Section::Answers, pvAnswerArray, pvFlushToDisk); });
+}
+
+void CFileAccess::InsertObjective(const TableArray& pvObjectiveArray, const QVariant& pvFlushToDisk)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("InsertObjective"),
+               [&] { insertRow(Section::Objectives, pvObjectiveArray, pvFlushToDisk); });
+}
+
+void CFileAccess::DeleteRecommendation(int32_t, int32_t) {}
+
+int32_t CFileAccess::InsertRecommendation(const TableArray& pvRecommendationArray,
+                                          const QVariant& pvFlushToDisk)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("InsertRecommendation"), [&] {
+        insertRow(Section::Recommendations, pvRecommendationArray, pvFlushToDisk);
+        return int32_t(0);
+    });
+}
+
+void CFileAccess::InsertQuestion(const TableArray& pvQuestionArray, const QVariant& pvFlushToDisk)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("InsertQuestion"),
+               [&] { insertRow(Section::Questions, pvQuestionArray, pvFlushToDisk); });
+}
+
+int32_t CFileAccess::InsertReference(const TableArray& pvReferenceArray, const QVariant& pvID,
+                                     const QString& psRefType, const QVariant& pvFlushToDisk)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("InsertReference"), [&] {
+        AddToCache(Section::References, pvReferenceArray, false);
+        IncrementNextKey(infoOf(int(Section::References)).name,
+                         Vb::textForm(pvReferenceArray(1, 1)));
+        const Section linkSection = psRefType.toUpper() == u"QUESTION"
+                                        ? Section::QuestionReferenceLinks
+                                        : Section::ObjectiveReferenceLinks;
+        const QString& linkName = infoOf(int(linkSection)).name;
+        TableArray link(3, 1);
+        link(1, 1) = GetNextAvailableKey(linkName);
+        link(2, 1) = pvID;
+        link(3, 1) = pvReferenceArray(2, 1);
+        AddToCache(linkSection, link, true);
+        IncrementNextKey(linkName, Vb::textForm(link(1, 1)));
+        flushIfAsked(pvFlushToDisk);
+        return Vb::toInt32(pvReferenceArray(2, 1));
+    });
+}
+
+int32_t CFileAccess::InsertReferenceProduct(const TableArray& pvReferenceProductArray,
+                                            const QVariant& pvFlushToDisk)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("InsertReferenceProduct"), [&] {
+        insertRow(Section::ReferenceProducts, pvReferenceProductArray, pvFlushToDisk);
+        return Vb::toInt32(pvReferenceProductArray(2, 1));
+    });
+}
+
+void CFileAccess::InsertSubObjective(const TableArray& pvSubObjectiveArray,
+                                     const QVariant& pvFlushToDisk)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("InsertSubObjective"),
+               [&] { insertRow(Section::SubObjectives, pvSubObjectiveArray, pvFlushToDisk); });
+}
+
+void CFileAccess::InsertCaseStudy(const TableArray& pvCaseStudyArray, const QVariant& pvFlushToDisk)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("InsertCaseStudy"),
+               [&] { insertRow(Section::CaseStudies, pvCaseStudyArray, pvFlushToDisk); });
+}
+
+void CFileAccess::InsertCaseStudyQuestionLink(const TableArray& pvCaseStudyQuestionLinkArray,
+                                              const QVariant& pvFlushToDisk)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("InsertCaseStudyQuestionLink"), [&] {
+        insertRow(Section::QuestionCaseStudyLinks, pvCaseStudyQuestionLinkArray, pvFlushToDisk);
+    });
+}
+
+void CFileAccess::DeleteRow(const QString& psSection, const QString& psWhereString)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("DeleteRow"), [&] {
+        static const Section deletable[] = {
+            Section::Answers,
+            Section::Questions,
+            Section::ObjectiveReferenceLinks,
+            Section::QuestionReferenceLinks,
+            Section::References,
+            Section::Objectives,
+            Section::SubObjectives,
+            Section::ReferenceProducts,
+        };
+        for (Section section : deletable) {
+            if (infoOf(int(section)).name == psSection) {
+                RemoveFromCache(psWhereString, section);
+                break;
+            }
+        }
+        WriteAllCachesToDisk();
+    });
+}
+
+// ---- Write-back -------------------------------------------------------------------------------
+
+QByteArray CFileAccess::flushSection(Section section)
+{
+    const SectionInfo& info = infoOf(int(section));
+    return wrapErrors(m_err, kClass, info.writer, [&] {
+        const TableArray& table = *cacheOf(section);
+        QString text = u'[' + info.name + u']' + kLineBreak;
+        if (section == Section::Test) {
+            text += rowLine(table, 1, QStringLiteral("1"), info.columns) + kLineBreak;
+        } else {
+            for (int row = 1; row <= lastRow(table); ++row)
+                text += rowLine(table, row, table(1, row), info.columns) + kLineBreak;
+        }
+        return Win1252::encode(text);
+    });
+}
+
+void CFileAccess::WriteAllCachesToDisk()
+{
+    CloseDBConnection();
+    const QString backup = m_fileName + QStringLiteral(".tmp");
+    CopyFile(m_fileName, backup);
+    const QString writeBack = QStringLiteral("WriteAllCachesToDisk");
+    const QByteArray old = wrapErrors(m_err, kClass, writeBack, [&] {
+        QByteArray bytes;
+        QFile file(m_fileName);
+        if (FileExists(m_fileName)) {
+            if (!file.open(QIODevice::ReadOnly))
+                RuntimeError::raise(RuntimeError::PathFileAccess);
+            bytes = file.readAll();
+        }
+        return bytes;
+    });
+
+    // What no row cache holds is carried over as it stands in the file: sections never loaded,
+    // sections this object does not know, repeated headers and notes before the first section.
+    const QList<TableFileText::Block> blocks = TableFileText::splitBlocks(old);
+    std::vector<bool> carry(size_t(blocks.size()), true);
+    const auto blockBytes = [&](qsizetype index) {
+        const TableFileText::Range lines = blocks[index].lines;
+        QByteArray bytes = old.sliced(lines.begin, lines.end - lines.begin);
+        if (!TableFileText::endsWithLineEnd(bytes))
+            bytes += TableFileText::kLineEnd.toByteArray();
+        return bytes;
+    };
+    QByteArray content;
+    if (!blocks.isEmpty() && blocks.first().headerLine.isNull()) {
+        carry[0] = false;
+        const QByteArray notes = blockBytes(0);
+        if (!notes.trimmed().isEmpty())
+            content += notes;
+    }
+    for (int index = 0; index < kSectionCount; ++index) {
+        const auto section = Section(index);
+        const QByteArray header = Win1252::encode(u'[' + infoOf(index).name + u']');
+        qsizetype stored = -1;
+        for (qsizetype block = 0; block < blocks.size() && stored < 0; ++block) {
+            if (blocks[block].headerLine.startsWith(header))
+                stored = block;
+        }
+        if (stored >= 0)
+            carry[size_t(stored)] = false;
+        if (cacheOf(section))
+            content += flushSection(section);
+        else if (stored >= 0)
+            content += blockBytes(stored);
+    }
+    for (qsizetype block = 0; block < blocks.size(); ++block) {
+        if (carry[size_t(block)])
+            content += blockBytes(block);
+    }
+
+    wrapErrors(m_err, kClass, writeBack, [&] { replaceFile(content); });
+    KillFile(backup);
+}

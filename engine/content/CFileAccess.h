@@ -1,0 +1,181 @@
+#pragma once
+
+#include "CCommon.h"
+#include "CError.h"
+#include "TableArray.h"
+#include "TableFileText.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class CObjectives;
+class QFile;
+
+// The kinds of data source; only the flat file exists.
+enum DSNType : int32_t { enuFile = 3 };
+
+// How Initialize binds a file: enuNew replaces it with a blank file, enuOpen requires it to exist.
+enum Modes : int16_t { enuNew = 1, enuOpen = 2 };
+
+// The question set's candidate list: element 0 of each entry is a question ID (then objective ID
+// and difficulty).
+using QuestionCandidateList = QList<QStringList>;
+
+// The engine's data access over one flat text table file: a test content file (sections of
+// key=value rows, read into table arrays and kept in row caches) or its test-record file. Every
+// failure is raised wrapped with the source "CFileAccess.<member>".
+class CFileAccess {
+public:
+    CFileAccess();
+    ~CFileAccess();
+    CFileAccess(const CFileAccess&) = delete;
+    CFileAccess& operator=(const CFileAccess&) = delete;
+
+    ::DSNType DSNType() const { return enuFile; }
+    QString FileMode() const { return m_fileMode; }
+    QString FileName() const { return m_fileName; }
+    int32_t FileID() const { return m_fileId; }
+    // Accepted for interface compatibility; case-study test links are not stored.
+    void InsertCaseStudyTestLink(const TableArray& pvCaseStudyTestLinkArray,
+                                 const QVariant& pvFlushToDisk = QVariant());
+    bool IsConnected() const { return m_connected; }
+    QString TestRecordKey() const { return m_testRecordKey; }
+
+    void Initialize(const QString& psFileName, Modes piMode);
+    // Appends psKey "=" psOutput (CR LF written as "<zEOL>") at the end of the file.
+    void WriteRecord(const QString& psSection, const QString& psKey, const QString& psOutput);
+    bool FileExists(const QString& Name) const;
+    bool KillFile(const QString& Target) const;
+    bool CopyFile(const QString& Source, const QString& Target) const;
+    TableArray RetrieveSection(const QString& psSection);
+    QString RetrieveRecord(const QString& psSection, const QString& psKeyName,
+                           const QString& psDefault);
+    int16_t GetNextAvailableKey(const QString& psSection);
+    void WriteSection(const QString& psSection);
+
+    // Section readers of the test content file, served from the row caches after the first read.
+    TableArray RetrieveTest(int32_t plTestID);
+    // Every TestRecords row, 21 columns, read anew at each call.
+    TableArray RetrieveTestRecords();
+    int16_t GetNumberofFreeQuestions(int32_t plTestID);
+    TableArray RetrieveObjectives(int32_t plTestID, bool pbFreeTest);
+    TableArray RetrieveRecommendations(int32_t plTestID, const QVariant& pvResellerID = QVariant());
+    TableArray RetrieveReferenceProducts(const QVariant& plTestID);
+    // Columns 1 to 3: QuestionID, ObjectiveID, Difficulty of the questions of the objectives.
+    TableArray GetQuestionIDsForObjectives(CObjectives& poObjectives, bool pbFreeTest);
+    TableArray RetrieveQuestions(const QuestionCandidateList& pcolQuestionList,
+                                 const QVariant& pvReturnNonFormatted = QVariant());
+    TableArray RetrieveAnswers(const QString& psQuestionID,
+                               const QVariant& pvReturnNonFormatted = QVariant());
+    TableArray RetrieveSubObjectives(const QString& psObjectiveID);
+    // Insert array elements 1..10 (element 0 unused): TestID, CustomerID, StartTime, Timer,
+    // AllowChanges, Questions, StudyMode, PurchasedTestID, TestMode, MissedQuestionIDList.
+    void InsertTestRecord(const QVariantList& pvTestRecordArray);
+    // Update array elements 1..7: Score, Passed, Unanswered, TestID, CustomerID, StartTime,
+    // MissedQuestionIDList.
+    void UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray);
+    // Joined reference rows (16 columns) of one question (psType "QUESTION") or objective.
+    TableArray RetrieveReferences(const QVariant& pvID, const QString& psType,
+                                  const QVariant& pvPublisher = QVariant());
+
+    // Inserts into the row caches; pvFlushToDisk true writes every cache back to the file.
+    void InsertTest(const TableArray& pvTestArray, const QVariant& pvFlushToDisk = QVariant());
+    void InsertAnswer(const TableArray& pvAnswerArray, const QVariant& pvFlushToDisk = QVariant());
+    void InsertObjective(const TableArray& pvObjectiveArray,
+                         const QVariant& pvFlushToDisk = QVariant());
+    void DeleteRecommendation(int32_t plTestID, int32_t plResellerID);
+    int32_t InsertRecommendation(const TableArray& pvRecommendationArray,
+                                 const QVariant& pvFlushToDisk = QVariant());
+    void InsertQuestion(const TableArray& pvQuestionArray,
+                        const QVariant& pvFlushToDisk = QVariant());
+    int32_t InsertReference(const TableArray& pvReferenceArray, const QVariant& pvID,
+                            const QString& psRefType, const QVariant& pvFlushToDisk = QVariant());
+    int32_t InsertReferenceProduct(const TableArray& pvReferenceProductArray,
+                                   const QVariant& pvFlushToDisk = QVariant());
+    void InsertSubObjective(const TableArray& pvSubObjectiveArray,
+                            const QVariant& pvFlushToDisk = QVariant());
+    // Marks the first row whose column 2 is psWhereString with "*", then writes the file back.
+    void DeleteRow(const QString& psSection, const QString& psWhereString);
+
+    void OpenDBConnection(const QString& psMode);
+    void CloseDBConnection();
+    // Creates or empties the file and writes one empty line (CR LF) into it.
+    void CreateBlankFile(const QString& psFileName);
+    void WriteAllCachesToDisk();
+    // The distinct question types 4 to 15 of the test, comma-separated, in file order.
+    QString GetTestXMLContentTypes(int32_t plTestID);
+    TableArray RetrieveCaseStudys(int32_t plTestID);
+    TableArray RetrieveCaseStudyQuestionLink(int32_t plTestID);
+    void InsertCaseStudy(const TableArray& pvCaseStudyArray,
+                         const QVariant& pvFlushToDisk = QVariant());
+    void InsertCaseStudyQuestionLink(const TableArray& pvCaseStudyQuestionLinkArray,
+                                     const QVariant& pvFlushToDisk = QVariant());
+
+private:
+    // The sections of a test content file, in the order the write-back writes them.
+    enum class Section {
+        NextKeys,
+        Test,
+        Objectives,
+        SubObjectives,
+        ReferenceProducts,
+        References,
+        Questions,
+        Answers,
+        ObjectiveReferenceLinks,
+        QuestionReferenceLinks,
+        Recommendations,
+        CaseStudies,
+        QuestionCaseStudyLinks,
+    };
+    static constexpr int kSectionCount = int(Section::QuestionCaseStudyLinks) + 1;
+    // Not loaded, or the section's table array (the empty form for an empty section).
+    using RowCache = std::optional<TableArray>;
+    struct ReferenceLink {
+        QString referenceID;
+        QVariant linkKey;
+    };
+
+    void IsInitialized();
+    TableArray parseSection(QStringView body, const QString& psSection);
+    // Reads the whole file and finds the section's rows in it.
+    QByteArray AdvanceToSection(const QString& psSection,
+                                std::optional<TableFileText::Range>& body);
+    void openFile(const QString& mode);
+    void closeFile();
+    void appendLine(const QString& line);
+    void replaceFile(const QByteArray& content);
+
+    RowCache& cacheOf(Section section) { return m_caches[size_t(section)]; }
+    // The section's row cache, read from the file (and widened) when it is not loaded yet.
+    const TableArray& loaded(Section section, const QVariant& testID = QVariant());
+    TableArray RetrieveQuestionsSection();
+    QList<ReferenceLink> GetReferenceIDs(const QVariant& pvID, const QString& psType);
+    int GetReferenceProduct(const QVariant& productID);
+
+    void AddToCache(Section section, const TableArray& row, bool append);
+    void RemoveFromCache(const QString& psWhereString, Section section);
+    void IncrementNextKey(const QString& psSection, const QString& psKey);
+    void insertRow(Section section, const TableArray& row, const QVariant& pvFlushToDisk);
+    void flushIfAsked(const QVariant& pvFlushToDisk);
+    QByteArray flushSection(Section section);
+
+    CCommon m_common;
+    CError m_err;
+    bool m_initialized = false;
+    bool m_connected = false;
+    QString m_fileName;
+    int32_t m_fileId = 0;
+    QString m_fileMode;
+    QString m_testRecordKey;
+    std::unique_ptr<QFile> m_file;
+    std::array<RowCache, kSectionCount> m_caches;
+};

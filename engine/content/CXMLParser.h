@@ -1,0 +1,99 @@
+#pragma once
+
+#include "CCommon.h"
+#include "CError.h"
+#include "TableArray.h"
+
+#include <QDomDocument>
+#include <QDomNodeList>
+#include <QString>
+#include <QVariantList>
+#include <cstdint>
+
+// The kinds of rows ParseXMLCaseStudy reads from a case-study XML.
+enum CaseStudyInfoType : int32_t {
+    enuScenario = 1,
+    enuSubScenario = 2,
+    enuExhibit = 3,
+};
+
+// The engine's reader of the XML bodies of the interactive question kinds and of case studies.
+// Question members fill a question array (index 0 empty, 1..N texts); answer members return one
+// delimited answer string that the answer check compares and the question texts show. Every
+// member wraps its failures with the class text "CXmlParser" and its own name; the class never
+// logs and never looks at a caller marker.
+//
+// One document per object: every loading member replaces its content, nothing else survives
+// between calls, and item lists are shuffled anew on every call.
+class CXMLParser {
+public:
+    CXMLParser() = default;
+    CXMLParser(const CXMLParser&) = delete;
+    CXMLParser& operator=(const CXMLParser&) = delete;
+
+    // Loads psXML into the document; malformed text fails with 0x8004281A.
+    void ParseXML(const QString& psXML);
+    // Every element of that name in the loaded document, at any depth, in document order.
+    QDomNodeList XMLParseIntoCollection(const QString& psTagName);
+    // The text of the first element of that name; psRequired beginning with "r" makes a missing
+    // element or an empty value fail with 0x8004281B.
+    QString XMLelement(const QString& psTagName, const QString& psRequired);
+
+    // Create a tree (6): 1 item description, 2 items (shuffled), 3 tree description,
+    // 4 non-green nodes "caption,parent,image;...".
+    void ParseXMLTreeQuestion(const QString& psXML, QVariantList& pvarrQuestion);
+    QString ParseXMLTreeAnswer(const QString& psXML);
+    // Build and reorder (10): 1 selection header, 2 answer header, 3 items (shuffled).
+    void ParseXMLBuildAndReorderQuestion(const QString& psXML, QVariantList& pvarrQuestion);
+    QString ParseXMLBuildAndReorderAnswer(const QString& psXML);
+    // Drag and connect (5): 1 items, 2 relation description, 3 relation captions.
+    void ParseXMLDropAndConnectQuestion(const QString& psXML, QVariantList& pvarrQuestion);
+    // Ten fields per connection; the three positions stay empty unless pbIncludePositions.
+    QString ParseXMLDropAndConnectAnswer(const QString& psXML, bool pbIncludePositions);
+    // Build list (8): as build and reorder.
+    void ParseXMLHesketQuestion(const QString& psXML, QVariantList& pvarrQuestion);
+    QString ParseXMLHesketAnswer(const QString& psXML);
+    // Reorder list (9): 1 selection header, 2 items (shuffled).
+    void ParseXMLJorvelQuestion(const QString& psXML, QVariantList& pvarrQuestion);
+    QString ParseXMLJorvelAnswer(const QString& psXML);
+    // Select and place (7): 1 target image, 2 images.
+    void ParseXMLSelectAndPlaceQuestion(const QString& psXML, QVariantList& pvarrQuestion);
+    // "left,top,width,height,image;..." with the fields not asked for left empty.
+    QString ParseXMLSelectAndPlaceAnswer(const QString& psXML, bool pbIncludeImage,
+                                         bool pbIncludeWidth, bool pbIncludeHeight,
+                                         bool pbSkipWithoutImage);
+
+    // Case study: a (column, row) table of scenario options (kinds 1, 2) or exhibits (kind 3);
+    // any other kind leaves pvarrRows untouched (after the XML has been loaded).
+    void ParseXMLCaseStudy(const QString& psXML, TableArray& pvarrRows, int32_t plInfoType);
+    // Console (13): the XML passes through unparsed for the console control.
+    void ParseXMLConsoleQuestion(const QString& psXML, QVariantList& pvarrQuestion);
+    QString ParseXMLConsoleAnswer(const QString& psXML);
+    // "name|^text|^selected|^item|;..." per control; tab strips and image boxes only when
+    // pbIncludeAllControls.
+    QString ParseXMLConsoleAnswerCompare(const QString& psXML, bool pbIncludeAllControls);
+    // Command line (14): 1 image file, 2 initial prompt, 3 initial text, 4/5/6 the steps'
+    // commands, responses and prompts as "|^" lists.
+    void ParseXMLGarrowQuestion(const QString& psXML, QVariantList& pvarrQuestion);
+    // "command|^response|^prompt/s..." per step.
+    QString ParseXMLGarrowAnswer(const QString& psXML);
+
+    // Multiple hot spot (15): 1 image.
+    void ParseXMLMultiMarlixQuestion(const QString& psXML, QVariantList& pvarrQuestion);
+    // "left,top,width,height|^..." per hot area.
+    QString ParseXMLMultiMarlixAnswer(const QString& psXML);
+
+private:
+    // The text of the first element of that name; fails when there is none.
+    QString firstText(const QString& psTagName);
+    // The texts of every element of that name as a "," list in a new random order.
+    QString shuffledItems(const QString& psTagName);
+    // Elements 1..: selection header, answer header when asked, shuffled items.
+    void fillListQuestion(QVariantList& pvarrQuestion, bool pbAnswerHeader);
+    // The "," list of the answer items shared by the three list kinds.
+    QString listAnswer(const QString& psXML);
+
+    CError m_err;
+    QDomDocument m_doc;
+    CCommon m_common;
+};

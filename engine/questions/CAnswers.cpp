@@ -1,0 +1,181 @@
+#include "CAnswers.h"
+
+#include "CFileAccess.h"
+#include "Common.h"
+#include "ObjectRef.h"
+#include "Trap.h"
+#include "VbConvert.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("CAnswers");
+
+} // namespace
+
+CAnswers::CAnswers() : m_answers(std::make_unique<KeyedList<std::shared_ptr<CAnswer>>>()) {}
+
+CAnswers::~CAnswers() = default;
+
+KeyedList<std::shared_ptr<CAnswer>>& CAnswers::list()
+{
+    if (!m_answers)
+        RuntimeError::raise(RuntimeError::ObjectNotSet);
+    return *m_answers;
+}
+
+const KeyedList<std::shared_ptr<CAnswer>>& CAnswers::list() const
+{
+    if (!m_answers)
+        RuntimeError::raise(RuntimeError::ObjectNotSet);
+    return *m_answers;
+}
+
+int32_t CAnswers::Count() const
+{
+    return list().Count();
+}
+
+int16_t CAnswers::NumCorrect(const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("NumCorrect"), m_errorKey, false},
+                      [&] {
+                          int16_t correct = 0;
+                          for (int32_t i = 1; i <= Count(); ++i)
+                              if (Item(i, kProgramCallerMarker)->ScoreValue() == 1)
+                                  ++correct;
+                          return correct;
+                      });
+}
+
+std::shared_ptr<CAnswer> CAnswers::Item(const QVariant& vntIndexKey, const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Item"), m_errorKey, false}, [&] {
+        IsInitialized();
+        return list().Item(vntIndexKey);
+    });
+}
+
+bool CAnswers::ItemExists(const QVariant& pvKey, const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("ItemExists"), m_errorKey, false},
+                      [&] {
+                          const QString key = Vb::textForm(pvKey);
+                          for (int32_t i = 1; i <= Count(); ++i)
+                              if (objectRef(Item(i)).AnswerID() == key)
+                                  return true;
+                          return false;
+                      });
+}
+
+std::vector<std::shared_ptr<CAnswer>> CAnswers::NewEnum() const
+{
+    std::vector<std::shared_ptr<CAnswer>> items;
+    for (const std::shared_ptr<CAnswer>& item : list())
+        items.push_back(item);
+    return items;
+}
+
+void CAnswers::Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
+                          const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Initialize"), m_errorKey, true}, [&] {
+        m_dataAccess = std::move(poDataAccess);
+        m_errorKey = psErrorKey;
+        m_initialized = true;
+    });
+}
+
+void CAnswers::Clear(const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Clear"), m_errorKey, false}, [&] {
+        IsInitialized();
+        m_answers.reset();
+    });
+}
+
+std::shared_ptr<CAnswer> CAnswers::Add(const QString& psAnswerID, const QString& psAnswer,
+                                       int16_t piScoreValue, bool pbAnswerSelected,
+                                       const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Add"), m_errorKey, false}, [&] {
+        IsInitialized();
+        auto answer = std::make_shared<CAnswer>();
+        answer->setAnswerID(psAnswerID);
+        answer->setAnswer(psAnswer);
+        answer->setScoreValue(piScoreValue);
+        answer->setAnswerSelected(pbAnswerSelected);
+        list().Add(answer, psAnswerID);
+        return answer;
+    });
+}
+
+void CAnswers::Retrieve(const QString& psQuestionID, int16_t& piQuestionTotalScore,
+                        const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Retrieve"), m_errorKey, true}, [&] {
+        IsInitialized();
+        if (!m_dataAccess)
+            RuntimeError::raise(RuntimeError::ObjectNotSet);
+        const TableArray rows = m_dataAccess->RetrieveAnswers(psQuestionID);
+        piQuestionTotalScore = 0;
+        for (int row = 1; row <= rows.upperBound(2); ++row) {
+            auto answer = std::make_shared<CAnswer>();
+            answer->setAnswerID(Vb::textForm(rows(2, row)));
+            answer->setAnswer(Vb::textForm(rows(4, row)));
+            answer->setScoreValue(Vb::toInt16(rows(6, row)));
+            if (Vb::toDouble(rows(6, row)) > 0)
+                piQuestionTotalScore =
+                    Vb::checkedInt16(int64_t(piQuestionTotalScore) + Vb::toInt16(rows(6, row)));
+            list().Add(answer, answer->AnswerID());
+        }
+        m_retrieved = true;
+    });
+}
+
+void CAnswers::Remove(const QVariant& vntIndexKey, const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Remove"), m_errorKey, false}, [&] {
+        IsInitialized();
+        list().Remove(vntIndexKey);
+    });
+}
+
+bool CAnswers::GetSelectedAnswer(std::shared_ptr<CAnswer>& poAnswer, const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent,
+                      {kClass, QStringLiteral("GetSelectedAnswer"), m_errorKey, false}, [&] {
+                          for (int32_t i = 1; i <= Count(); ++i) {
+                              std::shared_ptr<CAnswer> answer = Item(i);
+                              if (objectRef(answer).AnswerSelected()) {
+                                  poAnswer = answer;
+                                  return true;
+                              }
+                          }
+                          return false;
+                      });
+}
+
+void CAnswers::Randomize()
+{
+    wrapErrors(m_err, kClass, QStringLiteral("Randomize"), [&] {
+        IsInitialized();
+        if (!m_retrieved)
+            throw AppError(0, QString(), QStringLiteral("Object not retrieved."));
+        if (Count() == 0)
+            return;
+        std::vector<int16_t> order;
+        Common::ReturnRandom(order, Vb::checkedInt16(Count()));
+        auto shuffled = std::make_unique<KeyedList<std::shared_ptr<CAnswer>>>();
+        for (int16_t position : order) {
+            std::shared_ptr<CAnswer> answer = Item(position);
+            shuffled->Add(answer, objectRef(answer).AnswerID());
+        }
+        m_answers = std::move(shuffled);
+    });
+}
+
+void CAnswers::IsInitialized()
+{
+    if (!m_initialized)
+        raiseNotInitialized(m_err, kClass);
+}

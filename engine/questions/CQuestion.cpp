@@ -1,0 +1,489 @@
+#include "CQuestion.h"
+
+#include "AnswerMatching.h"
+#include "CAnswers.h"
+#include "CReferences.h"
+#include "Common.h"
+#include "ObjectRef.h"
+#include "Trap.h"
+#include "VbConvert.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("CQuestion");
+// The ID of the answer that holds the candidate's own entry.
+const QString kPseudoAnswerID = QStringLiteral("99999");
+
+bool isInteractive(int32_t kind)
+{
+    return (kind >= enuQuesDropAndConnect && kind <= enuQuesBuildAndReorder) ||
+           (kind >= enuQuesConsole && kind <= enuQuesMultipleMarlix);
+}
+
+// The question array of an interactive kind, from its question XML.
+void fillQuestionArray(CXMLParser& parser, int32_t kind, const QString& xml, QVariantList& array)
+{
+    switch (kind) {
+    case enuQuesDropAndConnect:
+        parser.ParseXMLDropAndConnectQuestion(xml, array);
+        break;
+    case enuQuesCreateTree:
+        parser.ParseXMLTreeQuestion(xml, array);
+        break;
+    case enuQuesSelectAndPlace:
+        parser.ParseXMLSelectAndPlaceQuestion(xml, array);
+        break;
+    case enuQuesHesket:
+        parser.ParseXMLHesketQuestion(xml, array);
+        break;
+    case enuQuesJorvel:
+        parser.ParseXMLJorvelQuestion(xml, array);
+        break;
+    case enuQuesBuildAndReorder:
+        parser.ParseXMLBuildAndReorderQuestion(xml, array);
+        break;
+    case enuQuesConsole:
+        parser.ParseXMLConsoleQuestion(xml, array);
+        break;
+    case enuQuesGarrow:
+        parser.ParseXMLGarrowQuestion(xml, array);
+        break;
+    case enuQuesMultipleMarlix:
+        parser.ParseXMLMultiMarlixQuestion(xml, array);
+        break;
+    default:
+        break;
+    }
+}
+
+// An answer XML of an interactive kind in the form the question window shows.
+QString displayForm(CXMLParser& parser, int32_t kind, const QString& xml)
+{
+    switch (kind) {
+    case enuQuesDropAndConnect:
+        return parser.ParseXMLDropAndConnectAnswer(xml, true);
+    case enuQuesSelectAndPlace:
+        return parser.ParseXMLSelectAndPlaceAnswer(xml, true, true, true, false);
+    case enuQuesConsole:
+        return parser.ParseXMLConsoleAnswer(xml);
+    case enuQuesMultipleMarlix:
+        return parser.ParseXMLMultiMarlixAnswer(xml);
+    default:
+        return AnswerMatching::comparableForm(parser, kind, xml);
+    }
+}
+
+// Column 2 of a choice row: the input the question window reads the answer ID and the
+// selection back from, or the mark picture. Other kinds have none.
+QVariant choiceFragment(int32_t kind, const CAnswer& answer, bool showGraphics)
+{
+    const bool selected = answer.AnswerSelected();
+    QString picture;
+    QString inputType;
+    if (kind == enuQuesSingle) {
+        picture = selected
+                      ? QStringLiteral("<img src=images/marks/selected.gif alt='Selected'>")
+                      : QStringLiteral("<img src=images/marks/unselected.gif alt='Unselected'>");
+        inputType = QStringLiteral("radio");
+    } else if (kind == enuQuesMultiple) {
+        picture = selected ? QStringLiteral("<img src=images/marks/checked.gif alt='Checked'>")
+                           : QStringLiteral("<img src=images/marks/unchecked.gif alt='Unchecked'>");
+        inputType = QStringLiteral("checkbox");
+    } else {
+        return {};
+    }
+    if (showGraphics)
+        return picture;
+    // Both blanks stay around an empty "checked".
+    return QStringLiteral("<input type='") + inputType + QStringLiteral("' ") +
+           (selected ? QStringLiteral("checked") : QString()) +
+           QStringLiteral(" name='Answer' value ='") + answer.Key() +
+           QStringLiteral("' onclick='FormChanged(this.form);'>");
+}
+
+// Element 1 of the candidate's answer array.
+QVariant candidateEntry(const QVariantList& answer)
+{
+    if (answer.size() < 2)
+        RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+    return answer[1];
+}
+
+QVariantList answerArray(const QVariant& pvAnswerArray)
+{
+    if (pvAnswerArray.typeId() != QMetaType::QVariantList)
+        RuntimeError::raise(RuntimeError::TypeMismatch);
+    return pvAnswerArray.toList();
+}
+
+} // namespace
+
+CQuestion::CQuestion() : m_references(std::make_shared<CReferences>()) {}
+
+CQuestion::~CQuestion() = default;
+
+void CQuestion::Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
+                           const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Initialize"), m_errorKey, true}, [&] {
+        m_dataAccess = std::move(poDataAccess);
+        m_errorKey = psErrorKey;
+        m_initialized = true;
+    });
+}
+
+QString CQuestion::GetExplanationText(const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent, site(QStringLiteral("GetExplanationText"), false), [&] {
+        IsInitialized();
+        return m_explanation;
+    });
+}
+
+QVariantList CQuestion::GetGraphicInfo(const QString& psParent)
+{
+    QVariantList info(4);
+    raiseOrLog(m_err, psParent, site(QStringLiteral("GetGraphicInfo"), false), [&] {
+        IsInitialized();
+        QString fileName = Vb::trim(m_graphicFileName);
+        Common::RemoveBeginSlash(fileName);
+        info[1] = fileName;
+        info[2] = m_graphicHeight;
+        info[3] = m_graphicWidth;
+    });
+    return info;
+}
+
+QString CQuestion::GetQuestionText(const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent, site(QStringLiteral("GetQuestionText"), false), [&] {
+        IsInitialized();
+        return m_question;
+    });
+}
+
+QString CQuestion::GetMarkedHTML(const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent, site(QStringLiteral("GetMarkedHTML"), false), [&] {
+        IsInitialized();
+        return m_isMarked ? QStringLiteral("<input type='checkbox' checked name='Mark' value='1' "
+                                           "onclick='FormChanged(this.form);'>")
+                          : QStringLiteral("<input type='checkbox' name='Mark' value='1' "
+                                           "onclick='FormChanged(this.form);'>");
+    });
+}
+
+ReturnType CQuestion::GetAnswerText(TableArray& AnswerArray, std::optional<bool> pbShowGraphics,
+                                    const QString& psParent)
+{
+    return raiseOrLog(
+        m_err, psParent, site(QStringLiteral("GetAnswerText"), false),
+        [&] {
+            IsInitialized();
+            const bool showGraphics = pbShowGraphics.value_or(false);
+            if (!m_answers)
+                RetrieveAnswers(kProgramCallerMarker);
+            if (m_questionType == enuQuesBlank) {
+                GetAnswerTextForQuesBlank(AnswerArray, showGraphics);
+            } else if (m_questionType == enuQuesMarlix) {
+                GetAnswerTextForQuesMarlix(AnswerArray, showGraphics);
+            } else {
+                const int32_t n = m_answers->Count();
+                AnswerArray = TableArray(3, n);
+                AnswerArray(0, 0) = n;
+                for (int32_t r = 1; r <= n; ++r) {
+                    const std::shared_ptr<CAnswer> answer =
+                        m_answers->Item(r, kProgramCallerMarker);
+                    AnswerArray(1, r) = answer->Answer();
+                    AnswerArray(2, r) = choiceFragment(m_questionType, *answer, showGraphics);
+                    AnswerArray(3, r) = answer->ScoreValue() == 1;
+                }
+            }
+            return enuSUCCESS;
+        },
+        enuFAILURE);
+}
+
+void CQuestion::RetrieveAnswers(const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, site(QStringLiteral("RetrieveAnswers"), true), [&] {
+        IsInitialized();
+        m_answers = std::make_shared<CAnswers>();
+        m_answers->Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
+        m_answers->Retrieve(m_questionID, m_totalScoreValue, kProgramCallerMarker);
+        if (m_randomizeAnswers)
+            m_answers->Randomize();
+    });
+}
+
+QVariantList CQuestion::GetXMLQuestionText(const QString& psParent)
+{
+    QVariantList array;
+    raiseOrLog(m_err, psParent, site(QStringLiteral("GetXMLQuestionText"), false), [&] {
+        IsInitialized();
+        if (!isInteractive(m_questionType) || m_questionType == enuQuesMultipleMarlix ||
+            m_xmlQuestion.isEmpty())
+            return;
+        fillQuestionArray(m_xml, m_questionType, m_xmlQuestion, array);
+        if (m_questionType != enuQuesSelectAndPlace)
+            return;
+        // Select and place also shows the target areas, without their pictures.
+        array.append(QVariant());
+        for (const std::shared_ptr<CAnswer>& answer : objectRef(m_answers).NewEnum()) {
+            if (answer->ScoreValue() > 0) {
+                array.last() =
+                    m_xml.ParseXMLSelectAndPlaceAnswer(answer->Answer(), false, true, true, false);
+                break;
+            }
+        }
+    });
+    return array;
+}
+
+QVariantList CQuestion::GetXMLAnswerText(bool pbIncludeUserAnswer, const QString& psParent)
+{
+    QVariantList array;
+    raiseOrLog(m_err, psParent, site(QStringLiteral("GetXMLAnswerText"), false), [&] {
+        IsInitialized();
+        if (!m_answers)
+            RetrieveAnswers(kProgramCallerMarker);
+        if (isInteractive(m_questionType)) {
+            fillQuestionArray(m_xml, m_questionType, m_xmlQuestion, array);
+            array.append(QVariant());
+            // A multiple hot spot's selected answer is the candidate's; the stored one is not.
+            for (const std::shared_ptr<CAnswer>& answer : m_answers->NewEnum()) {
+                if (answer->ScoreValue() > 0 &&
+                    (m_questionType != enuQuesMultipleMarlix || !answer->AnswerSelected())) {
+                    array.last() = displayForm(m_xml, m_questionType, answer->Answer());
+                    break;
+                }
+            }
+        }
+        if (pbIncludeUserAnswer) {
+            // Only an interactive kind's array has the elements that the candidate's answer
+            // follows.
+            if (array.isEmpty())
+                RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+            if (!m_isAnswered)
+                array.append(QString(""));
+            else if (m_questionType == enuQuesMultipleMarlix)
+                array.append(GetUserAnswerTextForQuesMultiMarlix());
+            else
+                array.append(GetXMLParsedUserAnswerText());
+        }
+    });
+    return array;
+}
+
+TrapSite CQuestion::site(const QString& procedure, bool severe) const
+{
+    return {kClass, procedure, m_errorKey + QStringLiteral("\tQuestionID: ") + m_questionID,
+            severe};
+}
+
+void CQuestion::IsInitialized()
+{
+    if (!m_initialized)
+        raiseNotInitialized(m_err, kClass);
+}
+
+void CQuestion::GetAnswerTextForQuesBlank(TableArray& AnswerArray, bool pbShowGraphics)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("GetAnswerTextForQuesBlank"), [&] {
+        std::shared_ptr<CAnswer> selected;
+        const bool hasSelected = m_answers->GetSelectedAnswer(selected);
+        const int32_t n = m_answers->Count();
+        if (hasSelected) {
+            AnswerArray = TableArray(3, n);
+            AnswerArray(0, 0) = n;
+            AnswerArray(1, 1) = selected->Answer();
+            AnswerArray(2, 1) = QStringLiteral("<input type='text' name='Answer' value ='") +
+                                selected->Answer().toLower() +
+                                QStringLiteral("' onchange='FormChanged(this.form);'>");
+            AnswerArray(3, 1) = selected->ScoreValue() == 1;
+        } else {
+            AnswerArray = TableArray(3, n + 1);
+            AnswerArray(0, 0) = n + 1;
+            AnswerArray(1, 1) = QString("");
+            AnswerArray(2, 1) = QStringLiteral(
+                "<input type='text' name='Answer' value ='' onchange='FormChanged(this.form);'>");
+            AnswerArray(3, 1) = false;
+        }
+        int row = 2;
+        for (int32_t i = 1; i <= n; ++i) {
+            const std::shared_ptr<CAnswer> answer = m_answers->Item(i, kProgramCallerMarker);
+            if (answer->AnswerSelected())
+                continue;
+            AnswerArray(1, row) = answer->Answer();
+            AnswerArray(2, row) =
+                pbShowGraphics ? answer->Answer()
+                               : QStringLiteral("<input type='text' name='Answer' value ='") +
+                                     answer->Answer().toLower() +
+                                     QStringLiteral("' onclick='FormChanged(this.form);'>");
+            AnswerArray(3, row) = answer->ScoreValue() == 1;
+            ++row;
+        }
+    });
+}
+
+void CQuestion::GetAnswerTextForQuesMarlix(TableArray& AnswerArray, bool pbShowGraphics)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("GetAnswerTextForQuesMarlix"), [&] {
+        const auto hidden = [](const QString& value) {
+            return QStringLiteral("<input type='hidden' name='answer' value='") + value +
+                   QStringLiteral("'>");
+        };
+        std::shared_ptr<CAnswer> selected;
+        const bool hasSelected = m_answers->GetSelectedAnswer(selected);
+        const int32_t n = m_answers->Count();
+        if (hasSelected) {
+            AnswerArray = TableArray(3, n);
+            AnswerArray(0, 0) = n;
+            AnswerArray(1, 1) = selected->Answer();
+            AnswerArray(2, 1) = hidden(selected->Answer());
+            AnswerArray(3, 1) = selected->ScoreValue() == 1;
+        } else {
+            AnswerArray = TableArray(3, n + 1);
+            AnswerArray(0, 0) = n + 1;
+            AnswerArray(1, 1) = QString("");
+            AnswerArray(2, 1) = hidden(QString());
+            AnswerArray(3, 1) = false;
+        }
+        int row = 2;
+        for (int32_t i = 1; i <= n; ++i) {
+            const std::shared_ptr<CAnswer> answer = m_answers->Item(i, kProgramCallerMarker);
+            if (answer->AnswerSelected())
+                continue;
+            AnswerArray(1, row) = answer->Answer();
+            AnswerArray(2, row) = pbShowGraphics ? answer->Answer() : hidden(answer->Answer());
+            AnswerArray(3, row) = answer->ScoreValue() == 1;
+            ++row;
+        }
+    });
+}
+
+bool CQuestion::ProcessAnswer(const QVariant& pvAnswerArray)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("ProcessAnswer"), [&] {
+        ClearAllAnswers();
+        CAnswers& answers = objectRef(m_answers);
+        const int32_t kind = m_questionType;
+        const bool usesPseudoAnswer =
+            kind == enuQuesBlank || kind == enuQuesMarlix || isInteractive(kind);
+        if (usesPseudoAnswer) {
+            m_isCorrect = false;
+            if (answers.ItemExists(kPseudoAnswerID))
+                answers.Remove(kPseudoAnswerID);
+        }
+        const QVariantList values = answerArray(pvAnswerArray);
+        const auto addPseudoAnswer = [&](const QString& text, int16_t score) {
+            answers.Add(kPseudoAnswerID, text, score, true, kProgramCallerMarker);
+        };
+
+        if (!usesPseudoAnswer) {
+            // Choice: every chosen answer acceptable, and as many chosen as there are correct.
+            m_isCorrect = true;
+            const qsizetype chosen = values.size() - 1;
+            for (qsizetype i = 1; i <= chosen; ++i) {
+                const std::shared_ptr<CAnswer> answer =
+                    answers.Item(values[i], kProgramCallerMarker);
+                answer->setAnswerSelected(true);
+                if (answer->ScoreValue() == 0)
+                    m_isCorrect = false;
+            }
+            if (chosen != answers.NumCorrect())
+                m_isCorrect = false;
+        } else if (kind == enuQuesBlank) {
+            const QString entry = Vb::textForm(candidateEntry(values));
+            const QString wanted = entry.toUpper();
+            for (const std::shared_ptr<CAnswer>& answer : answers.NewEnum()) {
+                if (answer->Answer().toUpper() == wanted) {
+                    m_isCorrect = answer->ScoreValue() > 0;
+                    answer->setAnswerSelected(true);
+                    return;
+                }
+            }
+            addPseudoAnswer(entry, 0);
+        } else if (kind == enuQuesMarlix) {
+            // The first rectangle holding the click decides, also when its score value is 0.
+            const QVariant click = candidateEntry(values);
+            int16_t score = 0;
+            for (const std::shared_ptr<CAnswer>& answer : answers.NewEnum()) {
+                if (answer->IsInAnswerCoordinates(click, kind)) {
+                    m_isCorrect = answer->ScoreValue() > 0;
+                    score = answer->ScoreValue();
+                    break;
+                }
+            }
+            addPseudoAnswer(Vb::textForm(click), score);
+        } else if (kind == enuQuesMultipleMarlix) {
+            const QVariant points = candidateEntry(values);
+            const std::shared_ptr<CAnswer> stored = answers.Item(1, kProgramCallerMarker);
+            int16_t score = 0;
+            if (stored->IsInAnswerCoordinates(points, kind)) {
+                m_isCorrect = true;
+                score = stored->ScoreValue();
+            }
+            addPseudoAnswer(Vb::textForm(points), score);
+        } else {
+            const QString entry = Vb::textForm(candidateEntry(values));
+            const std::shared_ptr<CAnswer> stored = answers.Item(1, kProgramCallerMarker);
+            const QString candidate = AnswerMatching::comparableForm(m_xml, kind, entry);
+            const QString correct = AnswerMatching::comparableForm(m_xml, kind, stored->Answer());
+            const QString separator = AnswerMatching::recordSeparator(kind);
+            if (kind == enuQuesJorvel || kind == enuQuesBuildAndReorder)
+                m_isCorrect = candidate.toUpper() == correct.toUpper();
+            else if (kind == enuQuesConsole || kind == enuQuesGarrow)
+                m_isCorrect = AnswerMatching::holdsRecords(candidate, correct, separator);
+            else
+                m_isCorrect = AnswerMatching::sameRecords(candidate, correct, separator);
+            if (m_isCorrect)
+                stored->setAnswerSelected(true);
+            else
+                addPseudoAnswer(entry, 0);
+        }
+    });
+    m_isAnswered = true;
+    return false;
+}
+
+bool CQuestion::ClearAnswer()
+{
+    wrapErrors(m_err, kClass, QStringLiteral("ClearAnswer"), [&] {
+        ClearAllAnswers();
+        m_isAnswered = false;
+        m_isCorrect = false;
+    });
+    return false;
+}
+
+void CQuestion::ClearAllAnswers()
+{
+    wrapErrors(m_err, kClass, QStringLiteral("ClearAllAnswers"), [&] {
+        for (const std::shared_ptr<CAnswer>& answer : objectRef(m_answers).NewEnum())
+            answer->setAnswerSelected(false);
+    });
+}
+
+QString CQuestion::GetXMLParsedUserAnswerText()
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("GetXMLParsedUserAnswerText"), [&] {
+        std::shared_ptr<CAnswer> selected;
+        const QString text = m_answers->GetSelectedAnswer(selected, kProgramCallerMarker)
+                                 ? selected->Answer()
+                                 : QString();
+        if (text.isEmpty() || !isInteractive(m_questionType) ||
+            m_questionType == enuQuesMultipleMarlix)
+            return QString("");
+        return displayForm(m_xml, m_questionType, text);
+    });
+}
+
+QString CQuestion::GetUserAnswerTextForQuesMultiMarlix()
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("GetUserAnswerTextForQuesMultiMarlix"), [&] {
+        std::shared_ptr<CAnswer> selected;
+        return m_answers->GetSelectedAnswer(selected, kProgramCallerMarker) ? selected->Answer()
+                                                                            : QString("");
+    });
+}

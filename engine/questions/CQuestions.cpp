@@ -1,0 +1,592 @@
+#include "CQuestions.h"
+
+#include "CAdaptiveTest.h"
+#include "CCaseStudyQuestionLinks.h"
+#include "CFileAccess.h"
+#include "CObjective.h"
+#include "CObjectives.h"
+#include "CQuestion.h"
+#include "CReferences.h"
+#include "Common.h"
+#include "ErrorCodes.h"
+#include "ObjectRef.h"
+#include "QuestionSetFilters.h"
+#include "QuestionSetQueues.h"
+#include "Trap.h"
+#include "VbConvert.h"
+
+#include <QHash>
+#include <QStringList>
+#include <limits>
+
+namespace {
+
+const QString kClass = QStringLiteral("CQuestions");
+const QString kQuestionReferences = QStringLiteral("QUESTION");
+// The difficulty at which the adaptive engine places a session's first question.
+constexpr int16_t kAdaptiveStartDifficulty = 2;
+
+// Columns of the question rows (those of the Questions section).
+namespace Column {
+constexpr int QuestionID = 2;
+constexpr int ObjectiveID = 3;
+constexpr int Question = 4;
+constexpr int Explanation = 5;
+constexpr int FreeQuestion = 6;
+constexpr int RandomizeAnswers = 7;
+constexpr int Difficulty = 8;
+constexpr int GraphicFileName = 9;
+constexpr int GraphicHeight = 10;
+constexpr int GraphicWidth = 11;
+constexpr int QuestionType = 12;
+constexpr int SubObjectiveID = 13;
+constexpr int XMLQuestion = 16;
+} // namespace Column
+
+// Columns of the question-ID rows.
+namespace IdColumn {
+constexpr int QuestionID = 1;
+constexpr int ObjectiveID = 2;
+constexpr int Difficulty = 3;
+} // namespace IdColumn
+
+// Question rows carry the question XML only when they are wider than this.
+constexpr int kColumnsWithoutXml = 15;
+
+} // namespace
+
+CQuestions::CQuestions() : m_questions(std::make_unique<QuestionCollection>()) {}
+
+CQuestions::~CQuestions() = default;
+
+int16_t CQuestions::TotalQuestions() const
+{
+    return Vb::checkedInt16(Count());
+}
+
+void CQuestions::setUseOriginalNavOrder(bool value)
+{
+    raiseOrLog(m_err, QString(), navigationSite(QStringLiteral("UseOriginalNavOrder"), true), [&] {
+        if (value) {
+            m_navOrderTypeInUse = enuDefault;
+            const QString current = GetCurrentQuestionID(kProgramCallerMarker);
+            m_currentNavPosition = objectRef(Item(current)).OriginalNavPosition();
+        }
+        m_useOriginalNavOrder = value;
+    });
+}
+
+int16_t CQuestions::UnansweredQuestions(const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent, navigationSite(QStringLiteral("UnansweredQuestions"), false),
+                      [&] {
+                          IsInitialized();
+                          return countWhere(&CQuestion::IsAnswered, false);
+                      });
+}
+
+int16_t CQuestions::AnsweredQuestions(bool pbRaiseErrors)
+{
+    const QString parent = pbRaiseErrors ? kProgramCallerMarker : QString();
+    return raiseOrLog(m_err, parent, navigationSite(QStringLiteral("AnsweredQuestions"), false),
+                      [&] {
+                          IsInitialized();
+                          return countWhere(&CQuestion::IsAnswered, true);
+                      });
+}
+
+int16_t CQuestions::MarkedQuestions(const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent, navigationSite(QStringLiteral("MarkedQuestions"), false),
+                      [&] {
+                          IsInitialized();
+                          return countWhere(&CQuestion::IsMarked, true);
+                      });
+}
+
+int16_t CQuestions::CorrectQuestions(const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent, navigationSite(QStringLiteral("CorrectQuestions"), false),
+                      [&] {
+                          IsInitialized();
+                          return countWhere(&CQuestion::IsCorrect, true);
+                      });
+}
+
+std::shared_ptr<CQuestion> CQuestions::Item(const QVariant& vntIndexKey, const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent, navigationSite(QStringLiteral("Item"), false), [&] {
+        IsInitialized();
+        return questions().Item(vntIndexKey);
+    });
+}
+
+int32_t CQuestions::Count() const
+{
+    return questions().Count();
+}
+
+int16_t CQuestions::JumpToQuestionID(QVariant& psQuestionID, const QString& psParent)
+{
+    return raiseOrLog(
+        m_err, psParent, navigationSite(QStringLiteral("JumpToQuestionID"), true), [&] {
+            IsInitialized();
+            psQuestionID = Vb::textForm(psQuestionID);
+            const auto question = Item(psQuestionID, kProgramCallerMarker);
+            m_currentNavPosition = m_useOriginalNavOrder ? question->OriginalNavPosition()
+                                                         : question->CustomNavPosition();
+            return m_currentNavPosition;
+        });
+}
+
+QString CQuestions::GetCurrentQuestionID(const QString& psParent)
+{
+    return raiseOrLog(
+        m_err, psParent, navigationSite(QStringLiteral("GetCurrentQuestionID"), true), [&] {
+            IsInitialized();
+            return GetIDForQuestionNumber(m_currentNavPosition, false, kProgramCallerMarker);
+        });
+}
+
+QString CQuestions::GetIDForQuestionNumber(int16_t piNavPosition, bool pbUseOriginalNavOrder,
+                                           const QString& psParent)
+{
+    return raiseOrLog(
+        m_err, psParent, navigationSite(QStringLiteral("GetIDForQuestionNumber"), true), [&] {
+            IsInitialized();
+            const auto question =
+                questionAt(piNavPosition, pbUseOriginalNavOrder || m_useOriginalNavOrder);
+            return question ? question->QuestionID() : QString();
+        });
+}
+
+QString CQuestions::GetNextQuestionID(const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent, navigationSite(QStringLiteral("GetNextQuestionID"), true),
+                      [&] {
+                          IsInitialized();
+                          return step(1, true);
+                      });
+}
+
+QString CQuestions::GetPreviousQuestionID(const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent,
+                      navigationSite(QStringLiteral("GetPreviousQuestionID"), true), [&] {
+                          IsInitialized();
+                          return step(-1, true);
+                      });
+}
+
+void CQuestions::Clear(const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, plainSite(QStringLiteral("Clear"), false), [&] {
+        IsInitialized();
+        m_questions.reset();
+    });
+}
+
+void CQuestions::ClearCustomNavOrder(const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, navigationSite(QStringLiteral("ClearCustomNavOrder"), false), [&] {
+        for (const auto& question : questions())
+            question->setCustomNavPosition(0);
+    });
+}
+
+void CQuestions::Remove(const QVariant& vntIndexKey, const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, plainSite(QStringLiteral("Remove"), false), [&] {
+        IsInitialized();
+        questions().Remove(vntIndexKey);
+    });
+}
+
+std::vector<std::shared_ptr<CQuestion>> CQuestions::NewEnum() const
+{
+    std::vector<std::shared_ptr<CQuestion>> all;
+    all.reserve(size_t(questions().Count()));
+    for (const auto& question : questions())
+        all.push_back(question);
+    return all;
+}
+
+void CQuestions::Retrieve(CObjectives& poObjectives, int16_t piTotalQuestions, bool pbFreeTest,
+                          bool pbRandomizeQuestions, int16_t piTestingMode, int32_t plTestID,
+                          CAdaptiveTest* poAdaptiveTest, bool pbMissedQuestionMode,
+                          const QVariant& pvMissedQuestionArray, const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, plainSite(QStringLiteral("Retrieve"), true), [&] {
+        IsInitialized();
+
+        const TableArray rows =
+            objectRef(m_dataAccess).GetQuestionIDsForObjectives(poObjectives, pbFreeTest);
+        QuestionSetCandidates candidates;
+        for (int row = 1; row <= rows.upperBound(2); ++row) {
+            const QVariant questionID = rows(IdColumn::QuestionID, row);
+            if (pbMissedQuestionMode && !m_common.IsInArray(questionID, pvMissedQuestionArray))
+                continue;
+            candidates.Add({questionID.toString(), rows(IdColumn::ObjectiveID, row).toString(),
+                            rows(IdColumn::Difficulty, row).toString()},
+                           questionID.toString());
+        }
+
+        QuestionSetQueues queues(m_common);
+        if (pbRandomizeQuestions) {
+            Randomize(candidates, queues);
+        } else {
+            for (const QStringList& candidate : candidates)
+                queues.add(candidate);
+        }
+
+        if (piTestingMode == tstAdaptive) {
+            if (poAdaptiveTest == nullptr)
+                m_err.RaiseApplicationErr(kClass, QStringLiteral("Retrieve"), errNotInitialized,
+                                          QStringLiteral("Adaptive Class is nothing"));
+            poAdaptiveTest->RetrieveQuestions(candidates);
+            RetrieveFromDatabase(candidates, plTestID);
+            poAdaptiveTest->SetCustomNav(*this, kAdaptiveStartDifficulty);
+            m_navOrderTypeInUse = enuCustom;
+            m_useOriginalNavOrder = false;
+        } else {
+            if (!pbMissedQuestionMode)
+                QuestionSetFilters::NonRandomFilter(piTotalQuestions, poObjectives, candidates,
+                                                    queues);
+            RetrieveFromDatabase(candidates, plTestID);
+            m_navOrderTypeInUse = enuDefault;
+            m_useOriginalNavOrder = true;
+        }
+
+        *m_questions = ReorderForCaseStudy(questions());
+    });
+}
+
+bool CQuestions::ItemExists(const QVariant& pvKey, const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent, plainSite(QStringLiteral("ItemExists"), false), [&] {
+        const QString key = Vb::textForm(pvKey);
+        for (const auto& question : questions())
+            if (question->Key() == key)
+                return true;
+        return false;
+    });
+}
+
+CQuestions::QuestionCollection
+CQuestions::ReorderForCaseStudy(const QuestionCollection& QuestionCol)
+{
+    m_caseStudies = std::make_unique<KeyedList<QString>>();
+    m_firstQuestions = std::make_unique<KeyedList<QString>>();
+    m_includesCaseStudyQuestions = false;
+
+    // Case studies are told apart as the keyed lists tell their keys apart: without regard to case.
+    std::vector<std::shared_ptr<CQuestion>> outside;
+    QHash<QString, std::vector<std::shared_ptr<CQuestion>>> blocks;
+    QStringList blockOrder;
+    for (const auto& question : QuestionCol) {
+        if (!question)
+            continue;
+        const QString caseStudyID = question->CaseStudyID();
+        if (caseStudyID.isEmpty()) {
+            outside.push_back(question);
+            continue;
+        }
+        auto& block = blocks[caseStudyID.toCaseFolded()];
+        if (block.empty()) {
+            m_includesCaseStudyQuestions = true;
+            question->setFirstQuestionInCaseStudy(true);
+            m_caseStudies->Add(caseStudyID, caseStudyID);
+            m_firstQuestions->Add(question->QuestionID(), caseStudyID);
+            blockOrder.append(caseStudyID.toCaseFolded());
+        }
+        block.push_back(question);
+    }
+
+    // A question that cannot be placed (its ID already placed, or no position left) is skipped,
+    // so the positions stay gapless.
+    QuestionCollection result;
+    int16_t position = 0;
+    const auto place = [&](const std::shared_ptr<CQuestion>& question) {
+        const QString key = question->QuestionID();
+        if (position == std::numeric_limits<int16_t>::max() || result.Exists(key))
+            return;
+        result.Add(question, key);
+        question->setOriginalNavPosition(++position);
+    };
+    for (const auto& question : outside)
+        place(question);
+    for (const QString& caseStudy : blockOrder)
+        for (const auto& question : blocks.value(caseStudy))
+            place(question);
+    return result;
+}
+
+QString CQuestions::GetFirstQuestionInCaseStudy(const QString& strCaseStudyID) const
+{
+    if (!m_firstQuestions)
+        return {};
+    const QString* questionID = m_firstQuestions->find(strCaseStudyID);
+    return questionID ? *questionID : QString();
+}
+
+QString CQuestions::PreviewNextQuestionID(const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent,
+                      navigationSite(QStringLiteral("PreviewNextQuestionID"), true), [&] {
+                          IsInitialized();
+                          return step(1, false);
+                      });
+}
+
+QString CQuestions::PreviewPreviousQuestionID(const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent,
+                      navigationSite(QStringLiteral("PreviewPreviousQuestionID"), true), [&] {
+                          IsInitialized();
+                          return step(-1, false);
+                      });
+}
+
+QString CQuestions::GetNextCaseStudy(const QVariant& strCaseStudyID) const
+{
+    if (!m_caseStudies)
+        return {};
+    const KeyedList<QString>& list = *m_caseStudies;
+    const QString caseStudyID = strCaseStudyID.toString();
+    if (caseStudyID.isEmpty())
+        return list.Count() > 0 ? list.at(1) : QString();
+    for (int position = 1; position < list.Count(); ++position)
+        if (list.at(position) == caseStudyID)
+            return list.at(position + 1);
+    return {};
+}
+
+std::shared_ptr<CQuestion> CQuestions::ReturnCurrentQuestion(const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent,
+                      navigationSite(QStringLiteral("ReturnCurrentQuestion"), true), [&] {
+                          IsInitialized();
+                          const QString current = GetCurrentQuestionID(kProgramCallerMarker);
+                          return current.isEmpty() ? nullptr : questions().Item(current);
+                      });
+}
+
+int16_t CQuestions::NumberOfCaseStudysIncluded() const
+{
+    return m_caseStudies ? int16_t(m_caseStudies->Count()) : int16_t(0);
+}
+
+void CQuestions::Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
+                            const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Initialize"), psErrorKey, true}, [&] {
+        m_dataAccess = std::move(poDataAccess);
+        m_errorKey = psErrorKey;
+        m_initialized = true;
+    });
+}
+
+QString CQuestions::MissedQuestionsList()
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("MissedQuestionsList"), [&] {
+        QStringList missed;
+        for (const auto& question : questions())
+            if (!question->IsCorrect())
+                missed.prepend(question->QuestionID());
+        return missed.join(u',');
+    });
+}
+
+void CQuestions::NavigateByMarked()
+{
+    wrapErrors(m_err, kClass, QStringLiteral("NavigateByMarked"), [&] {
+        IsInitialized();
+        const QString remembered = GetCurrentQuestionID();
+        m_useOriginalNavOrder = false;
+        ClearCustomNavOrder(kProgramCallerMarker);
+        int16_t placed = 0;
+        for (const auto& question : questions())
+            if (question->IsMarked())
+                question->setCustomNavPosition(placed = Vb::checkedInt16(int32_t(placed) + 1));
+        m_customNavLength = placed;
+        if (returnTo(remembered) == 0) {
+            const QString first = GetIDForQuestionNumber(1, false, kProgramCallerMarker);
+            if (!first.isEmpty())
+                returnTo(first);
+        }
+        m_navOrderTypeInUse = enuMarked;
+    });
+}
+
+void CQuestions::NavigateByObjectives(CObjectives& poObjectives)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("NavigateByObjectives"), [&] {
+        IsInitialized();
+        const QString remembered = GetCurrentQuestionID();
+        m_useOriginalNavOrder = false;
+        ClearCustomNavOrder(kProgramCallerMarker);
+        int16_t placed = 0;
+        for (const auto& objective : poObjectives.NewEnum())
+            for (const auto& question : questions())
+                if (question->ObjectiveID() == objective->ObjectiveID())
+                    question->setCustomNavPosition(placed = Vb::checkedInt16(int32_t(placed) + 1));
+        m_customNavLength = placed;
+        returnTo(remembered);
+        m_navOrderTypeInUse = enuObjective;
+    });
+}
+
+void CQuestions::IsInitialized()
+{
+    if (!m_initialized)
+        raiseNotInitialized(m_err, kClass);
+}
+
+void CQuestions::IsRetrieved()
+{
+    if (!m_retrieved)
+        m_err.RaiseError(AppError(errNotRetrieved, kClass, m_err.LoadString(errNotRetrieved)),
+                         kClass, QStringLiteral("IsRetrieved"));
+}
+
+void CQuestions::Randomize(QuestionSetCandidates& pcolQuestionList,
+                           QuestionSetQueues& pcolObjectiveQueues)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("Randomize"), [&] {
+        IsInitialized();
+        std::vector<int16_t> order;
+        Common::ReturnRandom(order, Vb::checkedInt16(pcolQuestionList.Count()));
+        QuestionSetCandidates shuffled;
+        for (int16_t position : order) {
+            const QStringList& candidate = pcolQuestionList.at(position);
+            shuffled.Add(candidate, pcolQuestionList.keyAt(position));
+            pcolObjectiveQueues.add(candidate);
+        }
+        pcolQuestionList = std::move(shuffled);
+    });
+}
+
+void CQuestions::RetrieveFromDatabase(const QuestionSetCandidates& pcolQuestionList,
+                                      int32_t plTestID)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("RetrieveFromDatabase"), [&] {
+        IsInitialized();
+        QuestionCandidateList listed;
+        listed.reserve(pcolQuestionList.Count());
+        for (const QStringList& candidate : pcolQuestionList)
+            listed.append(candidate);
+        const TableArray rows = objectRef(m_dataAccess).RetrieveQuestions(listed);
+
+        CCaseStudyQuestionLinks links;
+        links.Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
+        links.Retrieve(plTestID, kProgramCallerMarker);
+
+        // The first row of each question ID, so that matching a candidate is one lookup.
+        QHash<QString, int> rowOf;
+        rowOf.reserve(rows.upperBound(2));
+        for (int row = 1; row <= rows.upperBound(2); ++row) {
+            const QString questionID = rows(Column::QuestionID, row).toString();
+            if (!rowOf.contains(questionID))
+                rowOf.insert(questionID, row);
+        }
+        const bool withXml = rows.upperBound(1) > kColumnsWithoutXml;
+
+        int32_t position = 1;
+        for (const QStringList& candidate : pcolQuestionList) {
+            const auto found = rowOf.constFind(candidate.value(QuestionSetCandidate::QuestionID));
+            if (found == rowOf.cend())
+                continue;
+            const int row = *found;
+            auto question = std::make_shared<CQuestion>();
+            question->Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
+            question->setQuestionID(rows(Column::QuestionID, row).toString());
+            question->setObjectiveID(rows(Column::ObjectiveID, row).toString());
+            question->setQuestion(rows(Column::Question, row).toString());
+            question->setExplanation(rows(Column::Explanation, row).toString());
+            question->setFreeQuestion(Vb::toBool(rows(Column::FreeQuestion, row)));
+            question->setRandomizeAnswers(Vb::toBool(rows(Column::RandomizeAnswers, row)));
+            question->setDifficulty(Vb::toInt16(rows(Column::Difficulty, row)));
+            question->setGraphicFileName(rows(Column::GraphicFileName, row).toString());
+            question->setGraphicHeight(rows(Column::GraphicHeight, row));
+            question->setGraphicWidth(rows(Column::GraphicWidth, row));
+            question->setQuestionType(Vb::toInt32(rows(Column::QuestionType, row)));
+            question->setSubObjectiveID(rows(Column::SubObjectiveID, row).toString());
+            if (withXml)
+                question->setXMLQuestion(rows(Column::XMLQuestion, row).toString());
+            question->setIsAnswered(false);
+            question->setIsMarked(false);
+            question->setCaseStudyID(links.Item(question->QuestionID()));
+            question->setOriginalNavPosition(Vb::checkedInt16(position++));
+            questions().Add(question, question->Key());
+
+            const auto references = question->References();
+            references->Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
+            references->Retrieve(question->QuestionID(), kQuestionReferences, QVariant(),
+                                 QString());
+        }
+        m_currentNavPosition = 1;
+        m_retrieved = true;
+    });
+}
+
+CQuestions::QuestionCollection& CQuestions::questions() const
+{
+    if (!m_questions)
+        RuntimeError::raise(RuntimeError::ObjectNotSet);
+    return *m_questions;
+}
+
+std::shared_ptr<CQuestion> CQuestions::questionAt(int32_t position, bool originalOrder) const
+{
+    for (const auto& question : questions()) {
+        const int16_t at =
+            originalOrder ? question->OriginalNavPosition() : question->CustomNavPosition();
+        if (at == position)
+            return question;
+    }
+    return nullptr;
+}
+
+QString CQuestions::step(int step, bool move)
+{
+    if (m_currentNavPosition == (step > 0 ? TotalQuestions() : int16_t(1)))
+        return {};
+    const auto question = questionAt(int32_t(m_currentNavPosition) + step, m_useOriginalNavOrder);
+    if (!question)
+        return {};
+    if (move)
+        m_currentNavPosition = Vb::checkedInt16(int32_t(m_currentNavPosition) + step);
+    return question->Key();
+}
+
+int16_t CQuestions::returnTo(const QString& questionID)
+{
+    if (questionID.isEmpty()) {
+        m_currentNavPosition = 0;
+        return 0;
+    }
+    QVariant id(questionID);
+    return JumpToQuestionID(id, kProgramCallerMarker);
+}
+
+int16_t CQuestions::countWhere(bool (CQuestion::*flag)() const, bool wanted) const
+{
+    int32_t count = 0;
+    for (const auto& question : questions())
+        if (((*question).*flag)() == wanted)
+            ++count;
+    return Vb::checkedInt16(count);
+}
+
+TrapSite CQuestions::navigationSite(const QString& procedure, bool severe) const
+{
+    return {kClass, procedure,
+            m_errorKey + QStringLiteral("\tCurrent Question:  ") +
+                QString::number(m_currentNavPosition),
+            severe};
+}
+
+TrapSite CQuestions::plainSite(const QString& procedure, bool severe) const
+{
+    return {kClass, procedure, m_errorKey, severe};
+}

@@ -1,0 +1,33 @@
+#include "QuestionSetQueues.h"
+
+#include "CSStack.h"
+#include "QuestionSetCandidates.h"
+
+void QuestionSetQueues::add(const QStringList& candidate)
+{
+    const QString objectiveID = candidate.value(QuestionSetCandidate::ObjectiveID);
+    if (objectiveID != m_previousObjective)
+        m_current = m_common.GetSStack(objectiveID, &m_queues);
+    m_previousObjective = objectiveID;
+    if (!m_current) {
+        m_current = std::make_shared<CSStack>();
+        m_current->PushStackItem(candidate.value(QuestionSetCandidate::QuestionID));
+        m_queues.Add(m_current, objectiveID);
+        return;
+    }
+    m_current->PushStackItem(candidate.value(QuestionSetCandidate::QuestionID));
+}
+
+int32_t QuestionSetQueues::queued() const
+{
+    int32_t total = 0;
+    for (const auto& queue : m_queues)
+        total += queue->ItemCount();
+    return total;
+}
+
+QString QuestionSetQueues::pop(const QString& objectiveID)
+{
+    const auto queue = m_common.GetSStack(objectiveID, &m_queues);
+    return queue ? queue->PopStackItem() : QString();
+}

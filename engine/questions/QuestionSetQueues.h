@@ -1,0 +1,33 @@
+#pragma once
+
+#include "CCommon.h"
+#include "KeyedList.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+class CSStack;
+
+// The objective queues of one selection: a first-in-first-out queue of question IDs per objective
+// that has candidates, keyed by objective ID. Entries are added in candidate-list order, so each
+// queue holds its objective's questions in that order.
+class QuestionSetQueues {
+public:
+    explicit QuestionSetQueues(CCommon& common) : m_common(common) {}
+
+    // Queues the candidate's question ID under its objective. Consecutive entries of one objective
+    // go to the queue found for the first of them.
+    void add(const QStringList& candidate);
+    // The number of question IDs waiting in all queues.
+    int32_t queued() const;
+    // The oldest question ID queued for the objective; empty text when it has none.
+    QString pop(const QString& objectiveID);
+
+private:
+    CCommon& m_common;
+    KeyedList<std::shared_ptr<CSStack>> m_queues;
+    QString m_previousObjective;
+    std::shared_ptr<CSStack> m_current;
+};

@@ -1,0 +1,188 @@
+#include "CAdaptiveTest.h"
+
+#include "CAdaptiveObjective.h"
+#include "CObjective.h"
+#include "CObjectives.h"
+#include "CQuestion.h"
+#include "CQuestions.h"
+#include "Trap.h"
+
+namespace {
+
+const QString kClass = QStringLiteral("CAdaptiveTest");
+// Candidates kept per objective and difficulty.
+constexpr int kCandidatesPerDifficulty = 3;
+constexpr int16_t kLowestDifficulty = 1;
+constexpr int16_t kHighestDifficulty = 3;
+// The current objective once no objective is left.
+const QString kNoObjectiveLeft = QStringLiteral("0");
+
+// The raise flag in the form of the caller-marker rule.
+QString parentFor(bool pbRaiseErrors)
+{
+    return pbRaiseErrors ? kProgramCallerMarker : QString();
+}
+
+} // namespace
+
+CAdaptiveTest::CAdaptiveTest()
+    : m_objectives(std::make_unique<KeyedList<std::shared_ptr<CAdaptiveObjective>>>())
+{
+}
+
+CAdaptiveTest::~CAdaptiveTest() = default;
+
+int32_t CAdaptiveTest::Count() const
+{
+    return objectives().Count();
+}
+
+void CAdaptiveTest::Initialize(CObjectives& poObjectives, const QString& psErrorKey,
+                               bool pbRaiseErrors)
+{
+    raiseOrLog(m_err, parentFor(pbRaiseErrors),
+               {kClass, QStringLiteral("Initialize"), psErrorKey, true}, [&] {
+                   m_errorKey = psErrorKey;
+                   m_nextCustomPosition = 1;
+                   m_initialized = true;
+                   FillCollection(poObjectives);
+               });
+}
+
+std::shared_ptr<CAdaptiveObjective> CAdaptiveTest::Add(const QString& psObjectiveID,
+                                                       bool pbRaiseErrors)
+{
+    return raiseOrLog(m_err, parentFor(pbRaiseErrors),
+                      {kClass, QStringLiteral("Add"), m_errorKey, false}, [&] {
+                          IsInitialized();
+                          auto objective = std::make_shared<CAdaptiveObjective>();
+                          objective->setObjectiveID(psObjectiveID);
+                          objectives().Add(objective, objective->Key());
+                          return objective;
+                      });
+}
+
+void CAdaptiveTest::Remove(const QVariant& vntIndexKey, bool pbRaiseErrors)
+{
+    raiseOrLog(m_err, parentFor(pbRaiseErrors),
+               {kClass, QStringLiteral("Remove"), m_errorKey, false}, [&] {
+                   IsInitialized();
+                   objectives().Remove(vntIndexKey);
+               });
+}
+
+void CAdaptiveTest::RetrieveQuestions(QuestionSetCandidates& pcolQuestionList)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("RetrieveQuestions"), [&] {
+        for (int16_t difficulty = kLowestDifficulty; difficulty <= kHighestDifficulty;
+             ++difficulty) {
+            int position = 1;
+            while (position <= objectives().Count()) {
+                const QString objectiveID = objectives().at(position)->ObjectiveID();
+                const int before = objectives().Count();
+                if (!FilterByObjective(difficulty, objectiveID, pcolQuestionList))
+                    RemoveObjective(objectiveID, pcolQuestionList);
+                // A dropped objective moves the next one into its place; one that could not be
+                // removed (its failure was logged) is passed over so that the walk ends.
+                if (objectives().Count() == before)
+                    ++position;
+            }
+        }
+        GetNextObjectiveID();
+    });
+}
+
+void CAdaptiveTest::SetCustomNav(CQuestions& poQuestions, int16_t piDifficulty)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("SetCustomNav"), [&] {
+        for (const auto& question : poQuestions.NewEnum()) {
+            if (question->ObjectiveID() == m_currentObjectiveID && !question->IsAnswered() &&
+                question->Difficulty() == piDifficulty) {
+                question->setCustomNavPosition(m_nextCustomPosition);
+                m_nextCustomPosition = Vb::checkedInt16(int32_t(m_nextCustomPosition) + 1);
+                return;
+            }
+        }
+    });
+}
+
+void CAdaptiveTest::IsInitialized()
+{
+    if (!m_initialized)
+        raiseNotInitialized(m_err, kClass);
+}
+
+void CAdaptiveTest::FillCollection(CObjectives& poObjectives)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("FillCollection"), [&] {
+        for (const auto& objective : poObjectives.NewEnum())
+            Add(objective->ObjectiveID(), true);
+    });
+}
+
+bool CAdaptiveTest::FilterByObjective(int16_t piDifficulty, const QString& psObjectiveID,
+                                      QuestionSetCandidates& pcolQuestionList)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("FilterByObjective"), [&] {
+        const QString difficulty = QString::number(piDifficulty);
+        int kept = 0;
+        int position = 1;
+        while (position <= pcolQuestionList.Count()) {
+            const QStringList& candidate = pcolQuestionList.at(position);
+            if (candidate.value(QuestionSetCandidate::Difficulty) == difficulty &&
+                candidate.value(QuestionSetCandidate::ObjectiveID) == psObjectiveID &&
+                ++kept > kCandidatesPerDifficulty) {
+                pcolQuestionList.Remove(position);
+                kept = kCandidatesPerDifficulty;
+                continue;
+            }
+            ++position;
+        }
+        return kept == kCandidatesPerDifficulty;
+    });
+}
+
+void CAdaptiveTest::GetNextObjectiveID()
+{
+    wrapErrors(m_err, kClass, QStringLiteral("GetNextObjectiveID"), [&] {
+        const QString previous = m_currentObjectiveID;
+        const auto& list = objectives();
+        if (previous.isEmpty()) {
+            if (list.Count() > 0)
+                m_currentObjectiveID = list.at(1)->ObjectiveID();
+        } else {
+            for (int position = 1; position <= list.Count(); ++position) {
+                if (list.at(position)->ObjectiveID() == previous) {
+                    if (position < list.Count())
+                        m_currentObjectiveID = list.at(position + 1)->ObjectiveID();
+                    break;
+                }
+            }
+        }
+        if (m_currentObjectiveID == previous)
+            m_currentObjectiveID = kNoObjectiveLeft;
+    });
+}
+
+void CAdaptiveTest::RemoveObjective(const QString& psObjectiveID,
+                                    QuestionSetCandidates& pcolQuestionList)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("RemoveObjective"), [&] {
+        int position = 1;
+        while (position <= pcolQuestionList.Count()) {
+            if (pcolQuestionList.at(position).value(QuestionSetCandidate::ObjectiveID) ==
+                psObjectiveID)
+                pcolQuestionList.Remove(position);
+            else
+                ++position;
+        }
+        Remove(psObjectiveID);
+    });
+}
+
+KeyedList<std::shared_ptr<CAdaptiveObjective>>& CAdaptiveTest::objectives() const
+{
+    if (!m_objectives)
+        RuntimeError::raise(RuntimeError::ObjectNotSet);
+    return *m_objectives;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CError.h"
+#include "KeyedList.h"
+#include "QuestionSetCandidates.h"
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <memory>
+
+class CAdaptiveObjective;
+class CObjectives;
+class CQuestions;
+
+// The adaptive engine of one session: works through the chosen objectives one after another and
+// gives each next question of the current objective the next place in the question set's custom
+// order. Members with pbRaiseErrors raise their failures when it is true and log them otherwise.
+class CAdaptiveTest {
+public:
+    CAdaptiveTest();
+    ~CAdaptiveTest();
+    CAdaptiveTest(const CAdaptiveTest&) = delete;
+    CAdaptiveTest& operator=(const CAdaptiveTest&) = delete;
+
+    int32_t Count() const;
+    // Adds one adaptive objective per objective of the session, in their order.
+    void Initialize(CObjectives& poObjectives, const QString& psErrorKey,
+                    bool pbRaiseErrors = false);
+    std::shared_ptr<CAdaptiveObjective> Add(const QString& psObjectiveID,
+                                            bool pbRaiseErrors = false);
+    void Remove(const QVariant& vntIndexKey, bool pbRaiseErrors = false);
+    // Keeps, per objective and difficulty 1 to 3, the first three candidates; drops an objective
+    // (and all its candidates) that has fewer than three at some difficulty. The first objective
+    // left becomes the current one.
+    void RetrieveQuestions(QuestionSetCandidates& pcolQuestionList);
+    // Gives the next custom position to the first unanswered question of the current objective
+    // with the difficulty asked for; nothing happens when there is none.
+    void SetCustomNav(CQuestions& poQuestions, int16_t piDifficulty);
+
+private:
+    void IsInitialized();
+    void FillCollection(CObjectives& poObjectives);
+    bool FilterByObjective(int16_t piDifficulty, const QString& psObjectiveID,
+                           QuestionSetCandidates& pcolQuestionList);
+    void GetNextObjectiveID();
+    void RemoveObjective(const QString& psObjectiveID, QuestionSetCandidates& pcolQuestionList);
+    KeyedList<std::shared_ptr<CAdaptiveObjective>>& objectives() const;
+
+    std::unique_ptr<KeyedList<std::shared_ptr<CAdaptiveObjective>>> m_objectives;
+    CError m_err;
+    bool m_initialized = false;
+    QString m_errorKey;
+    // Empty before the first objective is chosen, "0" once none is left.
+    QString m_currentObjectiveID;
+    int16_t m_nextCustomPosition = 0;
+};

@@ -1,0 +1,117 @@
+#include "CSubObjectives.h"
+
+#include "CFileAccess.h"
+#include "CSubObjective.h"
+#include "Trap.h"
+
+namespace {
+const QString kClass = QStringLiteral("CSubObjectives");
+}
+
+CSubObjectives::CSubObjectives()
+    : m_col(std::make_unique<KeyedList<std::shared_ptr<CSubObjective>>>())
+{
+}
+
+CSubObjectives::~CSubObjectives() = default;
+
+int32_t CSubObjectives::Count() const
+{
+    return items().Count();
+}
+
+std::shared_ptr<CSubObjective> CSubObjectives::Item(const QVariant& vntIndexKey)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("Item"), [&] {
+        IsInitialized();
+        return items().Item(vntIndexKey);
+    });
+}
+
+bool CSubObjectives::ItemExists(const QVariant& pvKey, const QString& psParent)
+{
+    return raiseOrLog(
+        m_err, psParent, {kClass, QStringLiteral("ItemExists"), m_errorKey, false},
+        [&] {
+            const QString key = Vb::textForm(pvKey);
+            for (const auto& item : items())
+                if (item->Key() == key)
+                    return true;
+            return false;
+        },
+        false);
+}
+
+std::vector<std::shared_ptr<CSubObjective>> CSubObjectives::NewEnum() const
+{
+    std::vector<std::shared_ptr<CSubObjective>> all;
+    for (const auto& item : items())
+        all.push_back(item);
+    return all;
+}
+
+ReturnType CSubObjectives::Initialize(std::shared_ptr<CFileAccess> poDataAccess,
+                                      const QString& psErrorKey, const QString& /*psParent*/)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("Initialize"), [&] {
+        m_initialized = false;
+        m_dataAccess = std::move(poDataAccess);
+        m_errorKey = psErrorKey;
+        m_initialized = true;
+        return enuSUCCESS;
+    });
+}
+
+void CSubObjectives::Clear()
+{
+    wrapErrors(m_err, kClass, QStringLiteral("Clear"), [&] {
+        IsInitialized();
+        m_col.reset();
+    });
+}
+
+int16_t CSubObjectives::GetOrdinalPosition(const QString& psSubObjectiveID)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("GetOrdinalPosition"), [&] {
+        int16_t position = 0;
+        for (const auto& item : items()) {
+            ++position;
+            if (item->SubObjectiveID() == psSubObjectiveID)
+                return position;
+        }
+        return int16_t(0);
+    });
+}
+
+ReturnType CSubObjectives::Retrieve(const QString& psObjectiveID)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("Retrieve"), [&] {
+        IsInitialized();
+        if (!m_dataAccess)
+            RuntimeError::raise(RuntimeError::ObjectNotSet);
+        const TableArray rows = m_dataAccess->RetrieveSubObjectives(psObjectiveID);
+        const int16_t lastRow = Vb::checkedInt16(rows.upperBound(2));
+        for (int16_t row = 1; row <= lastRow; ++row) {
+            auto subObjective = std::make_shared<CSubObjective>();
+            subObjective->Initialize(m_dataAccess, m_errorKey);
+            subObjective->setSubObjectiveID(rows(2, row).toString());
+            subObjective->setSubObjective(rows(3, row).toString());
+            subObjective->setObjectiveID(rows(4, row).toString());
+            items().Add(subObjective, subObjective->SubObjectiveID());
+        }
+        return enuSUCCESS;
+    });
+}
+
+void CSubObjectives::IsInitialized()
+{
+    if (!m_initialized)
+        raiseNotInitialized(m_err, kClass);
+}
+
+KeyedList<std::shared_ptr<CSubObjective>>& CSubObjectives::items() const
+{
+    if (!m_col)
+        RuntimeError::raise(RuntimeError::ObjectNotSet);
+    return *m_col;
+}

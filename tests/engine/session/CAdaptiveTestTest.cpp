@@ -1,0 +1,134 @@
+#include "CAdaptiveTest.h"
+#include "CFileAccess.h"
+#include "CObjectives.h"
+#include "CQuestion.h"
+#include "CQuestions.h"
+#include "ErrorCodes.h"
+#include "TestDoubles.h"
+#include "Trap.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kAdaptive = QStringLiteral(KV_TEST_DATA_DIR "/questionset/adaptive.zuv");
+
+QStringList ids(const QuestionSetCandidates& list)
+{
+    QStringList result;
+    for (const QStringList& candidate : list)
+        result << candidate[QuestionSetCandidate::QuestionID];
+    return result;
+}
+
+QStringList ids(const CQuestions& questions)
+{
+    QStringList result;
+    for (const auto& question : questions.NewEnum())
+        result << question->QuestionID();
+    return result;
+}
+
+class AdaptiveTest : public ::testing::Test {
+protected:
+    // An adaptive session built from the fixture for the chosen objectives.
+    std::shared_ptr<CQuestions> session(const QVariantList& chosen)
+    {
+        auto access = std::make_shared<CFileAccess>();
+        access->Initialize(kAdaptive, enuOpen);
+        objectives.Initialize(access, QStringLiteral("LocalIface"), kProgramCallerMarker);
+        objectives.Retrieve(1, kProgramCallerMarker);
+        objectives.ReinitObjectives(chosen);
+        engine.Initialize(objectives, QStringLiteral("LocalIface"), true);
+        auto questions = std::make_shared<CQuestions>();
+        questions->Initialize(access, QStringLiteral("LocalIface"), kProgramCallerMarker);
+        questions->Retrieve(objectives, 99, false, false, tstAdaptive, 1, &engine, false,
+                            QVariant(), kProgramCallerMarker);
+        return questions;
+    }
+
+    TempProgramFolder folder;
+    CObjectives objectives;
+    CAdaptiveTest engine;
+};
+
+TEST_F(AdaptiveTest, FilterKeepsThreePerObjectiveAndDifficulty)
+{
+    CObjectives none;
+    engine.Initialize(none, QStringLiteral("K"), true);
+    engine.Add(QStringLiteral("A"), true);
+    engine.Add(QStringLiteral("B"), true);
+
+    QuestionSetCandidates list;
+    const QStringList rows[] = {
+        {"a11", "A", "1"}, {"b11", "B", "1"}, {"a12", "A", "1"},  {"a13", "A", "1"},
+        {"a14", "A", "1"}, {"a15", "A", "1"}, {"a2x", "A", "2 "}, {"a21", "A", "2"},
+        {"a22", "A", "2"}, {"a23", "A", "2"}, {"b12", "B", "1"},  {"b13", "B", "1"},
+        {"b21", "B", "2"}, {"b22", "B", "2"}, {"b23", "B", "2"},  {"a31", "A", "3"},
+        {"a32", "A", "3"}, {"a33", "A", "3"}, {"b31", "B", "3"},  {"b32", "B", "3"},
+        {"c11", "C", "1"}, {"a24", "A", "2"},
+    };
+    for (const QStringList& row : rows)
+        list.Add(row, row[0]);
+
+    engine.RetrieveQuestions(list);
+    // a14, a15 and a24 are fourth and later; B lacks a third at difficulty 3 and goes whole. A
+    // difficulty that is not exactly "2" never counts, and C is not the engine's.
+    EXPECT_EQ(ids(list), QStringList({"a11", "a12", "a13", "a2x", "a21", "a22", "a23", "a31", "a32",
+                                      "a33", "c11"}));
+    EXPECT_EQ(engine.Count(), 1);
+}
+
+TEST_F(AdaptiveTest, SessionStartsWithAMediumQuestionOfTheFirstObjective)
+{
+    const auto questions = session({"A", "B"});
+    EXPECT_EQ(ids(*questions),
+              QStringList({"a11", "a12", "a13", "a21", "a22", "a23", "a31", "a32", "a33", "ax"}));
+    EXPECT_EQ(engine.Count(), 1);
+    EXPECT_EQ(questions->NavOrderTypeInUse(), enuCustom);
+    EXPECT_FALSE(questions->UseOriginalNavOrder());
+    EXPECT_EQ(questions->CurrentNavPosition(), 1);
+    EXPECT_EQ(questions->GetCurrentQuestionID(kProgramCallerMarker), "a21");
+    // The next place is given only when the engine places a question.
+    EXPECT_EQ(questions->GetNextQuestionID(kProgramCallerMarker), "");
+
+    engine.SetCustomNav(*questions, 3);
+    EXPECT_EQ(questions->GetNextQuestionID(kProgramCallerMarker), "a31");
+    questions->Item(QStringLiteral("a31"))->setIsAnswered(true);
+    engine.SetCustomNav(*questions, 3);
+    EXPECT_EQ(questions->Item(QStringLiteral("a32"))->CustomNavPosition(), 3);
+    engine.SetCustomNav(*questions, 9);
+    EXPECT_EQ(questions->GetNextQuestionID(kProgramCallerMarker), "a32");
+    EXPECT_EQ(questions->GetNextQuestionID(kProgramCallerMarker), "");
+}
+
+TEST_F(AdaptiveTest, NoObjectiveLeftPlacesNoQuestion)
+{
+    const auto questions = session({"B"});
+    EXPECT_EQ(engine.Count(), 0);
+    EXPECT_EQ(questions->Count(), 0);
+    EXPECT_EQ(questions->GetCurrentQuestionID(kProgramCallerMarker), "");
+}
+
+TEST_F(AdaptiveTest, CollectionFailuresRaiseOrLog)
+{
+    const AppError early = raisedBy([&] { engine.Add(QStringLiteral("A"), true); });
+    EXPECT_EQ(early.source, "CAdaptiveTest.Add");
+    EXPECT_TRUE(early.description.contains("Object not initialized."));
+
+    CObjectives none;
+    engine.Initialize(none, QStringLiteral("K"));
+    ASSERT_TRUE(engine.Add(QStringLiteral("A")));
+    EXPECT_EQ(raisedBy([&] { engine.Add(QStringLiteral("a"), true); }).source, "CAdaptiveTest.Add");
+    EXPECT_EQ(engine.Add(QStringLiteral("A")), nullptr);
+    EXPECT_EQ(raisedBy([&] { engine.Remove(QStringLiteral("B"), true); }).source,
+              "CAdaptiveTest.Remove");
+    engine.Remove(QStringLiteral("B"));
+    EXPECT_EQ(engine.Count(), 1);
+    engine.Remove(1);
+    EXPECT_EQ(engine.Count(), 0);
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("severe.log"))));
+}
+
+} // namespace
