@@ -87,7 +87,7 @@ void CReferences::Retrieve(const QVariant& pvID, const QString& psType,
         const TableArray rows =
             objectRef(m_dataAccess).RetrieveReferences(pvID, psType, pvPublisherKeyWhere);
         const int16_t last = Vb::checkedInt16(rows.upperBound(2));
-        for (int16_t row = 1; row <= last; ++row) {
+        for (int row = 1; row <= last; ++row) {
             auto reference = std::make_shared<CReference>();
             reference->setReferenceID(Vb::toInt32(rows(2, row)));
             reference->setReferenceProductID(Vb::toInt32(rows(3, row)));

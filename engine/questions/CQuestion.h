@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CError.h"
+#include "EngineTypes.h"
 #include "CXMLParser.h"
 #include "TableArray.h"
 
@@ -15,29 +16,6 @@ class CAnswers;
 class CFileAccess;
 class CReferences;
 struct TrapSite;
-
-// The kinds of question. 11 and 12 are not used.
-enum QuestionType : int32_t {
-    enuQuesSingle = 1,
-    enuQuesMultiple = 2,
-    enuQuesBlank = 3,
-    enuQuesMarlix = 4,
-    enuQuesDropAndConnect = 5,
-    enuQuesCreateTree = 6,
-    enuQuesSelectAndPlace = 7,
-    enuQuesHesket = 8,
-    enuQuesJorvel = 9,
-    enuQuesBuildAndReorder = 10,
-    enuQuesConsole = 13,
-    enuQuesGarrow = 14,
-    enuQuesMultipleMarlix = 15,
-};
-
-// The result of members that report success instead of raising.
-enum ReturnType : int32_t {
-    enuSUCCESS = 0,
-    enuFAILURE = 1,
-};
 
 // One question of a test in progress: its fields, its answers (loaded on first need), its study
 // references, the texts with which the question window shows the answers, and the answer check.

@@ -2,6 +2,7 @@
 
 #include "CCommon.h"
 #include "CError.h"
+#include "EngineTypes.h"
 #include "KeyedList.h"
 #include "QuestionSetCandidates.h"
 
@@ -17,23 +18,6 @@ class CObjectives;
 class CQuestion;
 class QuestionSetQueues;
 struct TrapSite;
-
-// The orders in which a session's questions can be walked.
-enum NavOrderType : int16_t {
-    enuDefault = 1,
-    enuObjective = 2,
-    enuMarked = 3,
-    enuCustom = 4,
-};
-
-// The testing modes of a session.
-enum TestingMode : int16_t {
-    tstStudy = 1,
-    tstCert = 2,
-    tstCustom = 3,
-    tstAdaptive = 4,
-    tstFull = 5,
-};
 
 // The questions of one session: selected per objective, shuffled, cut to the requested number,
 // grouped by case study, and walked in the default order or a custom one (by objective, marked

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CError.h"
-#include "CQuestion.h" // ReturnType
+#include "EngineTypes.h"
 #include "KeyedList.h"
 
 #include <QString>

@@ -100,7 +100,7 @@ void CObjectives::FillProperties(const TableArray& rows)
         if (rows.upperBound(1) != kObjectiveColumns)
             return;
         const int16_t lastRow = Vb::checkedInt16(rows.upperBound(2));
-        for (int16_t row = 1; row <= lastRow; ++row) {
+        for (int row = 1; row <= lastRow; ++row) {
             auto objective = std::make_shared<CObjective>();
             objective->Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
             objective->setObjectiveID(rows(2, row).toString());

@@ -2,7 +2,7 @@
 
 #include "CCommon.h"
 #include "CError.h"
-#include "CQuestion.h" // ReturnType
+#include "EngineTypes.h"
 #include "KeyedList.h"
 #include "TableArray.h"
 

@@ -91,7 +91,7 @@ ReturnType CSubObjectives::Retrieve(const QString& psObjectiveID)
             RuntimeError::raise(RuntimeError::ObjectNotSet);
         const TableArray rows = m_dataAccess->RetrieveSubObjectives(psObjectiveID);
         const int16_t lastRow = Vb::checkedInt16(rows.upperBound(2));
-        for (int16_t row = 1; row <= lastRow; ++row) {
+        for (int row = 1; row <= lastRow; ++row) {
             auto subObjective = std::make_shared<CSubObjective>();
             subObjective->Initialize(m_dataAccess, m_errorKey);
             subObjective->setSubObjectiveID(rows(2, row).toString());
