@@ -435,13 +435,14 @@ QString CFileAccess::RetrieveRecord(const QString& psSection, const QString& psK
 int16_t CFileAccess::GetNextAvailableKey(const QString& psSection)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("GetNextAvailableKey"), [&]() -> int16_t {
-        const RowCache& nextKeys = cacheOf(Section::NextKeys);
-        if (!nextKeys)
+        const RowCache& cache = cacheOf(Section::NextKeys);
+        if (!cache.isLoaded())
             return 1;
+        const TableArray& nextKeys = cache.table();
         const QString wanted = psSection.toUpper();
-        for (int row = 1; row <= lastRow(*nextKeys); ++row) {
-            if (Vb::textForm((*nextKeys)(1, row)).toUpper() == wanted)
-                return Vb::toInt16((*nextKeys)(2, row));
+        for (int row = 1; row <= lastRow(nextKeys); ++row) {
+            if (Vb::textForm(nextKeys(1, row)).toUpper() == wanted)
+                return Vb::toInt16(nextKeys(2, row));
         }
         return 1;
     });
@@ -486,8 +487,8 @@ void CFileAccess::replaceFile(const QByteArray& content)
 const TableArray& CFileAccess::loaded(Section section, const QVariant& testID)
 {
     RowCache& cache = cacheOf(section);
-    if (cache)
-        return *cache;
+    if (cache.isLoaded())
+        return cache.table();
     TableArray table = section == Section::Questions ? RetrieveQuestionsSection()
                                                      : RetrieveSection(infoOf(int(section)).name);
     const int rows = lastRow(table);
@@ -510,8 +511,8 @@ const TableArray& CFileAccess::loaded(Section section, const QVariant& testID)
     default:
         break;
     }
-    cache = std::move(table);
-    return *cache;
+    cache.assign(std::move(table));
+    return cache.table();
 }
 
 TableArray CFileAccess::RetrieveQuestionsSection()
@@ -590,17 +591,6 @@ TableArray selectedRows(const TableArray& source, const std::vector<int>& rows, 
     return result;
 }
 
-// The rows whose column holds text exactly.
-std::vector<int> rowsWhere(const TableArray& table, int column, const QString& text)
-{
-    std::vector<int> rows;
-    for (int row = 1; row <= lastRow(table); ++row) {
-        if (Vb::textForm(table(column, row)) == text)
-            rows.push_back(row);
-    }
-    return rows;
-}
-
 } // namespace
 
 TableArray CFileAccess::GetQuestionIDsForObjectives(CObjectives& poObjectives, bool pbFreeTest)
@@ -664,7 +654,7 @@ TableArray CFileAccess::RetrieveAnswers(const QString& psQuestionID, const QVari
 {
     return wrapErrors(m_err, kClass, QStringLiteral("RetrieveAnswers"), [&] {
         const TableArray& answers = loaded(Section::Answers);
-        return selectedRows(answers, rowsWhere(answers, 3, psQuestionID), 6);
+        return selectedRows(answers, cacheOf(Section::Answers).rowsWhere(3, psQuestionID), 6);
     });
 }
 
@@ -672,7 +662,8 @@ TableArray CFileAccess::RetrieveSubObjectives(const QString& psObjectiveID)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("RetrieveSubObjectives"), [&] {
         const TableArray& subObjectives = loaded(Section::SubObjectives);
-        return selectedRows(subObjectives, rowsWhere(subObjectives, 4, psObjectiveID), 5);
+        return selectedRows(subObjectives,
+                            cacheOf(Section::SubObjectives).rowsWhere(4, psObjectiveID), 5);
     });
 }
 
@@ -684,7 +675,7 @@ QList<CFileAccess::ReferenceLink> CFileAccess::GetReferenceIDs(const QVariant& p
                                                                  : Section::QuestionReferenceLinks;
         const TableArray& links = loaded(section);
         QList<ReferenceLink> found;
-        for (int row : rowsWhere(links, 2, Vb::textForm(pvID)))
+        for (int row : cacheOf(section).rowsWhere(2, Vb::textForm(pvID)))
             found.append({Vb::textForm(links(3, row)), links(1, row)});
         return found;
     });
@@ -694,11 +685,11 @@ int CFileAccess::GetReferenceProduct(const QVariant& productID)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("GetReferenceProduct"), [&] {
         const RowCache& products = cacheOf(Section::ReferenceProducts);
-        int16_t row = 0;
-        // Row 0 is never a product: it only answers an empty identifier.
-        if (!products || !m_common.IsIn2DimensionedArray(productID, *products, 2, row))
+        if (!products.isLoaded() || lastColumn(products.table()) < 2)
             return 0;
-        return int(row);
+        // Row 0 is never a product: it only answers an empty identifier.
+        const QString wanted = Vb::textForm(productID);
+        return wanted.isEmpty() ? 0 : products.firstRowWhere(2, wanted);
     });
 }
 
@@ -708,8 +699,11 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
     return wrapErrors(m_err, kClass, QStringLiteral("RetrieveReferences"), [&] {
         const QList<ReferenceLink> links = GetReferenceIDs(pvID, psType);
         QVariantList referenceIDs;
-        for (const ReferenceLink& link : links)
+        QSet<QString> linkedIDs;
+        for (const ReferenceLink& link : links) {
             referenceIDs.append(link.referenceID);
+            linkedIDs.insert(link.referenceID);
+        }
         const QVariant listed(referenceIDs);
         const TableArray& references = loaded(Section::References);
         struct Joined {
@@ -717,14 +711,16 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
             int product;
         };
         std::vector<Joined> joined;
-        for (int row = 1; row <= lastRow(references); ++row) {
+        // Only the rows the index names, in file order, each still compared as before: a cell
+        // without a text form fails here as it failed the pass over every row.
+        for (int row : cacheOf(Section::References).candidateRows(2, linkedIDs)) {
             if (!m_common.IsInArray(references(2, row), listed))
                 continue;
             // A reference whose product is unknown cannot be shown as a study reference.
             const int product = GetReferenceProduct(references(3, row));
             if (product == 0)
                 continue;
-            const TableArray& products = *cacheOf(Section::ReferenceProducts);
+            const TableArray& products = cacheOf(Section::ReferenceProducts).table();
             if (pvPublisher.isValid() &&
                 Vb::textForm(pvPublisher) != Vb::textForm(products(3, product)))
                 continue;
@@ -739,7 +735,7 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
         TableArray result(16, int(joined.size()));
         for (int row = 1; row <= int(joined.size()); ++row) {
             const Joined& from = joined[size_t(row - 1)];
-            const TableArray& products = *cacheOf(Section::ReferenceProducts);
+            const TableArray& products = cacheOf(Section::ReferenceProducts).table();
             for (int column = 1; column <= 9; ++column)
                 result(column, row) = references(column, from.reference);
             result(4, row) = plain(references(4, from.reference));
@@ -768,9 +764,9 @@ QString CFileAccess::GetTestXMLContentTypes(int32_t)
         // Served from the Questions cache when it is there, without filling it otherwise.
         TableArray read;
         const RowCache& cached = cacheOf(Section::Questions);
-        if (!cached)
+        if (!cached.isLoaded())
             read = RetrieveQuestionsSection();
-        const TableArray& questions = cached ? *cached : read;
+        const TableArray& questions = cached.isLoaded() ? cached.table() : read;
         QString types = QStringLiteral(",");
         for (int row = 1; row <= lastRow(questions); ++row) {
             const QVariant& type = questions(12, row);
@@ -869,32 +865,32 @@ void CFileAccess::AddToCache(Section section, const TableArray& row, bool append
         if (section == Section::ReferenceProducts && lastColumn(row) >= 16)
             testID = row(16, 1);
         loaded(section, testID);
-        TableArray& cache = *cacheOf(section);
-
-        int target = 0;
-        if (!append && lastColumn(cache) >= 2) {
-            const QString wanted = Vb::textForm(row(2, 1));
-            for (int r = 1; r <= lastRow(cache) && target == 0; ++r) {
-                if (Vb::textForm(cache(2, r)) == wanted)
-                    target = r;
+        cacheOf(section).edit([&](TableArray& cache) {
+            int target = 0;
+            if (!append && lastColumn(cache) >= 2) {
+                const QString wanted = Vb::textForm(row(2, 1));
+                for (int r = 1; r <= lastRow(cache) && target == 0; ++r) {
+                    if (Vb::textForm(cache(2, r)) == wanted)
+                        target = r;
+                }
             }
-        }
-        const int width = target == 0 && lastRow(cache) == 0 ? info.columns : lastColumn(cache);
-        // Tested before the cache changes, so that a failed insert leaves it as it was.
-        if (lastColumn(row) < width || lastRow(row) < 1)
-            RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
-        if (target == 0) {
-            if (lastRow(cache) == 0) {
-                cache = TableArray(info.columns, 1);
-            } else {
-                if (lastColumn(cache) != info.columns)
-                    RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
-                cache.resizeRows(Vb::checkedInt16(lastRow(cache) + 1));
+            const int width = target == 0 && lastRow(cache) == 0 ? info.columns : lastColumn(cache);
+            // Tested before the cache changes, so that a failed insert leaves it as it was.
+            if (lastColumn(row) < width || lastRow(row) < 1)
+                RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+            if (target == 0) {
+                if (lastRow(cache) == 0) {
+                    cache = TableArray(info.columns, 1);
+                } else {
+                    if (lastColumn(cache) != info.columns)
+                        RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+                    cache.resizeRows(Vb::checkedInt16(lastRow(cache) + 1));
+                }
+                target = lastRow(cache);
             }
-            target = lastRow(cache);
-        }
-        for (int column = 1; column <= width; ++column)
-            cache(column, target) = row(column, 1);
+            for (int column = 1; column <= width; ++column)
+                cache(column, target) = row(column, 1);
+        });
     });
 }
 
@@ -902,22 +898,23 @@ void CFileAccess::IncrementNextKey(const QString& psSection, const QString& psKe
 {
     wrapErrors(m_err, kClass, QStringLiteral("IncrementNextKey"), [&] {
         loaded(Section::NextKeys);
-        TableArray& nextKeys = *cacheOf(Section::NextKeys);
-        const QString wanted = psSection.toUpper();
-        for (int row = 1; row <= lastRow(nextKeys); ++row) {
-            if (Vb::textForm(nextKeys(1, row)).toUpper() != wanted)
-                continue;
-            const int16_t next = Vb::toInt16(nextKeys(2, row));
-            const int16_t key = Vb::toInt16(psKey);
-            if (key >= next)
-                nextKeys(2, row) = int(Vb::checkedInt16(key + 1));
-            return;
-        }
-        if (lastRow(nextKeys) == 0)
-            nextKeys = TableArray(2, 0);
-        nextKeys.resizeRows(Vb::checkedInt16(lastRow(nextKeys) + 1));
-        nextKeys(1, lastRow(nextKeys)) = psSection;
-        nextKeys(2, lastRow(nextKeys)) = 2;
+        cacheOf(Section::NextKeys).edit([&](TableArray& nextKeys) {
+            const QString wanted = psSection.toUpper();
+            for (int row = 1; row <= lastRow(nextKeys); ++row) {
+                if (Vb::textForm(nextKeys(1, row)).toUpper() != wanted)
+                    continue;
+                const int16_t next = Vb::toInt16(nextKeys(2, row));
+                const int16_t key = Vb::toInt16(psKey);
+                if (key >= next)
+                    nextKeys(2, row) = int(Vb::checkedInt16(key + 1));
+                return;
+            }
+            if (lastRow(nextKeys) == 0)
+                nextKeys = TableArray(2, 0);
+            nextKeys.resizeRows(Vb::checkedInt16(lastRow(nextKeys) + 1));
+            nextKeys(1, lastRow(nextKeys)) = psSection;
+            nextKeys(2, lastRow(nextKeys)) = 2;
+        });
     });
 }
 
@@ -926,15 +923,16 @@ void CFileAccess::RemoveFromCache(const QString& psWhereString, Section section)
     wrapErrors(m_err, kClass, QStringLiteral("RemoveFromCache"), [&] {
         // Loaded first, as for an insert: otherwise the row could not be found.
         loaded(section);
-        TableArray& cache = *cacheOf(section);
-        if (lastColumn(cache) < 2)
-            return;
-        for (int row = 1; row <= lastRow(cache); ++row) {
-            if (Vb::textForm(cache(2, row)) == psWhereString) {
-                cache(2, row) = QStringLiteral("*");
+        cacheOf(section).edit([&](TableArray& cache) {
+            if (lastColumn(cache) < 2)
                 return;
+            for (int row = 1; row <= lastRow(cache); ++row) {
+                if (Vb::textForm(cache(2, row)) == psWhereString) {
+                    cache(2, row) = QStringLiteral("*");
+                    return;
+                }
             }
-        }
+        });
     });
 }
 
@@ -955,7 +953,7 @@ void CFileAccess::insertRow(Section section, const TableArray& row, const QVaria
 void CFileAccess::InsertTest(const TableArray& pvTestArray, const QVariant& pvFlushToDisk)
 {
     wrapErrors(m_err, kClass, QStringLiteral("InsertTest"), [&] {
-        cacheOf(Section::Test) = pvTestArray;
+        cacheOf(Section::Test).assign(pvTestArray);
         flushIfAsked(pvFlushToDisk);
     });
 }
@@ -1070,7 +1068,7 @@ QByteArray CFileAccess::flushSection(Section section)
 {
     const SectionInfo& info = infoOf(int(section));
     return wrapErrors(m_err, kClass, info.writer, [&] {
-        const TableArray& table = *cacheOf(section);
+        const TableArray& table = cacheOf(section).table();
         QString text = u'[' + info.name + u']' + kLineBreak;
         if (section == Section::Test) {
             text += rowLine(table, 1, QStringLiteral("1"), info.columns) + kLineBreak;
@@ -1127,7 +1125,7 @@ void CFileAccess::WriteAllCachesToDisk()
         }
         if (stored >= 0)
             carry[size_t(stored)] = false;
-        if (cacheOf(section))
+        if (cacheOf(section).isLoaded())
             content += flushSection(section);
         else if (stored >= 0)
             content += blockBytes(stored);

@@ -2,6 +2,7 @@
 
 #include "CCommon.h"
 #include "CError.h"
+#include "RowCache.h"
 #include "TableArray.h"
 #include "TableFileText.h"
 
@@ -137,8 +138,6 @@ private:
         QuestionCaseStudyLinks,
     };
     static constexpr int kSectionCount = int(Section::QuestionCaseStudyLinks) + 1;
-    // Not loaded, or the section's table array (the empty form for an empty section).
-    using RowCache = std::optional<TableArray>;
     struct ReferenceLink {
         QString referenceID;
         QVariant linkKey;

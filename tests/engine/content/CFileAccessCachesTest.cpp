@@ -170,6 +170,61 @@ TEST_F(RowCaches, DeleteRowMarksAndRewrites)
     EXPECT_EQ(read(), "[Answers]\r\n1=A1<z|>Q1<z|>a<z|>x<z|>1\r\n");
 }
 
+TEST_F(RowCaches, SearchesFollowEveryChangeOfTheRows)
+{
+    const auto column = [](const TableArray& table, int at) {
+        QStringList cells;
+        for (const QStringList& row : textRows(table))
+            cells << row.at(at - 1);
+        return cells;
+    };
+    auto access = open(contentFixture("full.zuv"));
+    EXPECT_EQ(column(access->RetrieveAnswers("Q3"), 2), QStringList({"A1", "A2"}));
+    EXPECT_EQ(column(access->RetrieveAnswers("Q9"), 2), QStringList({"A3"}));
+    // A3 moves to Q3 in its own row; A9 comes last.
+    access->InsertAnswer(answer("A3", "Q3", "moved"));
+    access->InsertAnswer(answer("A9", "Q9", "new"));
+    EXPECT_EQ(column(access->RetrieveAnswers("Q3"), 2), QStringList({"A1", "A2", "A3"}));
+    EXPECT_EQ(column(access->RetrieveAnswers("Q9"), 2), QStringList({"A9"}));
+
+    access->RetrieveReferenceProducts(100);
+    EXPECT_EQ(column(access->RetrieveReferences("Q3", "QUESTION"), 2), QStringList({"50", "51"}));
+    access->InsertReferenceProduct(
+        rowArray({"3", 99, "P", "Book", "", "", "", "", "B", "", 1, "", "", "", "", 100}));
+    access->InsertReference(rowArray({"4", 49, "10", "text", "", "", "", "", ""}), "Q3",
+                            "QUESTION");
+    EXPECT_EQ(column(access->RetrieveReferences("Q3", "QUESTION"), 2),
+              QStringList({"50", "51", "52", "49"}));
+    // Each deletion marks the first link of Q3 left: 50 stays linked through its second link.
+    access->DeleteRow("QuestionReferenceLinks", "Q3");
+    access->DeleteRow("QuestionReferenceLinks", "Q3");
+    EXPECT_EQ(column(access->RetrieveReferences("Q3", "QUESTION"), 2),
+              QStringList({"50", "52", "49"}));
+}
+
+TEST_F(RowCaches, CellsWithoutTextFailTheSearchesThatReachThem)
+{
+    auto access = open("[Answers]\r\n1=A1<z|>Q1<z|>a<z|>x<z|>1\r\n[References]\r\n"
+                       "[QuestionReferenceLinks]\r\n1=Q1<z|>50\r\n");
+    access->InsertAnswer(rowArray({"2", "A2", Vb::Null(), "b", "x", 1}));
+    // Every answer search compares every row, before and after the row it would find.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        const AppError error = raisedBy([&] { access->RetrieveAnswers("Q1"); });
+        EXPECT_EQ(error.source, "CFileAccess.RetrieveAnswers");
+        EXPECT_TRUE(error.description.contains("[94]"));
+    }
+
+    // The first reference goes in before its Null ID fails the insert.
+    raisedBy([&] {
+        access->InsertReference(rowArray({"1", Vb::Null(), "10", "t", "", "", "", "", ""}), "Q2",
+                                "QUESTION");
+    });
+    const AppError error = raisedBy([&] { access->RetrieveReferences("Q1", "QUESTION"); });
+    EXPECT_EQ(error.source, "CFileAccess.RetrieveReferences");
+    EXPECT_TRUE(error.description.contains("[CCommon.IsInArray]"));
+    EXPECT_EQ(access->RetrieveReferences("Q3", "QUESTION").upperBound(2), 0);
+}
+
 TEST_F(RowCaches, InsertedTestIsReturnedAndWrittenWithKeyOne)
 {
     auto access = open("[Test]\r\n");
