@@ -1,7 +1,7 @@
 #include "AnswerMatching.h"
 
-#include "CQuestion.h"
 #include "CXMLParser.h"
+#include "EngineTypes.h"
 #include "VbConvert.h"
 
 #include <QHash>

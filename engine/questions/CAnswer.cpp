@@ -1,8 +1,8 @@
 #include "CAnswer.h"
 
 #include "AnswerMatching.h"
-#include "CQuestion.h"
 #include "CXMLParser.h"
+#include "EngineTypes.h"
 #include "Trap.h"
 #include "VbConvert.h"
 

@@ -39,10 +39,11 @@ int16_t CAnswers::NumCorrect(const QString& psParent)
 {
     return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("NumCorrect"), m_errorKey, false},
                       [&] {
+                          // A 16-bit count: past 32,767 it overflows instead of wrapping.
                           int16_t correct = 0;
                           for (int32_t i = 1; i <= Count(); ++i)
                               if (Item(i, kProgramCallerMarker)->ScoreValue() == 1)
-                                  ++correct;
+                                  correct = Vb::checkedInt16(int64_t(correct) + 1);
                           return correct;
                       });
 }
@@ -114,9 +115,7 @@ void CAnswers::Retrieve(const QString& psQuestionID, int16_t& piQuestionTotalSco
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Retrieve"), m_errorKey, true}, [&] {
         IsInitialized();
-        if (!m_dataAccess)
-            RuntimeError::raise(RuntimeError::ObjectNotSet);
-        const TableArray rows = m_dataAccess->RetrieveAnswers(psQuestionID);
+        const TableArray rows = objectRef(m_dataAccess).RetrieveAnswers(psQuestionID);
         piQuestionTotalScore = 0;
         for (int row = 1; row <= rows.upperBound(2); ++row) {
             auto answer = std::make_shared<CAnswer>();

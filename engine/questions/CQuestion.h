@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CError.h"
-#include "EngineTypes.h"
 #include "CXMLParser.h"
+#include "EngineTypes.h"
 #include "TableArray.h"
 
 #include <QString>

@@ -151,3 +151,18 @@ TEST(CAnswers, ClearReleasesTheList)
     answers->Clear(kProgramCallerMarker);
     EXPECT_EQ(raisedBy([&] { answers->Count(); }).number, 91);
 }
+
+TEST(CAnswers, NumCorrectOverflowsPastTheSixteenBitRange)
+{
+    CAnswers answers;
+    answers.Initialize(nullptr, QStringLiteral("T1"));
+    for (int id = 1; id <= 32767; ++id)
+        answers.Add(QString::number(id), QString(), 1, false, kProgramCallerMarker);
+    EXPECT_EQ(answers.NumCorrect(kProgramCallerMarker), 32767);
+
+    answers.Add(QStringLiteral("32768"), QString(), 1, false, kProgramCallerMarker);
+    const AppError error = raisedBy([&] { answers.NumCorrect(kProgramCallerMarker); });
+    EXPECT_EQ(error.source, QStringLiteral("CAnswers.NumCorrect"));
+    EXPECT_TRUE(error.description.contains(QStringLiteral("] [6] ")))
+        << error.description.toStdString();
+}

@@ -273,3 +273,52 @@ TEST(CQuestion, SelectAndPlaceQuestionTextAddsTheTargetAreas)
     EXPECT_EQ(array[1], QVariant("net.gif"));
     EXPECT_EQ(array[3], QVariant("10,20,30,40,;110,20,30,40,"));
 }
+
+// Each kind shows its stored answer with the fields the question window draws: positions of the
+// connections, sizes and pictures of the placements; a console answer unchanged.
+TEST(CQuestion, XMLAnswerTextShowsEachKindsStoredAnswer)
+{
+    const QString listHeaders = QStringLiteral(
+        "<question><selectionheader>s</selectionheader><answerheader>a</answerheader></question>");
+    const struct {
+        const char* id;
+        int32_t kind;
+        QString xmlQuestion;
+        const char* shown; // nullptr: the stored XML itself
+    } cases[] = {
+        {"D1", enuQuesDropAndConnect,
+         "<question><relationdescription>r</relationdescription></question>",
+         "Router,1,0,Serial,Switch,0,1,1|1,1|1,1|1;Switch,1,0,Ethernet,Server,0,1,1|1,1|1,1|1"},
+        {"T1", enuQuesCreateTree,
+         "<question><itemdescription>i</itemdescription><treedescription>t</treedescription>"
+         "</question>",
+         "Sales,Company,Green;Payroll,Finance,Green"},
+        {"P1", enuQuesSelectAndPlace, "<question><targetimage>t</targetimage></question>",
+         "10,20,30,40,router.gif;110,20,30,40,switch.gif"},
+        {"L1", enuQuesHesket, listHeaders, "A,B,C"},
+        {"B1", enuQuesBuildAndReorder, listHeaders, "A,B,C"},
+        {"C1", enuQuesConsole, "<console/>", nullptr},
+        {"G1", enuQuesGarrow,
+         "<question><imagefile>i</imagefile><initialprompt>p</initialprompt>"
+         "<initialtext>t</initialtext><step/></question>",
+         "config|^ok|^C:/sping host|^Reply|^C:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto question = loadedQuestion(c.id, c.kind, c.xmlQuestion);
+        const QVariantList array = question->GetXMLAnswerText(false, kProgramCallerMarker);
+        ASSERT_GE(array.size(), 2);
+        const QString stored = question->Answers()->Item(1)->Answer();
+        EXPECT_EQ(array.last().toString(), c.shown ? QString::fromUtf8(c.shown) : stored);
+    }
+
+    // A wrong candidate's connections are shown with their positions too.
+    auto question = loadedQuestion("D1", enuQuesDropAndConnect, cases[0].xmlQuestion);
+    question->ProcessAnswer(userAnswer({QStringLiteral(
+        "<answer><objectrelation object1='A' source1='1' target1='0' relation='R' object2='B' "
+        "source2='0' target2='1' object1position='5|6' object2position='7|8' "
+        "relationposition='9|9'/></answer>")}));
+    ASSERT_FALSE(question->IsCorrect());
+    EXPECT_EQ(question->GetXMLAnswerText(true, kProgramCallerMarker).last(),
+              QVariant("A,1,0,R,B,0,1,5|6,7|8,9|9"));
+}
