@@ -51,7 +51,8 @@ QString CCaseStudyQuestionLinks::Item(const QVariant& vntIndexKey)
     }
     bool numeric = false;
     const double position = Vb::roundHalfEven(vntIndexKey.toDouble(&numeric));
-    if (!numeric || position < 1 || position > m_links.Count())
+    // Written so that a NaN is out of range too instead of reaching the cast.
+    if (!numeric || !(position >= 1 && position <= m_links.Count()))
         return {};
     return m_links.at(int(position));
 }

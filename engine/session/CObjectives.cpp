@@ -5,6 +5,7 @@
 #include "CSubObjectives.h"
 #include "Common.h"
 #include "ListBoxFiller.h"
+#include "ObjectRef.h"
 #include "Trap.h"
 
 namespace {
@@ -62,7 +63,8 @@ ReturnType CObjectives::Retrieve(const QVariant& plTestID, const QString& psPare
         m_err, psParent, {kClass, QStringLiteral("Retrieve"), m_errorKey, true},
         [&] {
             IsInitialized();
-            FillProperties(dataAccess().RetrieveObjectives(Vb::toInt32(plTestID), false));
+            FillProperties(
+                objectRef(m_dataAccess).RetrieveObjectives(Vb::toInt32(plTestID), false));
             return enuSUCCESS;
         },
         enuFAILURE);
@@ -120,13 +122,6 @@ void CObjectives::IsInitialized()
 {
     if (!m_initialized)
         raiseNotInitialized(m_err, kClass);
-}
-
-CFileAccess& CObjectives::dataAccess() const
-{
-    if (!m_dataAccess)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_dataAccess;
 }
 
 KeyedList<std::shared_ptr<CObjective>>& CObjectives::items() const

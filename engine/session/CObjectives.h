@@ -51,7 +51,6 @@ public:
 private:
     void IsInitialized();
     void FillProperties(const TableArray& rows);
-    CFileAccess& dataAccess() const;
     KeyedList<std::shared_ptr<CObjective>>& items() const;
 
     std::shared_ptr<CFileAccess> m_dataAccess;

@@ -2,6 +2,7 @@
 
 #include "CFileAccess.h"
 #include "CSubObjective.h"
+#include "ObjectRef.h"
 #include "Trap.h"
 
 namespace {
@@ -75,7 +76,7 @@ int16_t CSubObjectives::GetOrdinalPosition(const QString& psSubObjectiveID)
     return wrapErrors(m_err, kClass, QStringLiteral("GetOrdinalPosition"), [&] {
         int16_t position = 0;
         for (const auto& item : items()) {
-            ++position;
+            position = Vb::checkedInt16(int32_t(position) + 1);
             if (item->SubObjectiveID() == psSubObjectiveID)
                 return position;
         }
@@ -87,9 +88,7 @@ ReturnType CSubObjectives::Retrieve(const QString& psObjectiveID)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("Retrieve"), [&] {
         IsInitialized();
-        if (!m_dataAccess)
-            RuntimeError::raise(RuntimeError::ObjectNotSet);
-        const TableArray rows = m_dataAccess->RetrieveSubObjectives(psObjectiveID);
+        const TableArray rows = objectRef(m_dataAccess).RetrieveSubObjectives(psObjectiveID);
         const int16_t lastRow = Vb::checkedInt16(rows.upperBound(2));
         for (int row = 1; row <= lastRow; ++row) {
             auto subObjective = std::make_shared<CSubObjective>();

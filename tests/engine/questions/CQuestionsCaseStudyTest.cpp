@@ -93,6 +93,66 @@ TEST_F(CaseStudyTest, QuestionLinkedTwiceFailsTheBuild)
     EXPECT_TRUE(raised.description.contains("CCaseStudyQuestionLinks.Retrieve"));
 }
 
+TEST_F(CaseStudyTest, ReorderGroupsEveryCaseStudyBehindThePlainQuestions)
+{
+    // Questions written as "id" or "id:caseStudy", in default order.
+    struct Case {
+        QStringList input;
+        QStringList order;
+        QStringList caseStudies;
+        QStringList firsts;
+    };
+    const Case cases[] = {
+        {{"q1:A", "q2", "q3:B", "q4:A", "q5"},
+         {"q2", "q5", "q1", "q4", "q3"},
+         {"A", "B"},
+         {"q1", "q3"}},
+        // Case studies that keep coming back, between plain questions.
+        {{"a1:A", "b1:B", "p1", "a2:A", "b2:B", "a3:A", "p2"},
+         {"p1", "p2", "a1", "a2", "a3", "b1", "b2"},
+         {"A", "B"},
+         {"a1", "b1"}},
+        {{"c1:C", "a1:A", "c2:C", "a2:A", "c3:C"},
+         {"c1", "c2", "c3", "a1", "a2"},
+         {"C", "A"},
+         {"c1", "a1"}},
+        {{"p3", "p1", "p2"}, {"p3", "p1", "p2"}, {}, {}},
+    };
+    CQuestions set;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.join(' ').toStdString());
+        CQuestions::QuestionCollection input;
+        for (const QString& entry : c.input) {
+            auto question = std::make_shared<CQuestion>();
+            question->setQuestionID(entry.section(u':', 0, 0));
+            question->setCaseStudyID(entry.section(u':', 1, 1));
+            input.Add(question, question->Key());
+        }
+        const CQuestions::QuestionCollection result = set.ReorderForCaseStudy(input);
+
+        QStringList order, firsts;
+        int16_t position = 0;
+        for (const auto& question : result) {
+            order << question->QuestionID();
+            EXPECT_EQ(question->OriginalNavPosition(), ++position);
+            if (question->FirstQuestionInCaseStudy())
+                firsts << question->QuestionID();
+        }
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(firsts, c.firsts);
+
+        QStringList listed;
+        for (QString next = set.GetNextCaseStudy(QString()); !next.isEmpty();
+             next = set.GetNextCaseStudy(next))
+            listed << next;
+        EXPECT_EQ(listed, c.caseStudies);
+        EXPECT_EQ(set.NumberOfCaseStudysIncluded(), c.caseStudies.size());
+        EXPECT_EQ(set.IncludesCaseStudyQuestions(), !c.caseStudies.isEmpty());
+        for (int i = 0; i < c.caseStudies.size(); ++i)
+            EXPECT_EQ(set.GetFirstQuestionInCaseStudy(c.caseStudies[i]), c.firsts[i]);
+    }
+}
+
 TEST_F(CaseStudyTest, ReorderRenumbersAnyCollectionAndRebuildsTheLists)
 {
     const auto questions = retrieve(kCaseStudy);

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -57,6 +58,8 @@ TEST_F(CaseStudyLinksTest, MapsQuestionsToTheirCaseStudies)
         {QStringLiteral("2"), ""},     // a text is always a key
         {2, "CSB"},
         {9, ""},
+        {0, ""},
+        {std::numeric_limits<double>::quiet_NaN(), ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(links.Item(c.key), c.expected) << c.key.toString().toStdString();

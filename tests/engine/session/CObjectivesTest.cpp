@@ -224,6 +224,21 @@ TEST_F(ObjectivesTest, GuardsBeforeInitializeAndAfterClear)
     EXPECT_EQ(raisedBy([&] { subs->Count(); }).number, RuntimeError::ObjectNotSet);
 }
 
+TEST_F(ObjectivesTest, MissingDataAccessFailsInsteadOfCrashing)
+{
+    CObjectives objectives;
+    objectives.Initialize(nullptr, QStringLiteral("key-1"), kProgramCallerMarker);
+    const AppError e = raisedBy([&] { objectives.Retrieve(1, kProgramCallerMarker); });
+    EXPECT_EQ(e.source, "CObjectives.Retrieve");
+    EXPECT_TRUE(e.description.contains("[91]")) << e.description.toStdString();
+
+    CSubObjectives subs;
+    subs.Initialize(nullptr, QStringLiteral("key-1"));
+    const AppError sub = raisedBy([&] { subs.Retrieve(QStringLiteral("OBJ1")); });
+    EXPECT_EQ(sub.source, "CSubObjectives.Retrieve");
+    EXPECT_TRUE(sub.description.contains("[91]")) << sub.description.toStdString();
+}
+
 TEST_F(ObjectivesTest, ReinitObjectivesKeepsExactlyTheChosenInOrder)
 {
     struct Case {
