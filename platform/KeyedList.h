@@ -120,7 +120,8 @@ private:
         if (!ok)
             RuntimeError::raise(RuntimeError::TypeMismatch);
         const double rounded = Vb::roundHalfEven(position);
-        if (rounded < 1 || rounded > Count())
+        // Written so that a NaN is out of range too instead of reaching the cast.
+        if (!(rounded >= 1 && rounded <= Count()))
             RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
         return size_t(rounded) - 1;
     }

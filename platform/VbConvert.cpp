@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 namespace Vb {
 namespace {
@@ -49,9 +50,19 @@ double numericValue(const QVariant& value)
 template <class T> T toWhole(const QVariant& value)
 {
     const double r = roundHalfEven(numericValue(value));
-    if (r < double(std::numeric_limits<T>::min()) || r > double(std::numeric_limits<T>::max()))
+    // Written so that a NaN fails too instead of reaching the cast.
+    if (!(r >= double(std::numeric_limits<T>::min()) && r <= double(std::numeric_limits<T>::max())))
         RuntimeError::raise(RuntimeError::Overflow);
     return static_cast<T>(r);
+}
+
+// The user's locale as the text form of a number uses it: its decimal separator, but no
+// thousands separators, so that 1234.5 reads "1234.5" and not "1,234.5".
+QLocale numberLocale()
+{
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 } // namespace
@@ -143,8 +154,10 @@ QString textForm(const QVariant& value)
     case QMetaType::Bool:
         return boolText(value.toBool());
     case QMetaType::Double:
+        return numberLocale().toString(value.toDouble(), 'g', 15);
     case QMetaType::Float:
-        return QLocale::system().toString(value.toDouble(), 'g', 15);
+        // Single precision shows 7 significant digits: 0.1f reads "0.1".
+        return numberLocale().toString(value.toDouble(), 'g', 7);
     case QMetaType::QDate:
         return QLocale::system().toString(value.toDate(), QLocale::ShortFormat);
     case QMetaType::QDateTime:

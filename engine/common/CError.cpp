@@ -33,7 +33,8 @@ QString internalFailureText(const QString& heading, const AppError& failure)
 QString logTimestamp(const QDateTime& now)
 {
     const QString date = now.toString(QStringLiteral("yyyy-MM-dd"));
-    if (now.time() == QTime(0, 0))
+    // The entry shows whole seconds, so any moment within the first second of a day is midnight.
+    if (now.time().hour() == 0 && now.time().minute() == 0 && now.time().second() == 0)
         return QStringLiteral("#") + date + QStringLiteral("#");
     return QStringLiteral("#") + date + QStringLiteral(" ") +
            now.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("#");

@@ -538,6 +538,13 @@ CQuestions::QuestionCollection& CQuestions::questions() const
 
 std::shared_ptr<CQuestion> CQuestions::questionAt(int32_t position, bool originalOrder) const
 {
+    // The collection stands in default order, so a default position is normally its own index;
+    // the scan below only serves custom positions and a collection changed since.
+    if (originalOrder && position >= 1 && position <= questions().Count()) {
+        const auto& candidate = questions().at(position);
+        if (candidate->OriginalNavPosition() == position)
+            return candidate;
+    }
     for (const auto& question : questions()) {
         const int16_t at =
             originalOrder ? question->OriginalNavPosition() : question->CustomNavPosition();

@@ -1,6 +1,7 @@
 #include "KeyedList.h"
 #include "TestDoubles.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(KeyedList, PositionsKeysAndRemoval)
@@ -18,6 +19,7 @@ TEST(KeyedList, PositionsKeysAndRemoval)
     EXPECT_EQ(raisedBy([&] { list.Item(QString("2")); }).number, RuntimeError::InvalidProcedureCall);
     EXPECT_EQ(raisedBy([&] { list.Item(12); }).number, RuntimeError::SubscriptOutOfRange);
     EXPECT_EQ(raisedBy([&] { list.Item(0); }).number, RuntimeError::SubscriptOutOfRange);
+    EXPECT_EQ(raisedBy([&] { list.Item(std::nan("")); }).number, RuntimeError::SubscriptOutOfRange);
 
     // A present key fails without changing anything, whatever its letter case.
     EXPECT_EQ(raisedBy([&] { list.Add("again", "q1"); }).number, RuntimeError::DuplicateKey);

@@ -1,6 +1,8 @@
 #include "TestDoubles.h"
 #include "VbConvert.h"
 
+#include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(VbConvert, SixteenBitConversionRoundsHalvesToEvenAndFailsOutsideTheRange)
@@ -18,6 +20,7 @@ TEST(VbConvert, SixteenBitConversionRoundsHalvesToEvenAndFailsOutsideTheRange)
         {QString("   "), 13, true}, {QString("abc"), 13, true}, {QString("1,2,3"), 13, true},
         {QVariant(), 0},            {true, -1},                 {false, 0},
         {2.5, 2},                   {1e9, 6, true},             {Vb::Null(), 94, true},
+        {std::nan(""), 6, true},
     };
     for (const Case& c : cases) {
         if (c.fails)
@@ -36,6 +39,10 @@ TEST(VbConvert, TextFormsAndTrimming)
     EXPECT_EQ(Vb::textForm(false), "False");
     EXPECT_EQ(Vb::textForm(5), "5");
     EXPECT_EQ(Vb::textForm(QString("5")), "5");
+    // The locale's decimal separator, but never its thousands separator; singles show 7 digits.
+    const QString point = QLocale::system().decimalPoint();
+    EXPECT_EQ(Vb::textForm(1234567.5), "1234567" + point + "5");
+    EXPECT_EQ(Vb::textForm(0.1f), "0" + point + "1");
     EXPECT_EQ(raisedBy([] { Vb::textForm(Vb::Null()); }).number, 94);
     EXPECT_EQ(raisedBy([] { Vb::textForm(QVariantList{1}); }).number, 13);
 

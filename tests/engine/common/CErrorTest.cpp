@@ -1,4 +1,5 @@
 #include "CError.h"
+#include "CEvent.h"
 #include "ErrorCodes.h"
 #include "EventLog.h"
 #include "TestDoubles.h"
@@ -122,6 +123,32 @@ TEST(CErrorMessages, ErrorBoxShowsTheFixedLayout)
                                        QString(51, u'_') + "\r\n\r\nSortArray.\r\n\r\n[S] [91] D");
 }
 
+TEST(CErrorMessages, AFailingErrorBoxFallsBackToTheInternalErrorBox)
+{
+    // Fails the first box it is asked to show, then answers as the scripted box does.
+    class FailingOnceBox : public ScriptedMessageBox {
+    public:
+        int16_t Show(const QString& prompt, int16_t style, const QString& title) override
+        {
+            if (!failed) {
+                failed = true;
+                throw AppError(7, "Box", "no window");
+            }
+            return ScriptedMessageBox::Show(prompt, style, title);
+        }
+        bool failed = false;
+    } box;
+    box.answers = {MessageBox::Ok};
+    Service<MessageBox>::Scoped scope(box);
+    CError err;
+    EXPECT_EQ(err.DisplayErrMessage({91, "S", "D"}, "CCommon", "SortArray"), MessageBox::Ok);
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].title, "Internal Error");
+    EXPECT_EQ(box.shown[0].style, 16);
+    EXPECT_EQ(box.shown[0].prompt,
+              "Unexpected error in procedure DisplayErrorMessage\r\n\r\n[Box][7] no window");
+}
+
 TEST(CErrorMessages, ApplicationMessageReturnsTheButtonAndClearsTheKeptError)
 {
     ScriptedMessageBox box;
@@ -187,6 +214,8 @@ TEST_F(CErrorLogTest, EntriesAppendAndMidnightShowsOnlyTheDate)
 {
     clock.set(QDateTime(QDate(2026, 1, 2), QTime(0, 0)));
     err.LogErrorMessage({1, "a", "b"}, "CQuestions", "Item", "K");
+    // Still midnight to the second: the milliseconds the clock carries do not count.
+    clock.set(QDateTime(QDate(2026, 1, 2), QTime(0, 0, 0, 400)));
     err.LogErrorMessage({1, "a", "b"}, "CQuestions", "Item", "K");
     const QByteArray log = readAll(folder.file("010226.log"));
     EXPECT_TRUE(log.startsWith("#2026-01-02#\r\n\"Application Error\t"));
@@ -250,6 +279,47 @@ TEST_F(CErrorLogTest, RefusedEventFallsBackToTheLogFileOfTheSameSeverity)
     events.accept = false;
     EXPECT_TRUE(err.LogErrorMessage({91, "S", "D"}, "CQuestions", "Item", "K", true, true));
     EXPECT_TRUE(readAll(folder.file("severe.log")).contains("[WriteToNTEventLog][-2147221499]"));
+}
+
+TEST(CEvent, WritesOnlyEntriesWithAKnownTypeAPositiveIdAndTexts)
+{
+    struct Case {
+        int16_t type;
+        int32_t id;
+        QString source;
+        QString text;
+        bool written;
+    };
+    const Case cases[] = {
+        {1, 1, "App", "t", true},  {2, 7, "App", "t", true},  {4, 7, "App", "t", true},
+        {8, 7, "App", "t", true},  {16, 7, "App", "t", true}, {0, 7, "App", "t", false},
+        {3, 7, "App", "t", false}, {1, 0, "App", "t", false}, {1, -5, "App", "t", false},
+        {1, 7, "", "t", false},    {1, 7, "App", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.id);
+        RecordingEventLog events;
+        Service<EventLog>::Scoped scope(events);
+        CEvent event;
+        if (c.written) {
+            event.WriteEvent(c.type, c.id, c.source, c.text);
+            ASSERT_EQ(events.entries.size(), 1u);
+            EXPECT_EQ(events.entries[0].type, c.type);
+            EXPECT_EQ(events.entries[0].id, c.id);
+        } else {
+            const AppError e = raisedBy([&] { event.WriteEvent(c.type, c.id, c.source, c.text); });
+            EXPECT_EQ(e.number, kApplicationErrorBase + 1);
+            EXPECT_EQ(e.source, "Event Log Component");
+            EXPECT_TRUE(events.entries.empty());
+        }
+    }
+
+    RecordingEventLog refusing;
+    refusing.accept = false;
+    Service<EventLog>::Scoped scope(refusing);
+    const AppError e = raisedBy([] { CEvent().WriteEvent(1, 7, "App", "t"); });
+    EXPECT_EQ(e.number, kApplicationErrorBase + 5);
+    EXPECT_EQ(e.description, "ReportEvent() failed");
 }
 
 TEST_F(CErrorLogTest, RaiseOrLogFollowsTheCallerMarker)
