@@ -1,27 +1,41 @@
 #include "RandomSource.h"
 
 #include <chrono>
+#include <random>
 
-float MersenneRandom::Rnd()
+namespace {
+uint64_t scramble(uint64_t z)
+{
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+} // namespace
+
+uint64_t MixingRandom::next()
+{
+    m_state += 0x9E3779B97F4A7C15ull;
+    return scramble(m_state);
+}
+
+float MixingRandom::Rnd()
 {
     // 24 random bits give every float in [0, 1) on a 2^-24 grid; never 1.0.
-    return float(m_engine() >> 40) / float(1u << 24);
+    return float(next() >> 40) / float(1u << 24);
 }
 
-void MersenneRandom::Randomize()
+void MixingRandom::Randomize()
 {
-    const uint64_t clock = clockValue();
-    if (clock != 0)
-        m_engine.seed(m_engine() ^ clock);
+    m_state ^= scramble(clockValue());
 }
 
-uint64_t MersenneRandom::clockValue() const
+uint64_t MixingRandom::clockValue() const
 {
     return uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 template <> RandomSource& Service<RandomSource>::defaultInstance()
 {
-    static MersenneRandom instance(uint64_t(std::random_device{}()));
+    static MixingRandom instance(uint64_t(std::random_device{}()));
     return instance;
 }
