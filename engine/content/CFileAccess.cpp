@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <limits>
@@ -234,7 +235,7 @@ void CFileAccess::OpenDBConnection(const QString& psMode)
     });
 }
 
-void CFileAccess::openFile(const QString& mode)
+void CFileAccess::openFile(const QString& mode, int32_t number)
 {
     QIODevice::OpenMode openMode;
     bool needsLineEnd = false;
@@ -259,9 +260,25 @@ void CFileAccess::openFile(const QString& mode)
     if (needsLineEnd && !file->write(TableFileText::kLineEnd.toByteArray()))
         RuntimeError::raise(RuntimeError::PathFileAccess);
     m_file = std::move(file);
-    m_fileId = FileNumbers::take();
+    m_fileId = number > 0 ? number : FileNumbers::take();
     m_connected = true;
     m_fileMode = mode;
+}
+
+// A rewrite by another object puts a new file in place of the old one, so an open file is opened
+// anew, in its mode and under its number, to reach what the path holds now.
+void CFileAccess::reopenFile()
+{
+    const QString mode = m_fileMode;
+    const int32_t number = m_fileId;
+    m_file.reset();
+    try {
+        openFile(mode, number);
+    } catch (...) {
+        FileNumbers::giveBack(number);
+        closeFile();
+        throw;
+    }
 }
 
 void CFileAccess::closeFile()
@@ -323,16 +340,8 @@ QByteArray CFileAccess::AdvanceToSection(const QString& psSection,
     return wrapErrors(m_err, kClass, QStringLiteral("AdvanceToSection"), [&] {
         const bool wasOpen = m_connected && m_fileMode == u"READ";
         OpenDBConnection(QStringLiteral("READ"));
-        // A rewrite by another object puts a new file in place of the old one, so an open file
-        // is opened anew (under the same number) to read what the path holds now.
-        if (wasOpen) {
-            m_file->close();
-            if (!m_file->open(QIODevice::ReadOnly)) {
-                const int32_t failure = openFailure(*m_file, true);
-                closeFile();
-                RuntimeError::raise(failure);
-            }
-        }
+        if (wasOpen)
+            reopenFile();
         QByteArray bytes = m_file->readAll();
         if (m_file->error() != QFileDevice::NoError)
             RuntimeError::raise(RuntimeError::PathFileAccess);
@@ -452,7 +461,11 @@ int16_t CFileAccess::GetNextAvailableKey(const QString& psSection)
 
 void CFileAccess::appendLine(const QString& line)
 {
+    const bool wasOpen = m_connected && m_fileMode == u"APPEND";
     OpenDBConnection(QStringLiteral("APPEND"));
+    // Otherwise the line could go to a file that a rewrite has already replaced.
+    if (wasOpen)
+        reopenFile();
     const QByteArray bytes = encodedLine(line);
     if (m_file->write(bytes) != bytes.size() || !m_file->flush())
         RuntimeError::raise(RuntimeError::PathFileAccess);
@@ -597,18 +610,25 @@ TableArray CFileAccess::GetQuestionIDsForObjectives(CObjectives& poObjectives, b
 {
     return wrapErrors(m_err, kClass, QStringLiteral("GetQuestionIDsForObjectives"), [&] {
         QVariantList objectiveIDs;
+        QSet<QString> idTexts;
         for (int32_t position = 1; position <= poObjectives.Count(); ++position) {
             const std::shared_ptr<CObjective> objective = poObjectives.Item(position);
             if (!objective)
                 RuntimeError::raise(RuntimeError::ObjectNotSet);
             objectiveIDs.append(objective->ObjectiveID());
+            idTexts.insert(objective->ObjectiveID());
         }
         const QVariant listed(objectiveIDs);
         const TableArray& questions = loaded(Section::Questions);
+        const RowCache& cache = cacheOf(Section::Questions);
         std::vector<int> rows;
-        for (int row = 1; row <= lastRow(questions); ++row) {
-            if (m_common.IsInArray(questions(3, row), listed) &&
-                (!pbFreeTest || Vb::toBool(questions(6, row))))
+        // A comparison per row and objective would cost the product of the two counts. The rows
+        // the index names hold one of the IDs; only a cell without a text form is still compared,
+        // to fail as it always failed.
+        for (int row : cache.candidateRows(3, idTexts)) {
+            if (row == cache.unreadableRow(3) && !m_common.IsInArray(questions(3, row), listed))
+                continue;
+            if (!pbFreeTest || Vb::toBool(questions(6, row)))
                 rows.push_back(row);
         }
         TableArray result(3, int(rows.size()));
@@ -700,21 +720,26 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
         const QList<ReferenceLink> links = GetReferenceIDs(pvID, psType);
         QVariantList referenceIDs;
         QSet<QString> linkedIDs;
+        // The key of the first link that names each reference.
+        QHash<QString, QVariant> linkKeys;
         for (const ReferenceLink& link : links) {
             referenceIDs.append(link.referenceID);
             linkedIDs.insert(link.referenceID);
+            if (!linkKeys.contains(link.referenceID))
+                linkKeys.insert(link.referenceID, link.linkKey);
         }
         const QVariant listed(referenceIDs);
         const TableArray& references = loaded(Section::References);
+        const RowCache& cache = cacheOf(Section::References);
         struct Joined {
             int reference;
             int product;
         };
         std::vector<Joined> joined;
-        // Only the rows the index names, in file order, each still compared as before: a cell
-        // without a text form fails here as it failed the pass over every row.
-        for (int row : cacheOf(Section::References).candidateRows(2, linkedIDs)) {
-            if (!m_common.IsInArray(references(2, row), listed))
+        // Only the rows the index names, in file order: they hold one of the linked IDs. A cell
+        // without a text form is still compared, to fail as it failed the pass over every row.
+        for (int row : cache.candidateRows(2, linkedIDs)) {
+            if (row == cache.unreadableRow(2) && !m_common.IsInArray(references(2, row), listed))
                 continue;
             // A reference whose product is unknown cannot be shown as a study reference.
             const int product = GetReferenceProduct(references(3, row));
@@ -740,13 +765,7 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
                 result(column, row) = references(column, from.reference);
             result(4, row) = plain(references(4, from.reference));
             result(9, row) = plain(references(9, from.reference));
-            const QString referenceID = Vb::textForm(references(2, from.reference));
-            for (const ReferenceLink& link : links) {
-                if (link.referenceID == referenceID) {
-                    result(10, row) = link.linkKey;
-                    break;
-                }
-            }
+            result(10, row) = linkKeys.value(Vb::textForm(references(2, from.reference)));
             result(11, row) = products(4, from.product);
             result(12, row) = products(3, from.product);
             result(13, row) = products(9, from.product);
@@ -768,14 +787,26 @@ QString CFileAccess::GetTestXMLContentTypes(int32_t)
             read = RetrieveQuestionsSection();
         const TableArray& questions = cached.isLoaded() ? cached.table() : read;
         QString types = QStringLiteral(",");
+        // While no listed text holds a comma of its own, a set answers what a search of the list
+        // would, without a pass over the whole list for every row.
+        QSet<QString> listedTypes;
+        bool commaInList = false;
         for (int row = 1; row <= lastRow(questions); ++row) {
             const QVariant& type = questions(12, row);
             if (!Vb::isNumeric(type))
                 continue;
             const double number = Vb::toDouble(type);
+            if (!(number >= 4 && number <= 15))
+                continue;
             const QString text = Vb::textForm(type);
-            if (number >= 4 && number <= 15 && !types.contains(u',' + text + u','))
+            const bool hasComma = text.contains(u',');
+            const bool listed = commaInList || hasComma ? types.contains(u',' + text + u',')
+                                                        : listedTypes.contains(text);
+            if (!listed) {
                 types += text + u',';
+                listedTypes.insert(text);
+                commaInList = commaInList || hasComma;
+            }
         }
         types.remove(0, 1);
         if (!types.isEmpty())

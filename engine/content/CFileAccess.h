@@ -148,7 +148,9 @@ private:
     // Reads the whole file and finds the section's rows in it.
     QByteArray AdvanceToSection(const QString& psSection,
                                 std::optional<TableFileText::Range>& body);
-    void openFile(const QString& mode);
+    // Opens the file in mode under a new file number, or under number when it is given.
+    void openFile(const QString& mode, int32_t number = 0);
+    void reopenFile();
     void closeFile();
     void appendLine(const QString& line);
     void replaceFile(const QByteArray& content);

@@ -41,6 +41,9 @@ public:
     // the first row whose text form cannot be taken, where the caller's comparison raises what it
     // always raised. In row order.
     std::vector<int> candidateRows(int column, const QSet<QString>& texts) const;
+    // The first row whose cell in column has no text form, or 0. Every other row that
+    // candidateRows names holds one of its texts.
+    int unreadableRow(int column) const { return indexOf(column).unreadableRow; }
 
 private:
     struct Index {

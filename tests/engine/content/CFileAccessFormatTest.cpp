@@ -181,6 +181,13 @@ TEST_F(FileFormat, InitializeChecksTheNameAndTheMode)
     EXPECT_EQ(error.number, errNullField);
     EXPECT_EQ(error.description, "File not found.");
 
+    // A new file that cannot be created leaves the object unbound.
+    error = raisedBy([&] { access.Initialize(path("no/folder.zuv"), enuNew); });
+    EXPECT_EQ(error.number, errUnanticipated);
+    EXPECT_EQ(error.source, "CFileAccess.Initialize");
+    EXPECT_TRUE(error.description.contains("[CFileAccess.CreateBlankFile]"));
+    EXPECT_EQ(access.FileName(), "");
+
     write("[Test]\r\n1=old\r\n");
     access.Initialize(path(), enuNew);
     EXPECT_EQ(read(), "\r\n");

@@ -108,6 +108,43 @@ TEST_F(SectionReaders, QuestionIDsOfTheChosenObjectives)
         EXPECT_EQ(ids.upperBound(1), 3);
         EXPECT_EQ(textRows(ids), c.rows);
     }
+
+    // An objective cell without a text form fails the comparison, unless nothing is compared.
+    shared->InsertQuestion(
+        rowArray({"6", "Q7", Vb::Null(), "q", "", "True", "False", 1, "", 0, 0, 1, "", "", 0, ""}));
+    CObjectives both;
+    both.Initialize(shared, "key", kProgramCallerMarker);
+    both.Retrieve(100, kProgramCallerMarker);
+    const AppError error = raisedBy([&] { shared->GetQuestionIDsForObjectives(both, false); });
+    EXPECT_EQ(error.source, "CFileAccess.GetQuestionIDsForObjectives");
+    EXPECT_TRUE(error.description.contains("[CCommon.IsInArray]"));
+    EXPECT_EQ(shared->GetQuestionIDsForObjectives(objectives, false).upperBound(2), 0);
+}
+
+TEST_F(SectionReaders, XmlContentTypesListEachTypeOnce)
+{
+    struct Case {
+        const char* name;
+        QStringList types;
+        const char* listed;
+    };
+    QList<Case> cases = {
+        {"interactive types in first-seen order", {"1", "7", "5", "7", "15"}, "7,5,15"},
+        {"bounds and repeats", {"2", "5", "5", "13", "4", "16", "3.5"}, "5,13,4"},
+        {"no interactive type", {"1", "2", "3", "x", ""}, ""},
+    };
+    // Where commas group digits, a listed text holding one is searched as part of the list.
+    if (Vb::isNumeric(QStringLiteral("0,005")) && Vb::toDouble(QStringLiteral("0,005")) == 5)
+        cases.append({"text with a comma", {"0,005", "005", "5"}, "0,005,5"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray file = "[Questions]\r\n";
+        int key = 0;
+        for (const QString& type : c.types)
+            file += QByteArray::number(++key) + "=Q<z|>O" + QByteArray("<z|>").repeated(9) +
+                    type.toLatin1() + "<z|><z|><z|>0\r\n";
+        EXPECT_EQ(open(file)->GetTestXMLContentTypes(1), c.listed);
+    }
 }
 
 TEST_F(SectionReaders, AnswersAndSubObjectivesMatchExactly)

@@ -103,6 +103,16 @@ TEST_F(TestRecordFile, AReaderSeesTheRowsAnotherObjectRewrote)
     EXPECT_EQ(rows(6, 1), "850");
 }
 
+TEST_F(TestRecordFile, AnAppendAfterAnotherObjectsRewriteReachesTheFile)
+{
+    auto creator = newRecordFile();
+    auto session = openExisting("test.zuv.tst");
+    session->InsertTestRecord(insertArray(42, "s"));
+    session->UpdateTestRecord(updateArray(42, "s"));
+    creator->WriteRecord("TestRecords", "9", "late");
+    EXPECT_TRUE(read("test.zuv.tst").endsWith("<z|>Q4,Q9\r\n9=late\r\n"));
+}
+
 TEST_F(TestRecordFile, OldRowsComeBackWithTwentyOneColumns)
 {
     const QByteArray old = "1=7<z|>42<z|>s" + QByteArray("<z|>").repeated(16) + "\r\n";
