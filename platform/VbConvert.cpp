@@ -65,6 +65,23 @@ QLocale numberLocale()
     return locale;
 }
 
+// The locale's short date, always with a four-digit year.
+QString dateText(const QDate& date)
+{
+    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return QLocale::system().toString(date, format);
+}
+
+// The locale's long time, seconds included, without a time-zone name.
+QString timeText(const QTime& time)
+{
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(u't');
+    return QLocale::system().toString(time, format.trimmed());
+}
+
 } // namespace
 
 double roundHalfEven(double value)
@@ -159,9 +176,15 @@ QString textForm(const QVariant& value)
         // Single precision shows 7 significant digits: 0.1f reads "0.1".
         return numberLocale().toString(value.toDouble(), 'g', 7);
     case QMetaType::QDate:
-        return QLocale::system().toString(value.toDate(), QLocale::ShortFormat);
-    case QMetaType::QDateTime:
-        return QLocale::system().toString(value.toDateTime(), QLocale::ShortFormat);
+        return dateText(value.toDate());
+    case QMetaType::QDateTime: {
+        // The general date form: the date, and the time with seconds unless it is midnight.
+        const QDateTime moment = value.toDateTime();
+        const QTime time = moment.time();
+        if (QTime(time.hour(), time.minute(), time.second()) == QTime(0, 0))
+            return dateText(moment.date());
+        return dateText(moment.date()) + u' ' + timeText(time);
+    }
     case QMetaType::QVariantList:
     case QMetaType::QStringList:
         RuntimeError::raise(RuntimeError::TypeMismatch);

@@ -61,3 +61,13 @@ TEST(VbConvert, SplitAndInstr)
     EXPECT_EQ(Vb::instr("abc", "C"), 0);
     EXPECT_EQ(Vb::instr("abc", ""), 1);
 }
+
+TEST(VbConvert, DateTimesShowTheirSecondsAndAFourDigitYear)
+{
+    const QDateTime moment(QDate(2026, 12, 14), QTime(8, 4, 9));
+    const QString text = Vb::textForm(moment);
+    EXPECT_TRUE(text.contains("2026")) << text.toStdString();
+    EXPECT_TRUE(text.contains("09")) << text.toStdString();
+    EXPECT_EQ(Vb::textForm(QDateTime(QDate(2026, 12, 14), QTime(0, 0))),
+              Vb::textForm(QDate(2026, 12, 14)));
+}
