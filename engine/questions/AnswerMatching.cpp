@@ -1,6 +1,5 @@
 #include "AnswerMatching.h"
 
-#include "CXMLParser.h"
 #include "EngineTypes.h"
 #include "VbConvert.h"
 
@@ -37,44 +36,6 @@ bool assign(size_t i, const std::vector<Point>& points, const std::vector<Area>&
 }
 
 } // namespace
-
-QString comparableForm(CXMLParser& parser, int32_t plQuestionType, const QString& psAnswerXML)
-{
-    switch (plQuestionType) {
-    case enuQuesDropAndConnect:
-        return parser.ParseXMLDropAndConnectAnswer(psAnswerXML, false);
-    case enuQuesCreateTree:
-        return parser.ParseXMLTreeAnswer(psAnswerXML);
-    case enuQuesSelectAndPlace:
-        return parser.ParseXMLSelectAndPlaceAnswer(psAnswerXML, true, false, false, false);
-    case enuQuesHesket:
-        return parser.ParseXMLHesketAnswer(psAnswerXML);
-    case enuQuesJorvel:
-        return parser.ParseXMLJorvelAnswer(psAnswerXML);
-    case enuQuesBuildAndReorder:
-        return parser.ParseXMLBuildAndReorderAnswer(psAnswerXML);
-    case enuQuesConsole:
-        return parser.ParseXMLConsoleAnswerCompare(psAnswerXML, true);
-    case enuQuesGarrow:
-        return parser.ParseXMLGarrowAnswer(psAnswerXML);
-    default:
-        return {};
-    }
-}
-
-QString recordSeparator(int32_t plQuestionType)
-{
-    switch (plQuestionType) {
-    case enuQuesHesket:
-        return QStringLiteral(",");
-    case enuQuesConsole:
-        return QStringLiteral("|;");
-    case enuQuesGarrow:
-        return QStringLiteral("/s");
-    default:
-        return QStringLiteral(";");
-    }
-}
 
 bool sameRecords(const QString& psCandidate, const QString& psStored, const QString& psSeparator)
 {

@@ -4,18 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-class CXMLParser;
-
 // The comparisons behind the answer check of the interactive kinds. Answers of the record kinds
 // are compared record by record, letter case aside; hot areas are matched to points one to one.
 namespace AnswerMatching {
-
-// The answer string of kinds 5 to 10, 13 and 14 in the form the check compares: positions and
-// sizes left out, every console control included.
-QString comparableForm(CXMLParser& parser, int32_t plQuestionType, const QString& psAnswerXML);
-
-// The separator between the records of comparableForm for kinds 5 to 8, 13 and 14.
-QString recordSeparator(int32_t plQuestionType);
 
 // Kinds 5 to 8: the candidate holds exactly the stored records, each as often as stored, in any
 // order. An answer without records is never correct.

@@ -4,74 +4,18 @@
 #include "CAnswers.h"
 #include "CReferences.h"
 #include "Common.h"
+#include "InteractiveKinds.h"
 #include "ObjectRef.h"
 #include "Trap.h"
 #include "VbConvert.h"
+
+#include <functional>
 
 namespace {
 
 const QString kClass = QStringLiteral("CQuestion");
 // The ID of the answer that holds the candidate's own entry.
 const QString kPseudoAnswerID = QStringLiteral("99999");
-
-bool isInteractive(int32_t kind)
-{
-    return (kind >= enuQuesDropAndConnect && kind <= enuQuesBuildAndReorder) ||
-           (kind >= enuQuesConsole && kind <= enuQuesMultipleMarlix);
-}
-
-// The question array of an interactive kind, from its question XML.
-void fillQuestionArray(CXMLParser& parser, int32_t kind, const QString& xml, QVariantList& array)
-{
-    switch (kind) {
-    case enuQuesDropAndConnect:
-        parser.ParseXMLDropAndConnectQuestion(xml, array);
-        break;
-    case enuQuesCreateTree:
-        parser.ParseXMLTreeQuestion(xml, array);
-        break;
-    case enuQuesSelectAndPlace:
-        parser.ParseXMLSelectAndPlaceQuestion(xml, array);
-        break;
-    case enuQuesHesket:
-        parser.ParseXMLHesketQuestion(xml, array);
-        break;
-    case enuQuesJorvel:
-        parser.ParseXMLJorvelQuestion(xml, array);
-        break;
-    case enuQuesBuildAndReorder:
-        parser.ParseXMLBuildAndReorderQuestion(xml, array);
-        break;
-    case enuQuesConsole:
-        parser.ParseXMLConsoleQuestion(xml, array);
-        break;
-    case enuQuesGarrow:
-        parser.ParseXMLGarrowQuestion(xml, array);
-        break;
-    case enuQuesMultipleMarlix:
-        parser.ParseXMLMultiMarlixQuestion(xml, array);
-        break;
-    default:
-        break;
-    }
-}
-
-// An answer XML of an interactive kind in the form the question window shows.
-QString displayForm(CXMLParser& parser, int32_t kind, const QString& xml)
-{
-    switch (kind) {
-    case enuQuesDropAndConnect:
-        return parser.ParseXMLDropAndConnectAnswer(xml, true);
-    case enuQuesSelectAndPlace:
-        return parser.ParseXMLSelectAndPlaceAnswer(xml, true, true, true, false);
-    case enuQuesConsole:
-        return parser.ParseXMLConsoleAnswer(xml);
-    case enuQuesMultipleMarlix:
-        return parser.ParseXMLMultiMarlixAnswer(xml);
-    default:
-        return AnswerMatching::comparableForm(parser, kind, xml);
-    }
-}
 
 // Column 2 of a choice row: the input the question window reads the answer ID and the
 // selection back from, or the mark picture. Other kinds have none.
@@ -99,6 +43,35 @@ QVariant choiceFragment(int32_t kind, const CAnswer& answer, bool showGraphics)
            (selected ? QStringLiteral("checked") : QString()) +
            QStringLiteral(" name='Answer' value ='") + answer.Key() +
            QStringLiteral("' onclick='FormChanged(this.form);'>");
+}
+
+// The rows of the fill-in and hot-spot kinds: row 1 holds the candidate's entry (an empty one
+// when nothing is selected) with entryInput, then every answer not selected, shown with
+// answerInput unless pictures are shown.
+void fillEntryRows(TableArray& array, CAnswers& answers, bool showGraphics,
+                   const std::function<QString(const QString&)>& entryInput,
+                   const std::function<QString(const QString&)>& answerInput)
+{
+    std::shared_ptr<CAnswer> selected;
+    const bool hasSelected = answers.GetSelectedAnswer(selected);
+    const int32_t n = answers.Count();
+    const int32_t rows = hasSelected ? n : n + 1;
+    const QString entry = hasSelected ? selected->Answer() : QString("");
+    array = TableArray(3, rows);
+    array(0, 0) = rows;
+    array(1, 1) = entry;
+    array(2, 1) = entryInput(entry);
+    array(3, 1) = hasSelected && selected->ScoreValue() == 1;
+    int row = 2;
+    for (int32_t i = 1; i <= n; ++i) {
+        const std::shared_ptr<CAnswer> answer = answers.Item(i, kProgramCallerMarker);
+        if (answer->AnswerSelected())
+            continue;
+        array(1, row) = answer->Answer();
+        array(2, row) = showGraphics ? answer->Answer() : answerInput(answer->Answer());
+        array(3, row) = answer->ScoreValue() == 1;
+        ++row;
+    }
 }
 
 // Element 1 of the candidate's answer array.
@@ -221,10 +194,10 @@ QVariantList CQuestion::GetXMLQuestionText(const QString& psParent)
     QVariantList array;
     raiseOrLog(m_err, psParent, site(QStringLiteral("GetXMLQuestionText"), false), [&] {
         IsInitialized();
-        if (!isInteractive(m_questionType) || m_questionType == enuQuesMultipleMarlix ||
-            m_xmlQuestion.isEmpty())
+        const InteractiveKind* interactive = interactiveKind(m_questionType);
+        if (!interactive || m_questionType == enuQuesMultipleMarlix || m_xmlQuestion.isEmpty())
             return;
-        fillQuestionArray(m_xml, m_questionType, m_xmlQuestion, array);
+        interactive->readQuestion(m_xml, m_xmlQuestion, array);
         if (m_questionType != enuQuesSelectAndPlace)
             return;
         // Select and place also shows the target areas, without their pictures.
@@ -247,14 +220,14 @@ QVariantList CQuestion::GetXMLAnswerText(bool pbIncludeUserAnswer, const QString
         IsInitialized();
         if (!m_answers)
             RetrieveAnswers(kProgramCallerMarker);
-        if (isInteractive(m_questionType)) {
-            fillQuestionArray(m_xml, m_questionType, m_xmlQuestion, array);
+        if (const InteractiveKind* interactive = interactiveKind(m_questionType)) {
+            interactive->readQuestion(m_xml, m_xmlQuestion, array);
             array.append(QVariant());
             // A multiple hot spot's selected answer is the candidate's; the stored one is not.
             for (const std::shared_ptr<CAnswer>& answer : m_answers->NewEnum()) {
                 if (answer->ScoreValue() > 0 &&
                     (m_questionType != enuQuesMultipleMarlix || !answer->AnswerSelected())) {
-                    array.last() = displayForm(m_xml, m_questionType, answer->Answer());
+                    array.last() = interactive->displayForm(m_xml, answer->Answer());
                     break;
                 }
             }
@@ -290,39 +263,15 @@ void CQuestion::IsInitialized()
 void CQuestion::GetAnswerTextForQuesBlank(TableArray& AnswerArray, bool pbShowGraphics)
 {
     wrapErrors(m_err, kClass, QStringLiteral("GetAnswerTextForQuesBlank"), [&] {
-        std::shared_ptr<CAnswer> selected;
-        const bool hasSelected = m_answers->GetSelectedAnswer(selected);
-        const int32_t n = m_answers->Count();
-        if (hasSelected) {
-            AnswerArray = TableArray(3, n);
-            AnswerArray(0, 0) = n;
-            AnswerArray(1, 1) = selected->Answer();
-            AnswerArray(2, 1) = QStringLiteral("<input type='text' name='Answer' value ='") +
-                                selected->Answer().toLower() +
-                                QStringLiteral("' onchange='FormChanged(this.form);'>");
-            AnswerArray(3, 1) = selected->ScoreValue() == 1;
-        } else {
-            AnswerArray = TableArray(3, n + 1);
-            AnswerArray(0, 0) = n + 1;
-            AnswerArray(1, 1) = QString("");
-            AnswerArray(2, 1) = QStringLiteral(
-                "<input type='text' name='Answer' value ='' onchange='FormChanged(this.form);'>");
-            AnswerArray(3, 1) = false;
-        }
-        int row = 2;
-        for (int32_t i = 1; i <= n; ++i) {
-            const std::shared_ptr<CAnswer> answer = m_answers->Item(i, kProgramCallerMarker);
-            if (answer->AnswerSelected())
-                continue;
-            AnswerArray(1, row) = answer->Answer();
-            AnswerArray(2, row) =
-                pbShowGraphics ? answer->Answer()
-                               : QStringLiteral("<input type='text' name='Answer' value ='") +
-                                     answer->Answer().toLower() +
-                                     QStringLiteral("' onclick='FormChanged(this.form);'>");
-            AnswerArray(3, row) = answer->ScoreValue() == 1;
-            ++row;
-        }
+        const auto textInput = [](const QString& event) {
+            return [event](const QString& value) {
+                return QStringLiteral("<input type='text' name='Answer' value ='") +
+                       value.toLower() + QStringLiteral("' ") + event +
+                       QStringLiteral("='FormChanged(this.form);'>");
+            };
+        };
+        fillEntryRows(AnswerArray, objectRef(m_answers), pbShowGraphics,
+                      textInput(QStringLiteral("onchange")), textInput(QStringLiteral("onclick")));
     });
 }
 
@@ -333,32 +282,7 @@ void CQuestion::GetAnswerTextForQuesMarlix(TableArray& AnswerArray, bool pbShowG
             return QStringLiteral("<input type='hidden' name='answer' value='") + value +
                    QStringLiteral("'>");
         };
-        std::shared_ptr<CAnswer> selected;
-        const bool hasSelected = m_answers->GetSelectedAnswer(selected);
-        const int32_t n = m_answers->Count();
-        if (hasSelected) {
-            AnswerArray = TableArray(3, n);
-            AnswerArray(0, 0) = n;
-            AnswerArray(1, 1) = selected->Answer();
-            AnswerArray(2, 1) = hidden(selected->Answer());
-            AnswerArray(3, 1) = selected->ScoreValue() == 1;
-        } else {
-            AnswerArray = TableArray(3, n + 1);
-            AnswerArray(0, 0) = n + 1;
-            AnswerArray(1, 1) = QString("");
-            AnswerArray(2, 1) = hidden(QString());
-            AnswerArray(3, 1) = false;
-        }
-        int row = 2;
-        for (int32_t i = 1; i <= n; ++i) {
-            const std::shared_ptr<CAnswer> answer = m_answers->Item(i, kProgramCallerMarker);
-            if (answer->AnswerSelected())
-                continue;
-            AnswerArray(1, row) = answer->Answer();
-            AnswerArray(2, row) = pbShowGraphics ? answer->Answer() : hidden(answer->Answer());
-            AnswerArray(3, row) = answer->ScoreValue() == 1;
-            ++row;
-        }
+        fillEntryRows(AnswerArray, objectRef(m_answers), pbShowGraphics, hidden, hidden);
     });
 }
 
@@ -369,7 +293,7 @@ bool CQuestion::ProcessAnswer(const QVariant& pvAnswerArray)
         CAnswers& answers = objectRef(m_answers);
         const int32_t kind = m_questionType;
         const bool usesPseudoAnswer =
-            kind == enuQuesBlank || kind == enuQuesMarlix || isInteractive(kind);
+            kind == enuQuesBlank || kind == enuQuesMarlix || interactiveKind(kind);
         if (usesPseudoAnswer) {
             m_isCorrect = false;
             if (answers.ItemExists(kPseudoAnswerID))
@@ -428,9 +352,10 @@ bool CQuestion::ProcessAnswer(const QVariant& pvAnswerArray)
         } else {
             const QString entry = Vb::textForm(candidateEntry(values));
             const std::shared_ptr<CAnswer> stored = answers.Item(1, kProgramCallerMarker);
-            const QString candidate = AnswerMatching::comparableForm(m_xml, kind, entry);
-            const QString correct = AnswerMatching::comparableForm(m_xml, kind, stored->Answer());
-            const QString separator = AnswerMatching::recordSeparator(kind);
+            const InteractiveKind& interactive = *interactiveKind(kind);
+            const QString candidate = interactive.compareForm(m_xml, entry);
+            const QString correct = interactive.compareForm(m_xml, stored->Answer());
+            const QString& separator = interactive.recordSeparator;
             if (kind == enuQuesJorvel || kind == enuQuesBuildAndReorder)
                 m_isCorrect = candidate.toUpper() == correct.toUpper();
             else if (kind == enuQuesConsole || kind == enuQuesGarrow)
@@ -472,10 +397,10 @@ QString CQuestion::GetXMLParsedUserAnswerText()
         const QString text = m_answers->GetSelectedAnswer(selected, kProgramCallerMarker)
                                  ? selected->Answer()
                                  : QString();
-        if (text.isEmpty() || !isInteractive(m_questionType) ||
-            m_questionType == enuQuesMultipleMarlix)
+        const InteractiveKind* interactive = interactiveKind(m_questionType);
+        if (text.isEmpty() || !interactive || m_questionType == enuQuesMultipleMarlix)
             return QString("");
-        return displayForm(m_xml, m_questionType, text);
+        return interactive->displayForm(m_xml, text);
     });
 }
 
