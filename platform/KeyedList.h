@@ -129,4 +129,3 @@ private:
     std::vector<Entry> m_entries;
     QHash<QString, size_t> m_positions;
 };
-

@@ -2,8 +2,7 @@
 
 #include "AppError.h"
 
-TableArray::TableArray(int lastColumn, int lastRow)
-    : m_lastColumn(lastColumn), m_lastRow(lastRow)
+TableArray::TableArray(int lastColumn, int lastRow) : m_lastColumn(lastColumn), m_lastRow(lastRow)
 {
     if (lastColumn < 0 || lastRow < 0)
         RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
@@ -27,7 +26,10 @@ size_t TableArray::index(int column, int row) const
     return size_t(row) * size_t(m_lastColumn + 1) + size_t(column);
 }
 
-QVariant& TableArray::operator()(int column, int row) { return m_cells[index(column, row)]; }
+QVariant& TableArray::operator()(int column, int row)
+{
+    return m_cells[index(column, row)];
+}
 
 const QVariant& TableArray::operator()(int column, int row) const
 {

@@ -115,9 +115,18 @@ bool holdsNumber(const QVariant& value)
     }
 }
 
-int16_t toInt16(const QVariant& value) { return toWhole<int16_t>(value); }
-int32_t toInt32(const QVariant& value) { return toWhole<int32_t>(value); }
-double toDouble(const QVariant& value) { return numericValue(value); }
+int16_t toInt16(const QVariant& value)
+{
+    return toWhole<int16_t>(value);
+}
+int32_t toInt32(const QVariant& value)
+{
+    return toWhole<int32_t>(value);
+}
+double toDouble(const QVariant& value)
+{
+    return numericValue(value);
+}
 
 bool toBool(const QVariant& value)
 {
@@ -157,7 +166,10 @@ int16_t checkedInt16(int64_t value)
     return static_cast<int16_t>(value);
 }
 
-QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 QString textForm(const QVariant& value)
 {
@@ -216,7 +228,10 @@ QString rtrim(const QString& text)
     return text.left(n);
 }
 
-QString trim(const QString& text) { return ltrim(rtrim(text)); }
+QString trim(const QString& text)
+{
+    return ltrim(rtrim(text));
+}
 
 int instr(const QString& text, const QString& find, int start)
 {

@@ -14,8 +14,14 @@ inline constexpr int16_t True = -1;
 inline constexpr int16_t False = 0;
 
 // Empty is an invalid QVariant; Null is a variant holding nullptr.
-inline QVariant Null() { return QVariant::fromValue(nullptr); }
-inline bool isNull(const QVariant& value) { return value.typeId() == QMetaType::Nullptr; }
+inline QVariant Null()
+{
+    return QVariant::fromValue(nullptr);
+}
+inline bool isNull(const QVariant& value)
+{
+    return value.typeId() == QMetaType::Nullptr;
+}
 
 // CInt: Empty is 0, Null and non-numbers fail (13, 94), values outside -32768..32767 fail (6).
 int16_t toInt16(const QVariant& value);

@@ -13,7 +13,8 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kDefaultText = QStringLiteral("An unanticipated error has occurred in the application.");
+const QString kDefaultText =
+    QStringLiteral("An unanticipated error has occurred in the application.");
 const QString kUnderscoreRule = QString(51, u'_');
 
 // "[source] [display number] description": the line that names the caught error.
@@ -78,8 +79,8 @@ int16_t CError::DisplayApplicationMessage(int32_t /*plErrorNumber*/, int16_t piI
 {
     try {
         const int16_t style = Vb::checkedInt16(int64_t(piIcon) + piButtonType);
-        const int16_t pressed =
-            Service<MessageBox>::get().Show(psErrorString, style, QStringLiteral("Application Message"));
+        const int16_t pressed = Service<MessageBox>::get().Show(
+            psErrorString, style, QStringLiteral("Application Message"));
         ClearError();
         return pressed;
     } catch (...) {
@@ -171,8 +172,7 @@ bool CError::LogErrorMessage(const AppError& poErr, const QString& psClass,
             psProcedure + kCrLf +
             QStringLiteral("----------------Error Detail-----------------------") + kCrLf + kCrLf +
             QStringLiteral("errUnanticipated") + psProcedure + QStringLiteral(".") + kCrLf + kCrLf +
-            detailOf(source, number, description) + kCrLf + kUnderscoreRule + kCrLf + kCrLf +
-            kCrLf;
+            detailOf(source, number, description) + kCrLf + kUnderscoreRule + kCrLf + kCrLf + kCrLf;
         if (pbLogToNTEventLog)
             return WriteToNTEventLog(report, displayNumber(number), pbSevereError);
         return WriteToLogFile(report, pbSevereError);
@@ -218,9 +218,9 @@ bool CError::WriteToLogFile(const QString& psReport, bool pbSevereError)
 {
     try {
         const QDateTime now = Service<Clock>::get().now();
-        const QString name = pbSevereError ? QStringLiteral("severe.log")
-                                           : now.toString(QStringLiteral("MMddyy")) +
-                                                 QStringLiteral(".log");
+        const QString name = pbSevereError
+                                 ? QStringLiteral("severe.log")
+                                 : now.toString(QStringLiteral("MMddyy")) + QStringLiteral(".log");
         const QString category =
             pbSevereError ? QStringLiteral("Severe Error") : QStringLiteral("Application Error");
         const QByteArray entry =

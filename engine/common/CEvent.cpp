@@ -25,7 +25,7 @@ void CEvent::WriteEvent(int16_t piLogType, int32_t plEventID, const QString& psA
 bool CEvent::PropertiesValid(int16_t piLogType, int32_t plEventID, const QString& psApplication,
                              const QString& psDescription) const
 {
-    const bool knownType = piLogType == 1 || piLogType == 2 || piLogType == 4 || piLogType == 8 ||
-                           piLogType == 16;
+    const bool knownType =
+        piLogType == 1 || piLogType == 2 || piLogType == 4 || piLogType == 8 || piLogType == 16;
     return knownType && plEventID > 0 && !psApplication.isEmpty() && !psDescription.isEmpty();
 }

@@ -10,7 +10,10 @@
 // other text it logs them and returns its default result.
 inline const QString kProgramCallerMarker = QStringLiteral("KvTavrel");
 
-inline bool isProgramCaller(const QString& psParent) { return psParent == kProgramCallerMarker; }
+inline bool isProgramCaller(const QString& psParent)
+{
+    return psParent == kProgramCallerMarker;
+}
 
 // Where a trap stands: the class and member named in the error source, the key text written into a
 // log entry, and whether a logged failure counts as severe.

@@ -8,36 +8,54 @@ namespace {
 QMessageBox::StandardButtons buttonsFor(int code)
 {
     switch (code & 0x0F) {
-    case 1: return QMessageBox::Ok | QMessageBox::Cancel;
-    case 2: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    case 3: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case 4: return QMessageBox::Yes | QMessageBox::No;
-    case 5: return QMessageBox::Retry | QMessageBox::Cancel;
-    default: return QMessageBox::Ok;
+    case 1:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case 2:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case 3:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case 4:
+        return QMessageBox::Yes | QMessageBox::No;
+    case 5:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    default:
+        return QMessageBox::Ok;
     }
 }
 
 QMessageBox::Icon iconFor(int code)
 {
     switch (code & 0x70) {
-    case 16: return QMessageBox::Critical;
-    case 32: return QMessageBox::Question;
-    case 48: return QMessageBox::Warning;
-    case 64: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case 16:
+        return QMessageBox::Critical;
+    case 32:
+        return QMessageBox::Question;
+    case 48:
+        return QMessageBox::Warning;
+    case 64:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
 int16_t resultFor(int button)
 {
     switch (button) {
-    case QMessageBox::Cancel: return MessageBox::Cancel;
-    case QMessageBox::Abort: return MessageBox::Abort;
-    case QMessageBox::Retry: return MessageBox::Retry;
-    case QMessageBox::Ignore: return MessageBox::Ignore;
-    case QMessageBox::Yes: return MessageBox::Yes;
-    case QMessageBox::No: return MessageBox::No;
-    default: return MessageBox::Ok;
+    case QMessageBox::Cancel:
+        return MessageBox::Cancel;
+    case QMessageBox::Abort:
+        return MessageBox::Abort;
+    case QMessageBox::Retry:
+        return MessageBox::Retry;
+    case QMessageBox::Ignore:
+        return MessageBox::Ignore;
+    case QMessageBox::Yes:
+        return MessageBox::Yes;
+    case QMessageBox::No:
+        return MessageBox::No;
+    default:
+        return MessageBox::Ok;
     }
 }
 

@@ -19,8 +19,14 @@ double WidgetFormControl::twipsPerPixel() const
     return 1440.0 / (dpi > 0 ? dpi : 96.0);
 }
 
-bool WidgetFormControl::isForm() const { return m_widget.isWindow(); }
-double WidgetFormControl::Width() const { return m_widget.frameGeometry().width() * twipsPerPixel(); }
+bool WidgetFormControl::isForm() const
+{
+    return m_widget.isWindow();
+}
+double WidgetFormControl::Width() const
+{
+    return m_widget.frameGeometry().width() * twipsPerPixel();
+}
 double WidgetFormControl::Height() const
 {
     return m_widget.frameGeometry().height() * twipsPerPixel();

@@ -17,4 +17,7 @@ QString WidgetListControl::List(int index) const
     return m_combo->itemText(index);
 }
 
-int WidgetListControl::ListCount() const { return m_list ? m_list->count() : m_combo->count(); }
+int WidgetListControl::ListCount() const
+{
+    return m_list ? m_list->count() : m_combo->count();
+}

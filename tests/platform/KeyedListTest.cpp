@@ -16,7 +16,8 @@ TEST(KeyedList, PositionsKeysAndRemoval)
     EXPECT_EQ(list.Item(2), "second");
     EXPECT_EQ(list.Item(QString("12")), "second");
     EXPECT_EQ(list.Item(QString("Q3")), "third");
-    EXPECT_EQ(raisedBy([&] { list.Item(QString("2")); }).number, RuntimeError::InvalidProcedureCall);
+    EXPECT_EQ(raisedBy([&] { list.Item(QString("2")); }).number,
+              RuntimeError::InvalidProcedureCall);
     EXPECT_EQ(raisedBy([&] { list.Item(12); }).number, RuntimeError::SubscriptOutOfRange);
     EXPECT_EQ(raisedBy([&] { list.Item(0); }).number, RuntimeError::SubscriptOutOfRange);
     EXPECT_EQ(raisedBy([&] { list.Item(std::nan("")); }).number, RuntimeError::SubscriptOutOfRange);

@@ -1,5 +1,5 @@
-#include "TestDoubles.h"
 #include "VbConvert.h"
+#include "TestDoubles.h"
 
 #include <QLocale>
 #include <cmath>
@@ -13,18 +13,33 @@ TEST(VbConvert, SixteenBitConversionRoundsHalvesToEvenAndFailsOutsideTheRange)
         bool fails = false;
     };
     const Case cases[] = {
-        {QString("12"), 12},        {QString("  7  "), 7},      {QString("2.5"), 2},
-        {QString("3.5"), 4},        {QString("-2.5"), -2},      {QString("-0.5"), 0},
-        {QString("32767"), 32767},  {QString("-32768"), -32768}, {QString("32767.5"), 6, true},
-        {QString("32768"), 6, true}, {QString("-32769"), 6, true}, {QString(""), 13, true},
-        {QString("   "), 13, true}, {QString("abc"), 13, true}, {QString("1,2,3"), 13, true},
-        {QVariant(), 0},            {true, -1},                 {false, 0},
-        {2.5, 2},                   {1e9, 6, true},             {Vb::Null(), 94, true},
+        {QString("12"), 12},
+        {QString("  7  "), 7},
+        {QString("2.5"), 2},
+        {QString("3.5"), 4},
+        {QString("-2.5"), -2},
+        {QString("-0.5"), 0},
+        {QString("32767"), 32767},
+        {QString("-32768"), -32768},
+        {QString("32767.5"), 6, true},
+        {QString("32768"), 6, true},
+        {QString("-32769"), 6, true},
+        {QString(""), 13, true},
+        {QString("   "), 13, true},
+        {QString("abc"), 13, true},
+        {QString("1,2,3"), 13, true},
+        {QVariant(), 0},
+        {true, -1},
+        {false, 0},
+        {2.5, 2},
+        {1e9, 6, true},
+        {Vb::Null(), 94, true},
         {std::nan(""), 6, true},
     };
     for (const Case& c : cases) {
         if (c.fails)
-            EXPECT_EQ(raisedBy([&] { Vb::toInt16(c.in); }).number, c.expected) << c.in.toString().toStdString();
+            EXPECT_EQ(raisedBy([&] { Vb::toInt16(c.in); }).number, c.expected)
+                << c.in.toString().toStdString();
         else
             EXPECT_EQ(Vb::toInt16(c.in), c.expected) << c.in.toString().toStdString();
     }

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "AppError.h"
-#include "QtPrinters.h"
 #include "Clock.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "QtPrinters.h"
 #include "RandomSource.h"
 
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 
 // A message box that records what it was asked to show and answers from a script (OK when the
 // script is empty).

@@ -52,8 +52,8 @@ TEST(CErrorRaise, EveryTrapWrapsAgainSoTheChainStaysReadable)
     const AppError inner = wrapped({91, "S", "D"}, "CAnswers", "Retrieve");
     const AppError outer = wrapped(inner, "CQuestion", "RetrieveAnswers");
     EXPECT_EQ(outer.number, errUnanticipated);
-    EXPECT_EQ(outer.description, kDefault + "RetrieveAnswers\r\n\r\n[CAnswers.Retrieve] [1000] " +
-                                     inner.description);
+    EXPECT_EQ(outer.description,
+              kDefault + "RetrieveAnswers\r\n\r\n[CAnswers.Retrieve] [1000] " + inner.description);
 }
 
 TEST(CErrorRaise, ApplicationErrorsAndReRaise)
@@ -98,7 +98,8 @@ TEST(CErrorRaise, ApplicationErrorsPassThroughTrapsThatAskForThem)
 TEST(CErrorMessages, MessageTable)
 {
     CError err;
-    for (uint32_t n : {0x800403E8u, 0x800403EAu, 0x800403F0u, 0x800403F1u, 0x800403F3u, 0x800403F6u, 5u})
+    for (uint32_t n :
+         {0x800403E8u, 0x800403EAu, 0x800403F0u, 0x800403F1u, 0x800403F3u, 0x800403F6u, 5u})
         EXPECT_EQ(err.LoadString(int32_t(n)), kDefault) << n;
     EXPECT_EQ(err.LoadString(errNotInitialized),
               "Object must be initialized before any properties or methods can be accessed.");
@@ -189,7 +190,8 @@ protected:
 
     static QByteArray report(const QString& key, const QString& detail)
     {
-        return ("Error Key: " + key + "\r\nError Number:\t1000\r\nError Source:\tCQuestions.Item\r\n"
+        return ("Error Key: " + key +
+                "\r\nError Number:\t1000\r\nError Source:\tCQuestions.Item\r\n"
                 "----------------Error Detail-----------------------\r\n\r\n"
                 "errUnanticipatedItem.\r\n\r\n" +
                 detail + "\r\n" + QString(51, u'_') + "\r\n\r\n\r\n")
@@ -200,14 +202,12 @@ protected:
 TEST_F(CErrorLogTest, DailyAndSevereEntriesHaveTheExactLayout)
 {
     ASSERT_TRUE(err.LogErrorMessage({91, "S", "D"}, "CQuestions", "Item", "K"));
-    EXPECT_EQ(readAll(folder.file("121326.log")),
-              "#2026-12-13 14:05:09#\r\n\"Application Error\t" + report("K", "[S] [91] D") +
-                  "\"\r\n");
+    EXPECT_EQ(readAll(folder.file("121326.log")), "#2026-12-13 14:05:09#\r\n\"Application Error\t" +
+                                                      report("K", "[S] [91] D") + "\"\r\n");
 
     ASSERT_TRUE(err.LogErrorMessage({errNullField, "S", "D"}, "CQuestions", "Item", "K", true));
     EXPECT_EQ(readAll(folder.file("severe.log")),
-              "#2026-12-13 14:05:09#\r\n\"Severe Error\t" + report("K", "[S] [1007] D") +
-                  "\"\r\n");
+              "#2026-12-13 14:05:09#\r\n\"Severe Error\t" + report("K", "[S] [1007] D") + "\"\r\n");
 }
 
 TEST_F(CErrorLogTest, EntriesAppendAndMidnightShowsOnlyTheDate)
@@ -254,7 +254,8 @@ TEST_F(CErrorLogTest, EventLogEntryCarriesTypeAndDisplayNumber)
 {
     RecordingEventLog events;
     Service<EventLog>::Scoped scope(events);
-    EXPECT_TRUE(err.LogErrorMessage({errNullField, "S", "D"}, "CQuestions", "Item", "K", true, true));
+    EXPECT_TRUE(
+        err.LogErrorMessage({errNullField, "S", "D"}, "CQuestions", "Item", "K", true, true));
     ASSERT_EQ(events.entries.size(), 1u);
     EXPECT_EQ(events.entries[0].type, 1);
     EXPECT_EQ(events.entries[0].id, 1007);
@@ -272,8 +273,9 @@ TEST_F(CErrorLogTest, RefusedEventFallsBackToTheLogFileOfTheSameSeverity)
                                     false, true));
     EXPECT_TRUE(events.entries.empty());
     const QByteArray log = readAll(folder.file("121326.log"));
-    EXPECT_TRUE(log.contains("\"Application Error\tUnexpected error in procedure "
-                             "LogErrorMessage\r\n\r\n[WriteToNTEventLog][-2147221503] Error Key: K"))
+    EXPECT_TRUE(
+        log.contains("\"Application Error\tUnexpected error in procedure "
+                     "LogErrorMessage\r\n\r\n[WriteToNTEventLog][-2147221503] Error Key: K"))
         << log.constData();
 
     events.accept = false;
@@ -332,5 +334,6 @@ TEST_F(CErrorLogTest, RaiseOrLogFollowsTheCallerMarker)
     EXPECT_FALSE(QFile::exists(folder.file("121326.log")));
 
     EXPECT_EQ(raiseOrLog(err, QString(), site, failing, -7), -7);
-    EXPECT_TRUE(readAll(folder.file("121326.log")).contains("[Corvane] [9] Subscript out of range"));
+    EXPECT_TRUE(
+        readAll(folder.file("121326.log")).contains("[Corvane] [9] Subscript out of range"));
 }

@@ -19,8 +19,8 @@ TEST(WidgetAdapters, ListLookupsReadWhatTheFillerWrote)
     QComboBox combo;
     WidgetListBoxFiller listFiller(list);
     WidgetListBoxFiller comboFiller(combo);
-    for (ListBoxFiller* filler : {static_cast<ListBoxFiller*>(&listFiller),
-                                  static_cast<ListBoxFiller*>(&comboFiller)}) {
+    for (ListBoxFiller* filler :
+         {static_cast<ListBoxFiller*>(&listFiller), static_cast<ListBoxFiller*>(&comboFiller)}) {
         filler->AddItem("stale");
         filler->Clear();
         filler->AddItem("Other");
