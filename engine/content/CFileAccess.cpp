@@ -244,7 +244,8 @@ void CFileAccess::openFile(const QString& mode, int32_t number)
     } else if (mode == u"WRITE") {
         openMode = QIODevice::WriteOnly | QIODevice::Truncate;
     } else if (mode == u"APPEND") {
-        openMode = QIODevice::WriteOnly | QIODevice::Append;
+        // Unbuffered, so that a failed write shows at once and leaves nothing behind to retry.
+        openMode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
         // A last line without its line end would run into the first appended line.
         QFile current(m_fileName);
         if (current.size() > 0 && current.open(QIODevice::ReadOnly)) {
@@ -257,7 +258,8 @@ void CFileAccess::openFile(const QString& mode, int32_t number)
     auto file = std::make_unique<QFile>(m_fileName);
     if (m_fileName.isEmpty() || !file->open(openMode))
         RuntimeError::raise(openFailure(*file, mode == u"READ"));
-    if (needsLineEnd && !file->write(TableFileText::kLineEnd.toByteArray()))
+    if (needsLineEnd &&
+        file->write(TableFileText::kLineEnd.toByteArray()) != TableFileText::kLineEnd.size())
         RuntimeError::raise(RuntimeError::PathFileAccess);
     m_file = std::move(file);
     m_fileId = number > 0 ? number : FileNumbers::take();
@@ -366,7 +368,8 @@ TableArray CFileAccess::RetrieveSection(const QString& psSection)
 // Reads the rows of a section body into a table array: column 1 the key, then the value's
 // fields. Every row must have the width of the first (the old 20-column test records are widened
 // to 21 first).
-TableArray CFileAccess::parseSection(QStringView body, const QString& psSection)
+TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
+                                     qsizetype* tornRowAt)
 {
     const bool testRecords = psSection == kTestRecords;
     struct RowText {
@@ -378,6 +381,8 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection)
     qsizetype pos = 0;
     QStringView line;
     while (TableFileText::nextLine(body, pos, line)) {
+        // Every row is written with its line end, so a last line without one was cut short.
+        const bool unterminated = pos == body.size() && !TableFileText::isLineEnd(body.back());
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0)
             continue;
@@ -390,6 +395,13 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection)
         int width = int(fields) + 1;
         if (testRecords && width == kOldTestRecordColumns)
             width = kTestRecordColumns;
+        // Test records have one width whatever the rows before; other sections take the first's.
+        const int wholeWidth = testRecords ? kTestRecordColumns : rows.empty() ? width : columns;
+        if (unterminated && width != wholeWidth) {
+            if (tornRowAt)
+                *tornRowAt = line.data() - body.data();
+            break;
+        }
         if (rows.empty())
             columns = width;
         else if (width != columns)
@@ -459,15 +471,32 @@ int16_t CFileAccess::GetNextAvailableKey(const QString& psSection)
 
 // ---- Writing lines ----------------------------------------------------------------------------
 
+// The line goes to the file whole or not at all: a write that the disk takes only in part is cut
+// off again, so that no torn row hides the rows before it from every later read.
 void CFileAccess::appendLine(const QString& line)
 {
-    const bool wasOpen = m_connected && m_fileMode == u"APPEND";
-    OpenDBConnection(QStringLiteral("APPEND"));
-    // Otherwise the line could go to a file that a rewrite has already replaced.
-    if (wasOpen)
-        reopenFile();
-    const QByteArray bytes = encodedLine(line);
-    if (m_file->write(bytes) != bytes.size() || !m_file->flush())
+    const qint64 formerSize = QFileInfo(m_fileName).size();
+    try {
+        const bool wasOpen = m_connected && m_fileMode == u"APPEND";
+        OpenDBConnection(QStringLiteral("APPEND"));
+        // Otherwise the line could go to a file that a rewrite has already replaced.
+        if (wasOpen)
+            reopenFile();
+        const QByteArray bytes = encodedLine(line);
+        if (m_file->write(bytes) != bytes.size())
+            RuntimeError::raise(RuntimeError::PathFileAccess);
+    } catch (...) {
+        closeFile();
+        if (QFileInfo(m_fileName).size() > formerSize)
+            QFile::resize(m_fileName, formerSize);
+        throw;
+    }
+}
+
+void CFileAccess::truncateFile(qint64 size)
+{
+    closeFile();
+    if (!QFile::resize(m_fileName, size))
         RuntimeError::raise(RuntimeError::PathFileAccess);
 }
 
@@ -491,7 +520,14 @@ void CFileAccess::replaceFile(const QByteArray& content)
     QSaveFile file(m_fileName);
     if (m_fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
         RuntimeError::raise(openFailure(file, false));
-    if (file.write(content) != content.size() || !file.commit())
+    // A small file sits in the write buffer until the commit, and a commit does not report that
+    // writing the buffer failed: flush and check first, so that a full disk never replaces the
+    // old file with a short one.
+    if (file.write(content) != content.size() || !file.flush()) {
+        file.cancelWriting();
+        RuntimeError::raise(RuntimeError::PathFileAccess);
+    }
+    if (!file.commit())
         RuntimeError::raise(RuntimeError::PathFileAccess);
 }
 
@@ -817,6 +853,21 @@ QString CFileAccess::GetTestXMLContentTypes(int32_t)
 
 // ---- Test-record file -------------------------------------------------------------------------
 
+TableArray CFileAccess::retrieveTestRecords(std::optional<qint64>& tornRowAt)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveSection"), [&] {
+        std::optional<TableFileText::Range> body;
+        const QByteArray bytes = AdvanceToSection(kTestRecords, body);
+        if (!body)
+            return TableArray();
+        qsizetype torn = -1;
+        TableArray records = parseSection(sectionText(bytes, *body), kTestRecords, &torn);
+        if (torn >= 0)
+            tornRowAt = body->begin + torn;
+        return records;
+    });
+}
+
 TableArray CFileAccess::RetrieveTestRecords()
 {
     return wrapErrors(m_err, kClass, QStringLiteral("RetrieveTestRecords"),
@@ -827,7 +878,11 @@ void CFileAccess::InsertTestRecord(const QVariantList& pvTestRecordArray)
 {
     wrapErrors(m_err, kClass, QStringLiteral("InsertTestRecord"), [&] {
         IsInitialized();
-        const TableArray records = RetrieveSection(kTestRecords);
+        std::optional<qint64> tornRowAt;
+        const TableArray records = retrieveTestRecords(tornRowAt);
+        // A row cut short by an earlier crash goes, or the new row would seal it into the file.
+        if (tornRowAt)
+            truncateFile(*tornRowAt);
         // One more than the largest key, so that a key stays unique after rows were removed.
         int32_t largest = 0;
         for (int row = 1; row <= lastRow(records); ++row) {

@@ -144,7 +144,12 @@ private:
     };
 
     void IsInitialized();
-    TableArray parseSection(QStringView body, const QString& psSection);
+    // The rows of a section body. A last row cut short by a crash (no line end and not as wide as
+    // a whole row) is left out, and tornRowAt, when given, gets where it begins in body.
+    TableArray parseSection(QStringView body, const QString& psSection,
+                            qsizetype* tornRowAt = nullptr);
+    // The test records, and where a row cut short by a crash begins in the file, if one ends it.
+    TableArray retrieveTestRecords(std::optional<qint64>& tornRowAt);
     // Reads the whole file and finds the section's rows in it.
     QByteArray AdvanceToSection(const QString& psSection,
                                 std::optional<TableFileText::Range>& body);
@@ -153,6 +158,8 @@ private:
     void reopenFile();
     void closeFile();
     void appendLine(const QString& line);
+    // Cuts the file back to its first `size` bytes.
+    void truncateFile(qint64 size);
     void replaceFile(const QByteArray& content);
 
     RowCache& cacheOf(Section section) { return m_caches[size_t(section)]; }

@@ -6,6 +6,7 @@
 #include "XmlNode.h"
 
 #include <QStringList>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -77,6 +78,38 @@ QString chosenItem(const QDomElement& control)
     return chosen;
 }
 
+// The DOM takes time that grows with the square of the nesting depth, and no question or case
+// study nests more than a few levels: deeper XML is refused before it gets there.
+constexpr int kMaxNestingDepth = 256;
+
+// False, with the reason and place, when elements nest deeper than the limit. Other faults are
+// left to the DOM, which reports them in its own words.
+bool nestingWithinLimit(const QString& xml, QString& reason, int& line, int& column)
+{
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxNestingDepth) {
+                reason = QStringLiteral("elements nested deeper than %1").arg(kMaxNestingDepth);
+                line = int(reader.lineNumber());
+                column = int(reader.columnNumber());
+                return false;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Invalid:
+            return true;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void CXMLParser::ParseXML(const QString& psXML)
@@ -85,8 +118,10 @@ void CXMLParser::ParseXML(const QString& psXML)
         QString reason;
         int line = 0;
         int column = 0;
-        if (m_doc.setContent(psXML, &reason, &line, &column))
+        if (nestingWithinLimit(psXML, reason, line, column) &&
+            m_doc.setContent(psXML, &reason, &line, &column))
             return;
+        m_doc.clear();
         // The XML itself stays out of the description: it holds the correct answers, and the
         // description reaches logs and message boxes that the candidate sees.
         throw AppError(kErrParse, ownSource(),

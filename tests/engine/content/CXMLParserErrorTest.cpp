@@ -53,6 +53,12 @@ TEST(CXMLParserError, BadInputFailsTheMemberWithItsCause)
         {"entity expansion bomb",
          [](CXMLParser& p) { p.ParseXMLHesketAnswer(xmlFixture("entity_bomb.xml")); },
          "ParseXMLHesketAnswer", kParseError},
+        {"nested far too deep",
+         [](CXMLParser& p) {
+             p.ParseXMLTreeAnswer(QString("<a>").repeated(100000) +
+                                  QString("</a>").repeated(100000));
+         },
+         "ParseXMLTreeAnswer", kParseError},
         {"kind outside 1..3 still loads", [](CXMLParser& p) { caseStudy(p, "<a", 9); },
          "ParseXMLCaseStudy", kParseError},
         {"tree node without image",
@@ -172,6 +178,21 @@ TEST(CXMLParserError, BadInputFailsTheMemberWithItsCause)
         EXPECT_TRUE(nestsNumber(error, c.cause))
             << c.name << ": " << error.description.toStdString();
     }
+}
+
+// Nesting is refused past a fixed depth, far above any question's, before it reaches the DOM,
+// whose time grows with the square of the depth.
+TEST(CXMLParserError, NestingIsLimitedToAFixedDepth)
+{
+    const auto nested = [](int depth) {
+        return QString("<a>").repeated(depth) + QString("</a>").repeated(depth);
+    };
+    CXMLParser parser;
+    parser.ParseXML(nested(256));
+    const AppError error = raisedBy([&] { parser.ParseXML(nested(257)); });
+    EXPECT_TRUE(error.description.contains(
+        QStringLiteral("Incorrect XML -- Parser Error: elements nested deeper than 256 Line: 1")))
+        << error.description.toStdString();
 }
 
 // The description reaches logs and message boxes the candidate sees: it must locate the fault
