@@ -1,0 +1,130 @@
+#include "HistoryDatabaseFile.h"
+
+#include "CError.h"
+#include "ErrorCodes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+const QString kFileName = QStringLiteral("KvLocal.mdb");
+
+// Date-times are texts in one fixed form (yyyy-MM-dd HH:mm:ss) that compares as it sorts. The
+// objective table keeps the question count in CorrectPercentage and the percent in TotalQues:
+// databases written before hold their rows that way.
+const char* const kTables[] = {
+    "CREATE TABLE ScoreHistory ("
+    "RecordID INTEGER PRIMARY KEY AUTOINCREMENT, UserID INTEGER, TestName TEXT, "
+    "DateStarted TEXT, DateEnded TEXT, ElapsedTime TEXT, TestMode TEXT, TotalQuestions INTEGER, "
+    "OverallCorrectQues INTEGER, OverallQuePercentage INTEGER, PassingMinCorrectQues INTEGER, "
+    "PassingPercentage INTEGER, Passed INTEGER, VendorTest TEXT)",
+    "CREATE TABLE ScoreHistoryObjectives ("
+    "ScoreHistoryID INTEGER, ObjectiveName TEXT, CorrectPercentage INTEGER, CorrectQues INTEGER, "
+    "TotalQues INTEGER, Position INTEGER, ObjectiveID TEXT)",
+    "CREATE TABLE UserAccts ("
+    "ID INTEGER PRIMARY KEY AUTOINCREMENT, UserName TEXT, FirstName TEXT, LastName TEXT, "
+    "Company TEXT, JobTitle TEXT, EmailAddress TEXT, Password TEXT, Active INTEGER DEFAULT 1, "
+    "IsAdmin INTEGER)",
+    "CREATE TABLE LearningPlans ("
+    "RecordID INTEGER PRIMARY KEY AUTOINCREMENT, ScoreHistoryID INTEGER, ObjectiveID TEXT, "
+    "ObjectiveName TEXT, ScorePercentageCorrectNum INTEGER, ScorePercentageCorrectText TEXT, "
+    "ReferenceProductID INTEGER, MediaType INTEGER, Reference TEXT, RefProductDescription TEXT, "
+    "RefProductFurtherInfoLink TEXT, ReferenceProduct TEXT, Chapter TEXT, Position INTEGER)",
+};
+
+// Builds the tables in a file of its own; false when any step fails.
+bool writeTables(const QString& path)
+{
+    const QString name = QStringLiteral("KvHistoryCreate-") + QUuid::createUuid().toString();
+    bool written = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery statement(db);
+            written = statement.exec(QStringLiteral("BEGIN"));
+            for (const char* table : kTables)
+                written = written && statement.exec(QString::fromLatin1(table));
+            written = written && statement.exec(QStringLiteral("COMMIT"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return written;
+}
+
+} // namespace
+
+QString HistoryDatabaseFile::connectString(const QString& programFolder)
+{
+    QString path = QDir(programFolder).filePath(kFileName);
+    path.replace(u'}', QStringLiteral("}}"));
+    return QStringLiteral("Driver={QSQLITE};DBQ={") + path + u'}';
+}
+
+QString HistoryDatabaseFile::databasePath(const QString& connectStr)
+{
+    const qsizetype length = connectStr.size();
+    qsizetype at = 0;
+    while (at < length) {
+        const qsizetype equals = connectStr.indexOf(u'=', at);
+        if (equals < 0)
+            break;
+        const QString key = connectStr.mid(at, equals - at).trimmed();
+        at = equals + 1;
+        while (at < length && connectStr.at(at).isSpace())
+            ++at;
+        QString value;
+        qsizetype end = 0;
+        if (at < length && connectStr.at(at) == u'{') {
+            // A braced value runs to the first single "}"; "}}" stands for one "}".
+            for (++at; at < length; ++at) {
+                if (connectStr.at(at) == u'}' &&
+                    (at + 1 == length || connectStr.at(at + 1) != u'}'))
+                    break;
+                if (connectStr.at(at) == u'}')
+                    ++at;
+                value += connectStr.at(at);
+            }
+            end = connectStr.indexOf(u';', at);
+        } else {
+            end = connectStr.indexOf(u';', at);
+            value = connectStr.mid(at, (end < 0 ? length : end) - at).trimmed();
+        }
+        if (key.compare(QStringLiteral("DBQ"), Qt::CaseInsensitive) == 0)
+            return value;
+        if (end < 0)
+            break;
+        at = end + 1;
+    }
+    return {};
+}
+
+void HistoryDatabaseFile::createIfMissing(const QString& connectStr)
+{
+    const QString path = databasePath(connectStr);
+    if (!path.isEmpty()) {
+        if (QFileInfo::exists(path))
+            return;
+        // The tables are built under a name of their own and the finished file is then moved
+        // into place, so that no half-made file is ever taken for the database, and a file that
+        // another program put there meanwhile is kept.
+        const QString building =
+            path + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128);
+        const bool made =
+            writeTables(building) && (QFile::rename(building, path) || QFileInfo::exists(path));
+        QFile::remove(building);
+        if (made)
+            return;
+    }
+    CError err;
+    err.RaiseApplicationErr(QStringLiteral("HistoryDatabaseFile"),
+                            QStringLiteral("createIfMissing"), errNoConnectToDB,
+                            err.LoadString(errNoConnectToDB));
+}
