@@ -1148,6 +1148,147 @@ void CFileAccess::DeleteRow(const QString& psSection, const QString& psWhereStri
     });
 }
 
+// ---- Authoring of reference products and recommendations --------------------------------------
+
+namespace {
+
+// A cell that holds the number value; a cell of any other text (a row marked deleted) does not.
+bool holdsValue(const QVariant& cell, int32_t value)
+{
+    return Vb::isNumeric(cell) && Vb::toDouble(cell) == double(value);
+}
+
+} // namespace
+
+int CFileAccess::heldRow(Section section,
+                         const std::function<bool(const TableArray&, int)>& matches,
+                         const QVariant& testID)
+{
+    const TableArray& rows = loaded(section, testID);
+    for (int row = 1; row <= lastRow(rows); ++row) {
+        if (matches(rows, row))
+            return row;
+    }
+    return 0;
+}
+
+int CFileAccess::heldReferenceProduct(const QString& procedure, int32_t id, const QVariant& testID)
+{
+    const int row = wrapErrors(m_err, kClass, procedure, [&] {
+        return heldRow(
+            Section::ReferenceProducts,
+            [&](const TableArray& rows, int r) {
+                return lastColumn(rows) >= 2 && holdsValue(rows(2, r), id);
+            },
+            testID);
+    });
+    if (row == 0)
+        m_err.RaiseApplicationErr(
+            kClass, procedure, errNoRecordsFound,
+            QStringLiteral("No reference product with the ID %1 is held.").arg(id));
+    return row;
+}
+
+int CFileAccess::heldRecommendation(const QString& procedure, int32_t testID,
+                                    const QString& objectiveID, int32_t resellerID, int32_t bottom,
+                                    int32_t top)
+{
+    const int row = wrapErrors(m_err, kClass, procedure, [&] {
+        return heldRow(Section::Recommendations, [&](const TableArray& rows, int r) {
+            return lastColumn(rows) >= 6 && holdsValue(rows(2, r), testID) &&
+                   Vb::textForm(rows(3, r)) == objectiveID && holdsValue(rows(4, r), resellerID) &&
+                   holdsValue(rows(5, r), bottom) && holdsValue(rows(6, r), top);
+        });
+    });
+    if (row == 0)
+        m_err.RaiseApplicationErr(
+            kClass, procedure, errNoRecordsFound,
+            QStringLiteral("No recommendation of test %1, objective %2, reseller %3 and range %4 "
+                           "to %5 is held.")
+                .arg(testID)
+                .arg(objectiveID)
+                .arg(resellerID)
+                .arg(bottom)
+                .arg(top));
+    return row;
+}
+
+void CFileAccess::replaceHeldRow(Section section, int row, const TableArray& from)
+{
+    cacheOf(section).edit([&](TableArray& cache) {
+        // Tested before the cache changes, so that a failed update leaves it as it was.
+        if (lastColumn(from) < lastColumn(cache) || lastRow(from) < 1)
+            RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+        for (int column = 2; column <= lastColumn(cache); ++column)
+            cache(column, row) = from(column, 1);
+    });
+}
+
+void CFileAccess::dropHeldRow(Section section, int row)
+{
+    cacheOf(section).edit([&](TableArray& cache) {
+        const int last = lastRow(cache);
+        if (last == 1) {
+            cache = TableArray();
+            return;
+        }
+        for (int r = row; r < last; ++r)
+            for (int column = 1; column <= lastColumn(cache); ++column)
+                cache(column, r) = std::move(cache(column, r + 1));
+        cache.resizeRows(last - 1);
+    });
+}
+
+void CFileAccess::UpdateReferenceProduct(const TableArray& pvReferenceProductArray)
+{
+    const QString procedure = QStringLiteral("UpdateReferenceProduct");
+    QVariant testID;
+    const int32_t id = wrapErrors(m_err, kClass, procedure, [&] {
+        // Rows read for this update are widened with the product's test, as an insert does.
+        if (lastColumn(pvReferenceProductArray) >= 16)
+            testID = pvReferenceProductArray(16, 1);
+        return Vb::toInt32(pvReferenceProductArray(2, 1));
+    });
+    const int row = heldReferenceProduct(procedure, id, testID);
+    wrapErrors(m_err, kClass, procedure,
+               [&] { replaceHeldRow(Section::ReferenceProducts, row, pvReferenceProductArray); });
+}
+
+void CFileAccess::DeleteReferenceProduct(int32_t plReferenceProductID)
+{
+    const QString procedure = QStringLiteral("DeleteReferenceProduct");
+    const int row = heldReferenceProduct(procedure, plReferenceProductID);
+    wrapErrors(m_err, kClass, procedure, [&] { dropHeldRow(Section::ReferenceProducts, row); });
+}
+
+void CFileAccess::UpdateRecommendation(const TableArray& pvRecommendationArray)
+{
+    const QString procedure = QStringLiteral("UpdateRecommendation");
+    struct Identity {
+        int32_t testID, resellerID, bottom, top;
+        QString objectiveID;
+    };
+    const Identity id = wrapErrors(m_err, kClass, procedure, [&] {
+        const TableArray& r = pvRecommendationArray;
+        return Identity{Vb::toInt32(r(2, 1)), Vb::toInt32(r(4, 1)), Vb::toInt32(r(5, 1)),
+                        Vb::toInt32(r(6, 1)), Vb::textForm(r(3, 1))};
+    });
+    const int row =
+        heldRecommendation(procedure, id.testID, id.objectiveID, id.resellerID, id.bottom, id.top);
+    wrapErrors(m_err, kClass, procedure,
+               [&] { replaceHeldRow(Section::Recommendations, row, pvRecommendationArray); });
+}
+
+void CFileAccess::DeleteRecommendation(int32_t plTestID, int32_t plResellerID,
+                                       const QString& psObjectiveID, int32_t plBottomRange,
+                                       int32_t plTopRange)
+{
+    const QString procedure = QStringLiteral("DeleteRecommendation");
+    const int row = heldRecommendation(procedure, plTestID, psObjectiveID, plResellerID,
+                                       plBottomRange, plTopRange);
+    wrapErrors(m_err, kClass, procedure, [&] { dropHeldRow(Section::Recommendations, row); });
+}
+
 // ---- Write-back -------------------------------------------------------------------------------
 
 QByteArray CFileAccess::flushSection(Section section)

@@ -14,6 +14,7 @@
 #include <QVariantList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -105,6 +106,15 @@ public:
                             const QVariant& pvFlushToDisk = QVariant());
     // Marks the first row whose column 2 is psWhereString with "*", then writes the file back.
     void DeleteRow(const QString& psSection, const QString& psWhereString);
+    // Authoring of reference products and recommendations. The held row of the product with the
+    // row's ID (column 2), or of the recommendation with the row's test, objective, reseller and
+    // range (columns 2 to 6), is replaced in the row cache, keeping its record key, or dropped
+    // from it; the file changes at the next write-back. No such row fails with errNoRecordsFound.
+    void UpdateReferenceProduct(const TableArray& pvReferenceProductArray);
+    void DeleteReferenceProduct(int32_t plReferenceProductID);
+    void UpdateRecommendation(const TableArray& pvRecommendationArray);
+    void DeleteRecommendation(int32_t plTestID, int32_t plResellerID, const QString& psObjectiveID,
+                              int32_t plBottomRange, int32_t plTopRange);
 
     void OpenDBConnection(const QString& psMode);
     void CloseDBConnection();
@@ -171,6 +181,17 @@ private:
 
     void AddToCache(Section section, const TableArray& row, bool append);
     void RemoveFromCache(const QString& psWhereString, Section section);
+    // The first held row of the section that matches, or 0.
+    int heldRow(Section section, const std::function<bool(const TableArray&, int)>& matches,
+                const QVariant& testID = QVariant());
+    // The held row whose column 2 is the reference product's ID, or whose columns 2 to 6 are the
+    // recommendation's test, objective, reseller and range; raises errNoRecordsFound for none.
+    int heldReferenceProduct(const QString& procedure, int32_t id,
+                             const QVariant& testID = QVariant());
+    int heldRecommendation(const QString& procedure, int32_t testID, const QString& objectiveID,
+                           int32_t resellerID, int32_t bottom, int32_t top);
+    void replaceHeldRow(Section section, int row, const TableArray& from);
+    void dropHeldRow(Section section, int row);
     void IncrementNextKey(const QString& psSection, const QString& psKey);
     void insertRow(Section section, const TableArray& row, const QVariant& pvFlushToDisk);
     void flushIfAsked(const QVariant& pvFlushToDisk);

@@ -5,7 +5,8 @@
 class QComboBox;
 class QListWidget;
 
-// A QListWidget or QComboBox as the engine's fill members write to it.
+// A QListWidget or QComboBox as the engine's fill members write to it. Item data is kept in the
+// item's Qt::UserRole.
 class WidgetListBoxFiller : public ListBoxFiller {
 public:
     explicit WidgetListBoxFiller(QListWidget& list) : m_list(&list) {}
@@ -13,6 +14,7 @@ public:
 
     void Clear() override;
     void AddItem(const QString& item) override;
+    void setItemData(int index, int32_t value) override;
 
 private:
     QListWidget* m_list = nullptr;

@@ -427,6 +427,24 @@ TEST_F(SampleTestFile, EveryQuestionAndObjectiveHasStudyReferences)
     }
 }
 
+TEST_F(SampleTestFile, ReferenceProductsOfEveryKindWithShippedPictures)
+{
+    const TableArray products = access->RetrieveReferenceProducts(kTestID);
+    QSet<int> kinds;
+    int pictures = 0;
+    for (int row = 1; row <= products.upperBound(2); ++row) {
+        kinds.insert(cell(products, 11, row).toInt());
+        const QString picture = cell(products, 13, row);
+        if (picture.isEmpty())
+            continue;
+        ++pictures;
+        EXPECT_TRUE(isPicture(pictureFolder() + u'/' + picture)) << picture.toStdString();
+    }
+    EXPECT_GE(pictures, 1);
+    // Every kind the learning plan sorts: other (0), courses (11), the book and guide kinds.
+    EXPECT_EQ(kinds, QSet<int>({0, 11, 12, 13, 14, 15}));
+}
+
 TEST_F(SampleTestFile, RecommendationsCoverEveryScoreOnceForTheTestAndEachObjective)
 {
     const TableArray recommendations = access->RetrieveRecommendations(kTestID);

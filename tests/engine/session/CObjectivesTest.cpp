@@ -46,6 +46,7 @@ class FakeListBox : public ListBoxFiller {
 public:
     void Clear() override { items.clear(); }
     void AddItem(const QString& item) override { items << item; }
+    void setItemData(int, int32_t) override { ADD_FAILURE() << "objective lists carry no data"; }
     QStringList items{QStringLiteral("left over")};
 };
 

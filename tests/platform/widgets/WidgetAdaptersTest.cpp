@@ -25,7 +25,11 @@ TEST(WidgetAdapters, ListLookupsReadWhatTheFillerWrote)
         filler->Clear();
         filler->AddItem("Other");
         filler->AddItem(item);
+        filler->setItemData(1, 42);
+        EXPECT_EQ(raisedBy([&] { filler->setItemData(2, 1); }).number, 9);
     }
+    EXPECT_EQ(list.item(1)->data(Qt::UserRole), QVariant(42));
+    EXPECT_EQ(combo.itemData(1), QVariant(42));
     list.setCurrentRow(1);
     combo.setCurrentIndex(1);
     for (const WidgetListControl& control : {WidgetListControl(list), WidgetListControl(combo)}) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "CFileAccess.h"
+#include "TestDoubles.h"
+#include "VbConvert.h"
+
+#include <QFile>
+#include <QList>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A content file of the given text in a scratch program folder (so that logged errors land there
+// too), and a data-access object bound to it.
+class ScratchContent {
+public:
+    explicit ScratchContent(const QByteArray& text)
+    {
+        QFile file(path());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        access->Initialize(path(), enuOpen);
+    }
+
+    QString path() const { return folder.file(QStringLiteral("test.zuv")); }
+    QByteArray read() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TempProgramFolder folder;
+    std::shared_ptr<CFileAccess> access = std::make_shared<CFileAccess>();
+};
+
+// A table array as text rows (columns 1..n of rows 1..n), for comparisons.
+inline QList<QStringList> textRowsOf(const TableArray& table)
+{
+    QList<QStringList> rows;
+    for (int row = 1; row <= table.upperBound(2); ++row) {
+        QStringList cells;
+        for (int column = 1; column <= table.upperBound(1); ++column)
+            cells << Vb::textForm(table(column, row));
+        rows << cells;
+    }
+    return rows;
+}
