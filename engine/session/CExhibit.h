@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CError.h"
 #include "EngineTypes.h"
 
 #include <QString>
@@ -11,8 +10,7 @@ class CFileAccess;
 // One exhibit tab of a case study: its caption (also its key) and the picture it shows.
 class CExhibit {
 public:
-    CExhibit();
-    ~CExhibit();
+    CExhibit() = default;
     CExhibit(const CExhibit&) = delete;
     CExhibit& operator=(const CExhibit&) = delete;
 
@@ -22,15 +20,14 @@ public:
     // The picture's file name, relative to the test's picture folder.
     QString GraphicFileName() const { return m_graphicFileName; }
     void setGraphicFileName(const QString& value) { m_graphicFileName = value; }
-    // Always raises its failures, after clearing the initialised flag.
-    ReturnType Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
-                          const QString& psParent = QString());
+    // An exhibit reads nothing through the data access: there is nothing to bind, and nothing
+    // that can fail.
+    ReturnType Initialize(std::shared_ptr<CFileAccess>, const QString&, const QString& = QString())
+    {
+        return enuSUCCESS;
+    }
 
 private:
-    CError m_err;
-    std::shared_ptr<CFileAccess> m_dataAccess;
-    QString m_errorKey;
     QString m_caption;
     QString m_graphicFileName;
-    bool m_initialized = false;
 };

@@ -55,5 +55,4 @@ private:
     std::shared_ptr<CXMLParser> m_parser;
     QString m_errorKey;
     bool m_initialized = false;
-    bool m_retrieved = false;
 };

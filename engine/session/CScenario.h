@@ -1,7 +1,5 @@
 #pragma once
 
-#include "CError.h"
-
 #include <QString>
 #include <memory>
 
@@ -21,14 +19,11 @@ public:
     void setCaption(const QString& value) { m_caption = value; }
     // Always present, also before the scenario is initialised.
     std::shared_ptr<CSubScenarios> SubScenarios() const { return m_subScenarios; }
-    void Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
-                    const QString& psParent = QString());
+    // A scenario reads nothing through the data access: there is nothing to bind, and nothing
+    // that can fail.
+    void Initialize(std::shared_ptr<CFileAccess>, const QString&, const QString& = QString()) {}
 
 private:
-    CError m_err;
-    std::shared_ptr<CFileAccess> m_dataAccess;
-    QString m_errorKey;
     QString m_caption;
     std::shared_ptr<CSubScenarios> m_subScenarios;
-    bool m_initialized = false;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CError.h"
 #include "EngineTypes.h"
 
 #include <QString>
@@ -27,21 +26,20 @@ public:
     int32_t LenOfCaption() const { return m_lenOfCaption; }
     QString ParentScenarioKey() const { return m_parentScenarioKey; }
     void setParentScenarioKey(const QString& value) { m_parentScenarioKey = value; }
-    // Always raises its failures, after clearing the initialised flag.
-    ReturnType Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
-                          const QString& psParent = QString());
+    // A sub-scenario reads nothing through the data access: there is nothing to bind, and
+    // nothing that can fail.
+    ReturnType Initialize(std::shared_ptr<CFileAccess>, const QString&, const QString& = QString())
+    {
+        return enuSUCCESS;
+    }
 
     // Engine-internal: outside the engine the selection moves only through CSubScenarios::Item.
     void setSelected(bool value) { m_selected = value; }
 
 private:
-    CError m_err;
-    std::shared_ptr<CFileAccess> m_dataAccess;
-    QString m_errorKey;
     QString m_caption;
     QString m_description;
     QString m_parentScenarioKey;
     int32_t m_lenOfCaption = 0;
     bool m_selected = false;
-    bool m_initialized = false;
 };

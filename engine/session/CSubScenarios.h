@@ -33,7 +33,7 @@ public:
     bool ItemExists(const QVariant& pvKey, const QString& psParent = QString());
     // The sub-scenarios in collection order.
     std::vector<std::shared_ptr<CSubScenario>> NewEnum() const;
-    // Always raises its failures, after clearing the initialised flag.
+    // Binds the collection; nothing in it can fail.
     ReturnType Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
                           const QString& psParent = QString());
     // Releases the collection for good; always raises.
@@ -61,5 +61,4 @@ private:
     QString m_errorKey;
     int32_t m_lenOfMaxCaption = 0;
     bool m_initialized = false;
-    bool m_retrieved = false;
 };
