@@ -459,16 +459,30 @@ int16_t CFileAccess::GetNextAvailableKey(const QString& psSection)
 
 // ---- Writing lines ----------------------------------------------------------------------------
 
+// A line that cannot be written whole is taken back out, so that a failed append (a full disk, a
+// size limit) leaves the file exactly as it was.
 void CFileAccess::appendLine(const QString& line)
 {
-    const bool wasOpen = m_connected && m_fileMode == u"APPEND";
-    OpenDBConnection(QStringLiteral("APPEND"));
-    // Otherwise the line could go to a file that a rewrite has already replaced.
-    if (wasOpen)
-        reopenFile();
-    const QByteArray bytes = encodedLine(line);
-    if (m_file->write(bytes) != bytes.size() || !m_file->flush())
-        RuntimeError::raise(RuntimeError::PathFileAccess);
+    const QFileInfo before(m_fileName);
+    const bool existed = before.exists();
+    const qint64 size = before.size();
+    try {
+        const bool wasOpen = m_connected && m_fileMode == u"APPEND";
+        OpenDBConnection(QStringLiteral("APPEND"));
+        // Otherwise the line could go to a file that a rewrite has already replaced.
+        if (wasOpen)
+            reopenFile();
+        const QByteArray bytes = encodedLine(line);
+        if (m_file->write(bytes) != bytes.size() || !m_file->flush())
+            RuntimeError::raise(RuntimeError::PathFileAccess);
+    } catch (...) {
+        closeFile();
+        if (existed)
+            QFile::resize(m_fileName, size);
+        else
+            QFile::remove(m_fileName);
+        throw;
+    }
 }
 
 void CFileAccess::WriteSection(const QString& psSection)
@@ -484,14 +498,16 @@ void CFileAccess::WriteRecord(const QString&, const QString& psKey, const QStrin
 }
 
 // Replaces the whole file only once the new content is completely on disk, so that a failed
-// rewrite leaves the old file as it was.
+// rewrite leaves the old file as it was. The explicit flush matters: a write that the disk cuts
+// short (full, or over a size limit) sets no error that commit looks at, so commit alone would put
+// the shortened copy in place of the old file.
 void CFileAccess::replaceFile(const QByteArray& content)
 {
     closeFile();
     QSaveFile file(m_fileName);
     if (m_fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
         RuntimeError::raise(openFailure(file, false));
-    if (file.write(content) != content.size() || !file.commit())
+    if (file.write(content) != content.size() || !file.flush() || !file.commit())
         RuntimeError::raise(RuntimeError::PathFileAccess);
 }
 
@@ -510,7 +526,9 @@ const TableArray& CFileAccess::loaded(Section section, const QVariant& testID)
         // Old files have 20 columns and one test: the newer columns get their defaults.
         if (rows > 0 && lastColumn(table) == 20)
             table = widened(table, 24, 1, {2, QStringLiteral("1,2,3"), QString(), 1});
-        if (rows > 0 && Vb::textForm(table(22, 1)).isEmpty())
+        // A header of 21 columns stops before the permitted modes; the test object gives it
+        // the same default.
+        if (rows > 0 && lastColumn(table) >= 22 && Vb::textForm(table(22, 1)).isEmpty())
             table(22, 1) = QStringLiteral("1,2,3");
         break;
     case Section::SubObjectives:
@@ -867,10 +885,15 @@ void CFileAccess::UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray)
         const QString testID = Vb::textForm(update.at(4));
         const QString customerID = Vb::textForm(update.at(5));
         const QString startTime = Vb::textForm(update.at(6));
+        // Element 8, when given, is the key of the session's row: two sessions of one test
+        // started in the same second share test, user and start time, and only the key tells
+        // their rows apart.
+        const QString key = update.size() > 8 ? Vb::textForm(update.at(8)) : QString();
         const QString endTime = Vb::textForm(Service<Clock>::get().now());
         QString text = u'[' + kTestRecords + u']' + kLineBreak;
         for (int row = 1; row <= lastRow(records); ++row) {
-            if (Vb::textForm(records(2, row)) == testID &&
+            if ((key.isEmpty() || Vb::textForm(records(1, row)) == key) &&
+                Vb::textForm(records(2, row)) == testID &&
                 Vb::textForm(records(3, row)) == customerID &&
                 Vb::textForm(records(4, row)) == startTime) {
                 records(5, row) = endTime;

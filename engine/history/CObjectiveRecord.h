@@ -35,6 +35,7 @@ public:
     void setAnsweredQuestions(int16_t value) { m_answeredQuestions = value; }
     // CorrectQuestions ÷ TotalQuestions × 100, halves to even; fails when there are no questions.
     int16_t PercentCorrect();
+    // A record stores nothing, so it keeps no data access; this only marks it initialised.
     void Initialize(std::shared_ptr<CFileAccess> poDataAccess);
     void Insert();
 
@@ -42,7 +43,6 @@ private:
     void IsInitialized();
 
     CError m_err;
-    std::shared_ptr<CFileAccess> m_dataAccess;
     bool m_initialized = false;
     QString m_objectiveID;
     int32_t m_testID = 0;

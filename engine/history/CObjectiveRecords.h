@@ -40,7 +40,7 @@ public:
                                           int16_t piTotalQuestions, int16_t piCorrectQuestions,
                                           int16_t piNumberAnswered,
                                           const QString& psParent = QString());
-    // Marks the collection retrieved; loads nothing.
+    // Nothing stores objective records, so there is nothing to load and nothing that can fail.
     void Retrieve(const QString& psObjectiveID, const QString& psParent = QString());
     void Remove(const QVariant& vntIndexKey, const QString& psParent = QString());
 
@@ -53,5 +53,4 @@ private:
     std::shared_ptr<CFileAccess> m_dataAccess;
     QString m_errorKey;
     bool m_initialized = false;
-    bool m_retrieved = false;
 };
