@@ -366,4 +366,27 @@ TEST_F(SubScenariosTest, LongestCaptionIsKeptUntilRecounted)
         "CSubScenarios.GetLenOfMaxCaption");
 }
 
+// The shipped sample test: its case study loads with every tab, and its pictures ship beside it.
+TEST(SampleCaseStudy, LoadsWithItsTabsAndShipsItsPictures)
+{
+    const QString tests = QStringLiteral(KV_TEST_DATA_DIR "/../../data/Tests/");
+    auto access = std::make_shared<CFileAccess>();
+    access->Initialize(tests + "Storage Administration Practice.zuv", enuOpen);
+    CCaseStudys caseStudys;
+    caseStudys.Initialize(access, QString(), kProgramCallerMarker);
+    caseStudys.Retrieve(2101, kProgramCallerMarker);
+    ASSERT_EQ(caseStudys.Count(), 1);
+    const auto caseStudy = caseStudys.Item(1);
+    EXPECT_EQ(scenarioOutline(*caseStudy->Scenarios()),
+              "Background[Company overview*|Business requirements] "
+              "Storage environment[Head office SAN*]");
+    EXPECT_EQ(exhibitOutline(*caseStudy->Exhibits()),
+              "Storage environment=cs-san-today.png Site layout=cs-site-layout.png");
+
+    const QDir pictures(tests + access->RetrieveTest(2101)(11, 1).toString());
+    for (const auto& exhibit : caseStudy->Exhibits()->NewEnum())
+        EXPECT_TRUE(pictures.exists(exhibit->GraphicFileName()))
+            << exhibit->GraphicFileName().toStdString();
+}
+
 } // namespace
