@@ -7,7 +7,6 @@
 #include "CQuestions.h"
 #include "CTestRecord.h"
 #include "Common.h"
-#include "ErrorCodes.h"
 #include "ObjectRef.h"
 #include "TestHeaderRow.h"
 #include "Trap.h"
