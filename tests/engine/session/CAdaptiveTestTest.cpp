@@ -1,5 +1,5 @@
-#include "CAdaptiveObjective.h"
 #include "CAdaptiveTest.h"
+#include "CAdaptiveObjective.h"
 #include "CFileAccess.h"
 #include "CObjectives.h"
 #include "CQuestion.h"
