@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
@@ -15,16 +14,9 @@
 
 namespace {
 
-const QString& generatedTest()
-{
-    static QTemporaryDir folder;
-    static const QString path = writeGeneratedTest(folder.path());
-    return path;
-}
-
 void readLinesOnce(benchmark::State& state)
 {
-    const QString& path = generatedTest();
+    const QString& path = generatedTestFile();
     for (auto _ : state) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -56,7 +48,7 @@ void readEverySection(CFileAccess& access)
 
 void readThroughFileAccess(benchmark::State& state)
 {
-    const QString& path = generatedTest();
+    const QString& path = generatedTestFile();
     std::size_t peakGrowth = 0;
     for (auto _ : state) {
         const std::size_t before = HeapCounter::current();

@@ -5,7 +5,6 @@
 #include "TestContentGenerator.h"
 #include "Trap.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 // A whole session of the generated test: objectives, the question set of all 5,000 questions with
@@ -17,13 +16,6 @@ const QString kErrorKey = QStringLiteral("LocalIface");
 constexpr int32_t kTestID = 100;
 constexpr int16_t kAllQuestions = 5000;
 
-const QString& generatedTest()
-{
-    static QTemporaryDir folder;
-    static const QString path = writeGeneratedTest(folder.path());
-    return path;
-}
-
 struct Session {
     std::shared_ptr<CFileAccess> access = std::make_shared<CFileAccess>();
     CObjectives objectives;
@@ -33,7 +25,7 @@ struct Session {
 // What the test object does when a session starts.
 void startSession(Session& session)
 {
-    session.access->Initialize(generatedTest(), enuOpen);
+    session.access->Initialize(generatedTestFile(), enuOpen);
     session.access->OpenDBConnection(QStringLiteral("READ"));
     session.access->RetrieveReferenceProducts(kTestID);
     session.objectives.Initialize(session.access, kErrorKey, kProgramCallerMarker);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -145,5 +146,12 @@ QString writeGeneratedTest(const QString& folder, const GeneratedTestShape& shap
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(Win1252::encode(text)) < 0)
         return {};
+    return path;
+}
+
+const QString& generatedTestFile()
+{
+    static QTemporaryDir folder;
+    static const QString path = writeGeneratedTest(folder.path());
     return path;
 }

@@ -19,3 +19,8 @@ struct GeneratedTestShape {
 // layout, texts with stored line breaks and question XML on the interactive kinds) and returns
 // its path.
 QString writeGeneratedTest(const QString& folder, const GeneratedTestShape& shape = {});
+
+// One generated test of the default shape per benchmark program, written on first use to a
+// folder that lasts as long as the program: every benchmark that compares with the read floor
+// reads this same file.
+const QString& generatedTestFile();

@@ -212,6 +212,49 @@ QString textForm(const QVariant& value)
     RuntimeError::raise(RuntimeError::TypeMismatch);
 }
 
+QDateTime toDateTime(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        return value.toDateTime();
+    case QMetaType::QDate:
+        return value.toDate().startOfDay();
+    case QMetaType::UnknownType:
+        // The zero date of the classic run-time.
+        return QDate(1899, 12, 30).startOfDay();
+    case QMetaType::Nullptr:
+        RuntimeError::raise(RuntimeError::InvalidUseOfNull);
+    case QMetaType::QString:
+        break;
+    default:
+        RuntimeError::raise(RuntimeError::TypeMismatch);
+    }
+    const QString text = trim(value.toString());
+    const QLocale locale = QLocale::system();
+    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QStringLiteral("yyyy")))
+        dateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(u't');
+    timeFormat = timeFormat.trimmed();
+    for (const QString& format : {dateFormat + u' ' + timeFormat, dateFormat}) {
+        const QDateTime moment = locale.toDateTime(text, format);
+        if (moment.isValid())
+            return moment;
+    }
+    for (const QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        QDateTime moment = locale.toDateTime(text, type);
+        if (!moment.isValid())
+            moment = locale.toDate(text, type).startOfDay();
+        if (moment.isValid())
+            return moment;
+    }
+    const QDateTime iso = QDateTime::fromString(text, Qt::ISODate);
+    if (iso.isValid())
+        return iso;
+    RuntimeError::raise(RuntimeError::TypeMismatch);
+}
+
 QString ltrim(const QString& text)
 {
     qsizetype i = 0;

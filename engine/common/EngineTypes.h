@@ -43,3 +43,18 @@ enum TestingMode : int16_t {
     tstAdaptive = 4,
     tstFull = 5,
 };
+
+// When the question window shows the answer of a question.
+enum DisplayAnswerMode : int16_t {
+    ansrWhenComplete = 1,
+    ansrWhenPrompted = 2,
+    ansrWhenIncorrect = 3,
+    ansrAll = 4,
+};
+
+// How the count-down of a session shows; timrOff runs no timer.
+enum TimerMode : int16_t {
+    timrOff = 1,
+    timrText = 2,
+    timrGraphics = 3,
+};

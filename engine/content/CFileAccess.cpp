@@ -475,7 +475,9 @@ int16_t CFileAccess::GetNextAvailableKey(const QString& psSection)
 // off again, so that no torn row hides the rows before it from every later read.
 void CFileAccess::appendLine(const QString& line)
 {
-    const qint64 formerSize = QFileInfo(m_fileName).size();
+    const QFileInfo before(m_fileName);
+    const bool existed = before.exists();
+    const qint64 formerSize = before.size();
     try {
         const bool wasOpen = m_connected && m_fileMode == u"APPEND";
         OpenDBConnection(QStringLiteral("APPEND"));
@@ -487,7 +489,9 @@ void CFileAccess::appendLine(const QString& line)
             RuntimeError::raise(RuntimeError::PathFileAccess);
     } catch (...) {
         closeFile();
-        if (QFileInfo(m_fileName).size() > formerSize)
+        if (!existed)
+            QFile::remove(m_fileName);
+        else if (QFileInfo(m_fileName).size() > formerSize)
             QFile::resize(m_fileName, formerSize);
         throw;
     }
@@ -546,7 +550,9 @@ const TableArray& CFileAccess::loaded(Section section, const QVariant& testID)
         // Old files have 20 columns and one test: the newer columns get their defaults.
         if (rows > 0 && lastColumn(table) == 20)
             table = widened(table, 24, 1, {2, QStringLiteral("1,2,3"), QString(), 1});
-        if (rows > 0 && Vb::textForm(table(22, 1)).isEmpty())
+        // A header of 21 columns stops before the permitted modes; the test object gives it
+        // the same default.
+        if (rows > 0 && lastColumn(table) >= 22 && Vb::textForm(table(22, 1)).isEmpty())
             table(22, 1) = QStringLiteral("1,2,3");
         break;
     case Section::SubObjectives:
@@ -922,10 +928,15 @@ void CFileAccess::UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray)
         const QString testID = Vb::textForm(update.at(4));
         const QString customerID = Vb::textForm(update.at(5));
         const QString startTime = Vb::textForm(update.at(6));
+        // Element 8, when given, is the key of the session's row: two sessions of one test
+        // started in the same second share test, user and start time, and only the key tells
+        // their rows apart.
+        const QString key = update.size() > 8 ? Vb::textForm(update.at(8)) : QString();
         const QString endTime = Vb::textForm(Service<Clock>::get().now());
         QString text = u'[' + kTestRecords + u']' + kLineBreak;
         for (int row = 1; row <= lastRow(records); ++row) {
-            if (Vb::textForm(records(2, row)) == testID &&
+            if ((key.isEmpty() || Vb::textForm(records(1, row)) == key) &&
+                Vb::textForm(records(2, row)) == testID &&
                 Vb::textForm(records(3, row)) == customerID &&
                 Vb::textForm(records(4, row)) == startTime) {
                 records(5, row) = endTime;

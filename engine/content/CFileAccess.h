@@ -82,7 +82,7 @@ public:
     // AllowChanges, Questions, StudyMode, PurchasedTestID, TestMode, MissedQuestionIDList.
     void InsertTestRecord(const QVariantList& pvTestRecordArray);
     // Update array elements 1..7: Score, Passed, Unanswered, TestID, CustomerID, StartTime,
-    // MissedQuestionIDList.
+    // MissedQuestionIDList; an optional element 8 narrows the update to the row of that key.
     void UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray);
     // Joined reference rows (16 columns) of one question (psType "QUESTION") or objective.
     TableArray RetrieveReferences(const QVariant& pvID, const QString& psType,

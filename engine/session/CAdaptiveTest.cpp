@@ -5,6 +5,7 @@
 #include "CObjectives.h"
 #include "CQuestion.h"
 #include "CQuestions.h"
+#include "ObjectRef.h"
 #include "Trap.h"
 
 namespace {
@@ -16,6 +17,18 @@ constexpr int16_t kLowestDifficulty = 1;
 constexpr int16_t kHighestDifficulty = 3;
 // The current objective once no objective is left.
 const QString kNoObjectiveLeft = QStringLiteral("0");
+// An objective ends at its third right or its third wrong answer.
+constexpr int16_t kAnswersToEndObjective = 3;
+// The point average from which the next objective starts at the top difficulty.
+constexpr float kHighAverage = 70.0f;
+
+// Points of one answer by the difficulty of its question: right, wrong.
+struct DifficultyPoints {
+    int16_t difficulty;
+    float right;
+    float wrong;
+};
+constexpr DifficultyPoints kPoints[] = {{1, 40, 10}, {2, 70, 40}, {3, 100, 70}};
 
 // The raise flag in the form of the caller-marker rule.
 QString parentFor(bool pbRaiseErrors)
@@ -37,6 +50,49 @@ int32_t CAdaptiveTest::Count() const
     return objectives().Count();
 }
 
+std::shared_ptr<CAdaptiveObjective> CAdaptiveTest::Item(const QVariant& vntIndexKey,
+                                                        bool pbRaiseErrors)
+{
+    return raiseOrLog(m_err, parentFor(pbRaiseErrors),
+                      {kClass, QStringLiteral("Item"), m_errorKey, false}, [&] {
+                          IsInitialized();
+                          return objectives().Item(vntIndexKey);
+                      });
+}
+
+QVariant CAdaptiveTest::TotalScore(bool pbRaiseError)
+{
+    return raiseOrLog(m_err, parentFor(pbRaiseError),
+                      {kClass, QStringLiteral("TotalScore"), m_errorKey, false}, [&] {
+                          const int32_t count = objectives().Count();
+                          // With every objective dropped there is nothing to average: the
+                          // session scores nothing rather than failing at every call.
+                          if (count == 0)
+                              return QVariant(0.0);
+                          float sum = 0;
+                          for (int32_t position = 1; position <= count; ++position)
+                              sum += objectRef(Item(position)).TotalScore();
+                          return QVariant(double(sum) / double(count));
+                      });
+}
+
+bool CAdaptiveTest::ItemExists(const QString& psKey, bool pbRaiseErrors)
+{
+    return raiseOrLog(m_err, parentFor(pbRaiseErrors),
+                      {kClass, QStringLiteral("ItemExists"), m_errorKey, false}, [&] {
+                          IsInitialized();
+                          return objectives().Exists(psKey);
+                      });
+}
+
+std::vector<std::shared_ptr<CAdaptiveObjective>> CAdaptiveTest::NewEnum() const
+{
+    std::vector<std::shared_ptr<CAdaptiveObjective>> all;
+    for (const auto& objective : objectives())
+        all.push_back(objective);
+    return all;
+}
+
 void CAdaptiveTest::Initialize(CObjectives& poObjectives, const QString& psErrorKey,
                                bool pbRaiseErrors)
 {
@@ -46,6 +102,15 @@ void CAdaptiveTest::Initialize(CObjectives& poObjectives, const QString& psError
                    m_nextCustomPosition = 1;
                    m_initialized = true;
                    FillCollection(poObjectives);
+               });
+}
+
+void CAdaptiveTest::Clear(bool pbRaiseErrors)
+{
+    raiseOrLog(m_err, parentFor(pbRaiseErrors),
+               {kClass, QStringLiteral("Clear"), m_errorKey, false}, [&] {
+                   IsInitialized();
+                   m_objectives.reset();
                });
 }
 
@@ -103,6 +168,38 @@ void CAdaptiveTest::SetCustomNav(CQuestions& poQuestions, int16_t piDifficulty)
                 return;
             }
         }
+    });
+}
+
+void CAdaptiveTest::RecordAnswer(CQuestions& poQuestions, const QString& psQuestionID)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("RecordAnswer"), [&] {
+        const CQuestion& question = objectRef(poQuestions.Item(psQuestionID));
+        bool correct = question.IsCorrect();
+        int16_t difficulty = question.Difficulty();
+        if (m_currentObjectiveID == kNoObjectiveLeft)
+            return;
+
+        CAdaptiveObjective& objective = objectRef(Item(m_currentObjectiveID, true));
+        const float points = GetScoreForDifficulty(difficulty, correct);
+        if (correct) {
+            objective.setNumberCorrect(Vb::checkedInt16(int32_t(objective.NumberCorrect()) + 1));
+            objective.setCorrectScore(points + objective.CorrectScore());
+        } else {
+            objective.setNumberInCorrect(
+                Vb::checkedInt16(int32_t(objective.NumberInCorrect()) + 1));
+            objective.setInCorrectScore(points + objective.InCorrectScore());
+        }
+
+        if (objective.NumberInCorrect() == kAnswersToEndObjective ||
+            objective.NumberCorrect() == kAnswersToEndObjective) {
+            // The next objective starts hard after a good one and in the middle otherwise.
+            difficulty =
+                objective.TotalScore() >= kHighAverage ? kHighestDifficulty : kLowestDifficulty;
+            correct = true;
+            GetNextObjectiveID();
+        }
+        SetCustomNav(poQuestions, GetDifficulty(difficulty, correct));
     });
 }
 
@@ -177,6 +274,27 @@ void CAdaptiveTest::RemoveObjective(const QString& psObjectiveID,
                 ++position;
         }
         Remove(psObjectiveID);
+    });
+}
+
+int16_t CAdaptiveTest::GetDifficulty(int16_t piDifficulty, bool pbCorrect)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("GetDifficulty"), [&] {
+        if (pbCorrect)
+            return piDifficulty == kHighestDifficulty ? piDifficulty
+                                                      : Vb::checkedInt16(int32_t(piDifficulty) + 1);
+        return piDifficulty == kLowestDifficulty ? piDifficulty
+                                                 : Vb::checkedInt16(int32_t(piDifficulty) - 1);
+    });
+}
+
+float CAdaptiveTest::GetScoreForDifficulty(int16_t piDifficulty, bool pbCorrect)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("GetScoreForDifficulty"), [&] {
+        for (const DifficultyPoints& points : kPoints)
+            if (points.difficulty == piDifficulty)
+                return pbCorrect ? points.right : points.wrong;
+        return 0.0f;
     });
 }
 

@@ -34,12 +34,15 @@ ReturnType CCaseStudyQuestionLinks::Initialize(std::shared_ptr<CFileAccess> poDa
     return raiseOrLog(
         m_err, psParent, {kClass, QStringLiteral("Initialize"), psErrorKey, true},
         [&] {
+            // Without a data access the links could never be read: better to fail here than
+            // to report success and fail at Retrieve.
+            objectRef(poDataAccess);
             m_dataAccess = std::move(poDataAccess);
             m_errorKey = psErrorKey;
             m_initialized = true;
             return enuSUCCESS;
         },
-        enuSUCCESS);
+        enuFAILURE);
 }
 
 QString CCaseStudyQuestionLinks::Item(const QVariant& vntIndexKey)

@@ -26,7 +26,8 @@ public:
     QVariant Count() const;
     // The case-study IDs in row order.
     std::vector<QString> NewEnum() const;
-    // enuSUCCESS also after a failure that it logged.
+    // enuFAILURE after a failure that it logged (no data-access object); the links then stay
+    // uninitialised.
     ReturnType Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
                           const QString& psParent = QString());
     // The case-study ID linked to a question ID (a text), or at a position (a number); empty text

@@ -86,3 +86,16 @@ TEST(VbConvert, DateTimesShowTheirSecondsAndAFourDigitYear)
     EXPECT_EQ(Vb::textForm(QDateTime(QDate(2026, 12, 14), QTime(0, 0))),
               Vb::textForm(QDate(2026, 12, 14)));
 }
+
+TEST(VbConvert, DateTimeTextReadsBackToTheSecond)
+{
+    const QDateTime moment(QDate(2026, 12, 14), QTime(18, 4, 9));
+    EXPECT_EQ(Vb::toDateTime(Vb::textForm(moment)), moment);
+    EXPECT_EQ(Vb::toDateTime(" " + Vb::textForm(QDate(2026, 2, 3)) + " "),
+              QDateTime(QDate(2026, 2, 3), QTime(0, 0)));
+    EXPECT_EQ(Vb::toDateTime(QString("2026-02-03T04:05:06")),
+              QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6)));
+    EXPECT_EQ(Vb::toDateTime(QVariant()), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    EXPECT_EQ(raisedBy([] { Vb::toDateTime(QString("soon")); }).number, 13);
+    EXPECT_EQ(raisedBy([] { Vb::toDateTime(Vb::Null()); }).number, 94);
+}

@@ -50,14 +50,17 @@ TEST_F(SectionReaders, OldLayoutsAreWidened)
     EXPECT_EQ(access->GetTestXMLContentTypes(7), "5");
 }
 
-TEST_F(SectionReaders, TestWithoutTheNewColumnsFailsUnlessItIsTheOldLayout)
+// A header that stops before the permitted modes comes back as stored: whether it is a header
+// at all is the test object's to judge, with a message that names the column.
+TEST_F(SectionReaders, ShortTestHeadersReadAsStored)
 {
-    auto access = open("[Test]\r\n1=a<z|>b<z|>c\r\n");
-    const AppError error = raisedBy([&] { access->RetrieveTest(1); });
-    EXPECT_EQ(error.source, "CFileAccess.RetrieveTest");
-    // The failed read leaves the cache empty: the next call reads again.
-    write("[Test]\r\n1=" + QByteArray("x<z|>").repeated(22) + "x\r\n");
-    EXPECT_EQ(access->RetrieveTest(1).upperBound(1), 24);
+    for (const int columns : {4, 21}) {
+        SCOPED_TRACE(columns);
+        auto access = open("[Test]\r\n1=" + QByteArray("x<z|>").repeated(columns - 2) + "x\r\n");
+        const TableArray test = access->RetrieveTest(1);
+        EXPECT_EQ(test.upperBound(1), columns);
+        EXPECT_EQ(test(columns, 1), "x");
+    }
 }
 
 TEST_F(SectionReaders, QuestionSelections)

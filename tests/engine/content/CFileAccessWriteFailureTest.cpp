@@ -1,38 +1,12 @@
 #include "AppError.h"
 #include "ErrorCodes.h"
 #include "FileAccessTestSupport.h"
+#include "FileSizeLimit.h"
 #include "TestDoubles.h"
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
-
-// Files written while this is alive cannot grow past `bytes`: a write beyond fails as on a full
-// disk (EFBIG instead of ENOSPC), and only files are limited, so the test's own output is not.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 const QByteArray kRecordFields = QByteArray("x<z|>").repeated(19) + "x";
 
@@ -111,7 +85,7 @@ TEST_F(FailedWrite, FailedAppendLeavesTheFileAsItWas)
     const QByteArray before = recordRows(2);
     auto access = open(before, "r.tst");
     const AppError error = raisedBy([&] {
-        FileSizeLimit limit(rlim_t(before.size() + 40));
+        FileSizeLimit limit(before.size() + 40);
         access->InsertTestRecord(insertArray());
     });
     EXPECT_EQ(error.source, "CFileAccess.InsertTestRecord");

@@ -1,4 +1,5 @@
 #include "CAdaptiveTest.h"
+#include "CAdaptiveObjective.h"
 #include "CFileAccess.h"
 #include "CObjectives.h"
 #include "CQuestion.h"
@@ -129,6 +130,39 @@ TEST_F(AdaptiveTest, CollectionFailuresRaiseOrLog)
     engine.Remove(1);
     EXPECT_EQ(engine.Count(), 0);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("severe.log"))));
+}
+
+TEST_F(AdaptiveTest, LookupsTotalAndClearFollowTheRaiseFlag)
+{
+    EXPECT_EQ(raisedBy([&] { engine.Item(1, true); }).source, "CAdaptiveTest.Item");
+    EXPECT_EQ(engine.Item(1), nullptr);
+    EXPECT_EQ(raisedBy([&] { engine.ItemExists("A", true); }).source, "CAdaptiveTest.ItemExists");
+    // With nothing to average the session scores nothing.
+    EXPECT_EQ(engine.TotalScore(true), QVariant(0.0));
+
+    CObjectives none;
+    engine.Initialize(none, QStringLiteral("K"), true);
+    const auto a = engine.Add(QStringLiteral("A"), true);
+    const auto b = engine.Add(QStringLiteral("B"), true);
+    EXPECT_TRUE(engine.ItemExists(QStringLiteral("a")));
+    EXPECT_FALSE(engine.ItemExists(QStringLiteral("C"), true));
+    EXPECT_EQ(engine.Item(QStringLiteral("B"), true), b);
+    EXPECT_EQ(engine.NewEnum(), (std::vector{a, b}));
+
+    a->setNumberCorrect(2);
+    a->setNumberInCorrect(1);
+    a->setCorrectScore(170);
+    a->setInCorrectScore(70);
+    EXPECT_EQ(a->NumberAnswered(), 3);
+    EXPECT_EQ(a->TotalScore(), 80.0f);
+    EXPECT_EQ(b->TotalScore(), 0.0f);
+    EXPECT_EQ(engine.TotalScore(), QVariant(40.0));
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("severe.log"))));
+
+    engine.Clear(true);
+    EXPECT_EQ(raisedBy([&] { engine.Count(); }).number, 91);
+    EXPECT_EQ(raisedBy([&] { engine.TotalScore(true); }).source, "CAdaptiveTest.TotalScore");
+    EXPECT_EQ(engine.TotalScore(), QVariant());
 }
 
 } // namespace

@@ -105,4 +105,20 @@ TEST_F(CaseStudyLinksTest, GuardBeforeInitialize)
     EXPECT_TRUE(severeLog().contains("Object not initialized."));
 }
 
+TEST_F(CaseStudyLinksTest, InitializeWithoutDataAccessReportsFailure)
+{
+    CCaseStudyQuestionLinks raising;
+    EXPECT_EQ(raisedBy([&] {
+                  raising.Initialize(nullptr, QStringLiteral("K"), kProgramCallerMarker);
+              }).source,
+              "CCaseStudyQuestionLinks.Initialize");
+
+    CCaseStudyQuestionLinks logging;
+    EXPECT_EQ(logging.Initialize(nullptr, QStringLiteral("K")), enuFAILURE);
+    EXPECT_TRUE(severeLog().contains("Error Source:\tCCaseStudyQuestionLinks.Initialize"));
+    // It stays uninitialised, so a lookup fails plainly instead of answering "no case study".
+    EXPECT_EQ(raisedBy([&] { logging.Item(QStringLiteral("q1")); }).source,
+              "CCaseStudyQuestionLinks.Item");
+}
+
 } // namespace

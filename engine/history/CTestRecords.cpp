@@ -1,0 +1,166 @@
+#include "CTestRecords.h"
+
+#include "CFileAccess.h"
+#include "CTestRecord.h"
+#include "TestRecordFile.h"
+#include "Trap.h"
+#include "VbConvert.h"
+
+#include <QDateTime>
+
+namespace {
+
+const QString kClass = QStringLiteral("CTestRecords");
+constexpr int kCustomerIDColumn = 3;
+
+// The columns that an unfinished session leaves empty read as 0 or false; every other column
+// must convert, or the whole read stops.
+int16_t integerOrZero(const QVariant& cell)
+{
+    return Vb::textForm(cell).isEmpty() ? 0 : Vb::toInt16(cell);
+}
+
+bool booleanOrFalse(const QVariant& cell)
+{
+    return Vb::textForm(cell).isEmpty() ? false : Vb::toBool(cell);
+}
+
+std::shared_ptr<CTestRecord> recordOf(const TableArray& rows, int row)
+{
+    const auto cell = [&](int column) -> const QVariant& { return rows(column, row); };
+    auto record = std::make_shared<CTestRecord>();
+    record->setTestRecordID(Vb::toInt32(cell(1)));
+    record->setTestID(Vb::toInt32(cell(2)));
+    record->setCustomerID(Vb::toInt32(cell(3)));
+    record->setStartTime(Vb::textForm(cell(4)));
+    record->setEndTime(Vb::textForm(cell(5)));
+    record->setScore(integerOrZero(cell(6)));
+    record->setPassed(booleanOrFalse(cell(7)));
+    record->setAllObjectives(booleanOrFalse(cell(8)));
+    record->setTimer(booleanOrFalse(cell(9)));
+    record->setAllowChanges(booleanOrFalse(cell(10)));
+    record->setQuestions(integerOrZero(cell(11)));
+    record->setStudyMode(Vb::toInt16(cell(12)));
+    record->setUnanswered(integerOrZero(cell(13)));
+    record->setComments(Vb::textForm(cell(14)));
+    record->setOverallRating(integerOrZero(cell(15)));
+    record->setContact(booleanOrFalse(cell(16)));
+    record->setEmail(Vb::textForm(cell(17)));
+    record->setHideInList(booleanOrFalse(cell(18)));
+    record->setPurchasedTestID(Vb::toInt32(cell(19)));
+    record->setTestMode(Vb::toInt16(cell(20)));
+    // Last, so that MissedQuestionTotal is counted from it.
+    record->setMissedQuestionIDList(Vb::textForm(cell(21)));
+    return record;
+}
+
+} // namespace
+
+CTestRecords::CTestRecords() : m_col(std::make_unique<KeyedList<std::shared_ptr<CTestRecord>>>()) {}
+
+CTestRecords::~CTestRecords() = default;
+
+int32_t CTestRecords::Count() const
+{
+    return items().Count();
+}
+
+std::shared_ptr<CTestRecord> CTestRecords::Item(const QVariant& vntIndexKey,
+                                                const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Item"), m_errorKey, false}, [&] {
+        IsInitialized();
+        return items().Item(vntIndexKey);
+    });
+}
+
+std::vector<std::shared_ptr<CTestRecord>> CTestRecords::NewEnum() const
+{
+    std::vector<std::shared_ptr<CTestRecord>> all;
+    for (const auto& record : items())
+        all.push_back(record);
+    return all;
+}
+
+void CTestRecords::Initialize(const QString& psTestFilePath, const QString& psErrorKey,
+                              const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Initialize"), psErrorKey, true}, [&] {
+        m_dataAccess = openTestRecordFile(psTestFilePath);
+        m_errorKey = psErrorKey;
+        m_initialized = true;
+    });
+}
+
+void CTestRecords::Clear(const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Clear"), m_errorKey, false}, [&] {
+        IsInitialized();
+        m_col.reset();
+    });
+}
+
+ReturnType CTestRecords::Retrieve(int32_t plUserID, const QString& psParent)
+{
+    return raiseOrLog(
+        m_err, psParent, {kClass, QStringLiteral("Retrieve"), m_errorKey, true},
+        [&] {
+            IsInitialized();
+            const TableArray rows = m_dataAccess->RetrieveTestRecords();
+            for (int row = 1; row <= rows.upperBound(2); ++row) {
+                if (Vb::toDouble(rows(kCustomerIDColumn, row)) != double(plUserID))
+                    continue;
+                auto record = recordOf(rows, row);
+                const QString key = QString::number(record->TestRecordID());
+                items().Add(std::move(record), key);
+            }
+            m_retrieved = true;
+            return enuSUCCESS;
+        },
+        enuFAILURE);
+}
+
+void CTestRecords::Remove(const QVariant& vntIndexKey, const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Remove"), m_errorKey, false}, [&] {
+        IsInitialized();
+        items().Remove(vntIndexKey);
+    });
+}
+
+std::shared_ptr<CTestRecord> CTestRecords::PreviousSessionTestRecord(int32_t plTestID,
+                                                                     const QString& psParent)
+{
+    return raiseOrLog(
+        m_err, psParent, {kClass, QStringLiteral("PreviousSessionTestRecord"), m_errorKey, false},
+        [&] {
+            std::shared_ptr<CTestRecord> chosen;
+            // Sessions that never ended keep an empty end time, which counts as the zero date
+            // and so is never later than the start value.
+            QDateTime latest = QDate(1899, 12, 30).startOfDay();
+            for (int position = 1; position <= Count(); ++position) {
+                const auto& record = items().at(position);
+                if (record->TestID() != plTestID || Vb::trim(record->EndTime()).isEmpty())
+                    continue;
+                const QDateTime ended = Vb::toDateTime(record->EndTime());
+                if (ended > latest) {
+                    latest = ended;
+                    chosen = record;
+                }
+            }
+            return chosen;
+        });
+}
+
+void CTestRecords::IsInitialized()
+{
+    if (!m_initialized)
+        raiseNotInitialized(m_err, kClass);
+}
+
+KeyedList<std::shared_ptr<CTestRecord>>& CTestRecords::items() const
+{
+    if (!m_col)
+        RuntimeError::raise(RuntimeError::ObjectNotSet);
+    return *m_col;
+}

@@ -1,0 +1,359 @@
+#include "CTestRecords.h"
+#include "CFileAccess.h"
+#include "CTestRecord.h"
+#include "Clock.h"
+#include "ErrorCodes.h"
+#include "FileSizeLimit.h"
+#include "TestDoubles.h"
+#include "Trap.h"
+#include "VbConvert.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime kEnd(QDate(2024, 3, 5), QTime(14, 30, 15));
+
+// One stored row: the key, then columns 2 to 21.
+QByteArray row(const QString& key, const QStringList& columns)
+{
+    EXPECT_EQ(columns.size(), 20);
+    return (key + "=" + columns.join("<z|>") + "\r\n").toLatin1();
+}
+
+// A finished session of a test by a user, ended at `ended` (empty: not ended).
+QByteArray session(const QString& key, const QString& test, const QString& user,
+                   const QString& ended)
+{
+    return row(key, {test,
+                     user,
+                     "3/5/2024 1:00:00 PM",
+                     ended,
+                     ended.isEmpty() ? "" : "700",
+                     ended.isEmpty() ? "" : "False",
+                     "",
+                     "True",
+                     "False",
+                     "10",
+                     "1",
+                     ended.isEmpty() ? "" : "2",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "",
+                     "0",
+                     "2",
+                     ""});
+}
+
+class TestRecordsTest : public ::testing::Test {
+protected:
+    QString contentPath() const { return folder.file(QStringLiteral("Sample.zuv")); }
+    QString recordPath() const { return contentPath() + ".tst"; }
+
+    QByteArray recordBytes() const
+    {
+        QFile file(recordPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void writeRecords(const QByteArray& rows) const
+    {
+        QFile file(recordPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[TestRecords]\r\n" + rows);
+    }
+
+    // A session's record as the test object fills it when the session starts.
+    std::unique_ptr<CTestRecord> started(const QString& startTime, int32_t customer = 42,
+                                         int32_t level = enuTestHistory)
+    {
+        auto record = std::make_unique<CTestRecord>();
+        record->Initialize(contentPath(), int32_t(enuFile), level);
+        record->setTestID(7);
+        record->setCustomerID(customer);
+        record->setStartTime(startTime);
+        record->setTimer(true);
+        record->setAllowChanges(false);
+        record->setQuestions(25);
+        record->setStudyMode(1);
+        record->setPurchasedTestID(0);
+        record->setTestMode(2);
+        return record;
+    }
+
+    static void finish(CTestRecord& record, int16_t score, const QString& missed)
+    {
+        record.setScore(score);
+        record.setPassed(score >= 700);
+        record.setUnanswered(3);
+        record.setMissedQuestionIDList(missed);
+        record.Update();
+    }
+
+    std::shared_ptr<CTestRecords> retrieved(int32_t user, ReturnType expected = enuSUCCESS,
+                                            const QString& parent = kProgramCallerMarker)
+    {
+        auto records = std::make_shared<CTestRecords>();
+        records->Initialize(contentPath(), QStringLiteral("k1"), kProgramCallerMarker);
+        EXPECT_EQ(records->Retrieve(user, parent), expected);
+        return records;
+    }
+
+    static QStringList keys(const CTestRecords& records)
+    {
+        QStringList result;
+        for (const auto& record : records.NewEnum())
+            result << QString::number(record->TestRecordID());
+        return result;
+    }
+
+    QByteArray severeLog() const
+    {
+        QFile file(folder.file("severe.log"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TempProgramFolder folder;
+    FixedClock clock{kEnd};
+    Service<Clock>::Scoped clockScope{clock};
+};
+
+TEST_F(TestRecordsTest, SessionRowAfterStartAndAfterEnd)
+{
+    auto record = started("3/5/2024 1:00:00 PM");
+    EXPECT_EQ(recordBytes(), "\r\n[TestRecords]\r\n");
+    record->Insert();
+    EXPECT_EQ(recordBytes(),
+              "\r\n[TestRecords]\r\n" + row("1", {"7",  "42",   "3/5/2024 1:00:00 PM",
+                                                  "",   "",     "",
+                                                  "",   "True", "False",
+                                                  "25", "1",    "",
+                                                  "",   "",     "",
+                                                  "",   "",     "0",
+                                                  "2",  ""}));
+
+    finish(*record, 850, "Q4,Q9");
+    const QString ended = Vb::textForm(kEnd);
+    EXPECT_EQ(recordBytes(), "[TestRecords]\r\n" + row("1", {"7",   "42",   "3/5/2024 1:00:00 PM",
+                                                             ended, "850",  "True",
+                                                             "",    "True", "False",
+                                                             "25",  "1",    "3",
+                                                             "",    "",     "",
+                                                             "",    "",     "0",
+                                                             "2",   "Q4,Q9"}));
+
+    const auto records = retrieved(42);
+    ASSERT_EQ(records->Count(), 1);
+    const auto read = records->Item(QStringLiteral("1"));
+    EXPECT_EQ(read->TestRecordID(), 1);
+    EXPECT_EQ(read->TestID(), 7);
+    EXPECT_EQ(read->CustomerID(), 42);
+    EXPECT_EQ(read->StartTime(), "3/5/2024 1:00:00 PM");
+    EXPECT_EQ(read->EndTime(), ended);
+    EXPECT_EQ(read->Score(), 850);
+    EXPECT_TRUE(read->Passed());
+    EXPECT_FALSE(read->AllObjectives());
+    EXPECT_TRUE(read->Timer());
+    EXPECT_FALSE(read->AllowChanges());
+    EXPECT_EQ(read->Questions(), 25);
+    EXPECT_EQ(read->StudyMode(), 1);
+    EXPECT_EQ(read->Unanswered(), 3);
+    EXPECT_EQ(read->PurchasedTestID(), 0);
+    EXPECT_EQ(read->TestMode(), 2);
+    EXPECT_EQ(read->MissedQuestionIDList(), "Q4,Q9");
+    EXPECT_EQ(read->MissedQuestionTotal(), 2);
+    EXPECT_EQ(read->ObjectiveRecords(), nullptr);
+}
+
+TEST_F(TestRecordsTest, NewRowTakesOneMoreThanTheLargestKey)
+{
+    // Row 2 was taken out by hand: the row count plus one would give 3 a second time.
+    writeRecords(session("1", "7", "42", "") + session("3", "7", "42", ""));
+    auto record = started("later");
+    record->Insert();
+    EXPECT_TRUE(recordBytes().endsWith("\r\n4=7<z|>42<z|>later" + QByteArray("<z|>").repeated(4) +
+                                       "<z|>True<z|>False<z|>25<z|>1" +
+                                       QByteArray("<z|>").repeated(7) + "0<z|>2<z|>\r\n"));
+    EXPECT_EQ(keys(*retrieved(42)), QStringList({"1", "3", "4"}));
+}
+
+TEST_F(TestRecordsTest, SessionsStartedInTheSameSecondKeepTheirOwnRows)
+{
+    auto first = started("3/5/2024 1:00:00 PM");
+    auto second = started("3/5/2024 1:00:00 PM");
+    auto otherUser = started("3/5/2024 1:00:00 PM", 43);
+    first->Insert();
+    second->Insert();
+    otherUser->Insert();
+
+    finish(*second, 640, "Q1");
+    auto records = retrieved(42);
+    EXPECT_EQ(records->Item(QStringLiteral("1"))->EndTime(), "");
+    EXPECT_EQ(records->Item(QStringLiteral("2"))->Score(), 640);
+
+    finish(*first, 910, "");
+    records = retrieved(42);
+    EXPECT_EQ(records->Item(QStringLiteral("1"))->Score(), 910);
+    EXPECT_EQ(records->Item(QStringLiteral("2"))->Score(), 640);
+    EXPECT_EQ(retrieved(43)->Item(1)->EndTime(), "");
+}
+
+TEST_F(TestRecordsTest, RecordThatCannotBeWrittenFailsAndLeavesTheFile)
+{
+    auto record = started("3/5/2024 1:00:00 PM");
+    record->Insert();
+    const QByteArray before = recordBytes();
+    {
+        // Room for part of a row only: the part that went out is taken back.
+        FileSizeLimit limit(before.size() + 10);
+        const AppError insert = raisedBy([&] { started("later")->Insert(); });
+        EXPECT_EQ(insert.number, errUnanticipated);
+        EXPECT_EQ(insert.source, "CTestRecord.Insert");
+
+        const AppError update = raisedBy([&] { finish(*record, 850, "Q4,Q9"); });
+        EXPECT_EQ(update.number, errUnanticipated);
+        EXPECT_EQ(update.source, "CTestRecord.Update");
+    }
+    EXPECT_EQ(recordBytes(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Sample.zuv.tst"}));
+
+    CTestRecord nowhere;
+    EXPECT_EQ(raisedBy([&] {
+                  nowhere.Initialize(folder.file("missing/Sample.zuv"), int32_t(enuFile),
+                                     int32_t(enuTestHistory));
+              }).source,
+              "CTestRecord.Initialize");
+}
+
+TEST_F(TestRecordsTest, UpdateNeedsAnInsertedRowUnlessNothingIsRecorded)
+{
+    auto record = started("s");
+    const AppError notInserted = raisedBy([&] { record->Update(); });
+    EXPECT_EQ(notInserted.number, errNotAllPropertiesSet);
+    EXPECT_EQ(notInserted.source, "CTestRecord.Update");
+    EXPECT_EQ(notInserted.description,
+              "Attempt to update a TestRecord that has not been inserted.");
+
+    started("s", 42, enuNoHistory)->Update();
+    EXPECT_EQ(recordBytes(), "\r\n[TestRecords]\r\n");
+
+    CTestRecord fresh;
+    const AppError guard = raisedBy([&] { fresh.Insert(); });
+    EXPECT_EQ(guard.number, errUnanticipated);
+    EXPECT_EQ(guard.source, "CTestRecord.Insert");
+    EXPECT_TRUE(guard.description.contains("Object Not Initialized"));
+}
+
+TEST_F(TestRecordsTest, MissedQuestionTotalCountsEveryPiece)
+{
+    const std::pair<QString, int16_t> cases[] = {
+        {"", 0}, {"   ", 0}, {"Q1", 1}, {"Q1,Q2,Q3", 3}, {"Q1,Q2,", 3}, {" Q1 ", 1},
+    };
+    CTestRecord record;
+    for (const auto& [list, total] : cases) {
+        record.setMissedQuestionIDList(list);
+        EXPECT_EQ(record.MissedQuestionIDList(), list);
+        EXPECT_EQ(record.MissedQuestionTotal(), total) << list.toStdString();
+    }
+}
+
+TEST_F(TestRecordsTest, RetrieveKeepsTheUsersRowsInFileOrder)
+{
+    const QByteArray oldLayout = "9=7<z|>2<z|>s" + QByteArray("<z|>").repeated(8) + "1" +
+                                 QByteArray("<z|>").repeated(7) + "0<z|>1\r\n";
+    writeRecords(session("1", "7", "1", "") + session("2", "7", "2", "") +
+                 session("4", "8", "2", Vb::textForm(kEnd)) + oldLayout);
+    const auto records = retrieved(2);
+    EXPECT_TRUE(records->IsRetrieved());
+    EXPECT_EQ(keys(*records), QStringList({"2", "4", "9"}));
+
+    const auto unfinished = records->Item(1);
+    EXPECT_EQ(unfinished->Score(), 0);
+    EXPECT_FALSE(unfinished->Passed());
+    EXPECT_EQ(unfinished->Unanswered(), 0);
+    EXPECT_EQ(unfinished->EndTime(), "");
+    EXPECT_EQ(unfinished->MissedQuestionTotal(), 0);
+    EXPECT_EQ(records->Item(QStringLiteral("9"))->MissedQuestionIDList(), "");
+
+    // A second read meets the rows it holds already.
+    EXPECT_EQ(raisedBy([&] { records->Retrieve(2, kProgramCallerMarker); }).source,
+              "CTestRecords.Retrieve");
+}
+
+TEST_F(TestRecordsTest, RowThatDoesNotConvertStopsTheReadAndReportsFailure)
+{
+    QByteArray wordInNumber = session("2", "7", "1", "");
+    wordInNumber.replace("<z|>10<z|>", "<z|>ten<z|>");
+    const QByteArray rows[] = {wordInNumber, session("2", "", "1", ""), session("", "7", "1", "")};
+    for (const QByteArray& bad : rows) {
+        SCOPED_TRACE(bad.toStdString());
+        writeRecords(session("1", "7", "1", "") + bad + session("3", "7", "1", ""));
+        const auto logged = retrieved(1, enuFAILURE, QString());
+        EXPECT_FALSE(logged->IsRetrieved());
+        EXPECT_EQ(keys(*logged), QStringList({"1"}));
+        EXPECT_EQ(raisedBy([&] { retrieved(1); }).source, "CTestRecords.Retrieve");
+    }
+    EXPECT_TRUE(severeLog().contains("CTestRecords.Retrieve"));
+}
+
+TEST_F(TestRecordsTest, PreviousSessionIsTheLatestFinishedOneOfTheTest)
+{
+    const QString early = Vb::textForm(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    const QString late = Vb::textForm(QDateTime(QDate(2024, 3, 6), QTime(8, 0)));
+    struct Case {
+        const char* name;
+        QByteArray rows;
+        QString expected; // the chosen record's key; empty for none
+    };
+    const Case cases[] = {
+        {"later end wins wherever it stands",
+         session("1", "7", "1", late) + session("2", "7", "1", early), "1"},
+        {"later end wins at the end", session("1", "7", "1", early) + session("2", "7", "1", late),
+         "2"},
+        {"a tie goes to the earlier row",
+         session("1", "7", "1", early) + session("2", "7", "1", early), "1"},
+        {"unfinished sessions are never chosen",
+         session("1", "7", "1", "") + session("2", "7", "1", "  "), ""},
+        {"other tests do not count", session("1", "8", "1", late), ""},
+        {"other users do not count", session("1", "7", "2", late), ""},
+        {"no rows", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeRecords(c.rows);
+        const auto previous = retrieved(1)->PreviousSessionTestRecord(7, kProgramCallerMarker);
+        EXPECT_EQ(previous ? QString::number(previous->TestRecordID()) : QString(), c.expected);
+    }
+
+    writeRecords(session("1", "7", "1", "not a date"));
+    const auto records = retrieved(1);
+    EXPECT_EQ(raisedBy([&] { records->PreviousSessionTestRecord(7, kProgramCallerMarker); }).source,
+              "CTestRecords.PreviousSessionTestRecord");
+    EXPECT_EQ(records->PreviousSessionTestRecord(7), nullptr);
+}
+
+TEST_F(TestRecordsTest, CollectionGuardsAndFileCreation)
+{
+    CTestRecords fresh;
+    EXPECT_EQ(fresh.Retrieve(1), enuFAILURE);
+    EXPECT_TRUE(severeLog().contains("Object not initialized."));
+    EXPECT_EQ(raisedBy([&] { fresh.Item(1, kProgramCallerMarker); }).source, "CTestRecords.Item");
+    EXPECT_EQ(fresh.Count(), 0);
+
+    // The first look-up of a test creates its empty record file.
+    const auto records = retrieved(1);
+    EXPECT_EQ(recordBytes(), "\r\n[TestRecords]\r\n");
+    EXPECT_EQ(records->Count(), 0);
+    EXPECT_EQ(records->Item(1), nullptr);
+
+    records->Clear();
+    EXPECT_EQ(raisedBy([&] { records->Count(); }).number, RuntimeError::ObjectNotSet);
+}
+
+} // namespace

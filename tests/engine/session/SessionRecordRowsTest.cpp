@@ -1,0 +1,123 @@
+// The session's row in the test-record file, as the test object writes it at the start and
+// completes it at the end.
+#include "CTestRecord.h"
+#include "SessionFixture.h"
+
+namespace {
+
+// A TestRecords row: the key, then columns 2 to 21 from the given ones (the rest empty).
+QByteArray recordRow(int key, const std::map<int, QString>& columns)
+{
+    QStringList fields;
+    for (int column = 2; column <= 21; ++column)
+        fields << (columns.count(column) ? columns.at(column) : QString());
+    return QString(QString::number(key) + u'=' + fields.join(QStringLiteral("<z|>"))).toLatin1() +
+           "\r\n";
+}
+
+class RecordRowsTest : public SessionTest {
+protected:
+    QString recordFile() const { return folder.file("session.zuv.tst"); }
+
+    // The columns that the start writes.
+    std::map<int, QString> started(const QDateTime& at, const char* timer, const char* questions,
+                                   const char* studyMode, const char* mode) const
+    {
+        return {{2, "7"},        {3, "42"},    {4, Vb::textForm(at)},
+                {9, timer},      {10, "True"}, {11, questions},
+                {12, studyMode}, {19, "0"},    {20, mode}};
+    }
+};
+
+TEST_F(RecordRowsTest, TheStartWritesTheRowAndTheEndCompletesIt)
+{
+    const QByteArray header = "[TestRecords]\r\n";
+    const QDateTime startedAt = clock.now();
+    const auto test = loaded(install());
+    ASSERT_EQ(start(*test, tstStudy, ansrWhenIncorrect, {"A", "B"}, 4), enuSUCCESS);
+    test->WriteTestRecord();
+    auto row = started(startedAt, "True", "4", "3", "1");
+    // A new record file starts with an empty line; the end's rewrite drops it.
+    EXPECT_EQ(fileBytes(recordFile()), "\r\n" + header + recordRow(1, row));
+
+    answer(*test, "a11", u'R');
+    answer(*test, "b11", u'W');
+    answer(*test, "b12", u'R');
+    clock.set(startedAt.addSecs(20 * 60));
+    ASSERT_EQ(test->EndTest(), enuSUCCESS);
+    EXPECT_EQ(test->TestEndTime(), Vb::textForm(clock.now()));
+    // 2 of 4: 500; the questions not answered right, the last first.
+    row.insert(
+        {{5, Vb::textForm(clock.now())}, {6, "500"}, {7, "False"}, {13, "1"}, {21, "a12,b11"}});
+    EXPECT_EQ(fileBytes(recordFile()), header + recordRow(1, row));
+
+    // Ending again recomputes the same row.
+    clock.set(startedAt.addSecs(21 * 60));
+    ASSERT_EQ(test->EndTest(), enuSUCCESS);
+    row[5] = Vb::textForm(clock.now());
+    EXPECT_EQ(fileBytes(recordFile()), header + recordRow(1, row));
+}
+
+TEST_F(RecordRowsTest, AFullSessionWithoutTimerListsNoMissedQuestions)
+{
+    const QDateTime startedAt = clock.now();
+    const auto test = loaded(install());
+    ASSERT_EQ(start(*test, tstFull, ansrWhenComplete, {"B"}, 3, timrOff), enuSUCCESS);
+    test->WriteTestRecord();
+    walk(*test, [](const CQuestion&) { return QChar(u'R'); });
+    ASSERT_EQ(test->EndTest(), enuSUCCESS);
+    auto row = started(startedAt, "False", "3", "1", "5");
+    row.insert({{5, Vb::textForm(clock.now())}, {6, "1000"}, {7, "True"}, {13, "0"}});
+    EXPECT_EQ(fileBytes(recordFile()), "[TestRecords]\r\n" + recordRow(1, row));
+}
+
+TEST_F(RecordRowsTest, AnEndWithoutARecordedStartWritesTheRowFirst)
+{
+    const QDateTime startedAt = clock.now();
+    const auto test = loaded(install());
+    ASSERT_EQ(start(*test, tstCert, ansrWhenComplete, {"A"}, 3), enuSUCCESS);
+    answer(*test, "a11", u'W');
+    clock.set(startedAt.addSecs(90));
+    ASSERT_EQ(test->EndTest(), enuSUCCESS);
+    auto row = started(startedAt, "True", "3", "1", "2");
+    row.insert(
+        {{5, Vb::textForm(clock.now())}, {6, "0"}, {7, "False"}, {13, "2"}, {21, "a13,a12,a11"}});
+    EXPECT_EQ(fileBytes(recordFile()), "[TestRecords]\r\n" + recordRow(1, row));
+}
+
+TEST_F(RecordRowsTest, TwoSessionsStartedInOneSecondKeepTheirOwnRows)
+{
+    const QDateTime startedAt = clock.now();
+    const QString path = install();
+    const auto first = loaded(path);
+    const auto second = loaded(path);
+    ASSERT_EQ(start(*first, tstCert, ansrWhenComplete, {"A"}, 3), enuSUCCESS);
+    first->WriteTestRecord();
+    ASSERT_EQ(start(*second, tstCert, ansrWhenComplete, {"A"}, 3), enuSUCCESS);
+    second->WriteTestRecord();
+    walk(*second, [](const CQuestion&) { return QChar(u'R'); });
+    ASSERT_EQ(second->EndTest(), enuSUCCESS);
+
+    const auto row = started(startedAt, "True", "3", "1", "2");
+    auto ended = row;
+    ended.insert({{5, Vb::textForm(clock.now())}, {6, "1000"}, {7, "True"}, {13, "0"}});
+    EXPECT_EQ(fileBytes(recordFile()),
+              "[TestRecords]\r\n" + recordRow(1, row) + recordRow(2, ended));
+}
+
+TEST_F(RecordRowsTest, ARecordFileThatCannotBeWrittenFailsTheStartRowAndTheEnd)
+{
+    // A folder in place of the record file: it exists, but no row can go into it.
+    ASSERT_TRUE(QDir(folder.path()).mkdir("session.zuv.tst"));
+    const QString path = install();
+    const QByteArray content = fileBytes(path);
+    const auto test = loaded(path);
+    ASSERT_EQ(start(*test, tstCert, ansrWhenComplete, {"A"}, 3), enuSUCCESS);
+    const AppError raised = raisedBy([&] { test->WriteTestRecord(); });
+    EXPECT_EQ(raised.source, "CTest.WriteTestRecord");
+    EXPECT_EQ(test->EndTest(), enuFAILURE);
+    EXPECT_FALSE(test->TestOver());
+    EXPECT_EQ(fileBytes(path), content);
+}
+
+} // namespace
