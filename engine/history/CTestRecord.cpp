@@ -25,7 +25,8 @@ void CTestRecord::Initialize(const QString& psConnectString, const QVariant& pvD
                              const QVariant& pvTestHistoryLevel)
 {
     wrapErrors(m_err, kClass, QStringLiteral("Initialize"), [&] {
-        m_dataAccess = openTestRecordFile(psConnectString);
+        m_testFilePath = psConnectString;
+        m_dataAccess = existingTestRecordFile(psConnectString);
         m_dsnType = pvDSNType;
         m_testHistoryLevel = pvTestHistoryLevel;
         m_initialized = true;
@@ -38,6 +39,8 @@ void CTestRecord::Insert()
 {
     wrapErrors(m_err, kClass, QStringLiteral("Insert"), [&] {
         IsInitialized();
+        if (!m_dataAccess)
+            m_dataAccess = openTestRecordFile(m_testFilePath);
         m_dataAccess->InsertTestRecord({QVariant(), m_testID, m_customerID, m_startTime, m_timer,
                                         m_allowChanges, m_questions, m_studyMode, m_purchasedTestID,
                                         m_testMode});

@@ -92,6 +92,8 @@ private:
     void IsInitialized();
 
     CError m_err;
+    // The record file is bound when it exists and created by the first Insert otherwise.
+    QString m_testFilePath;
     std::unique_ptr<CFileAccess> m_dataAccess;
     QVariant m_dsnType;
     QVariant m_testHistoryLevel;

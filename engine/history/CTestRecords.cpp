@@ -86,7 +86,7 @@ void CTestRecords::Initialize(const QString& psTestFilePath, const QString& psEr
                               const QString& psParent)
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Initialize"), psErrorKey, true}, [&] {
-        m_dataAccess = openTestRecordFile(psTestFilePath);
+        m_dataAccess = existingTestRecordFile(psTestFilePath);
         m_errorKey = psErrorKey;
         m_initialized = true;
     });
@@ -106,7 +106,9 @@ ReturnType CTestRecords::Retrieve(int32_t plUserID, const QString& psParent)
         m_err, psParent, {kClass, QStringLiteral("Retrieve"), m_errorKey, true},
         [&] {
             IsInitialized();
-            const TableArray rows = m_dataAccess->RetrieveTestRecords();
+            // No record file yet: no session of this test was ever started.
+            const TableArray rows =
+                m_dataAccess ? m_dataAccess->RetrieveTestRecords() : TableArray();
             for (int row = 1; row <= rows.upperBound(2); ++row) {
                 if (Vb::toDouble(rows(kCustomerIDColumn, row)) != double(plUserID))
                     continue;

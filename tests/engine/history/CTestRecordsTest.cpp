@@ -125,8 +125,9 @@ protected:
 
 TEST_F(TestRecordsTest, SessionRowAfterStartAndAfterEnd)
 {
+    // Binding a record writes nothing: the file appears with the session's first row.
     auto record = started("3/5/2024 1:00:00 PM");
-    EXPECT_EQ(recordBytes(), "\r\n[TestRecords]\r\n");
+    EXPECT_FALSE(QFile::exists(recordPath()));
     record->Insert();
     EXPECT_EQ(recordBytes(),
               "\r\n[TestRecords]\r\n" + row("1", {"7",  "42",   "3/5/2024 1:00:00 PM",
@@ -224,11 +225,9 @@ TEST_F(TestRecordsTest, RecordThatCannotBeWrittenFailsAndLeavesTheFile)
               QStringList({"Sample.zuv.tst"}));
 
     CTestRecord nowhere;
-    EXPECT_EQ(raisedBy([&] {
-                  nowhere.Initialize(folder.file("missing/Sample.zuv"), int32_t(enuFile),
-                                     int32_t(enuTestHistory));
-              }).source,
-              "CTestRecord.Initialize");
+    nowhere.Initialize(folder.file("missing/Sample.zuv"), int32_t(enuFile),
+                       int32_t(enuTestHistory));
+    EXPECT_EQ(raisedBy([&] { nowhere.Insert(); }).source, "CTestRecord.Insert");
 }
 
 TEST_F(TestRecordsTest, UpdateNeedsAnInsertedRowUnlessNothingIsRecorded)
@@ -241,7 +240,7 @@ TEST_F(TestRecordsTest, UpdateNeedsAnInsertedRowUnlessNothingIsRecorded)
               "Attempt to update a TestRecord that has not been inserted.");
 
     started("s", 42, enuNoHistory)->Update();
-    EXPECT_EQ(recordBytes(), "\r\n[TestRecords]\r\n");
+    EXPECT_FALSE(QFile::exists(recordPath()));
 
     CTestRecord fresh;
     const AppError guard = raisedBy([&] { fresh.Insert(); });
@@ -346,9 +345,9 @@ TEST_F(TestRecordsTest, CollectionGuardsAndFileCreation)
     EXPECT_EQ(raisedBy([&] { fresh.Item(1, kProgramCallerMarker); }).source, "CTestRecords.Item");
     EXPECT_EQ(fresh.Count(), 0);
 
-    // The first look-up of a test creates its empty record file.
+    // Looking up a test that was never sat finds no session and writes no file.
     const auto records = retrieved(1);
-    EXPECT_EQ(recordBytes(), "\r\n[TestRecords]\r\n");
+    EXPECT_FALSE(QFile::exists(recordPath()));
     EXPECT_EQ(records->Count(), 0);
     EXPECT_EQ(records->Item(1), nullptr);
 

@@ -264,6 +264,7 @@ TEST_F(SessionTest, ABrokenHeaderNamesItsColumnAndChangesNoFile)
         // Not retrieved: no session can start on it.
         EXPECT_EQ(start(test, tstCert), enuFAILURE);
         EXPECT_EQ(fileBytes(path), content);
+        EXPECT_FALSE(QFile::exists(path + ".tst"));
     }
 }
 
@@ -281,6 +282,7 @@ TEST_F(SessionTest, AFileThatIsNoTestLoadsEmptyAndCannotStart)
     EXPECT_TRUE(raised.description.contains("No question can be asked"))
         << raised.description.toStdString();
     EXPECT_EQ(fileBytes(path), content);
+    EXPECT_FALSE(QFile::exists(path + ".tst"));
 }
 
 TEST_F(SessionTest, AFileThatCannotBeReadFailsTheRetrieve)
