@@ -1,5 +1,7 @@
 #include "WidgetFormControl.h"
 
+#include "Twips.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -12,39 +14,32 @@ QScreen* screenOf(const QWidget& widget)
 }
 } // namespace
 
-double WidgetFormControl::twipsPerPixel() const
-{
-    const QScreen* screen = screenOf(m_widget);
-    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return 1440.0 / (dpi > 0 ? dpi : 96.0);
-}
-
 bool WidgetFormControl::isForm() const
 {
     return m_widget.isWindow();
 }
 double WidgetFormControl::Width() const
 {
-    return m_widget.frameGeometry().width() * twipsPerPixel();
+    return Twips::fromPixels(m_widget, m_widget.frameGeometry().width());
 }
 double WidgetFormControl::Height() const
 {
-    return m_widget.frameGeometry().height() * twipsPerPixel();
+    return Twips::fromPixels(m_widget, m_widget.frameGeometry().height());
 }
 
 void WidgetFormControl::Move(double left, double top)
 {
-    m_widget.move(int(left / twipsPerPixel()), int(top / twipsPerPixel()));
+    m_widget.move(Twips::toPixels(m_widget, left), Twips::toPixels(m_widget, top));
 }
 
 double WidgetFormControl::ScreenWidth() const
 {
     const QScreen* screen = screenOf(m_widget);
-    return screen ? screen->geometry().width() * twipsPerPixel() : 0;
+    return screen ? Twips::fromPixels(m_widget, screen->geometry().width()) : 0;
 }
 
 double WidgetFormControl::ScreenHeight() const
 {
     const QScreen* screen = screenOf(m_widget);
-    return screen ? screen->geometry().height() * twipsPerPixel() : 0;
+    return screen ? Twips::fromPixels(m_widget, screen->geometry().height()) : 0;
 }

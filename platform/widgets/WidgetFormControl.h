@@ -17,7 +17,5 @@ public:
     double ScreenHeight() const override;
 
 private:
-    double twipsPerPixel() const;
-
     QWidget& m_widget;
 };

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "CError.h"
+#include "KeyedList.h"
+#include "PrivateLabelMenu.h"
+
+#include <QPixmap>
+#include <QString>
+
+namespace app {
+
+class CIniFile;
+
+// The branding of the firm that distributes the program, read once at start-up from the
+// private-label file and kept for the run. The file only adds to the program: a missing file, a
+// missing key or a bad Help-menu entry leaves the defaults (empty texts, no pictures, no entry),
+// and each skipped entry is written to the daily log.
+class CPrivateLabel {
+public:
+    QString LargeLogoFilePath() const { return m_largeLogoFilePath; }
+    QPixmap LargeLogo() const { return m_largeLogo; }
+    QString SmallLogoFilePath() const { return m_smallLogoFilePath; }
+    QPixmap SmallLogo() const { return m_smallLogo; }
+    QString PracticeLogoFilePath() const { return m_practiceLogoFilePath; }
+    QPixmap PracticeLogo() const { return m_practiceLogo; }
+    QString ObjReviewLogoFilePath() const { return m_objReviewLogoFilePath; }
+    QPixmap ObjReviewLogo() const { return m_objReviewLogo; }
+    QString CompanyName() const { return m_companyName; }
+    QString ApplicationName() const { return m_applicationName; }
+    QString ApplicationVersion() const { return m_applicationVersion; }
+    QString ApplicationAbout() const { return m_applicationAbout; }
+    QString CopyrightYear() const { return m_copyrightYear; }
+    QString CopyrightAbout() const { return m_copyrightAbout; }
+    QString EmailCommentsTo() const { return m_emailCommentsTo; }
+    // The Help-menu entries in the order of their numbers, by position from 1 or by caption.
+    const KeyedList<PrivateLabelMenu>& Menus() const { return m_menus; }
+    bool InDebugMode() const { return m_inDebugMode; }
+
+    // Reads the whole file. With logos disabled the logo paths are still read, but no picture is
+    // loaded.
+    void Retrieve(const QString& psFilePath, bool pbLogosDisabled);
+
+private:
+    static QPixmap LoadLogoPicture(const QString& psPath);
+    void GetMenus(const CIniFile& poIni);
+    void LogSkipped(int32_t number, const QString& description);
+
+    QString m_largeLogoFilePath;
+    QPixmap m_largeLogo;
+    QString m_smallLogoFilePath;
+    QPixmap m_smallLogo;
+    QString m_practiceLogoFilePath;
+    QPixmap m_practiceLogo;
+    QString m_objReviewLogoFilePath;
+    QPixmap m_objReviewLogo;
+    QString m_companyName;
+    QString m_applicationName;
+    QString m_applicationVersion;
+    QString m_applicationAbout;
+    QString m_copyrightYear;
+    QString m_copyrightAbout;
+    QString m_emailCommentsTo;
+    KeyedList<PrivateLabelMenu> m_menus;
+    bool m_inDebugMode = false;
+    QString m_filePath;
+    CError m_err;
+};
+
+} // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace app {
+
+// Which targets a link from the private-label file or from a test may open with the desktop's
+// programs: web pages (http and https addresses) and files inside the Tests folder, nothing else.
+// A link is outside content, so a program, a launcher file or a path that leaves the Tests folder
+// (through "..", an absolute path or a symbolic link) is refused.
+class LinkPolicy {
+public:
+    struct Decision {
+        // What to open; empty when nothing is.
+        QUrl url;
+        // Why the target was refused, for the candidate; empty when it was not.
+        QString refusal;
+    };
+
+    // Relative paths are taken from the program folder; "\" separates folders as well as "/".
+    // A file in the Tests folder that does not exist gives neither a url nor a refusal.
+    static Decision Check(const QString& target, const QString& programFolder);
+};
+
+} // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "CPrivateLabel.h"
+#include "EditionSettings.h"
+#include "Module1.h"
+#include "WebLinkSubject.h"
+#include "frmBusy.h"
+#include "frmKvSplash.h"
+
+#include "TableArray.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QMainWindow;
+class QWidget;
+
+namespace app {
+
+// The running program: made once in main, it owns the program-wide values that every window
+// shares, the shared procedures and every window, and hands itself to them by reference.
+class Program {
+public:
+    Program(EditionSettings edition, QString commandLine);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The start routine: the splash window, which opens the main window when its time is up.
+    void Start();
+    void ShowMain();
+    // The main window while it is shown, else nullptr: the owner of the program's dialogs.
+    QWidget* MainWindow() const;
+
+    const EditionSettings& Edition() const { return m_edition; }
+    // "/NOLOGO" anywhere in the command line, in any letter case.
+    bool LogosDisabled() const;
+    WebLinkSubject LinkSubject() const;
+
+    Module1& Module() { return m_module; }
+    frmKvSplash& Splash() { return m_splash; }
+    frmBusy& Busy() { return m_busy; }
+
+    // The program-wide values.
+    std::unique_ptr<CPrivateLabel> PrivateLabel;
+    QString CurrentTestFile;
+    bool CurrentTestIsDemo = false;
+    TableArray TestListCache;
+    // 0 practice test, 1 objective review, 2 lesson review.
+    int32_t TestCategory = 0;
+    bool TestHistoryExists = false;
+    bool DisplayCalculator = false;
+
+private:
+    EditionSettings m_edition;
+    CError m_err;
+    QString m_commandLine;
+    Module1 m_module;
+    frmKvSplash m_splash;
+    frmBusy m_busy;
+    std::unique_ptr<QMainWindow> m_mainWindow;
+};
+
+} // namespace app

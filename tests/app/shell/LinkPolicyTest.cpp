@@ -1,0 +1,108 @@
+#include "shell/Module1.h"
+#include "shell/Program.h"
+
+#include "ShellTestSupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRefused = "\" was not opened: only web pages (http or https addresses) and files in "
+                         "the Tests folder can be opened.";
+
+// A program folder with a Tests folder holding a document, a program, a launcher and a link that
+// leads out, beside files that links must not reach.
+class LinkTargets : public ::testing::Test {
+protected:
+    LinkTargets() : program(testEdition(), {})
+    {
+        writeFile(folder.file("Tests/Storage/guide.pdf"), "%PDF");
+        writeFile(folder.file("Tests/run.sh"), "#!/bin/sh\n");
+        QFile::setPermissions(folder.file("Tests/run.sh"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeFile(folder.file("Tests/start.desktop"), "[Desktop Entry]\n");
+        writeFile(folder.file("korsa.plf"), "[General]\n");
+        QFile::link(folder.file("korsa.plf"), folder.file("Tests/escape.pdf"));
+    }
+
+    TempProgramFolder folder;
+    RecordingShell shell;
+    ScriptedBoxes boxes;
+    app::Program program;
+};
+
+struct LinkCase {
+    const char* name;
+    QString target;
+    // What the desktop is asked to open, relative to the program folder for files; empty when
+    // nothing is opened.
+    QString opened;
+    // The target as the refusal names it; empty when nothing is refused.
+    QString refusedAs;
+};
+
+} // namespace
+
+TEST_F(LinkTargets, OnlyWebPagesAndFilesInsideTheTestsFolderOpen)
+{
+    const QString guide = "Tests/Storage/guide.pdf";
+    const LinkCase cases[] = {
+        {"https page", "https://www.korsa.example/kv?a=1", "https://www.korsa.example/kv?a=1", ""},
+        {"http page, scheme in capitals", "HTTP://korsa.example/", "http://korsa.example/", ""},
+        {"relative file in Tests", guide, guide, ""},
+        {"Windows separators", "Tests\\Storage\\guide.pdf", guide, ""},
+        {"absolute file in Tests", folder.file(guide), guide, ""},
+        {"file address in Tests", QUrl::fromLocalFile(folder.file(guide)).toString(), guide, ""},
+        {"missing file in Tests opens nothing and says nothing", "Tests/none.pdf", "", ""},
+        {"file beside the program", "korsa.plf", "", "korsa.plf"},
+        {"climbing out of Tests", "Tests/../korsa.plf", "", "Tests/../korsa.plf"},
+        {"absolute path elsewhere", "/etc/passwd", "", "/etc/passwd"},
+        {"symbolic link leading out", "Tests/escape.pdf", "", "Tests/escape.pdf"},
+        {"folder in Tests", "Tests/Storage", "", "Tests/Storage"},
+        {"file address elsewhere", "file:///etc/passwd", "", "file:///etc/passwd"},
+        {"other scheme", "ftp://korsa.example/x", "", "ftp://korsa.example/x"},
+        {"script scheme", "javascript:alert(1)", "", "javascript:alert(1)"},
+        {"mail address", "mailto:tests@korsa.example", "", "mailto:tests@korsa.example"},
+        {"web address without a host", "https:///path", "", "https:///path"},
+        {"query left out of the message", "smb://host/share?token=secret", "", "smb://host/share"},
+    };
+    for (const LinkCase& c : cases) {
+        shell.opened.clear();
+        boxes.shown.clear();
+        program.Module().OpenWithShell(c.target);
+
+        if (c.opened.isEmpty()) {
+            EXPECT_TRUE(shell.opened.empty()) << c.name;
+        } else {
+            ASSERT_EQ(shell.opened.size(), 1u) << c.name;
+            const QUrl expected = c.opened.startsWith("http")
+                                      ? QUrl(c.opened)
+                                      : QUrl::fromLocalFile(folder.file(c.opened));
+            EXPECT_EQ(shell.opened[0], expected) << c.name;
+        }
+        if (c.refusedAs.isEmpty()) {
+            EXPECT_TRUE(boxes.shown.empty()) << c.name;
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u) << c.name;
+            EXPECT_EQ(boxes.shown[0].prompt, "The link \"" + c.refusedAs + kRefused) << c.name;
+            EXPECT_EQ(boxes.shown[0].title, "Link not opened");
+            EXPECT_EQ(boxes.shown[0].style, 48);
+        }
+    }
+}
+
+TEST_F(LinkTargets, ProgramsInsideTheTestsFolderAreNotStarted)
+{
+    for (const QString target : {"Tests/run.sh", "Tests/start.desktop"}) {
+        boxes.shown.clear();
+        program.Module().OpenWithShell(target);
+        EXPECT_TRUE(shell.opened.empty());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt,
+                  "The file \"" + target +
+                      "\" in the Tests folder is a program and was not started.");
+    }
+    program.Module().OpenWithShell("  ");
+    EXPECT_EQ(boxes.shown.back().prompt, "The link has no target and was not opened.");
+}
