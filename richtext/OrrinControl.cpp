@@ -1,0 +1,258 @@
+#include "OrrinControl.h"
+
+#include "RenderedText.h"
+#include "TagLanguage.h"
+#include "TaggedTextRenderer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QColor>
+#include <QPalette>
+#include <QScreen>
+#include <QStyle>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextOption>
+
+namespace {
+
+constexpr int32_t kDefaultTextWidth = 9675;
+constexpr int32_t kInitialBoxWidth = 2415;
+constexpr int32_t kInitialBoxHeight = 855;
+// The strip of the control right of and below the box.
+constexpr int32_t kControlMargin = 10;
+constexpr int32_t kFitStep = 500;
+constexpr int16_t kMostFitSteps = 3;
+// Pixels between the box's edge and its text. The measuring document uses the same, so that a
+// text in the base font fits the measured box without a scroll bar.
+constexpr qreal kTextMargin = 2;
+// Colour values with any bit above blue's name system colours, which the box does not take.
+constexpr uint32_t kLargestRgbValue = 0x00FFFFFF;
+
+QFont baseFont()
+{
+    return QFont(TagLanguage::kBaseFontName, TagLanguage::kBaseFontSize);
+}
+
+QColor toColor(uint32_t value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+uint32_t toColourValue(const QColor& color)
+{
+    return TagLanguage::colourValue(uint32_t(color.red()), uint32_t(color.green()),
+                                    uint32_t(color.blue()));
+}
+
+QTextCharFormat charFormat(const TextRunFormat& format)
+{
+    QTextCharFormat result;
+    result.setForeground(toColor(format.colour));
+    result.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
+    result.setFontItalic(format.italic);
+    result.setFontStrikeOut(format.strike);
+    result.setFontUnderline(format.underline);
+    result.setFontFamilies(QStringList{format.fontName});
+    result.setFontPointSize(format.pointSize);
+    return result;
+}
+
+// Lines break between words only, as the label that measures the text breaks them; a word wider
+// than the box overflows and shows the horizontal scroll bar that fitting removes.
+void setUpDocument(QTextDocument& document)
+{
+    document.setDefaultFont(baseFont());
+    document.setDocumentMargin(kTextMargin);
+    document.setUndoRedoEnabled(false);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+}
+
+void setWidthIfChanged(QTextDocument& document, qreal width)
+{
+    // Every change of the width lays the whole document out again.
+    if (document.textWidth() != width)
+        document.setTextWidth(width);
+}
+
+} // namespace
+
+OrrinControl::OrrinControl(QWidget* parent)
+    : QWidget(parent), m_box(new QTextEdit(this)), m_boxWidth(kInitialBoxWidth),
+      m_boxHeight(kInitialBoxHeight), m_width(kInitialBoxWidth + kControlMargin),
+      m_height(kInitialBoxHeight + kControlMargin)
+{
+    m_box->setObjectName(QStringLiteral("rtxtFormattedText"));
+    m_box->setFrameShape(QFrame::NoFrame);
+    m_box->setReadOnly(true);
+    m_box->setAcceptRichText(false);
+    m_box->setAcceptDrops(false);
+    m_box->setUndoRedoEnabled(false);
+    m_box->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_box->setWordWrapMode(QTextOption::WordWrap);
+    setUpDocument(*m_box->document());
+    setUpDocument(m_measure);
+    setAutoFillBackground(true);
+    placeBox();
+    sizeToBox();
+}
+
+void OrrinControl::setActualRichTextboxHeight(int32_t value)
+{
+    if (value < 1)
+        return;
+    m_boxHeight = value;
+    placeBox();
+    sizeToBox();
+}
+
+void OrrinControl::setActualRichTextboxWidth(int32_t value)
+{
+    if (value < 1)
+        return;
+    m_boxWidth = value;
+    placeBox();
+    sizeToBox();
+}
+
+uint32_t OrrinControl::ActualBackcolor() const
+{
+    return toColourValue(m_box->palette().color(QPalette::Base));
+}
+
+void OrrinControl::setActualBackcolor(uint32_t value)
+{
+    if (value > kLargestRgbValue)
+        return;
+    QPalette palette = m_box->palette();
+    palette.setColor(QPalette::Base, toColor(value));
+    m_box->setPalette(palette);
+}
+
+void OrrinControl::Fill(const QString& pstrText, int32_t plngInitialWidthSizeOfControl, int32_t)
+{
+    const int32_t width =
+        plngInitialWidthSizeOfControl < 1 ? kDefaultTextWidth : plngInitialWidthSizeOfControl;
+    // Measured with the tags still in the text, as typed.
+    const int32_t height = measuredHeight(pstrText, width);
+
+    setActualBackcolor(TagLanguage::kWhite);
+    const RenderedText rendered = TaggedTextRenderer::Render(pstrText);
+    writeRuns(rendered);
+    if (rendered.background)
+        setActualBackcolor(*rendered.background);
+    m_boxWidth = width;
+    m_boxHeight = height;
+    placeBox();
+
+    FitToText();
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toColor(TagLanguage::kWhite));
+    setPalette(palette);
+    sizeToBox();
+}
+
+void OrrinControl::RemoveScrollbars()
+{
+    FitToText();
+    sizeToBox();
+}
+
+// Widens the box, then heightens it, by fixed steps while a scroll bar shows; a box that still
+// needs one after three steps keeps it.
+void OrrinControl::FitToText()
+{
+    int16_t steps = 0;
+    while (HasHorizontalScrollbar() && ++steps <= kMostFitSteps) {
+        m_boxWidth += kFitStep;
+        placeBox();
+    }
+    steps = 0;
+    while (HasVerticalScrollbar() && ++steps <= kMostFitSteps) {
+        m_boxHeight += kFitStep;
+        placeBox();
+    }
+}
+
+bool OrrinControl::HasHorizontalScrollbar()
+{
+    return scrollBarsShown().horizontal;
+}
+
+bool OrrinControl::HasVerticalScrollbar()
+{
+    return scrollBarsShown().vertical;
+}
+
+// The bars the box shows at its size, decided as the scroll area decides them, but from the
+// document itself: a box that is not on screen yet has not laid its bars out. A bar that shows
+// takes its breadth from the room the text has, which may bring on the other bar.
+OrrinControl::ScrollBars OrrinControl::scrollBarsShown()
+{
+    QTextDocument& document = *m_box->document();
+    const int barBreadth = m_box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_box);
+    const int frame = 2 * m_box->frameWidth();
+    const int viewportWidth = toPixels(m_boxWidth) - frame;
+    const int viewportHeight = toPixels(m_boxHeight) - frame;
+    ScrollBars bars;
+    for (;;) {
+        const int textWidth = viewportWidth - (bars.vertical ? barBreadth : 0);
+        const int textHeight = viewportHeight - (bars.horizontal ? barBreadth : 0);
+        setWidthIfChanged(document, textWidth);
+        const QSize size = document.documentLayout()->documentSize().toSize();
+        const ScrollBars before = bars;
+        bars.horizontal = bars.horizontal || size.width() > textWidth;
+        bars.vertical = bars.vertical || size.height() > textHeight;
+        if (bars.horizontal == before.horizontal && bars.vertical == before.vertical)
+            return bars;
+    }
+}
+
+int32_t OrrinControl::measuredHeight(const QString& text, int32_t width)
+{
+    m_measure.setPlainText(text);
+    setWidthIfChanged(m_measure, toPixels(width));
+    const qreal pixels = m_measure.documentLayout()->documentSize().height();
+    m_measure.setPlainText(QString());
+    return int32_t(qRound(pixels * twipsPerPixel()));
+}
+
+// Run by run through a cursor: the text goes in as characters, never through a markup reader.
+void OrrinControl::writeRuns(const RenderedText& rendered)
+{
+    QTextDocument& document = *m_box->document();
+    document.clear();
+    setUpDocument(document);
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (const TextRun& run : rendered.runs)
+        cursor.insertText(run.text, charFormat(run.format));
+    cursor.endEditBlock();
+}
+
+void OrrinControl::placeBox()
+{
+    m_box->setGeometry(0, 0, toPixels(m_boxWidth), toPixels(m_boxHeight));
+    m_box->update();
+}
+
+void OrrinControl::sizeToBox()
+{
+    m_width = m_boxWidth + kControlMargin;
+    m_height = m_boxHeight + kControlMargin;
+    resize(toPixels(m_width), toPixels(m_height));
+}
+
+double OrrinControl::twipsPerPixel() const
+{
+    const QScreen* shown = screen();
+    const double dpi = shown ? shown->logicalDotsPerInch() : 96.0;
+    return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+int OrrinControl::toPixels(int32_t twips) const
+{
+    return qRound(twips / twipsPerPixel());
+}
