@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextOption>
+#include <algorithm>
 
 namespace {
 
@@ -23,9 +24,14 @@ constexpr int32_t kInitialBoxHeight = 855;
 constexpr int32_t kControlMargin = 10;
 constexpr int32_t kFitStep = 500;
 constexpr int16_t kMostFitSteps = 3;
+// The largest box side the control takes (32767 pixels at 96 dots per inch); a larger value is
+// brought down to it, so that the box plus its margin and steps always fits the size type.
+constexpr int32_t kLargestSize = 491505;
 // Pixels between the box's edge and its text. The measuring document uses the same, so that a
 // text in the base font fits the measured box without a scroll bar.
 constexpr qreal kTextMargin = 2;
+// Distinct formats remembered while one text is written.
+constexpr std::size_t kFormatsKept = 32;
 // Colour values with any bit above blue's name system colours, which the box does not take.
 constexpr uint32_t kLargestRgbValue = 0x00FFFFFF;
 
@@ -45,16 +51,26 @@ uint32_t toColourValue(const QColor& color)
                                     uint32_t(color.blue()));
 }
 
+// Only what differs from the base format is written: the rest comes from the document's default
+// font and the box's text colour, and fewer properties make a cheaper layout.
 QTextCharFormat charFormat(const TextRunFormat& format)
 {
+    const TextRunFormat base;
     QTextCharFormat result;
-    result.setForeground(toColor(format.colour));
-    result.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
-    result.setFontItalic(format.italic);
-    result.setFontStrikeOut(format.strike);
-    result.setFontUnderline(format.underline);
-    result.setFontFamilies(QStringList{format.fontName});
-    result.setFontPointSize(format.pointSize);
+    if (format.colour != base.colour)
+        result.setForeground(toColor(format.colour));
+    if (format.bold)
+        result.setFontWeight(QFont::Bold);
+    if (format.italic)
+        result.setFontItalic(true);
+    if (format.strike)
+        result.setFontStrikeOut(true);
+    if (format.underline)
+        result.setFontUnderline(true);
+    if (format.fontName != base.fontName)
+        result.setFontFamilies(QStringList{format.fontName});
+    if (format.pointSize != base.pointSize)
+        result.setFontPointSize(format.pointSize);
     return result;
 }
 
@@ -70,11 +86,11 @@ void setUpDocument(QTextDocument& document)
     document.setDefaultTextOption(option);
 }
 
-void setWidthIfChanged(QTextDocument& document, qreal width)
+void setWrapWidthIfChanged(QTextEdit& box, int width)
 {
     // Every change of the width lays the whole document out again.
-    if (document.textWidth() != width)
-        document.setTextWidth(width);
+    if (box.lineWrapColumnOrWidth() != width)
+        box.setLineWrapColumnOrWidth(width);
 }
 
 } // namespace
@@ -90,10 +106,14 @@ OrrinControl::OrrinControl(QWidget* parent)
     m_box->setAcceptRichText(false);
     m_box->setAcceptDrops(false);
     m_box->setUndoRedoEnabled(false);
-    m_box->setLineWrapMode(QTextEdit::WidgetWidth);
+    // The control sets the width its text wraps at itself, from the box's size and the scroll bar
+    // it will show: a box that is not on screen yet has no true viewport to wrap at.
+    m_box->setLineWrapMode(QTextEdit::FixedPixelWidth);
     m_box->setWordWrapMode(QTextOption::WordWrap);
+    QPalette palette = m_box->palette();
+    palette.setColor(QPalette::Text, toColor(TagLanguage::kBlack));
+    m_box->setPalette(palette);
     setUpDocument(*m_box->document());
-    setUpDocument(m_measure);
     setAutoFillBackground(true);
     placeBox();
     sizeToBox();
@@ -103,7 +123,7 @@ void OrrinControl::setActualRichTextboxHeight(int32_t value)
 {
     if (value < 1)
         return;
-    m_boxHeight = value;
+    m_boxHeight = std::min(value, kLargestSize);
     placeBox();
     sizeToBox();
 }
@@ -112,7 +132,7 @@ void OrrinControl::setActualRichTextboxWidth(int32_t value)
 {
     if (value < 1)
         return;
-    m_boxWidth = value;
+    m_boxWidth = std::min(value, kLargestSize);
     placeBox();
     sizeToBox();
 }
@@ -133,19 +153,22 @@ void OrrinControl::setActualBackcolor(uint32_t value)
 
 void OrrinControl::Fill(const QString& pstrText, int32_t plngInitialWidthSizeOfControl, int32_t)
 {
-    const int32_t width =
-        plngInitialWidthSizeOfControl < 1 ? kDefaultTextWidth : plngInitialWidthSizeOfControl;
+    const int32_t width = plngInitialWidthSizeOfControl < 1
+                              ? kDefaultTextWidth
+                              : std::min(plngInitialWidthSizeOfControl, kLargestSize);
     // Measured with the tags still in the text, as typed.
     const int32_t height = measuredHeight(pstrText, width);
 
     setActualBackcolor(TagLanguage::kWhite);
     const RenderedText rendered = TaggedTextRenderer::Render(pstrText);
-    writeRuns(rendered);
-    if (rendered.background)
-        setActualBackcolor(*rendered.background);
+    // Sized before the text goes in, so that the text is laid out once, at its width.
+    clearBox();
     m_boxWidth = width;
     m_boxHeight = height;
     placeBox();
+    writeRuns(rendered);
+    if (rendered.background)
+        setActualBackcolor(*rendered.background);
 
     FitToText();
     QPalette palette = this->palette();
@@ -200,7 +223,7 @@ OrrinControl::ScrollBars OrrinControl::scrollBarsShown()
     for (;;) {
         const int textWidth = viewportWidth - (bars.vertical ? barBreadth : 0);
         const int textHeight = viewportHeight - (bars.horizontal ? barBreadth : 0);
-        setWidthIfChanged(document, textWidth);
+        setWrapWidthIfChanged(*m_box, textWidth);
         const QSize size = document.documentLayout()->documentSize().toSize();
         const ScrollBars before = bars;
         bars.horizontal = bars.horizontal || size.width() > textWidth;
@@ -210,31 +233,52 @@ OrrinControl::ScrollBars OrrinControl::scrollBarsShown()
     }
 }
 
+// Stands in for a word-wrapping label that sizes itself to its caption: the height the text needs
+// at the width in the base font.
 int32_t OrrinControl::measuredHeight(const QString& text, int32_t width)
 {
-    m_measure.setPlainText(text);
-    setWidthIfChanged(m_measure, toPixels(width));
-    const qreal pixels = m_measure.documentLayout()->documentSize().height();
-    m_measure.setPlainText(QString());
-    return int32_t(qRound(pixels * twipsPerPixel()));
+    QTextDocument measure;
+    setUpDocument(measure);
+    // Width before text, so that the text is laid out once.
+    measure.setTextWidth(toPixels(width));
+    measure.setPlainText(text);
+    const qreal pixels = measure.documentLayout()->documentSize().height();
+    return std::min(int32_t(qRound(pixels * twipsPerPixel())), kLargestSize);
 }
 
 // Run by run through a cursor: the text goes in as characters, never through a markup reader.
 void OrrinControl::writeRuns(const RenderedText& rendered)
 {
-    QTextDocument& document = *m_box->document();
-    document.clear();
-    setUpDocument(document);
-    QTextCursor cursor(&document);
+    // A text uses a handful of formats; handing the document the same format object again spares
+    // it working the format out each time.
+    std::vector<std::pair<TextRunFormat, QTextCharFormat>> made;
+    auto formatFor = [&](const TextRunFormat& format) {
+        for (const auto& [runFormat, textFormat] : made)
+            if (runFormat == format)
+                return textFormat;
+        if (made.size() == kFormatsKept)
+            return charFormat(format);
+        return made.emplace_back(format, charFormat(format)).second;
+    };
+    QTextCursor cursor(m_box->document());
     cursor.beginEditBlock();
     for (const TextRun& run : rendered.runs)
-        cursor.insertText(run.text, charFormat(run.format));
+        cursor.insertText(run.text, formatFor(run.format));
     cursor.endEditBlock();
 }
 
+void OrrinControl::clearBox()
+{
+    QTextDocument& document = *m_box->document();
+    document.clear();
+    setUpDocument(document);
+}
+
+// The text wraps at the room the box leaves it beside the scroll bar it shows.
 void OrrinControl::placeBox()
 {
     m_box->setGeometry(0, 0, toPixels(m_boxWidth), toPixels(m_boxHeight));
+    scrollBarsShown();
     m_box->update();
 }
 

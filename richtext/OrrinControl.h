@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QTextDocument>
 #include <QWidget>
 #include <cstdint>
 
@@ -19,15 +18,16 @@ class OrrinControl : public QWidget {
 public:
     explicit OrrinControl(QWidget* parent = nullptr);
 
-    // A value below 1 changes nothing; otherwise the box takes it and the control the box's size
-    // plus its margin.
+    // A value below 1 changes nothing; otherwise the box takes it (at most 491505 twips) and the
+    // control the box's size plus its margin.
     int32_t ActualRichTextboxHeight() const { return m_boxHeight; }
     void setActualRichTextboxHeight(int32_t value);
     int32_t ActualRichTextboxWidth() const { return m_boxWidth; }
     void setActualRichTextboxWidth(int32_t value);
     int32_t ActualUserControlHeight() const { return m_height; }
     int32_t ActualUserControlWidth() const { return m_width; }
-    // The box's background. A value naming a system colour (high bit set) is not taken.
+    // The box's background. Only plain red, green and blue values are taken; a system colour (high
+    // bit set) is ignored.
     uint32_t ActualBackcolor() const;
     void setActualBackcolor(uint32_t value);
 
@@ -51,6 +51,7 @@ private:
     bool HasVerticalScrollbar();
     ScrollBars scrollBarsShown();
     int32_t measuredHeight(const QString& text, int32_t width);
+    void clearBox();
     void writeRuns(const RenderedText& rendered);
     void placeBox();
     void sizeToBox();
@@ -58,9 +59,6 @@ private:
     int toPixels(int32_t twips) const;
 
     QTextEdit* m_box;
-    // Stands in for a word-wrapping label that sizes itself to its caption: the height a text
-    // needs at a width in the base font.
-    QTextDocument m_measure;
     int32_t m_boxWidth;
     int32_t m_boxHeight;
     int32_t m_width;

@@ -103,9 +103,9 @@ TaggedTextRenderer::TaggedTextRenderer(QString content)
         return;
     for (const TagToken& token : TagScanner::Scan(m_content))
         m_tokensByPass[token.pass].push_back(token);
-    m_removed.assign(m_content.size(), false);
-    m_formats.assign(m_content.size(), CharFormat{});
 }
+
+TaggedTextRenderer::~TaggedTextRenderer() = default;
 
 void TaggedTextRenderer::ApplyTagPair(int pass)
 {
@@ -113,7 +113,7 @@ void TaggedTextRenderer::ApplyTagPair(int pass)
     // Tags that an earlier background pair took out with its value are gone for every pass.
     std::vector<TagToken> tokens;
     for (const TagToken& token : m_tokensByPass[pass])
-        if (!m_removed[token.pos])
+        if (!InBackgroundPair(token.pos))
             tokens.push_back(token);
 
     if (pair.kind == PairKind::Background) {
@@ -127,12 +127,18 @@ void TaggedTextRenderer::ApplyTagPair(int pass)
         return;
     }
 
-    std::vector<Span> spans;
+    std::vector<Span>& spans = m_spansByPass.emplace_back();
     for (const ZuvTagLocation& location : LocatePairs(pass, tokens)) {
         const int32_t start = location.BeginTagPos() + location.LengthOfBeginTag();
         spans.push_back({start, std::max(start, location.EndTagPos()), ChangeFor(pass, location)});
     }
-    FormatSpans(spans);
+}
+
+bool TaggedTextRenderer::InBackgroundPair(int32_t pos) const
+{
+    auto after = std::upper_bound(m_backgroundPairs.begin(), m_backgroundPairs.end(), pos,
+                                  [](int32_t p, const Range& r) { return p < r.start; });
+    return after != m_backgroundPairs.begin() && pos < std::prev(after)->end;
 }
 
 // A background pair takes the first closing tag behind its opening; the opening, the value and
@@ -157,7 +163,9 @@ TaggedTextRenderer::LocateBackgroundPairs(const std::vector<TagToken>& tokens)
         location.setNewEndPosOfValueBetweenTags(closing->pos - opening->length);
         const int32_t valueStart = opening->pos + opening->length;
         location.setValueBetweenTags(m_content.mid(valueStart, closing->pos - valueStart));
-        RemoveTag(opening->pos, closing->pos + closing->length - opening->pos);
+        const Range pair{opening->pos, closing->pos + closing->length};
+        m_removed.push_back(pair);
+        m_backgroundPairs.push_back(pair);
         locations.push_back(location);
         it = closing + 1;
     }
@@ -209,9 +217,9 @@ std::vector<ZuvTagLocation> TaggedTextRenderer::LocatePairs(int pass,
                 newEnd = -1;
         }
         location.setNewEndPosOfValueBetweenTags(newEnd);
-        RemoveTag(opening->pos, opening->length);
+        m_removed.push_back({opening->pos, opening->pos + opening->length});
         if (closing)
-            RemoveTag(closing->pos, closing->length);
+            m_removed.push_back({closing->pos, closing->pos + closing->length});
         locations.push_back(location);
     }
     return locations;
@@ -274,44 +282,6 @@ TaggedTextRenderer::FormatChange TaggedTextRenderer::FontAttributes(const ZuvTag
     return change;
 }
 
-// Spans of one pass nest (or follow one another), so one sweep with a stack of the spans open at
-// each position formats every character once, the innermost span winning.
-void TaggedTextRenderer::FormatSpans(const std::vector<Span>& spans)
-{
-    struct Open {
-        int32_t end;
-        FormatChange change;
-    };
-    std::vector<Open> open;
-    int32_t cursor = 0;
-    auto formatUpTo = [&](int32_t target) {
-        while (cursor < target) {
-            while (!open.empty() && open.back().end <= cursor)
-                open.pop_back();
-            if (open.empty()) {
-                cursor = target;
-                return;
-            }
-            const int32_t stop = std::min(target, open.back().end);
-            for (; cursor < stop; ++cursor)
-                open.back().change.applyTo(m_formats[cursor]);
-        }
-    };
-    for (const Span& span : spans) {
-        formatUpTo(span.start);
-        while (!open.empty() && open.back().end <= span.start)
-            open.pop_back();
-        open.push_back(
-            {span.end, open.empty() ? span.change : span.change.inside(open.back().change)});
-    }
-    formatUpTo(int32_t(m_content.size()));
-}
-
-void TaggedTextRenderer::RemoveTag(int32_t pos, int32_t length)
-{
-    std::fill_n(m_removed.begin() + pos, length, true);
-}
-
 int TaggedTextRenderer::FontNameIndex(const QString& name)
 {
     auto it = m_fontNameIndex.constFind(name);
@@ -321,34 +291,82 @@ int TaggedTextRenderer::FontNameIndex(const QString& name)
     return *m_fontNameIndex.insert(name, int(m_fontNames.size()) - 1);
 }
 
+// The text falls into stretches between the edges of tags and spans, each of one format. Each
+// pass formats its spans over them in turn; within a pass the spans nest (or follow one another),
+// so one sweep with a stack of the spans open at each stretch does it, the innermost span winning.
 RenderedText TaggedTextRenderer::Runs() const
 {
     RenderedText rendered;
     rendered.background = m_background;
-    if (m_formats.empty()) {
-        if (!m_content.isEmpty())
-            rendered.runs.push_back({m_content, TextRunFormat{}});
-        return rendered;
-    }
-    const CharFormat* current = nullptr;
-    QString text;
-    auto flush = [&] {
-        if (!current || text.isEmpty())
-            return;
-        rendered.runs.push_back(
-            {text,
-             {current->colour, current->bold, current->italic, current->strike, current->underline,
-              m_fontNames[current->fontName], current->pointSize}});
-        text.clear();
+    const int32_t length = int32_t(m_content.size());
+    std::vector<int32_t> edges = {0, length};
+    for (const Range& range : m_removed)
+        edges.insert(edges.end(), {range.start, range.end});
+    for (const std::vector<Span>& spans : m_spansByPass)
+        for (const Span& span : spans)
+            edges.insert(edges.end(), {span.start, span.end});
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    auto stretchAt = [&](int32_t pos) {
+        return std::lower_bound(edges.begin(), edges.end(), pos) - edges.begin();
     };
-    for (qsizetype i = 0; i < m_content.size(); ++i) {
-        if (m_removed[i])
-            continue;
-        if (current && !(*current == m_formats[i]))
-            flush();
-        current = &m_formats[i];
-        text += m_content[i];
+    const qsizetype stretches = qsizetype(edges.size()) - 1;
+
+    std::vector<bool> removed(stretches, false);
+    for (const Range& range : m_removed)
+        for (auto k = stretchAt(range.start); edges[k] < range.end; ++k)
+            removed[k] = true;
+
+    std::vector<CharFormat> formats(stretches);
+    for (const std::vector<Span>& spans : m_spansByPass) {
+        struct Open {
+            int32_t end;
+            FormatChange change;
+        };
+        std::vector<Open> open;
+        qsizetype cursor = 0;
+        auto formatUpTo = [&](int32_t target) {
+            while (edges[cursor] < target) {
+                while (!open.empty() && open.back().end <= edges[cursor])
+                    open.pop_back();
+                if (open.empty()) {
+                    cursor = stretchAt(target);
+                    return;
+                }
+                for (const auto stop = stretchAt(std::min(target, open.back().end)); cursor < stop;
+                     ++cursor)
+                    open.back().change.applyTo(formats[cursor]);
+            }
+        };
+        for (const Span& span : spans) {
+            formatUpTo(span.start);
+            while (!open.empty() && open.back().end <= span.start)
+                open.pop_back();
+            open.push_back(
+                {span.end, open.empty() ? span.change : span.change.inside(open.back().change)});
+        }
+        formatUpTo(length);
     }
-    flush();
+
+    const QStringView content(m_content);
+    const CharFormat* previous = nullptr;
+    for (qsizetype k = 0; k < stretches; ++k) {
+        if (removed[k])
+            continue;
+        const QStringView text = content.mid(edges[k], edges[k + 1] - edges[k]);
+        if (previous && *previous == formats[k]) {
+            rendered.runs.back().text += text;
+            continue;
+        }
+        previous = &formats[k];
+        rendered.runs.push_back({text.toString(), RunFormat(formats[k])});
+    }
     return rendered;
+}
+
+TextRunFormat TaggedTextRenderer::RunFormat(const CharFormat& format) const
+{
+    return {format.colour,   format.bold,      format.italic,
+            format.strike,   format.underline, m_fontNames[format.fontName],
+            format.pointSize};
 }

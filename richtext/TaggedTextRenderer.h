@@ -28,23 +28,33 @@ private:
     struct CharFormat;
     struct FormatChange;
     struct Span;
+    struct Range {
+        int32_t start;
+        int32_t end;
+    };
 
     explicit TaggedTextRenderer(QString content);
+    ~TaggedTextRenderer();
 
     void ApplyTagPair(int pass);
     std::vector<ZuvTagLocation> LocateBackgroundPairs(const std::vector<TagToken>& tokens);
     std::vector<ZuvTagLocation> LocatePairs(int pass, const std::vector<TagToken>& tokens);
+    bool InBackgroundPair(int32_t pos) const;
     FormatChange ChangeFor(int pass, const ZuvTagLocation& location);
     FormatChange FontAttributes(const ZuvTagLocation& location);
-    void FormatSpans(const std::vector<Span>& spans);
-    void RemoveTag(int32_t pos, int32_t length);
     int FontNameIndex(const QString& name);
     RenderedText Runs() const;
+    TextRunFormat RunFormat(const CharFormat& format) const;
 
     QString m_content;
     std::array<std::vector<TagToken>, TagLanguage::kPasses.size()> m_tokensByPass;
-    std::vector<bool> m_removed;
-    std::vector<CharFormat> m_formats;
+    // What leaves the text: tags, and background pairs with their values (kept apart as well,
+    // since they take the tags inside them along).
+    std::vector<Range> m_removed;
+    std::vector<Range> m_backgroundPairs;
+    // The spans of each pass in the order the passes ran, formatted once all passes have paired
+    // their tags.
+    std::vector<std::vector<Span>> m_spansByPass;
     QStringList m_fontNames;
     QHash<QString, int> m_fontNameIndex;
     std::optional<uint32_t> m_background;

@@ -83,6 +83,10 @@ TEST(Fitting, SizePropertiesKeepTheSizeRule)
     EXPECT_EQ(control.ActualUserControlWidth(), 3010);
     control.setActualRichTextboxHeight(1200);
     EXPECT_EQ(control.ActualUserControlHeight(), 1210);
+    control.setActualRichTextboxHeight(INT32_MAX);
+    EXPECT_EQ(control.ActualRichTextboxHeight(), 491505);
+    expectSizeRule(control);
+    control.setActualRichTextboxHeight(1200);
     // The box fits its text already: no step, the control only takes the box's size plus margin.
     control.RemoveScrollbars();
     EXPECT_EQ(control.ActualRichTextboxWidth(), 3000);

@@ -82,11 +82,14 @@ inline uint32_t colourValueOf(const QColor& color)
                                     uint32_t(color.blue()));
 }
 
-// The box's text as runs of equal formatting; a line break belongs to the run before it.
+// The box's text as runs of equal formatting, as shown: what a run does not set comes from the
+// document's font and the box's text colour. A line break belongs to the run before it.
 inline std::vector<ShownRun> runsOf(OrrinControl& control)
 {
     std::vector<ShownRun> runs;
-    const QTextDocument* document = boxOf(control)->document();
+    const QTextEdit* box = boxOf(control);
+    const QTextDocument* document = box->document();
+    const QFont base = document->defaultFont();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         if (block != document->begin() && !runs.empty())
             runs.back().text += u'\n';
@@ -98,9 +101,14 @@ inline std::vector<ShownRun> runsOf(OrrinControl& control)
             run.italic = format.fontItalic();
             run.strike = format.fontStrikeOut();
             run.underline = format.fontUnderline();
-            run.colour = colourValueOf(format.foreground().color());
-            run.font = format.fontFamilies().toStringList().value(0);
-            run.size = int(format.fontPointSize());
+            run.colour = colourValueOf(format.hasProperty(QTextFormat::ForegroundBrush)
+                                           ? format.foreground().color()
+                                           : box->palette().color(QPalette::Text));
+            run.font = format.hasProperty(QTextFormat::FontFamilies)
+                           ? format.fontFamilies().toStringList().value(0)
+                           : base.family();
+            run.size = format.hasProperty(QTextFormat::FontPointSize) ? int(format.fontPointSize())
+                                                                      : base.pointSize();
             ShownRun previous = runs.empty() ? run : runs.back();
             previous.text = run.text;
             if (!runs.empty() && previous == run)
