@@ -57,30 +57,17 @@ bool CError::LogErrorMessage(const AppError& poErr, const QString& psClass,
     }
 }
 
+// The engine's table, less the database's own conditions, plus the duplicate profile.
 QString CError::LoadString(int32_t plErrorNumber) const
 {
     switch (plErrorNumber) {
-    case errNotInitialized:
-        return QStringLiteral(
-            "Object must be initialized before any properties or methods can be accessed.");
-    case errNoRecordsFound:
-        return QStringLiteral("No Records found!");
-    case errNotAllPropertiesSet:
-        return QStringLiteral("Not all properties have been set, in order to perform this "
-                              "operation.  Please make sure you set the correct properties before "
-                              "attempting this operation.");
-    case errNoCenterForm:
-        return QStringLiteral("The form could not be centered correctly.");
-    case errInvalidField:
-        return QStringLiteral("This field's value is invalid.");
-    case errNullField:
-        return QStringLiteral("This field must have value.");
-    case errTransactionStarted:
-        return QStringLiteral("A Transaction has already been started.");
     case errDuplicateProfile:
         return QStringLiteral("User Profile already exists.");
-    default:
+    case errNoConnectToDB:
+    case errInvalidDBVersion:
         return kDefaultText;
+    default:
+        return ::CError::LoadString(plErrorNumber);
     }
 }
 

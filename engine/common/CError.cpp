@@ -105,7 +105,7 @@ void CError::ReRaiseErr(const AppError& poErr)
     throw AppError(poErr.number, poErr.source, poErr.description);
 }
 
-QString CError::LoadString(int32_t plErrorNumber)
+QString CError::LoadString(int32_t plErrorNumber) const
 {
     switch (plErrorNumber) {
     case errNotInitialized:

@@ -29,7 +29,7 @@ public:
                                           int32_t plErrorNumber, const QString& psDescription);
     [[noreturn]] void ReRaiseErr(const AppError& poErr);
     bool IsApplicationError(const AppError& poErr) const { return poErr.number < 0; }
-    QString LoadString(int32_t plErrorNumber);
+    QString LoadString(int32_t plErrorNumber) const;
     void CacheErr(int32_t plErrorNumber, const QString& psErrorSource,
                   const QString& psErrorDescription);
     void RestoreError(AppError& poErr) const;

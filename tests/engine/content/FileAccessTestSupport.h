@@ -3,6 +3,7 @@
 #include "CFileAccess.h"
 #include "QtPrinters.h"
 #include "TableArray.h"
+#include "TableRows.h"
 #include "VbConvert.h"
 
 #include <QDir>
@@ -13,19 +14,6 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
-
-// A table array as text rows (columns 1..n of rows 1..n), for comparisons.
-inline QList<QStringList> textRows(const TableArray& table)
-{
-    QList<QStringList> rows;
-    for (int row = 1; row <= table.upperBound(2); ++row) {
-        QStringList cells;
-        for (int column = 1; column <= table.upperBound(1); ++column)
-            cells << Vb::textForm(table(column, row));
-        rows << cells;
-    }
-    return rows;
-}
 
 // A one-row table array whose columns 1..n hold the given cells, as the inserts take it.
 inline TableArray rowArray(std::initializer_list<QVariant> cells)

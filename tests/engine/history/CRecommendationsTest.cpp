@@ -150,7 +150,7 @@ TEST(CRecommendations, AddChecksTheRangeThenTheFields)
             EXPECT_EQ(r.items.Count(), 2);
             EXPECT_EQ(r.items.Item(2), item);
             // The held section gets the row under the next record key.
-            const QList<QStringList> held = textRowsOf(r.file.access->RetrieveRecommendations(3));
+            const QList<QStringList> held = textRows(r.file.access->RetrieveRecommendations(3));
             ASSERT_EQ(held.size(), 2);
             EXPECT_EQ(held[1].mid(0, 7),
                       QStringList({"2", QString::number(c.test), c.objective, "0",
@@ -173,7 +173,7 @@ TEST(CRecommendations, UpdateDeleteAndRemoveWork)
     const auto high = r.items.Item(QStringLiteral("3-None-0-50-100"));
     high->setRecommendation("Well done, again");
     high->Update();
-    EXPECT_EQ(textRowsOf(r.file.access->RetrieveRecommendations(3))[2].mid(0, 7),
+    EXPECT_EQ(textRows(r.file.access->RetrieveRecommendations(3))[2].mid(0, 7),
               QStringList({"3", "3", "None", "0", "50", "100", "Well done, again"}));
 
     r.items.Remove(QStringLiteral("3-None-0-0-49"));

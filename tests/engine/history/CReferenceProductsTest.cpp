@@ -139,7 +139,7 @@ TEST(CReferenceProducts, AddedProductsTakeAFreshIDAndRecordKey)
     // ID, so no product is overwritten.
     EXPECT_EQ(added->ReferenceProductID(), 6);
     EXPECT_EQ(p.products.Item(QStringLiteral("6")), added);
-    const QList<QStringList> held = textRowsOf(p.held());
+    const QList<QStringList> held = textRows(p.held());
     ASSERT_EQ(held.size(), 3);
     EXPECT_EQ(held[0][3], "Storage Handbook");
     EXPECT_EQ(held[2], QStringList({"3", "6", "Pub", "Guide", "12.5", "", "", "", "G", "", "15",
@@ -159,7 +159,7 @@ TEST(CReferenceProducts, UpdateDeleteAndRemoveWork)
     const auto handbook = p.products.Item(QStringLiteral("5"));
     handbook->setReferenceProduct("Storage Handbook, 2nd edition");
     handbook->Update();
-    EXPECT_EQ(textRowsOf(p.held())[0].mid(0, 4),
+    EXPECT_EQ(textRows(p.held())[0].mid(0, 4),
               QStringList({"1", "5", "Northwind Press", "Storage Handbook, 2nd edition"}));
 
     p.products.Remove(QStringLiteral("2"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CFileAccess.h"
+#include "TableRows.h"
 #include "TestDoubles.h"
 #include "VbConvert.h"
 
@@ -33,16 +34,3 @@ public:
     TempProgramFolder folder;
     std::shared_ptr<CFileAccess> access = std::make_shared<CFileAccess>();
 };
-
-// A table array as text rows (columns 1..n of rows 1..n), for comparisons.
-inline QList<QStringList> textRowsOf(const TableArray& table)
-{
-    QList<QStringList> rows;
-    for (int row = 1; row <= table.upperBound(2); ++row) {
-        QStringList cells;
-        for (int column = 1; column <= table.upperBound(1); ++column)
-            cells << Vb::textForm(table(column, row));
-        rows << cells;
-    }
-    return rows;
-}
