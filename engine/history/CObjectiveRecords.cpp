@@ -9,16 +9,13 @@ namespace {
 const QString kClass = QStringLiteral("CObjectiveRecords");
 } // namespace
 
-CObjectiveRecords::CObjectiveRecords()
-    : m_col(std::make_unique<KeyedList<std::shared_ptr<CObjectiveRecord>>>())
-{
-}
+CObjectiveRecords::CObjectiveRecords() = default;
 
 CObjectiveRecords::~CObjectiveRecords() = default;
 
 int32_t CObjectiveRecords::Count() const
 {
-    return items().Count();
+    return m_col.Count();
 }
 
 std::shared_ptr<CObjectiveRecord> CObjectiveRecords::Item(const QVariant& vntIndexKey,
@@ -26,28 +23,21 @@ std::shared_ptr<CObjectiveRecord> CObjectiveRecords::Item(const QVariant& vntInd
 {
     return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Item"), m_errorKey, false}, [&] {
         IsInitialized();
-        return items().Item(vntIndexKey);
+        return m_col.items().Item(vntIndexKey);
     });
 }
 
 bool CObjectiveRecords::ItemExists(const QVariant& pvKey, const QString& psParent)
 {
-    return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("ItemExists"), m_errorKey, false},
-                      [&] {
-                          const QString key = Vb::textForm(pvKey);
-                          for (int position = 1; position <= Count(); ++position)
-                              if (objectRef(Item(position, QString())).Key() == key)
-                                  return true;
-                          return false;
-                      });
+    return raiseOrLog(
+        m_err, psParent, {kClass, QStringLiteral("ItemExists"), m_errorKey, false}, [&] {
+            return m_col.HasKey(pvKey, [&](int position) { return Item(position, QString()); });
+        });
 }
 
 std::vector<std::shared_ptr<CObjectiveRecord>> CObjectiveRecords::NewEnum() const
 {
-    std::vector<std::shared_ptr<CObjectiveRecord>> all;
-    for (const auto& record : items())
-        all.push_back(record);
-    return all;
+    return m_col.NewEnum();
 }
 
 void CObjectiveRecords::Initialize(std::shared_ptr<CFileAccess> poFileAccess,
@@ -64,7 +54,7 @@ void CObjectiveRecords::Clear(const QString&)
 {
     wrapErrors(m_err, kClass, QStringLiteral("Clear"), [&] {
         IsInitialized();
-        m_col.reset();
+        m_col.drop();
     });
 }
 
@@ -86,7 +76,7 @@ CObjectiveRecords::Add(int32_t plTestID, int32_t plCustomerID, const QString& ps
         record->setCorrectQuestions(piCorrectQuestions);
         record->setAnsweredQuestions(piNumberAnswered);
         record->Insert();
-        items().Add(record, record->Key());
+        m_col.items().Add(record, record->Key());
         return record;
     });
 }
@@ -97,7 +87,7 @@ void CObjectiveRecords::Remove(const QVariant& vntIndexKey, const QString& psPar
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Remove"), m_errorKey, false}, [&] {
         IsInitialized();
-        items().Remove(vntIndexKey);
+        m_col.items().Remove(vntIndexKey);
     });
 }
 
@@ -105,11 +95,4 @@ void CObjectiveRecords::IsInitialized()
 {
     if (!m_initialized)
         raiseNotInitialized(m_err, kClass);
-}
-
-KeyedList<std::shared_ptr<CObjectiveRecord>>& CObjectiveRecords::items() const
-{
-    if (!m_col)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_col;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CError.h"
-#include "KeyedList.h"
+#include "ObjectCollection.h"
 
 #include <QString>
 #include <QVariant>
@@ -46,10 +46,9 @@ public:
 
 private:
     void IsInitialized();
-    KeyedList<std::shared_ptr<CObjectiveRecord>>& items() const;
 
     CError m_err;
-    std::unique_ptr<KeyedList<std::shared_ptr<CObjectiveRecord>>> m_col;
+    ObjectCollection<CObjectiveRecord> m_col;
     std::shared_ptr<CFileAccess> m_dataAccess;
     QString m_errorKey;
     bool m_initialized = false;

@@ -80,39 +80,26 @@ const SortField kSortFields[] = {
 
 } // namespace
 
-CRecommendations::CRecommendations()
-    : m_items(std::make_unique<KeyedList<std::shared_ptr<CRecommendation>>>())
-{
-}
+CRecommendations::CRecommendations() = default;
 
 CRecommendations::~CRecommendations() = default;
 
-KeyedList<std::shared_ptr<CRecommendation>>& CRecommendations::list() const
-{
-    if (!m_items)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_items;
-}
-
 int32_t CRecommendations::Count() const
 {
-    return list().Count();
+    return m_recommendations.Count();
 }
 
 std::shared_ptr<CRecommendation> CRecommendations::Item(const QVariant& vntIndexKey)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("Item"), [&] {
         IsInitialized();
-        return list().Item(vntIndexKey);
+        return m_recommendations.items().Item(vntIndexKey);
     });
 }
 
 std::vector<std::shared_ptr<CRecommendation>> CRecommendations::NewEnum() const
 {
-    std::vector<std::shared_ptr<CRecommendation>> items;
-    for (const auto& item : list())
-        items.push_back(item);
-    return items;
+    return m_recommendations.NewEnum();
 }
 
 ReturnType CRecommendations::Initialize(std::shared_ptr<CFileAccess> poDataAccess)
@@ -126,7 +113,7 @@ void CRecommendations::Clear()
 {
     wrapErrors(m_err, kClass, QStringLiteral("Clear"), [&] {
         IsInitialized();
-        m_items.reset();
+        m_recommendations.drop();
     });
 }
 
@@ -151,7 +138,7 @@ CRecommendations::Add(int32_t plTestID, const QString& psObjectiveID, int32_t pl
         item->setFurtherInfoDescription(psFurtherInfoDescription);
         item->setImageLink(psImageLink);
         item->Insert();
-        list().Add(item, item->Key());
+        m_recommendations.items().Add(item, item->Key());
         return item;
     });
 }
@@ -160,7 +147,7 @@ bool CRecommendations::ItemExists(const QString& psKey, bool pbRaiseErrors)
 {
     try {
         IsInitialized();
-        return list().Exists(psKey);
+        return m_recommendations.items().Exists(psKey);
     } catch (...) {
         const QString procedure = QStringLiteral("ItemExists");
         if (pbRaiseErrors)
@@ -232,7 +219,7 @@ ReturnType CRecommendations::Retrieve(int32_t plTestID, const QVariant& pvResell
                 item->setFurtherInfoLink(Vb::textForm(rows(8, row)));
                 item->setFurtherInfoDescription(Vb::textForm(rows(9, row)));
                 item->setImageLink(Vb::textForm(rows(10, row)));
-                list().Add(item, item->Key());
+                m_recommendations.items().Add(item, item->Key());
             }
         }
         m_retrieved = true;
@@ -281,7 +268,7 @@ void CRecommendations::Remove(const QVariant& vntIndexKey)
         IsInitialized();
         objectRef(Item(vntIndexKey)).Delete();
         // Only an item that left the held section leaves the collection.
-        list().Remove(vntIndexKey);
+        m_recommendations.items().Remove(vntIndexKey);
     });
 }
 
@@ -307,7 +294,7 @@ void CRecommendations::Sort(const QString& psSortField)
         auto sorted = std::make_unique<KeyedList<std::shared_ptr<CRecommendation>>>();
         for (const auto& item : items)
             sorted->Add(item, item->Key());
-        m_items = std::move(sorted);
+        m_recommendations.replace(std::move(sorted));
     });
 }
 
@@ -319,7 +306,7 @@ CRecommendations::GetSpecificRecommendation(int32_t plTestID, const QString& psO
                       [&]() -> std::shared_ptr<CRecommendation> {
                           IsInitialized();
                           const QString objective = psObjectiveID.toUpper();
-                          for (const auto& item : list()) {
+                          for (const auto& item : m_recommendations.items()) {
                               if (item->TestID() == plTestID &&
                                   item->ResellerID() == plResellerID &&
                                   item->ObjectiveID().toUpper() == objective &&
@@ -335,7 +322,7 @@ void CRecommendations::Validate(const QString& psObjectiveID, int32_t plBottomRa
 {
     const std::shared_ptr<CRecommendation> conflict = wrapErrors(
         m_err, kClass, QStringLiteral("Validate"), [&]() -> std::shared_ptr<CRecommendation> {
-            for (const auto& item : list()) {
+            for (const auto& item : m_recommendations.items()) {
                 if (item->ObjectiveID() != psObjectiveID)
                     continue;
                 const bool reachesBottom =

@@ -5,6 +5,7 @@
 #include "CRecommendation.h"
 #include "EngineTypes.h"
 #include "KeyedList.h"
+#include "ObjectCollection.h"
 
 #include <QString>
 #include <QVariant>
@@ -77,10 +78,9 @@ private:
     void IsInitialized();
     // The range check of Add against the items of the same objective.
     void Validate(const QString& psObjectiveID, int32_t plBottomRange, int32_t plTopRange);
-    KeyedList<std::shared_ptr<CRecommendation>>& list() const;
 
     std::shared_ptr<CFileAccess> m_dataAccess;
-    std::unique_ptr<KeyedList<std::shared_ptr<CRecommendation>>> m_items;
+    ObjectCollection<CRecommendation> m_recommendations;
     bool m_initialized = false;
     bool m_retrieved = false;
     CError m_err;

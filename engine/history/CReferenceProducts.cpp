@@ -70,39 +70,26 @@ const ReferenceTypeItem kReferenceTypeItems[] = {
 
 } // namespace
 
-CReferenceProducts::CReferenceProducts()
-    : m_products(std::make_unique<KeyedList<std::shared_ptr<CReferenceProduct>>>())
-{
-}
+CReferenceProducts::CReferenceProducts() = default;
 
 CReferenceProducts::~CReferenceProducts() = default;
 
-KeyedList<std::shared_ptr<CReferenceProduct>>& CReferenceProducts::list() const
-{
-    if (!m_products)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_products;
-}
-
 int32_t CReferenceProducts::Count() const
 {
-    return list().Count();
+    return m_products.Count();
 }
 
 std::shared_ptr<CReferenceProduct> CReferenceProducts::Item(const QVariant& vntIndexKey)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("Item"), [&] {
         IsInitialized();
-        return list().Item(vntIndexKey);
+        return m_products.items().Item(vntIndexKey);
     });
 }
 
 std::vector<std::shared_ptr<CReferenceProduct>> CReferenceProducts::NewEnum() const
 {
-    std::vector<std::shared_ptr<CReferenceProduct>> products;
-    for (const auto& product : list())
-        products.push_back(product);
-    return products;
+    return m_products.NewEnum();
 }
 
 ReturnType CReferenceProducts::Initialize(std::shared_ptr<CFileAccess> poDataAccess)
@@ -138,7 +125,7 @@ ReturnType CReferenceProducts::Retrieve(int32_t plTestID)
             product->setGraphicHeight(rows(14, row));
             product->setGraphicWidth(rows(15, row));
             product->setTestID(Vb::toInt32(rows(16, row)));
-            list().Add(product, product->Key());
+            m_products.items().Add(product, product->Key());
         }
         return enuSUCCESS;
     });
@@ -266,7 +253,7 @@ void CReferenceProducts::Remove(const QVariant& vntIndexKey)
         IsInitialized();
         objectRef(Item(vntIndexKey)).Delete();
         // Only a product that left the held section leaves the collection.
-        list().Remove(vntIndexKey);
+        m_products.items().Remove(vntIndexKey);
     });
 }
 
@@ -296,7 +283,7 @@ std::shared_ptr<CReferenceProduct> CReferenceProducts::Add(
         product->setGraphicWidth(pvGraphicWidth);
         product->setTestID(plTestID);
         product->Insert();
-        list().Add(product, product->Key());
+        m_products.items().Add(product, product->Key());
         return product;
     });
 }
@@ -305,7 +292,7 @@ void CReferenceProducts::Clear()
 {
     wrapErrors(m_err, kClass, QStringLiteral("Clear"), [&] {
         IsInitialized();
-        m_products.reset();
+        m_products.drop();
     });
 }
 

@@ -4,7 +4,7 @@
 #include "CReferenceProduct.h"
 #include "Currency.h"
 #include "EngineTypes.h"
-#include "KeyedList.h"
+#include "ObjectCollection.h"
 
 #include <QString>
 #include <QVariant>
@@ -67,11 +67,10 @@ public:
 
 private:
     void IsInitialized();
-    KeyedList<std::shared_ptr<CReferenceProduct>>& list() const;
     // The first position whose product matches, or 0; positions count in 16 bits.
     template <class Match> int16_t firstPosition(Match&& matches);
 
-    std::unique_ptr<KeyedList<std::shared_ptr<CReferenceProduct>>> m_products;
+    ObjectCollection<CReferenceProduct> m_products;
     std::shared_ptr<CFileAccess> m_dataAccess;
     bool m_initialized = false;
     CError m_err;

@@ -11,46 +11,26 @@ const QString kClass = QStringLiteral("CReferences");
 
 } // namespace
 
-CReferences::CReferences()
-    : m_references(std::make_unique<KeyedList<std::shared_ptr<CReference>>>())
-{
-}
+CReferences::CReferences() = default;
 
 CReferences::~CReferences() = default;
-
-KeyedList<std::shared_ptr<CReference>>& CReferences::list()
-{
-    if (!m_references)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_references;
-}
-
-const KeyedList<std::shared_ptr<CReference>>& CReferences::list() const
-{
-    if (!m_references)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_references;
-}
 
 std::shared_ptr<CReference> CReferences::Item(const QVariant& vntIndexKey, const QString& psParent)
 {
     return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Item"), m_errorKey, false}, [&] {
         IsInitialized();
-        return list().Item(vntIndexKey);
+        return m_references.items().Item(vntIndexKey);
     });
 }
 
 int32_t CReferences::Count() const
 {
-    return list().Count();
+    return m_references.Count();
 }
 
 std::vector<std::shared_ptr<CReference>> CReferences::NewEnum() const
 {
-    std::vector<std::shared_ptr<CReference>> items;
-    for (const std::shared_ptr<CReference>& item : list())
-        items.push_back(item);
-    return items;
+    return m_references.NewEnum();
 }
 
 void CReferences::Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
@@ -67,7 +47,7 @@ void CReferences::Clear(const QString& psParent)
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Clear"), m_errorKey, false}, [&] {
         IsInitialized();
-        m_references.reset();
+        m_references.drop();
     });
 }
 
@@ -75,7 +55,7 @@ void CReferences::Remove(const QVariant& vntIndexKey, const QString& psParent)
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Remove"), m_errorKey, false}, [&] {
         IsInitialized();
-        list().Remove(vntIndexKey);
+        m_references.items().Remove(vntIndexKey);
     });
 }
 
@@ -103,7 +83,7 @@ void CReferences::Retrieve(const QVariant& pvID, const QString& psType,
             reference->setMediaType(Vb::toInt32(rows(14, row)));
             reference->setRefProductDescription(Vb::textForm(rows(15, row)));
             reference->setRefProductFurtherInfoLink(Vb::textForm(rows(16, row)));
-            list().Add(reference, reference->Key());
+            m_references.items().Add(reference, reference->Key());
         }
     });
 }

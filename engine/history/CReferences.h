@@ -2,7 +2,7 @@
 
 #include "CError.h"
 #include "CReference.h"
-#include "KeyedList.h"
+#include "ObjectCollection.h"
 
 #include <QString>
 #include <QVariant>
@@ -44,10 +44,8 @@ public:
 
 private:
     void IsInitialized();
-    KeyedList<std::shared_ptr<CReference>>& list();
-    const KeyedList<std::shared_ptr<CReference>>& list() const;
 
-    std::unique_ptr<KeyedList<std::shared_ptr<CReference>>> m_references;
+    ObjectCollection<CReference> m_references;
     std::shared_ptr<CFileAccess> m_dataAccess;
     QString m_errorKey;
     bool m_initialized = false;

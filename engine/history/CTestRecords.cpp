@@ -56,13 +56,13 @@ std::shared_ptr<CTestRecord> recordOf(const TableArray& rows, int row)
 
 } // namespace
 
-CTestRecords::CTestRecords() : m_col(std::make_unique<KeyedList<std::shared_ptr<CTestRecord>>>()) {}
+CTestRecords::CTestRecords() = default;
 
 CTestRecords::~CTestRecords() = default;
 
 int32_t CTestRecords::Count() const
 {
-    return items().Count();
+    return m_col.Count();
 }
 
 std::shared_ptr<CTestRecord> CTestRecords::Item(const QVariant& vntIndexKey,
@@ -70,16 +70,13 @@ std::shared_ptr<CTestRecord> CTestRecords::Item(const QVariant& vntIndexKey,
 {
     return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Item"), m_errorKey, false}, [&] {
         IsInitialized();
-        return items().Item(vntIndexKey);
+        return m_col.items().Item(vntIndexKey);
     });
 }
 
 std::vector<std::shared_ptr<CTestRecord>> CTestRecords::NewEnum() const
 {
-    std::vector<std::shared_ptr<CTestRecord>> all;
-    for (const auto& record : items())
-        all.push_back(record);
-    return all;
+    return m_col.NewEnum();
 }
 
 void CTestRecords::Initialize(const QString& psTestFilePath, const QString& psErrorKey,
@@ -96,7 +93,7 @@ void CTestRecords::Clear(const QString& psParent)
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Clear"), m_errorKey, false}, [&] {
         IsInitialized();
-        m_col.reset();
+        m_col.drop();
     });
 }
 
@@ -114,7 +111,7 @@ ReturnType CTestRecords::Retrieve(int32_t plUserID, const QString& psParent)
                     continue;
                 auto record = recordOf(rows, row);
                 const QString key = QString::number(record->TestRecordID());
-                items().Add(std::move(record), key);
+                m_col.items().Add(std::move(record), key);
             }
             m_retrieved = true;
             return enuSUCCESS;
@@ -126,7 +123,7 @@ void CTestRecords::Remove(const QVariant& vntIndexKey, const QString& psParent)
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Remove"), m_errorKey, false}, [&] {
         IsInitialized();
-        items().Remove(vntIndexKey);
+        m_col.items().Remove(vntIndexKey);
     });
 }
 
@@ -141,7 +138,7 @@ std::shared_ptr<CTestRecord> CTestRecords::PreviousSessionTestRecord(int32_t plT
             // and so is never later than the start value.
             QDateTime latest = QDate(1899, 12, 30).startOfDay();
             for (int position = 1; position <= Count(); ++position) {
-                const auto& record = items().at(position);
+                const auto& record = m_col.items().at(position);
                 if (record->TestID() != plTestID || Vb::trim(record->EndTime()).isEmpty())
                     continue;
                 const QDateTime ended = Vb::toDateTime(record->EndTime());
@@ -158,11 +155,4 @@ void CTestRecords::IsInitialized()
 {
     if (!m_initialized)
         raiseNotInitialized(m_err, kClass);
-}
-
-KeyedList<std::shared_ptr<CTestRecord>>& CTestRecords::items() const
-{
-    if (!m_col)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_col;
 }

@@ -2,7 +2,7 @@
 
 #include "CError.h"
 #include "EngineTypes.h"
-#include "KeyedList.h"
+#include "ObjectCollection.h"
 #include "TableArray.h"
 
 #include <QString>
@@ -50,10 +50,9 @@ public:
 
 private:
     void IsInitialized();
-    KeyedList<std::shared_ptr<CTestRecord>>& items() const;
 
     CError m_err;
-    std::unique_ptr<KeyedList<std::shared_ptr<CTestRecord>>> m_col;
+    ObjectCollection<CTestRecord> m_col;
     std::unique_ptr<CFileAccess> m_dataAccess;
     QString m_errorKey;
     bool m_initialized = false;

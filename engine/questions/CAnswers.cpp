@@ -12,27 +12,13 @@ const QString kClass = QStringLiteral("CAnswers");
 
 } // namespace
 
-CAnswers::CAnswers() : m_answers(std::make_unique<KeyedList<std::shared_ptr<CAnswer>>>()) {}
+CAnswers::CAnswers() = default;
 
 CAnswers::~CAnswers() = default;
 
-KeyedList<std::shared_ptr<CAnswer>>& CAnswers::list()
-{
-    if (!m_answers)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_answers;
-}
-
-const KeyedList<std::shared_ptr<CAnswer>>& CAnswers::list() const
-{
-    if (!m_answers)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_answers;
-}
-
 int32_t CAnswers::Count() const
 {
-    return list().Count();
+    return m_answers.Count();
 }
 
 int16_t CAnswers::NumCorrect(const QString& psParent)
@@ -52,7 +38,7 @@ std::shared_ptr<CAnswer> CAnswers::Item(const QVariant& vntIndexKey, const QStri
 {
     return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Item"), m_errorKey, false}, [&] {
         IsInitialized();
-        return list().Item(vntIndexKey);
+        return m_answers.items().Item(vntIndexKey);
     });
 }
 
@@ -70,10 +56,7 @@ bool CAnswers::ItemExists(const QVariant& pvKey, const QString& psParent)
 
 std::vector<std::shared_ptr<CAnswer>> CAnswers::NewEnum() const
 {
-    std::vector<std::shared_ptr<CAnswer>> items;
-    for (const std::shared_ptr<CAnswer>& item : list())
-        items.push_back(item);
-    return items;
+    return m_answers.NewEnum();
 }
 
 void CAnswers::Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
@@ -90,7 +73,7 @@ void CAnswers::Clear(const QString& psParent)
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Clear"), m_errorKey, false}, [&] {
         IsInitialized();
-        m_answers.reset();
+        m_answers.drop();
     });
 }
 
@@ -105,7 +88,7 @@ std::shared_ptr<CAnswer> CAnswers::Add(const QString& psAnswerID, const QString&
         answer->setAnswer(psAnswer);
         answer->setScoreValue(piScoreValue);
         answer->setAnswerSelected(pbAnswerSelected);
-        list().Add(answer, psAnswerID);
+        m_answers.items().Add(answer, psAnswerID);
         return answer;
     });
 }
@@ -125,7 +108,7 @@ void CAnswers::Retrieve(const QString& psQuestionID, int16_t& piQuestionTotalSco
             if (Vb::toDouble(rows(6, row)) > 0)
                 piQuestionTotalScore =
                     Vb::checkedInt16(int64_t(piQuestionTotalScore) + Vb::toInt16(rows(6, row)));
-            list().Add(answer, answer->AnswerID());
+            m_answers.items().Add(answer, answer->AnswerID());
         }
         m_retrieved = true;
     });
@@ -135,7 +118,7 @@ void CAnswers::Remove(const QVariant& vntIndexKey, const QString& psParent)
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Remove"), m_errorKey, false}, [&] {
         IsInitialized();
-        list().Remove(vntIndexKey);
+        m_answers.items().Remove(vntIndexKey);
     });
 }
 
@@ -169,7 +152,7 @@ void CAnswers::Randomize()
             std::shared_ptr<CAnswer> answer = Item(position);
             shuffled->Add(answer, objectRef(answer).AnswerID());
         }
-        m_answers = std::move(shuffled);
+        m_answers.replace(std::move(shuffled));
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "CAnswer.h"
 #include "CError.h"
-#include "KeyedList.h"
+#include "ObjectCollection.h"
 
 #include <QString>
 #include <QVariant>
@@ -57,12 +57,9 @@ public:
     void Randomize();
 
 private:
-    KeyedList<std::shared_ptr<CAnswer>>& list();
-    const KeyedList<std::shared_ptr<CAnswer>>& list() const;
-
     std::shared_ptr<CFileAccess> m_dataAccess;
     CError m_err;
-    std::unique_ptr<KeyedList<std::shared_ptr<CAnswer>>> m_answers;
+    ObjectCollection<CAnswer> m_answers;
     bool m_initialized = false;
     bool m_retrieved = false;
     QString m_errorKey;

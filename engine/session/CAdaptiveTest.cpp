@@ -38,16 +38,13 @@ QString parentFor(bool pbRaiseErrors)
 
 } // namespace
 
-CAdaptiveTest::CAdaptiveTest()
-    : m_objectives(std::make_unique<KeyedList<std::shared_ptr<CAdaptiveObjective>>>())
-{
-}
+CAdaptiveTest::CAdaptiveTest() = default;
 
 CAdaptiveTest::~CAdaptiveTest() = default;
 
 int32_t CAdaptiveTest::Count() const
 {
-    return objectives().Count();
+    return m_objectives.Count();
 }
 
 std::shared_ptr<CAdaptiveObjective> CAdaptiveTest::Item(const QVariant& vntIndexKey,
@@ -56,7 +53,7 @@ std::shared_ptr<CAdaptiveObjective> CAdaptiveTest::Item(const QVariant& vntIndex
     return raiseOrLog(m_err, parentFor(pbRaiseErrors),
                       {kClass, QStringLiteral("Item"), m_errorKey, false}, [&] {
                           IsInitialized();
-                          return objectives().Item(vntIndexKey);
+                          return m_objectives.items().Item(vntIndexKey);
                       });
 }
 
@@ -64,7 +61,7 @@ QVariant CAdaptiveTest::TotalScore(bool pbRaiseError)
 {
     return raiseOrLog(m_err, parentFor(pbRaiseError),
                       {kClass, QStringLiteral("TotalScore"), m_errorKey, false}, [&] {
-                          const int32_t count = objectives().Count();
+                          const int32_t count = m_objectives.Count();
                           // With every objective dropped there is nothing to average: the
                           // session scores nothing rather than failing at every call.
                           if (count == 0)
@@ -81,16 +78,13 @@ bool CAdaptiveTest::ItemExists(const QString& psKey, bool pbRaiseErrors)
     return raiseOrLog(m_err, parentFor(pbRaiseErrors),
                       {kClass, QStringLiteral("ItemExists"), m_errorKey, false}, [&] {
                           IsInitialized();
-                          return objectives().Exists(psKey);
+                          return m_objectives.items().Exists(psKey);
                       });
 }
 
 std::vector<std::shared_ptr<CAdaptiveObjective>> CAdaptiveTest::NewEnum() const
 {
-    std::vector<std::shared_ptr<CAdaptiveObjective>> all;
-    for (const auto& objective : objectives())
-        all.push_back(objective);
-    return all;
+    return m_objectives.NewEnum();
 }
 
 void CAdaptiveTest::Initialize(CObjectives& poObjectives, const QString& psErrorKey,
@@ -110,7 +104,7 @@ void CAdaptiveTest::Clear(bool pbRaiseErrors)
     raiseOrLog(m_err, parentFor(pbRaiseErrors),
                {kClass, QStringLiteral("Clear"), m_errorKey, false}, [&] {
                    IsInitialized();
-                   m_objectives.reset();
+                   m_objectives.drop();
                });
 }
 
@@ -122,7 +116,7 @@ std::shared_ptr<CAdaptiveObjective> CAdaptiveTest::Add(const QString& psObjectiv
                           IsInitialized();
                           auto objective = std::make_shared<CAdaptiveObjective>();
                           objective->setObjectiveID(psObjectiveID);
-                          objectives().Add(objective, objective->Key());
+                          m_objectives.items().Add(objective, objective->Key());
                           return objective;
                       });
 }
@@ -132,7 +126,7 @@ void CAdaptiveTest::Remove(const QVariant& vntIndexKey, bool pbRaiseErrors)
     raiseOrLog(m_err, parentFor(pbRaiseErrors),
                {kClass, QStringLiteral("Remove"), m_errorKey, false}, [&] {
                    IsInitialized();
-                   objectives().Remove(vntIndexKey);
+                   m_objectives.items().Remove(vntIndexKey);
                });
 }
 
@@ -142,14 +136,14 @@ void CAdaptiveTest::RetrieveQuestions(QuestionSetCandidates& pcolQuestionList)
         for (int16_t difficulty = kLowestDifficulty; difficulty <= kHighestDifficulty;
              ++difficulty) {
             int position = 1;
-            while (position <= objectives().Count()) {
-                const QString objectiveID = objectives().at(position)->ObjectiveID();
-                const int before = objectives().Count();
+            while (position <= m_objectives.Count()) {
+                const QString objectiveID = m_objectives.items().at(position)->ObjectiveID();
+                const int before = m_objectives.Count();
                 if (!FilterByObjective(difficulty, objectiveID, pcolQuestionList))
                     RemoveObjective(objectiveID, pcolQuestionList);
                 // A dropped objective moves the next one into its place; one that could not be
                 // removed (its failure was logged) is passed over so that the walk ends.
-                if (objectives().Count() == before)
+                if (m_objectives.Count() == before)
                     ++position;
             }
         }
@@ -243,7 +237,7 @@ void CAdaptiveTest::GetNextObjectiveID()
 {
     wrapErrors(m_err, kClass, QStringLiteral("GetNextObjectiveID"), [&] {
         const QString previous = m_currentObjectiveID;
-        const auto& list = objectives();
+        const auto& list = m_objectives.items();
         if (previous.isEmpty()) {
             if (list.Count() > 0)
                 m_currentObjectiveID = list.at(1)->ObjectiveID();
@@ -296,11 +290,4 @@ float CAdaptiveTest::GetScoreForDifficulty(int16_t piDifficulty, bool pbCorrect)
                 return pbCorrect ? points.right : points.wrong;
         return 0.0f;
     });
-}
-
-KeyedList<std::shared_ptr<CAdaptiveObjective>>& CAdaptiveTest::objectives() const
-{
-    if (!m_objectives)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_objectives;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CError.h"
-#include "KeyedList.h"
+#include "ObjectCollection.h"
 #include "QuestionSetCandidates.h"
 
 #include <QString>
@@ -64,9 +64,8 @@ private:
     void RemoveObjective(const QString& psObjectiveID, QuestionSetCandidates& pcolQuestionList);
     int16_t GetDifficulty(int16_t piDifficulty, bool pbCorrect);
     float GetScoreForDifficulty(int16_t piDifficulty, bool pbCorrect);
-    KeyedList<std::shared_ptr<CAdaptiveObjective>>& objectives() const;
 
-    std::unique_ptr<KeyedList<std::shared_ptr<CAdaptiveObjective>>> m_objectives;
+    ObjectCollection<CAdaptiveObjective> m_objectives;
     CError m_err;
     bool m_initialized = false;
     QString m_errorKey;

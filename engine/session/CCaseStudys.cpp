@@ -16,45 +16,34 @@ constexpr int kDescriptionColumn = 3;
 constexpr int kXMLColumn = 4;
 } // namespace
 
-CCaseStudys::CCaseStudys()
-    : m_col(std::make_unique<KeyedList<std::shared_ptr<CCaseStudy>>>()),
-      m_parser(std::make_shared<CXMLParser>())
-{
-}
+CCaseStudys::CCaseStudys() : m_parser(std::make_shared<CXMLParser>()) {}
 
 CCaseStudys::~CCaseStudys() = default;
 
 int32_t CCaseStudys::Count() const
 {
-    return items().Count();
+    return m_col.Count();
 }
 
 std::shared_ptr<CCaseStudy> CCaseStudys::Item(const QVariant& vntIndexKey, const QString& psParent)
 {
     return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Item"), m_errorKey, false}, [&] {
         IsInitialized();
-        return items().Item(vntIndexKey);
+        return m_col.items().Item(vntIndexKey);
     });
 }
 
 bool CCaseStudys::ItemExists(const QVariant& pvKey, const QString& psParent)
 {
-    return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("ItemExists"), m_errorKey, false},
-                      [&] {
-                          const QString key = Vb::textForm(pvKey);
-                          for (int position = 1; position <= Count(); ++position)
-                              if (objectRef(Item(position, QString())).Key() == key)
-                                  return true;
-                          return false;
-                      });
+    return raiseOrLog(
+        m_err, psParent, {kClass, QStringLiteral("ItemExists"), m_errorKey, false}, [&] {
+            return m_col.HasKey(pvKey, [&](int position) { return Item(position, QString()); });
+        });
 }
 
 std::vector<std::shared_ptr<CCaseStudy>> CCaseStudys::NewEnum() const
 {
-    std::vector<std::shared_ptr<CCaseStudy>> all;
-    for (const auto& caseStudy : items())
-        all.push_back(caseStudy);
-    return all;
+    return m_col.NewEnum();
 }
 
 void CCaseStudys::Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
@@ -71,7 +60,7 @@ void CCaseStudys::Clear(const QString& psParent)
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Clear"), m_errorKey, false}, [&] {
         IsInitialized();
-        m_col.reset();
+        m_col.drop();
     });
 }
 
@@ -83,7 +72,7 @@ void CCaseStudys::Retrieve(int32_t plTestID, const QString& psParent)
         const int16_t lastRow = Vb::checkedInt16(rows.upperBound(2));
         for (int row = 1; row <= lastRow; ++row) {
             const auto caseStudy = caseStudyOf(rows, row, psParent);
-            items().Add(caseStudy, caseStudy->CaseStudyID());
+            m_col.items().Add(caseStudy, caseStudy->CaseStudyID());
         }
         m_retrieved = true;
     });
@@ -93,7 +82,7 @@ void CCaseStudys::Remove(const QVariant& vntIndexKey, const QString& psParent)
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Remove"), m_errorKey, false}, [&] {
         IsInitialized();
-        items().Remove(vntIndexKey);
+        m_col.items().Remove(vntIndexKey);
     });
 }
 
@@ -122,11 +111,4 @@ void CCaseStudys::IsInitialized()
 {
     if (!m_initialized)
         raiseNotInitialized(m_err, kClass);
-}
-
-KeyedList<std::shared_ptr<CCaseStudy>>& CCaseStudys::items() const
-{
-    if (!m_col)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_col;
 }

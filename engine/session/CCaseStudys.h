@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CError.h"
-#include "KeyedList.h"
+#include "ObjectCollection.h"
 #include "TableArray.h"
 
 #include <QString>
@@ -48,12 +48,11 @@ public:
 
 private:
     void IsInitialized();
-    KeyedList<std::shared_ptr<CCaseStudy>>& items() const;
     std::shared_ptr<CCaseStudy> caseStudyOf(const TableArray& rows, int row,
                                             const QString& psParent);
 
     CError m_err;
-    std::unique_ptr<KeyedList<std::shared_ptr<CCaseStudy>>> m_col;
+    ObjectCollection<CCaseStudy> m_col;
     std::shared_ptr<CFileAccess> m_dataAccess;
     std::shared_ptr<CXMLParser> m_parser;
     QString m_errorKey;

@@ -12,7 +12,7 @@ constexpr int kCaptionColumn = 1;
 constexpr int kFileNameColumn = 2;
 } // namespace
 
-CExhibits::CExhibits() : m_col(std::make_unique<KeyedList<std::shared_ptr<CExhibit>>>()) {}
+CExhibits::CExhibits() = default;
 
 CExhibits::~CExhibits() = default;
 
@@ -20,41 +20,34 @@ std::shared_ptr<CExhibit> CExhibits::Item(const QVariant& vntIndexKey, const QSt
 {
     return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Item"), m_errorKey, false}, [&] {
         IsInitialized();
-        return items().Item(vntIndexKey);
+        return m_col.items().Item(vntIndexKey);
     });
 }
 
 int32_t CExhibits::Count() const
 {
-    return items().Count();
+    return m_col.Count();
 }
 
 void CExhibits::Clear(const QString& psParent)
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Clear"), m_errorKey, false}, [&] {
         IsInitialized();
-        m_col.reset();
+        m_col.drop();
     });
 }
 
 std::vector<std::shared_ptr<CExhibit>> CExhibits::NewEnum() const
 {
-    std::vector<std::shared_ptr<CExhibit>> all;
-    for (const auto& exhibit : items())
-        all.push_back(exhibit);
-    return all;
+    return m_col.NewEnum();
 }
 
 bool CExhibits::ItemExists(const QVariant& pvKey, const QString& psParent)
 {
-    return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("ItemExists"), m_errorKey, false},
-                      [&] {
-                          const QString key = Vb::textForm(pvKey);
-                          for (int position = 1; position <= Count(); ++position)
-                              if (objectRef(Item(position, QString())).Key() == key)
-                                  return true;
-                          return false;
-                      });
+    return raiseOrLog(
+        m_err, psParent, {kClass, QStringLiteral("ItemExists"), m_errorKey, false}, [&] {
+            return m_col.HasKey(pvKey, [&](int position) { return Item(position, QString()); });
+        });
 }
 
 void CExhibits::Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
@@ -91,7 +84,7 @@ void CExhibits::FillProperties(const TableArray& rows)
             exhibit->Initialize(m_dataAccess, m_errorKey, QString());
             exhibit->setCaption(Vb::textForm(rows(kCaptionColumn, row)));
             exhibit->setGraphicFileName(Vb::textForm(rows(kFileNameColumn, row)));
-            items().Add(exhibit, exhibit->Caption());
+            m_col.items().Add(exhibit, exhibit->Caption());
         }
     });
 }
@@ -100,11 +93,4 @@ void CExhibits::IsInitialized()
 {
     if (!m_initialized)
         raiseNotInitialized(m_err, kClass);
-}
-
-KeyedList<std::shared_ptr<CExhibit>>& CExhibits::items() const
-{
-    if (!m_col)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_col;
 }

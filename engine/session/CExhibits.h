@@ -2,7 +2,7 @@
 
 #include "CError.h"
 #include "EngineTypes.h"
-#include "KeyedList.h"
+#include "ObjectCollection.h"
 #include "TableArray.h"
 
 #include <QString>
@@ -47,10 +47,9 @@ public:
 private:
     void IsInitialized();
     void FillProperties(const TableArray& rows);
-    KeyedList<std::shared_ptr<CExhibit>>& items() const;
 
     CError m_err;
-    std::unique_ptr<KeyedList<std::shared_ptr<CExhibit>>> m_col;
+    ObjectCollection<CExhibit> m_col;
     std::shared_ptr<CFileAccess> m_dataAccess;
     std::shared_ptr<CXMLParser> m_parser;
     QString m_errorKey;

@@ -14,29 +14,26 @@ const QString kClass = QStringLiteral("CObjectives");
 constexpr int kObjectiveColumns = 9;
 } // namespace
 
-CObjectives::CObjectives() : m_col(std::make_unique<KeyedList<std::shared_ptr<CObjective>>>()) {}
+CObjectives::CObjectives() = default;
 
 CObjectives::~CObjectives() = default;
 
 int32_t CObjectives::Count() const
 {
-    return items().Count();
+    return m_col.Count();
 }
 
 std::shared_ptr<CObjective> CObjectives::Item(const QVariant& vntIndexKey, const QString& psParent)
 {
     return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Item"), m_errorKey, false}, [&] {
         IsInitialized();
-        return items().Item(vntIndexKey);
+        return m_col.items().Item(vntIndexKey);
     });
 }
 
 std::vector<std::shared_ptr<CObjective>> CObjectives::NewEnum() const
 {
-    std::vector<std::shared_ptr<CObjective>> all;
-    for (const auto& item : items())
-        all.push_back(item);
-    return all;
+    return m_col.NewEnum();
 }
 
 void CObjectives::Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
@@ -53,7 +50,7 @@ void CObjectives::Clear(const QString& psParent)
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Clear"), m_errorKey, false}, [&] {
         IsInitialized();
-        m_col.reset();
+        m_col.drop();
     });
 }
 
@@ -73,7 +70,7 @@ ReturnType CObjectives::Retrieve(const QVariant& plTestID, const QString& psPare
 void CObjectives::Remove(const QVariant& vntIndexKey, const QString& psParent)
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Remove"), m_errorKey, false},
-               [&] { items().Remove(vntIndexKey); });
+               [&] { m_col.items().Remove(vntIndexKey); });
 }
 
 void CObjectives::FillAllObjectiveIDs(ListBoxFiller& poListBox)
@@ -113,7 +110,7 @@ void CObjectives::FillProperties(const TableArray& rows)
             const auto subObjectives = objective->SubObjectives();
             subObjectives->Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
             subObjectives->Retrieve(objective->ObjectiveID());
-            items().Add(objective, objective->ObjectiveID());
+            m_col.items().Add(objective, objective->ObjectiveID());
         }
     });
 }
@@ -122,11 +119,4 @@ void CObjectives::IsInitialized()
 {
     if (!m_initialized)
         raiseNotInitialized(m_err, kClass);
-}
-
-KeyedList<std::shared_ptr<CObjective>>& CObjectives::items() const
-{
-    if (!m_col)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_col;
 }

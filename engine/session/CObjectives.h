@@ -3,7 +3,7 @@
 #include "CCommon.h"
 #include "CError.h"
 #include "EngineTypes.h"
-#include "KeyedList.h"
+#include "ObjectCollection.h"
 #include "TableArray.h"
 
 #include <QString>
@@ -51,12 +51,11 @@ public:
 private:
     void IsInitialized();
     void FillProperties(const TableArray& rows);
-    KeyedList<std::shared_ptr<CObjective>>& items() const;
 
     std::shared_ptr<CFileAccess> m_dataAccess;
     CCommon m_common;
     CError m_err;
-    std::unique_ptr<KeyedList<std::shared_ptr<CObjective>>> m_col;
+    ObjectCollection<CObjective> m_col;
     bool m_initialized = false;
     QString m_errorKey;
 };

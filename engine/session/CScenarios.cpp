@@ -12,29 +12,26 @@ const QString kClass = QStringLiteral("CScenarios");
 constexpr int kScenarioCaptionColumn = 1;
 } // namespace
 
-CScenarios::CScenarios() : m_col(std::make_unique<KeyedList<std::shared_ptr<CScenario>>>()) {}
+CScenarios::CScenarios() = default;
 
 CScenarios::~CScenarios() = default;
 
 int32_t CScenarios::Count() const
 {
-    return items().Count();
+    return m_col.Count();
 }
 
 std::shared_ptr<CScenario> CScenarios::Item(const QVariant& vntIndexKey, const QString& psParent)
 {
     return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Item"), m_errorKey, false}, [&] {
         IsInitialized();
-        return items().Item(vntIndexKey);
+        return m_col.items().Item(vntIndexKey);
     });
 }
 
 std::vector<std::shared_ptr<CScenario>> CScenarios::NewEnum() const
 {
-    std::vector<std::shared_ptr<CScenario>> all;
-    for (const auto& scenario : items())
-        all.push_back(scenario);
-    return all;
+    return m_col.NewEnum();
 }
 
 void CScenarios::Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
@@ -51,14 +48,14 @@ void CScenarios::Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QSt
 void CScenarios::Remove(const QVariant& vntIndexKey, const QString& psParent)
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Remove"), m_errorKey, false},
-               [&] { items().Remove(vntIndexKey); });
+               [&] { m_col.items().Remove(vntIndexKey); });
 }
 
 void CScenarios::Clear(const QString& psParent)
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Clear"), m_errorKey, false}, [&] {
         IsInitialized();
-        m_col.reset();
+        m_col.drop();
     });
 }
 
@@ -94,7 +91,7 @@ void CScenarios::FillProperties(const TableArray& rows)
             const auto subScenarios = scenario->SubScenarios();
             subScenarios->Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
             subScenarios->FillCollection(rows, caption, int16_t(row), kProgramCallerMarker);
-            items().Add(scenario, caption);
+            m_col.items().Add(scenario, caption);
         }
     });
 }
@@ -103,11 +100,4 @@ void CScenarios::IsInitialized()
 {
     if (!m_initialized)
         raiseNotInitialized(m_err, kClass);
-}
-
-KeyedList<std::shared_ptr<CScenario>>& CScenarios::items() const
-{
-    if (!m_col)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_col;
 }

@@ -9,23 +9,20 @@ namespace {
 const QString kClass = QStringLiteral("CSubObjectives");
 }
 
-CSubObjectives::CSubObjectives()
-    : m_col(std::make_unique<KeyedList<std::shared_ptr<CSubObjective>>>())
-{
-}
+CSubObjectives::CSubObjectives() = default;
 
 CSubObjectives::~CSubObjectives() = default;
 
 int32_t CSubObjectives::Count() const
 {
-    return items().Count();
+    return m_col.Count();
 }
 
 std::shared_ptr<CSubObjective> CSubObjectives::Item(const QVariant& vntIndexKey)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("Item"), [&] {
         IsInitialized();
-        return items().Item(vntIndexKey);
+        return m_col.items().Item(vntIndexKey);
     });
 }
 
@@ -35,7 +32,7 @@ bool CSubObjectives::ItemExists(const QVariant& pvKey, const QString& psParent)
         m_err, psParent, {kClass, QStringLiteral("ItemExists"), m_errorKey, false},
         [&] {
             const QString key = Vb::textForm(pvKey);
-            for (const auto& item : items())
+            for (const auto& item : m_col.items())
                 if (item->Key() == key)
                     return true;
             return false;
@@ -45,10 +42,7 @@ bool CSubObjectives::ItemExists(const QVariant& pvKey, const QString& psParent)
 
 std::vector<std::shared_ptr<CSubObjective>> CSubObjectives::NewEnum() const
 {
-    std::vector<std::shared_ptr<CSubObjective>> all;
-    for (const auto& item : items())
-        all.push_back(item);
-    return all;
+    return m_col.NewEnum();
 }
 
 ReturnType CSubObjectives::Initialize(std::shared_ptr<CFileAccess> poDataAccess,
@@ -67,7 +61,7 @@ void CSubObjectives::Clear()
 {
     wrapErrors(m_err, kClass, QStringLiteral("Clear"), [&] {
         IsInitialized();
-        m_col.reset();
+        m_col.drop();
     });
 }
 
@@ -75,7 +69,7 @@ int16_t CSubObjectives::GetOrdinalPosition(const QString& psSubObjectiveID)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("GetOrdinalPosition"), [&] {
         int16_t position = 0;
-        for (const auto& item : items()) {
+        for (const auto& item : m_col.items()) {
             position = Vb::checkedInt16(int32_t(position) + 1);
             if (item->SubObjectiveID() == psSubObjectiveID)
                 return position;
@@ -96,7 +90,7 @@ ReturnType CSubObjectives::Retrieve(const QString& psObjectiveID)
             subObjective->setSubObjectiveID(rows(2, row).toString());
             subObjective->setSubObjective(rows(3, row).toString());
             subObjective->setObjectiveID(rows(4, row).toString());
-            items().Add(subObjective, subObjective->SubObjectiveID());
+            m_col.items().Add(subObjective, subObjective->SubObjectiveID());
         }
         return enuSUCCESS;
     });
@@ -106,11 +100,4 @@ void CSubObjectives::IsInitialized()
 {
     if (!m_initialized)
         raiseNotInitialized(m_err, kClass);
-}
-
-KeyedList<std::shared_ptr<CSubObjective>>& CSubObjectives::items() const
-{
-    if (!m_col)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_col;
 }

@@ -2,7 +2,7 @@
 
 #include "CError.h"
 #include "EngineTypes.h"
-#include "KeyedList.h"
+#include "ObjectCollection.h"
 
 #include <QString>
 #include <QVariant>
@@ -41,11 +41,10 @@ public:
 
 private:
     void IsInitialized();
-    KeyedList<std::shared_ptr<CSubObjective>>& items() const;
 
     CError m_err;
     std::shared_ptr<CFileAccess> m_dataAccess;
-    std::unique_ptr<KeyedList<std::shared_ptr<CSubObjective>>> m_col;
+    ObjectCollection<CSubObjective> m_col;
     bool m_initialized = false;
     QString m_errorKey;
 };

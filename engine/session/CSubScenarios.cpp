@@ -12,15 +12,13 @@ constexpr int kCaptionColumn = 2;
 constexpr int kTextColumn = 3;
 } // namespace
 
-CSubScenarios::CSubScenarios() : m_col(std::make_unique<KeyedList<std::shared_ptr<CSubScenario>>>())
-{
-}
+CSubScenarios::CSubScenarios() = default;
 
 CSubScenarios::~CSubScenarios() = default;
 
 int32_t CSubScenarios::Count() const
 {
-    return items().Count();
+    return m_col.Count();
 }
 
 std::shared_ptr<CSubScenario> CSubScenarios::Item(const QVariant& vntIndexKey, bool blnSetSelected)
@@ -28,9 +26,9 @@ std::shared_ptr<CSubScenario> CSubScenarios::Item(const QVariant& vntIndexKey, b
     return wrapErrors(m_err, kClass, QStringLiteral("Item"), [&] {
         IsInitialized();
         // Looked up first, so that a key that is not there leaves the selection as it was.
-        auto found = items().Item(vntIndexKey);
+        auto found = m_col.items().Item(vntIndexKey);
         if (blnSetSelected) {
-            for (const auto& subScenario : items())
+            for (const auto& subScenario : m_col.items())
                 subScenario->setSelected(false);
             found->setSelected(true);
         }
@@ -40,22 +38,14 @@ std::shared_ptr<CSubScenario> CSubScenarios::Item(const QVariant& vntIndexKey, b
 
 bool CSubScenarios::ItemExists(const QVariant& pvKey, const QString& psParent)
 {
-    return raiseOrLog(m_err, psParent, {kClass, QStringLiteral("ItemExists"), m_errorKey, false},
-                      [&] {
-                          const QString key = Vb::textForm(pvKey);
-                          for (int position = 1; position <= Count(); ++position)
-                              if (Item(position, false)->Key() == key)
-                                  return true;
-                          return false;
-                      });
+    return raiseOrLog(
+        m_err, psParent, {kClass, QStringLiteral("ItemExists"), m_errorKey, false},
+        [&] { return m_col.HasKey(pvKey, [&](int position) { return Item(position, false); }); });
 }
 
 std::vector<std::shared_ptr<CSubScenario>> CSubScenarios::NewEnum() const
 {
-    std::vector<std::shared_ptr<CSubScenario>> all;
-    for (const auto& subScenario : items())
-        all.push_back(subScenario);
-    return all;
+    return m_col.NewEnum();
 }
 
 ReturnType CSubScenarios::Initialize(std::shared_ptr<CFileAccess> poDataAccess,
@@ -71,7 +61,7 @@ void CSubScenarios::Clear()
 {
     wrapErrors(m_err, kClass, QStringLiteral("Clear"), [&] {
         IsInitialized();
-        m_col.reset();
+        m_col.drop();
     });
 }
 
@@ -109,7 +99,7 @@ int32_t CSubScenarios::GetLenOfMaxCaption(bool pblnForceRecalculation, const QSt
             IsInitialized();
             if (pblnForceRecalculation) {
                 m_lenOfMaxCaption = 0;
-                for (const auto& subScenario : items())
+                for (const auto& subScenario : m_col.items())
                     m_lenOfMaxCaption = qMax(m_lenOfMaxCaption, subScenario->LenOfCaption());
             }
             return m_lenOfMaxCaption;
@@ -136,7 +126,7 @@ ReturnType CSubScenarios::FillCollection(const TableArray& pvRows, const QString
                 subScenario->setDescription(Vb::textForm(pvRows(kTextColumn, row)));
                 subScenario->setSelected(first);
                 first = false;
-                items().Add(subScenario, subScenario->Caption());
+                m_col.items().Add(subScenario, subScenario->Caption());
             }
             return enuSUCCESS;
         },
@@ -147,11 +137,4 @@ void CSubScenarios::IsInitialized()
 {
     if (!m_initialized)
         raiseNotInitialized(m_err, kClass);
-}
-
-KeyedList<std::shared_ptr<CSubScenario>>& CSubScenarios::items() const
-{
-    if (!m_col)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *m_col;
 }

@@ -2,7 +2,7 @@
 
 #include "CError.h"
 #include "EngineTypes.h"
-#include "KeyedList.h"
+#include "ObjectCollection.h"
 #include "TableArray.h"
 
 #include <QString>
@@ -53,10 +53,9 @@ public:
 
 private:
     void IsInitialized();
-    KeyedList<std::shared_ptr<CSubScenario>>& items() const;
 
     CError m_err;
-    std::unique_ptr<KeyedList<std::shared_ptr<CSubScenario>>> m_col;
+    ObjectCollection<CSubScenario> m_col;
     std::shared_ptr<CFileAccess> m_dataAccess;
     QString m_errorKey;
     int32_t m_lenOfMaxCaption = 0;
