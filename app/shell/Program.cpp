@@ -3,12 +3,17 @@
 #include "engine/history/CDbAccess.h"
 #include "engine/history/CTestRecord.h"
 #include "engine/session/CTest.h"
+#include "launcher/frmKvOpen.h"
+#include "launcher/frmKvOpenDecision.h"
+#include "launcher/frmKvTestOptions.h"
 
 namespace app {
 
 Program::Program(EditionSettings edition, QString commandLine)
     : m_edition(std::move(edition)), m_commandLine(std::move(commandLine)), m_module(*this),
-      m_splash(*this), m_busy(*this), m_main(*this)
+      m_splash(*this), m_busy(*this), m_main(*this), m_kvOpen(std::make_unique<frmKvOpen>(*this)),
+      m_kvOpenDecision(std::make_unique<frmKvOpenDecision>(*this)),
+      m_kvTestOptions(std::make_unique<frmKvTestOptions>(*this))
 {
 }
 

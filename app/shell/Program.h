@@ -23,6 +23,10 @@ class QWidget;
 
 namespace app {
 
+class frmKvOpen;
+class frmKvOpenDecision;
+class frmKvTestOptions;
+
 // The running program: made once in main, it owns the program-wide values that every window
 // shares, the shared procedures and every window, and hands itself to them by reference.
 class Program {
@@ -48,6 +52,10 @@ public:
     frmKvSplash& Splash() { return m_splash; }
     frmBusy& Busy() { return m_busy; }
     frmMain& Main() { return m_main; }
+    // The test launcher, the paired-test chooser and the test-options window.
+    frmKvOpen& KvOpen() { return *m_kvOpen; }
+    frmKvOpenDecision& KvOpenDecision() { return *m_kvOpenDecision; }
+    frmKvTestOptions& KvTestOptions() { return *m_kvTestOptions; }
 
     // The members of the windows that other areas of the program build.
     WindowHooks Hooks;
@@ -78,6 +86,9 @@ private:
     frmKvSplash m_splash;
     frmBusy m_busy;
     frmMain m_main;
+    std::unique_ptr<frmKvOpen> m_kvOpen;
+    std::unique_ptr<frmKvOpenDecision> m_kvOpenDecision;
+    std::unique_ptr<frmKvTestOptions> m_kvTestOptions;
 };
 
 } // namespace app
