@@ -28,6 +28,8 @@ struct WindowHooks {
                        const QVariant& pvScoreHistoryObjs)>
         ScoreReportDisplay;
     std::function<void()> ScoreReportCopyGridCellContents;
+    // frmTestHistory: the candidate's past sessions.
+    std::function<void()> TestHistoryDisplay;
     // frmOptions: the in-test options dialog.
     std::function<void()> InTestOptionsDisplay;
     // frmUserProfile: 2 updates the current profile.
