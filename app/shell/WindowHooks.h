@@ -18,6 +18,11 @@ struct WindowHooks {
     std::function<void(const QString& psDirection)> QuestionAdvanceQuestion;
     // frmQuestion.Display with no question ID and false for its last two flags.
     std::function<void(bool pbGraphicsMode, bool pbShowCorrect)> QuestionDisplay;
+    // frmQuestion.Display with every argument: the test-options window shows the first question
+    // of a new session (no question ID, the adaptive numbering restarted, no question-list button).
+    std::function<void(bool pbGraphicsMode, bool pbShowCorrect, const QVariant& pvQuestionID,
+                       bool pbInitializeAdaptiveQuestNumOrder, bool pbDisplayQuestionListButton)>
+        QuestionDisplayFull;
     // frmQuestion: one second of the count-down, which scores the test at zero.
     std::function<void()> QuestionUpdateTimer;
     // frmQuestionList: shows the session's questions with psCurrentQuestion's row current.
