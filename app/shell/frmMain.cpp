@@ -164,7 +164,7 @@ void frmMain::NavigateAnswer()
     passApplicationErrors(m_err, kClass, QStringLiteral("NavigateAnswer"), [&] {
         callHook(m_program.Hooks.QuestionProcessQuestion);
         if (objectRef(m_program.CurrentTest).TestingMode() != tstCert)
-            callHook(m_program.Hooks.QuestionDisplay, true, true);
+            RedisplayQuestion(true);
     });
 }
 
@@ -205,7 +205,7 @@ void frmMain::NavigateSortByQuestions()
         MenuEntry(QStringLiteral("mnuSortQuestions"))->setChecked(true);
         const QString active = ActiveChildName();
         if (active == u"frmQuestion") {
-            callHook(m_program.Hooks.QuestionDisplay, test.TestOver(), test.TestOver());
+            RedisplayQuestion(test.TestOver());
             if (questions.NavOrderTypeInUse() == enuDefault)
                 Service<MessageBox>::get().Show(
                     QStringLiteral("Navigation order has been changed to Default Order."), 0,
@@ -241,7 +241,7 @@ void frmMain::NavigateReviewMarked()
         }
         QVariant first = questions.GetIDForQuestionNumber(1);
         questions.JumpToQuestionID(first, kProgramCallerMarker);
-        callHook(m_program.Hooks.QuestionDisplay, test.TestOver(), test.TestOver());
+        RedisplayQuestion(test.TestOver());
     });
 }
 
@@ -769,9 +769,15 @@ void frmMain::RedisplayActiveChild(const CTest& poTest)
 {
     const QString active = ActiveChildName();
     if (active == u"frmQuestion")
-        callHook(m_program.Hooks.QuestionDisplay, poTest.TestOver(), poTest.TestOver());
+        RedisplayQuestion(poTest.TestOver());
     else if (active == u"frmQuestionList")
         callHook(m_program.Hooks.QuestionListReDisplayAfterSort);
+}
+
+void frmMain::RedisplayQuestion(bool pbShowAnswers)
+{
+    callHook(m_program.Hooks.QuestionDisplayFull, pbShowAnswers, pbShowAnswers, QVariant(), false,
+             false);
 }
 
 QMainWindow& frmMain::MainWindowWidget() const

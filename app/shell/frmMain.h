@@ -108,6 +108,8 @@ private:
     QString ActiveChildName() const;
     // The question window or the question list, whichever is current, after a new order.
     void RedisplayActiveChild(const CTest& poTest);
+    // Shows the current question again, with its answer and explanation or without.
+    void RedisplayQuestion(bool pbShowAnswers);
     QMainWindow& MainWindowWidget() const;
 
     Program& m_program;
