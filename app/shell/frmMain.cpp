@@ -615,27 +615,22 @@ void frmMain::Form_Unload()
 
 void frmMain::Form_Event(QEvent& event)
 {
-    if (event.type() == QEvent::Resize || event.type() == QEvent::WindowStateChange)
+    if (event.type() == QEvent::Resize)
         MDIForm_Resize();
 }
 
 void frmMain::MDIForm_Resize()
 {
-    // A window that cannot be sized stays as it is, without a message.
+    // A window that cannot be sized stays as it is, without a message. The maximised window's
+    // limits are its minimum size: resizing it would take it out of the maximised state.
     try {
         QWidget& window = MainWindowWidget();
-        if (window.isMinimized())
+        if (window.isMinimized() || window.isMaximized())
             return;
-        double width = Twips::fromPixels(window, window.width());
-        double height = Twips::fromPixels(window, window.height());
-        if (window.isMaximized()) {
-            width = std::max(width, kMaximizedMinWidth);
-            height = std::max(height, kMaximizedMinHeight);
-        } else {
-            height = std::max(height, kNormalMinHeight);
-            width = std::max(width, kNormalMinWidth);
-        }
-        const QSize size(Twips::toPixels(window, width), Twips::toPixels(window, height));
+        const double width = Twips::fromPixels(window, window.width());
+        const double height = Twips::fromPixels(window, window.height());
+        const QSize size(Twips::toPixels(window, std::max(width, kNormalMinWidth)),
+                         Twips::toPixels(window, std::max(height, kNormalMinHeight)));
         if (size != window.size())
             window.resize(size);
     } catch (...) {
