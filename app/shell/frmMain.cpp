@@ -40,6 +40,8 @@ const QString kClass = QStringLiteral("frmMain");
 // The private-label code under which every run works: the program has no logon step.
 const QString kBuiltInUser = QStringLiteral("Halvord");
 const QString kCrLf = QStringLiteral("\r\n");
+// The enabled property of a menu entry as the program set it, also while the entry is hidden.
+const char* const kEnabledProperty = "kvEnabled";
 
 // Design size and the resize limits, in twips.
 constexpr double kDesignWidth = 9480;
@@ -325,23 +327,25 @@ void frmMain::MenuEnable(const QString& psMode)
         for (const Cell& cell : Table()) {
             if (cell.column != *column)
                 continue;
-            QAction& entry = objectRef(MenuEntry(QString::fromLatin1(cell.entry)));
+            const QString name = QString::fromLatin1(cell.entry);
+            QAction& entry = objectRef(MenuEntry(name));
             switch (cell.enabled) {
             case Enabled::Keep:
                 break;
             case Enabled::Off:
             case Enabled::On:
-                entry.setEnabled(cell.enabled == Enabled::On);
+                SetMenuEnabled(name, cell.enabled == Enabled::On);
                 break;
             case Enabled::InDebugMode:
-                entry.setEnabled(debugMode());
+                SetMenuEnabled(name, debugMode());
                 break;
             case Enabled::UnlessAnswersWhenComplete:
-                entry.setEnabled(objectRef(m_program.CurrentTest).DisplayAnswerMode() !=
-                                 ansrWhenComplete);
+                SetMenuEnabled(name, objectRef(m_program.CurrentTest).DisplayAnswerMode() !=
+                                         ansrWhenComplete);
                 break;
             case Enabled::WhenQuestionsMarked:
-                entry.setEnabled(
+                SetMenuEnabled(
+                    name,
                     objectRef(objectRef(m_program.CurrentTest).Questions()).MarkedQuestions() >= 1);
                 break;
             }
@@ -507,6 +511,19 @@ QTimer* frmMain::Timer1() const
 QAction* frmMain::MenuEntry(const QString& psName) const
 {
     return Control<QAction>(psName);
+}
+
+void frmMain::SetMenuEnabled(const QString& psName, bool pbEnabled)
+{
+    QAction& entry = objectRef(MenuEntry(psName));
+    entry.setProperty(kEnabledProperty, pbEnabled);
+    entry.setEnabled(pbEnabled);
+}
+
+bool frmMain::MenuEnabled(const QString& psName) const
+{
+    const QVariant enabled = objectRef(MenuEntry(psName)).property(kEnabledProperty);
+    return !enabled.isValid() || enabled.toBool();
 }
 
 void frmMain::Timer1_Timer()

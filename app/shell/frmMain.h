@@ -81,6 +81,10 @@ public:
     QTimer* Timer1() const;
     // A menu entry by its design name ("mnuScore", "mnuPrivateLabel2" ...), while loaded.
     QAction* MenuEntry(const QString& psName) const;
+    // A menu entry's enabled property, which a hidden entry keeps too (a hidden QAction reports
+    // itself disabled): windows set and read entries' enabled state through these two.
+    void SetMenuEnabled(const QString& psName, bool pbEnabled);
+    bool MenuEnabled(const QString& psName) const;
     // Timer1's tick: the question window's count-down, mirrored into a loaded question list.
     void Timer1_Timer();
 
