@@ -22,6 +22,7 @@
 #include "WidgetListBoxFiller.h"
 #include "WidgetListControl.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -299,6 +300,11 @@ std::unique_ptr<QWidget> frmKvTestOptions::CreateWidgets()
     auto* someObjectives = makeControl<QRadioButton>(
         *custom, QStringLiteral("OptObjectives1"), {360, 2760, 5295, kOptionHeight},
         QStringLiteral("test objectives checked below:"));
+    // The page's other option buttons sit in frames of their own, which Qt would still count
+    // among the page's buttons: these two make a group of their own.
+    auto* objectiveChoice = new QButtonGroup(custom);
+    objectiveChoice->addButton(allObjectives);
+    objectiveChoice->addButton(someObjectives);
     auto* objectives =
         makeControl<QListWidget>(*custom, QStringLiteral("lstObjectives"), {360, 3080, 5295, 735});
     objectives->setTextElideMode(Qt::ElideNone);
