@@ -166,6 +166,8 @@ void frmKvOpen::Form_Load()
 {
     try {
         QWidget& window = *Window();
+        // No control box: the window is left through its own buttons.
+        window.setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         m_program.Main().SizeChildForm(window);
         window.setWindowState(Qt::WindowMaximized);
         if (const CPrivateLabel* label = m_program.PrivateLabel.get()) {

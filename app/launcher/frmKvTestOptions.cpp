@@ -25,6 +25,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +188,33 @@ private:
     QString m_delimiter;
 };
 
+// The pages' controls stand where the design put them, sized for a small sans-serif face: the
+// face here is the desktop's sans serif at the largest size (8 points at most) at which the
+// design's longest fixed captions fit the room before the next control.
+QFont pageFont(const QWidget& window)
+{
+    const std::pair<QString, double> captions[] = {
+        {QStringLiteral("How many questions do you want to include in your test?"), 4455 - 360},
+        {QStringLiteral("Do you want to be able to change your answers before scoring the test?"),
+         6240 - 360},
+        {QStringLiteral("Duration:"), 1920 - 1200},
+    };
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    constexpr double kLargest = 8;
+    constexpr double kSmallest = 6;
+    for (double points = kLargest; points >= kSmallest; points -= 0.5) {
+        font.setPointSizeF(points);
+        const QFontMetricsF metrics(font, &window);
+        bool fits = true;
+        for (const auto& [caption, room] : captions)
+            fits = fits && Twips::fromPixels(window, metrics.horizontalAdvance(caption)) < room;
+        if (fits)
+            break;
+    }
+    return font;
+}
+
 QString nowText()
 {
     return Vb::textForm(Service<Clock>::get().now());
@@ -204,6 +232,7 @@ std::unique_ptr<QWidget> frmKvTestOptions::CreateWidgets()
     QWidget& p = *panel;
     panel->setAutoFillBackground(true);
     panel->setPalette(QPalette(Qt::white));
+    panel->setFont(pageFont(p));
     panel->resize(Twips::toPixels(p, 10170), Twips::toPixels(p, 8295));
     panel->Resized = [this] { Form_Resize(); };
     panel->KeyPressed = [this](QKeyEvent& key) {
@@ -391,6 +420,8 @@ void frmKvTestOptions::Form_Load()
 {
     try {
         QWidget& window = *Window();
+        // No control box: the window is left through its own buttons.
+        window.setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         m_program.Main().SizeChildForm(window);
         QTabWidget& strip = TabStrip();
         QWidget& panel = *strip.parentWidget();
@@ -623,16 +654,41 @@ void frmKvTestOptions::FillCertAdaptiveText()
 void frmKvTestOptions::FillStudyText(bool pbMissedQuestionMode)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("FillStudyText"), [&] {
-        Control<QLabel>(QStringLiteral("lblStudyText"))
-            ->setText(TestOptionTexts::Study(pbMissedQuestionMode, MissedQuestionTotal())
+        auto* text = Control<QLabel>(QStringLiteral("lblStudyText"));
+        text->setText(TestOptionTexts::Study(pbMissedQuestionMode, MissedQuestionTotal())
                           .replace(kCrLf, QStringLiteral("\n")));
         auto* total = Control<QLabel>(QStringLiteral("lblTotalQuestions1"));
         total->setVisible(!pbMissedQuestionMode);
         if (!pbMissedQuestionMode)
             total->raise();
-        CountBox(tstStudy)->setVisible(!pbMissedQuestionMode);
+        QLineEdit* count = CountBox(tstStudy);
+        count->setVisible(!pbMissedQuestionMode);
+        PlaceStudyControls(*text, *count, *total);
         boldOkAndCancel(*Control<QTextEdit>(QStringLiteral("rtxtStudyExtraText")));
     });
+}
+
+// The study text leaves empty lines for the missed-question choice and ends with the count
+// question; the design puts those controls on its lines as its own face lays them out. Here
+// they follow the lines as this face lays them out: the count box and its total on the last
+// line, the missed-question choice in the middle of the empty lines.
+void frmKvTestOptions::PlaceStudyControls(const QLabel& poText, QWidget& poCount, QWidget& poTotal)
+{
+    const QFontMetrics metrics(poText.font());
+    const QStringList parts = poText.text().split(u'\n');
+    const int paragraph =
+        metrics.boundingRect(QRect(0, 0, poText.width(), 10000), Qt::TextWordWrap, parts.first())
+            .height();
+    const int lastLine = poText.y() + paragraph + int(parts.size() - 1) * metrics.lineSpacing();
+    const int lastLineCentre = lastLine - metrics.lineSpacing() / 2;
+    poCount.move(poCount.x(), lastLineCentre - poCount.height() / 2);
+    poTotal.move(poTotal.x(), lastLineCentre - poTotal.height() / 2);
+
+    const int gapCentre = (poText.y() + paragraph + lastLine - metrics.lineSpacing()) / 2;
+    auto* question = Control<QLabel>(QStringLiteral("lblStudyMissedQuests"));
+    auto* choice = Control<QWidget>(QStringLiteral("framStudyMissedQuests"));
+    question->move(question->x(), gapCentre - question->height() / 2);
+    choice->move(choice->x(), gapCentre - choice->height() / 2);
 }
 
 void frmKvTestOptions::FillCustomText(bool pbMissedQuestionMode)
@@ -728,7 +784,7 @@ void frmKvTestOptions::AddHorizontalScrollbar(QListWidget& poList, bool pbDelimi
             poList.setItemDelegate(new HiddenKeyDelegate(&poList, psDelimiter));
         const qsizetype cut = pbDelimiter ? psDelimiter.size() : 0;
         // Measured in pixels already: no twips to convert.
-        const QFontMetrics metrics(Window()->font());
+        const QFontMetrics metrics(poList.font());
         int widest = 0;
         for (int row = 0; row < poList.count(); ++row) {
             const QString text = poList.item(row)->text();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
@@ -58,6 +59,7 @@ private:
     void FillCertAdaptiveText();
     void FillCustomText(bool pbMissedQuestionMode);
     void FillStudyText(bool pbMissedQuestionMode);
+    void PlaceStudyControls(const QLabel& poText, QWidget& poCount, QWidget& poTotal);
     void ProcessPermittedModes(const QString& psPermittedModes);
     void RemoveTabItem(const QString& psCaption);
     void InitVScrollBar();
