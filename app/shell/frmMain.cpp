@@ -559,6 +559,8 @@ std::unique_ptr<QWidget> frmMain::CreateWidgets()
     window->setObjectName(kClass);
     window->setWindowTitle(QStringLiteral("MDIForm1"));
     window->resize(Twips::toPixels(*window, kDesignWidth), Twips::toPixels(*window, kDesignHeight));
+    window->setMinimumSize(Twips::toPixels(*window, kMaximizedMinWidth),
+                           Twips::toPixels(*window, kMaximizedMinHeight));
     // The workspace keeps the platform's application-workspace colour.
     auto* workspace = new QMdiArea;
     workspace->setObjectName(QStringLiteral("MDIClient"));
@@ -589,8 +591,13 @@ void frmMain::Form_Load()
         m_program.HistoryDb = std::make_unique<CDbAccess>();
         m_program.HistoryDb->Initialize(m_program.DbConnectString);
         QWidget& window = MainWindowWidget();
-        if (const QScreen* screen = window.screen())
+        if (const QScreen* screen = window.screen()) {
             m_program.Module().WarnFor16ColorDisplays(screen->depth());
+            // Centred at its design size: where it stands when it is not maximised.
+            QRect place = window.geometry();
+            place.moveCenter(screen->availableGeometry().center());
+            window.setGeometry(place);
+        }
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
         Timer1()->stop();
         MenuEnable(QStringLiteral("STARTUP"));

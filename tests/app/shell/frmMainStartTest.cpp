@@ -231,10 +231,12 @@ TEST_F(StartUp, AskUserPausesTheTimerAndRestartsItAfterAFailedQuestion)
     }
 }
 
-TEST_F(StartUp, ANormalWindowIsNeverSmallerThanItsLimits)
+TEST_F(StartUp, TheWindowIsNeverSmallerThanItsLimits)
 {
     start();
     QMainWindow& w = *window();
+    // A maximised window is held by its minimum size.
+    EXPECT_EQ(w.minimumSize(), QSize(Twips::toPixels(w, 8670), Twips::toPixels(w, 7395)));
     w.showNormal();
     const auto sizeInTwips = [&](double width, double height) {
         w.resize(Twips::toPixels(w, width), Twips::toPixels(w, height));

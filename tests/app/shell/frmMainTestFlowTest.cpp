@@ -223,8 +223,9 @@ TEST_F(TestFlow, StartNewTestAsksAccordingToTheTestsStateAndGoesOnOnlyOnYes)
             EXPECT_EQ(boxes.shown[0].title, "Cancel Test?");
         }
         EXPECT_EQ(program->CurrentTest == nullptr, c.removed);
-        if (c.removed)
+        if (c.removed) {
             EXPECT_TRUE(program->KvOpen().IsLoaded());
+        }
         // The count-down of a running test goes on while the candidate stays.
         EXPECT_EQ(timer()->isActive(), c.state == State::Running && !c.removed);
         timer()->stop();
