@@ -540,13 +540,11 @@ void frmMain::Timer1_Timer()
                 continue;
             objectRef(window->findChild<QLabel*>(QStringLiteral("lblTimer")))
                 .setText(objectRef(label).text());
-            {
-                QProgressBar& target =
-                    objectRef(window->findChild<QProgressBar*>(QStringLiteral("prbTimer")));
-                target.setMinimum(objectRef(bar).minimum());
-                target.setMaximum(bar->maximum());
-                target.setValue(bar->value());
-            }
+            QProgressBar& target =
+                objectRef(window->findChild<QProgressBar*>(QStringLiteral("prbTimer")));
+            target.setMinimum(objectRef(bar).minimum());
+            target.setMaximum(bar->maximum());
+            target.setValue(bar->value());
         }
     } catch (...) {
         ShowHandlerError(QStringLiteral("Timer1_Timer"), false);
@@ -661,7 +659,7 @@ void frmMain::MDIForm_Resize()
     }
 }
 
-bool frmMain::ProcessLoginInformation()
+void frmMain::ProcessLoginInformation()
 {
     m_program.UserProfile = std::make_unique<CUserProfile>();
     CUserProfile& profile = *m_program.UserProfile;
@@ -677,7 +675,6 @@ bool frmMain::ProcessLoginInformation()
         profile.UpdateSettings(kBuiltInUser, kBuiltInUser, kBuiltInUser, kBuiltInUser, QString(),
                                password);
     }
-    return true;
 }
 
 void frmMain::LoadPrivateLabelMenus()

@@ -97,8 +97,9 @@ protected:
 
 private:
     void MDIForm_Resize();
-    // Makes sure the built-in user profile is in place.
-    bool ProcessLoginInformation();
+    // Makes sure the built-in user profile is in place; the run has no logon step that could
+    // turn the candidate away.
+    void ProcessLoginInformation();
     void LoadPrivateLabelMenus();
     void ConnectMenuEntries(QMainWindow& poWindow);
     // mnuPrint: the loaded test, with its learning plan once it is over.
