@@ -18,6 +18,7 @@
 #include "Clock.h"
 #include "Controls.h"
 #include "MessageBox.h"
+#include "ObjectRef.h"
 #include "VbConvert.h"
 #include "WidgetListBoxFiller.h"
 #include "WidgetListControl.h"
@@ -532,7 +533,7 @@ void frmKvTestOptions::Display(const QString& psPermittedModes)
         if (IsLoaded())
             Unload();
         Load();
-        CTest& test = *m_program.CurrentTest;
+        CTest& test = objectRef(m_program.CurrentTest);
 
         FillOptions();
         Control<QRadioButton>(QStringLiteral("optChangeAnswers0"))->setChecked(true);
@@ -629,7 +630,7 @@ void frmKvTestOptions::FillOptions()
 void frmKvTestOptions::FillCertText()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("FillCertText"), [&] {
-        const CTest& test = *m_program.CurrentTest;
+        const CTest& test = objectRef(m_program.CurrentTest);
         auto* box = Control<QTextEdit>(QStringLiteral("rtxtCertText"));
         box->setPlainText(
             TestOptionTexts::Certification(test.DefaultQuestions(), test.TimerLength())
@@ -642,7 +643,7 @@ void frmKvTestOptions::FillCertAdaptiveText()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("FillCertAdaptiveText"), [&] {
         auto* label = Control<QLabel>(QStringLiteral("lblCertAdaptiveText"));
-        label->setText(TestOptionTexts::Adaptive(m_program.CurrentTest->TimerLength())
+        label->setText(TestOptionTexts::Adaptive(objectRef(m_program.CurrentTest).TimerLength())
                            .replace(kCrLf, QStringLiteral("\n")));
         label->resize(label->width(), label->heightForWidth(label->width()));
         auto* extra = Control<QTextEdit>(QStringLiteral("rtxtCertAdaptiveExtraText"));
@@ -703,7 +704,7 @@ void frmKvTestOptions::FillCustomText(bool pbMissedQuestionMode)
             sentence->hide();
             question->show();
             total->setText(QStringLiteral("of ") +
-                           QString::number(m_program.CurrentTest->TotalQuestions()));
+                           QString::number(objectRef(m_program.CurrentTest).TotalQuestions()));
             total->adjustSize();
             total->show();
             count->show();
@@ -723,7 +724,7 @@ void frmKvTestOptions::FillCustomText(bool pbMissedQuestionMode)
 void frmKvTestOptions::ProcessPermittedModes(const QString& psPermittedModes)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("ProcessPermittedModes"), [&] {
-        const int32_t caseStudies = m_program.CurrentTest->CaseStudys()->Count();
+        const int32_t caseStudies = objectRef(m_program.CurrentTest).CaseStudys()->Count();
         const auto permits = [&](char digit) { return psPermittedModes.contains(QChar(digit)); };
         if (!permits('2'))
             RemoveTabItem(QStringLiteral("C&ertification Mode"));
@@ -875,7 +876,7 @@ void frmKvTestOptions::cboTimerSettings_Click()
     const bool off = combo->currentData().toInt() == timrOff;
     length->setEnabled(!off);
     if (!off && length->text().isEmpty() && m_program.CurrentTest)
-        length->setText(QString::number(m_program.CurrentTest->TimerLength()));
+        length->setText(QString::number(objectRef(m_program.CurrentTest).TimerLength()));
 }
 
 void frmKvTestOptions::btnCancel_Click(int /*piIndex*/)
@@ -934,7 +935,7 @@ void frmKvTestOptions::btnStartTest_Click(int piIndex)
         }
 
         sessionStarted = true;
-        CTest& test = *m_program.CurrentTest;
+        CTest& test = objectRef(m_program.CurrentTest);
         if (test.TimerMode() != timrOff) {
             test.setTimerStartTime(nowText());
             if (QTimer* timer = m_program.Main().Timer1())
@@ -982,10 +983,11 @@ int32_t frmKvTestOptions::StartTest(int16_t piTestingMode, bool pbMissedQuestion
                                       : QString();
         QVariant missedFlag = pbMissedQuestionMode;
         // An empty caller marker: the engine logs its own failure and answers with its code.
-        return int32_t(m_program.CurrentTest->StartTest(
-            piTestingMode, changeAnswers, displayAnswerMode, graphicsInline, QString(), objectives,
-            questions, timerLength, timerMode, customerID, 0, QVariant(randomize), &missedFlag,
-            missedIDs, QString()));
+        return int32_t(objectRef(m_program.CurrentTest)
+                           .StartTest(piTestingMode, changeAnswers, displayAnswerMode,
+                                      graphicsInline, QString(), objectives, questions, timerLength,
+                                      timerMode, customerID, 0, QVariant(randomize), &missedFlag,
+                                      missedIDs, QString()));
     });
 }
 
@@ -998,7 +1000,7 @@ void frmKvTestOptions::CheckDefaultQuestions(int16_t piTestingMode)
         QLineEdit& box = *CountBox(piTestingMode);
         if (box.text().isEmpty())
             return;
-        const CTest& test = *m_program.CurrentTest;
+        const CTest& test = objectRef(m_program.CurrentTest);
         const int16_t count = Vb::toInt16(box.text());
         const int16_t total = test.TotalQuestions();
         // The range holds for the test's own default as well: a default above the test's
@@ -1102,7 +1104,7 @@ int16_t frmKvTestOptions::GetDefaultQuestions(int16_t piTestingMode)
     return passApplicationErrors(m_err, kClass, QStringLiteral("GetDefaultQuestions"), [&] {
         switch (piTestingMode) {
         case tstCert:
-            return m_program.CurrentTest->DefaultQuestions();
+            return objectRef(m_program.CurrentTest).DefaultQuestions();
         case tstAdaptive:
             return int16_t(0);
         default:
@@ -1129,7 +1131,7 @@ QVariant frmKvTestOptions::GetTimerLength(int16_t piTestingMode)
         case tstStudy:
             return QVariant(int16_t(0));
         case tstCert:
-            return QVariant(m_program.CurrentTest->TimerLength());
+            return QVariant(objectRef(m_program.CurrentTest).TimerLength());
         case tstCustom: {
             const QString text = Control<QLineEdit>(QStringLiteral("txtTimerLength"))->text();
             if (text.isEmpty())
@@ -1169,7 +1171,7 @@ QVariant frmKvTestOptions::GetObjectiveArray(int16_t piTestingMode)
     return passApplicationErrors(m_err, kClass, QStringLiteral("GetObjectiveArray"), [&] {
         QVariantList ids{QVariant()};
         if (piTestingMode == tstStudy || piTestingMode == tstCert) {
-            CObjectives& objectives = *m_program.CurrentTest->Objectives();
+            CObjectives& objectives = *objectRef(m_program.CurrentTest).Objectives();
             for (int32_t position = 1; position <= objectives.Count(); ++position)
                 ids.append(objectives.Item(position, QString())->ObjectiveID());
             return QVariant(ids);

@@ -1,5 +1,7 @@
 #include "LauncherTestSupport.h"
 
+#include "Twips.h"
+
 #include "engine/history/CTestRecord.h"
 #include "engine/questions/CQuestions.h"
 #include "engine/session/CObjectives.h"
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -508,4 +511,39 @@ TEST_F(TestOptions, ShippedTestsAreListedAndStartInEveryOfferedMode)
             program.Main().setTestInProgress(false);
         }
     }
+}
+
+TEST_F(TestOptions, EnterStartsTheModeWhosePageIsShown)
+{
+    load();
+    showTab("&Study Mode");
+    auto* count = control<QLineEdit>("txtDefaultQuestions1");
+    count->setText("4");
+    QTest::keyClick(count, Qt::Key_Return);
+    ASSERT_TRUE(boxes.shown.empty()) << prompts().join("\n").toStdString();
+    EXPECT_FALSE(options().IsLoaded());
+    EXPECT_EQ(program.CurrentTest->TestingMode(), 1);
+}
+
+TEST_F(TestOptions, AWindowLowerThanTheTabStripScrollsIt)
+{
+    load();
+    QWidget& window = *options().Window();
+    QWidget& strip = *control<QWidget>("TabStrip1");
+    auto* bar = control<QScrollBar>("VScroll1");
+    EXPECT_TRUE(bar->isHidden());
+
+    window.showNormal();
+    window.resize(window.width(), Twips::toPixels(window, 4000));
+    QWidget& panel = *strip.parentWidget();
+    EXPECT_FALSE(bar->isHidden());
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_NEAR(bar->maximum(), 6990 - Twips::fromPixels(panel, panel.height()) + 400, 30);
+    bar->setValue(600);
+    EXPECT_EQ(strip.y(), Twips::toPixels(panel, -600));
+    for (const char* page : {"framCert", "framAdaptive", "framStudy", "framCustom"})
+        EXPECT_EQ(control<QWidget>(page)->y(), strip.y() + Twips::toPixels(panel, 400)) << page;
+
+    window.resize(window.width(), Twips::toPixels(window, 9000));
+    EXPECT_TRUE(bar->isHidden());
 }
