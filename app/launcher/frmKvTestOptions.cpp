@@ -35,13 +35,13 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
-#include <cmath>
+#include <algorithm>
+#include <functional>
 
 namespace app {
 namespace {
