@@ -1,17 +1,19 @@
 #include "Program.h"
 
-#include "BrandedCaptions.h"
-
-#include "ProgramFolder.h"
-
-#include <QMainWindow>
-#include <QMdiArea>
+#include "engine/history/CDbAccess.h"
+#include "engine/history/CTestRecord.h"
+#include "engine/session/CTest.h"
+#include "launcher/frmKvOpen.h"
+#include "launcher/frmKvOpenDecision.h"
+#include "launcher/frmKvTestOptions.h"
 
 namespace app {
 
 Program::Program(EditionSettings edition, QString commandLine)
     : m_edition(std::move(edition)), m_commandLine(std::move(commandLine)), m_module(*this),
-      m_splash(*this), m_busy(*this)
+      m_splash(*this), m_busy(*this), m_main(*this), m_kvOpen(std::make_unique<frmKvOpen>(*this)),
+      m_kvOpenDecision(std::make_unique<frmKvOpenDecision>(*this)),
+      m_kvTestOptions(std::make_unique<frmKvTestOptions>(*this))
 {
 }
 
@@ -22,32 +24,14 @@ void Program::Start()
     m_splash.Display(false);
 }
 
-// The main window as far as it stands without the test and history objects: branded from the
-// private-label file and maximised, with an empty workspace.
 void Program::ShowMain()
 {
-    try {
-        PrivateLabel = std::make_unique<CPrivateLabel>();
-        PrivateLabel->Retrieve(Service<ProgramFolder>::get().path() + QStringLiteral("/korsa.plf"),
-                               LogosDisabled());
-        m_mainWindow = std::make_unique<QMainWindow>();
-        m_mainWindow->setObjectName(QStringLiteral("frmMain"));
-        m_mainWindow->setCentralWidget(new QMdiArea);
-        m_mainWindow->setWindowTitle(BrandedCaptions::MainCaption(PrivateLabel.get(), {}));
-        m_mainWindow->showMaximized();
-    } catch (...) {
-        const AppError caught = AppError::current();
-        if (m_err.IsApplicationError(caught))
-            m_err.DisplayApplicationMessage(caught.number, 1, 0, caught.description);
-        else
-            m_err.DisplayErrMessage(caught, QStringLiteral("frmMain"),
-                                    QStringLiteral("MDIForm_Load"), 64);
-    }
+    m_main.Show();
 }
 
 QWidget* Program::MainWindow() const
 {
-    return m_mainWindow.get();
+    return m_main.Window();
 }
 
 bool Program::LogosDisabled() const

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "CPrivateLabel.h"
+#include "CUserProfile.h"
 #include "EditionSettings.h"
 #include "Module1.h"
 #include "WebLinkSubject.h"
+#include "WindowHooks.h"
 #include "frmBusy.h"
 #include "frmKvSplash.h"
+#include "frmMain.h"
 
 #include "TableArray.h"
 
@@ -13,10 +16,16 @@
 #include <cstdint>
 #include <memory>
 
-class QMainWindow;
+class CDbAccess;
+class CTest;
+class CTestRecord;
 class QWidget;
 
 namespace app {
+
+class frmKvOpen;
+class frmKvOpenDecision;
+class frmKvTestOptions;
 
 // The running program: made once in main, it owns the program-wide values that every window
 // shares, the shared procedures and every window, and hands itself to them by reference.
@@ -29,8 +38,9 @@ public:
 
     // The start routine: the splash window, which opens the main window when its time is up.
     void Start();
+    // Shows the main window, which loads it.
     void ShowMain();
-    // The main window while it is shown, else nullptr: the owner of the program's dialogs.
+    // The main window while it is loaded, else nullptr: the owner of the program's dialogs.
     QWidget* MainWindow() const;
 
     const EditionSettings& Edition() const { return m_edition; }
@@ -41,11 +51,27 @@ public:
     Module1& Module() { return m_module; }
     frmKvSplash& Splash() { return m_splash; }
     frmBusy& Busy() { return m_busy; }
+    frmMain& Main() { return m_main; }
+    // The test launcher, the paired-test chooser and the test-options window.
+    frmKvOpen& KvOpen() { return *m_kvOpen; }
+    frmKvOpenDecision& KvOpenDecision() { return *m_kvOpenDecision; }
+    frmKvTestOptions& KvTestOptions() { return *m_kvTestOptions; }
+
+    // The members of the windows that other areas of the program build.
+    WindowHooks Hooks;
 
     // The program-wide values.
     std::unique_ptr<CPrivateLabel> PrivateLabel;
+    QString DbConnectString;
+    std::unique_ptr<CDbAccess> HistoryDb;
+    std::unique_ptr<CUserProfile> UserProfile;
+    // The loaded test, or none.
+    std::shared_ptr<CTest> CurrentTest;
     QString CurrentTestFile;
     bool CurrentTestIsDemo = false;
+    // The candidate's last session of the loaded test, or none.
+    std::shared_ptr<CTestRecord> PrevSessionTestRecord;
+    // The tests the launcher lists, (column, row): column 2 is the vendor code.
     TableArray TestListCache;
     // 0 practice test, 1 objective review, 2 lesson review.
     int32_t TestCategory = 0;
@@ -59,7 +85,10 @@ private:
     Module1 m_module;
     frmKvSplash m_splash;
     frmBusy m_busy;
-    std::unique_ptr<QMainWindow> m_mainWindow;
+    frmMain m_main;
+    std::unique_ptr<frmKvOpen> m_kvOpen;
+    std::unique_ptr<frmKvOpenDecision> m_kvOpenDecision;
+    std::unique_ptr<frmKvTestOptions> m_kvTestOptions;
 };
 
 } // namespace app

@@ -5,9 +5,13 @@
 #include "CFileAccess.h"
 #include "CObjectives.h"
 #include "CQuestions.h"
+#include "CRecommendations.h"
+#include "CReferenceProducts.h"
 #include "CTestRecord.h"
 #include "Common.h"
+#include "LearningPlanBuilder.h"
 #include "ObjectRef.h"
+#include "StudyReferences.h"
 #include "TestHeaderRow.h"
 #include "Trap.h"
 #include "VbConvert.h"
@@ -41,7 +45,9 @@ float singlePrecision(const QVariant& value)
 
 CTest::CTest()
     : m_testRecord(std::make_shared<CTestRecord>()), m_objectives(std::make_shared<CObjectives>()),
-      m_questions(std::make_shared<CQuestions>()), m_caseStudys(std::make_shared<CCaseStudys>())
+      m_questions(std::make_shared<CQuestions>()), m_caseStudys(std::make_shared<CCaseStudys>()),
+      m_referenceProducts(std::make_shared<CReferenceProducts>()),
+      m_recommendations(std::make_shared<CRecommendations>())
 {
 }
 
@@ -106,14 +112,16 @@ QString CTest::GetGraphicsLocation(const QString& psParent)
     });
 }
 
-ReturnType CTest::GetReferences(const QVariant&, const QString&, QVariant&, const QString&,
+ReturnType CTest::GetReferences(const QVariant& pvID, const QString& psType,
+                                QVariant& pvReferenceArray, const QString& psPublisher,
                                 const QString& psParent)
 {
     return raiseOrLog(
         m_err, psParent, site(QStringLiteral("GetReferences"), false),
         [&] {
             IsInitialized();
-            RuntimeError::raise(RuntimeError::NotSupported);
+            pvReferenceArray = StudyReferences::fullReferencesArray(
+                m_dataAccess, m_id, pvID, psType, psPublisher, m_errorKey);
             return enuSUCCESS;
         },
         enuFAILURE);
@@ -127,14 +135,18 @@ ReturnType CTest::Retrieve(const QVariant& plTestID, const QVariant& pbFreeTest,
 
 void CTest::RetrieveReferenceProducts(const QString& psParent)
 {
-    raiseOrLog(m_err, psParent, site(QStringLiteral("RetrieveReferenceProducts"), true),
-               [] { RuntimeError::raise(RuntimeError::NotSupported); });
+    raiseOrLog(m_err, psParent, site(QStringLiteral("RetrieveReferenceProducts"), true), [&] {
+        m_referenceProducts->Initialize(m_dataAccess);
+        m_referenceProducts->Retrieve(m_id);
+    });
 }
 
-void CTest::RetrieveRecomendations(const QVariant&)
+void CTest::RetrieveRecomendations(const QVariant& pvResellerID)
 {
-    wrapErrors(m_err, kClass, QStringLiteral("RetrieveRecomendations"),
-               [] { RuntimeError::raise(RuntimeError::NotSupported); });
+    wrapErrors(m_err, kClass, QStringLiteral("RetrieveRecomendations"), [&] {
+        m_recommendations->Initialize(m_dataAccess);
+        m_recommendations->Retrieve(m_id, pvResellerID);
+    });
 }
 
 ReturnType CTest::RetrieveTestOnly(const QVariant& plTestID, const QVariant& pbFreeTest,
@@ -151,13 +163,17 @@ ReturnType CTest::RetrieveTestArr(const QVariant& plTestID, const QVariant& pbFr
                     &pvTestArr);
 }
 
-ReturnType CTest::GetLearningPlan(QVariant&, const QString& psParent)
+ReturnType CTest::GetLearningPlan(QVariant& pvLearningPlanArray, const QString& psParent)
 {
     return raiseOrLog(
         m_err, psParent, site(QStringLiteral("GetLearningPlan"), true),
         [&] {
             IsInitialized();
-            RuntimeError::raise(RuntimeError::NotSupported);
+            // A failure of the objective scores is logged there; the plan then has no rows.
+            TableArray scoreByObjective;
+            GetScoreByObjective(scoreByObjective);
+            pvLearningPlanArray = LearningPlanBuilder(LearningPlanLinks::fromUserSettings())
+                                      .Build(scoreByObjective, objectRef(m_questions).NewEnum());
             return enuSUCCESS;
         },
         enuFAILURE);

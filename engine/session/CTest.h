@@ -73,8 +73,8 @@ public:
     int16_t PassingScore() const { return m_passingScore; }
     std::shared_ptr<CQuestions> Questions() const { return m_questions; }
     std::shared_ptr<CObjectives> Objectives() const { return m_objectives; }
-    // The reference products arrive with their own collection class; until then there is none.
-    std::shared_ptr<CReferenceProducts> ReferenceProducts() const { return nullptr; }
+    // Filled by RetrieveReferenceProducts.
+    std::shared_ptr<CReferenceProducts> ReferenceProducts() const { return m_referenceProducts; }
     bool RandomizeQuestions() const { return m_randomizeQuestions; }
     QString ResellerID() const { return m_resellerID; }
     bool PrintButton() const { return m_printButton; }
@@ -95,8 +95,8 @@ public:
     int16_t TotalQuestions() const { return m_totalQuestions; }
     // Present from the start of an adaptive session.
     std::shared_ptr<CAdaptiveTest> AdaptiveTest() const { return m_adaptiveTest; }
-    // The recommendations arrive with their own collection class; until then there are none.
-    std::shared_ptr<CRecommendations> Recommendations() const { return nullptr; }
+    // Filled by RetrieveRecomendations.
+    std::shared_ptr<CRecommendations> Recommendations() const { return m_recommendations; }
     std::shared_ptr<CCaseStudys> CaseStudys() const { return m_caseStudys; }
     QString About() const;
     // Binds the object to the test content file at psConnectStr (which must exist) and the
@@ -120,17 +120,18 @@ public:
     ReturnType GetScoreBySubObjective(TableArray& pScoreArray, const QString& psParent = QString());
     // Seconds left of the timer; below 0 once the time is up. 0 after a logged failure.
     int16_t GetTimeRemaining(const QString& psParent = QString());
-    // Study references arrive with the references of the test; until then this fails as not
-    // supported.
+    // The study references of one question ("QUESTION") or objective ("OBJECTIVE") as a
+    // FullReferencesArray in pvReferenceArray, left Empty when it has none; an empty psPublisher
+    // takes every publisher.
     ReturnType GetReferences(const QVariant& pvID, const QString& psType,
                              QVariant& pvReferenceArray, const QString& psPublisher = QString(),
                              const QString& psParent = QString());
     // Loads the header, the objectives with their sub-objectives, and the case studies.
     ReturnType Retrieve(const QVariant& plTestID, const QVariant& pbFreeTest,
                         const QString& psParent = QString());
-    // Arrive with the reference products and recommendations; until then they fail as not
-    // supported.
+    // Loads the test's reference products into ReferenceProducts.
     void RetrieveReferenceProducts(const QString& psParent = QString());
+    // Loads the test's recommendations into Recommendations; always raises its failures.
     void RetrieveRecomendations(const QVariant& pvResellerID = 0);
     // Starts a session with the candidate's options: keeps only the chosen objectives and
     // selects the questions. pbMissedQuestionMode, when given, is written back as a flag. Fails
@@ -167,8 +168,8 @@ public:
     // the file holds no header row.
     ReturnType RetrieveTestArr(const QVariant& plTestID, const QVariant& pbFreeTest,
                                QVariantList& pvTestArr, const QString& psParent = QString());
-    // The learning plan arrives with the study references; until then this fails as not
-    // supported.
+    // The learning plan of the scored session (LearningPlanBuilder), or Empty when no reference
+    // of its questions qualifies.
     ReturnType GetLearningPlan(QVariant& pvLearningPlanArray, const QString& psParent = QString());
 
 private:
@@ -197,6 +198,8 @@ private:
     std::shared_ptr<CObjectives> m_objectives;
     std::shared_ptr<CQuestions> m_questions;
     std::shared_ptr<CCaseStudys> m_caseStudys;
+    std::shared_ptr<CReferenceProducts> m_referenceProducts;
+    std::shared_ptr<CRecommendations> m_recommendations;
     int32_t m_id = 0;
     QString m_name;
     QString m_description;

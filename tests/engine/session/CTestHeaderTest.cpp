@@ -299,19 +299,4 @@ TEST_F(SessionTest, AFileThatCannotBeReadFailsTheRetrieve)
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
-TEST_F(SessionTest, MembersOfTheReferencesPieceAreNotSupportedYet)
-{
-    const auto test = loaded(install());
-    EXPECT_EQ(test->ReferenceProducts(), nullptr);
-    EXPECT_EQ(test->Recommendations(), nullptr);
-    QVariant out;
-    EXPECT_EQ(test->GetReferences("a11", "QUESTION", out), enuFAILURE);
-    EXPECT_EQ(test->GetLearningPlan(out), enuFAILURE);
-    EXPECT_EQ(raisedBy([&] { test->RetrieveReferenceProducts(kProgramCallerMarker); }).source,
-              "CTest.RetrieveReferenceProducts");
-    const AppError raised = raisedBy([&] { test->RetrieveRecomendations(); });
-    EXPECT_EQ(raised.source, "CTest.RetrieveRecomendations");
-    EXPECT_TRUE(raised.description.contains("[438]")) << raised.description.toStdString();
-}
-
 } // namespace

@@ -3,6 +3,8 @@
 #include "CAdaptiveTest.h"
 #include "CObjective.h"
 #include "CObjectives.h"
+#include "CRecommendations.h"
+#include "CReferenceProducts.h"
 #include "SessionFixture.h"
 
 namespace {
@@ -37,6 +39,51 @@ TEST_F(SessionTest, TheSampleTestRunsAWholeAdaptiveSession)
     QVariant percent;
     ASSERT_EQ(test->GetScoreByTest(byTest, percent), enuSUCCESS);
     EXPECT_DOUBLE_EQ(percent.toDouble(), 20.0);
+}
+
+// What the score report, the question window and printing ask of a loaded test: its reference
+// products, its recommendations, a question's study references and the learning plan.
+TEST_F(SessionTest, TheSampleTestGivesReferencesRecommendationsAndALearningPlan)
+{
+    const auto test = loaded(install(fileBytes(kSample), QStringLiteral("sample.zuv")));
+    test->RetrieveReferenceProducts(kProgramCallerMarker);
+    EXPECT_GE(test->ReferenceProducts()->Count(), 6);
+    test->RetrieveRecomendations();
+    EXPECT_GE(test->Recommendations()->Count(), 1);
+
+    QStringList objectives;
+    for (int position = 1; position <= test->Objectives()->Count(); ++position)
+        objectives << test->Objectives()->Item(position)->ObjectiveID();
+    ASSERT_EQ(start(*test, tstStudy, ansrWhenComplete, objectives, 10), enuSUCCESS);
+    const QString first = test->Questions()->GetCurrentQuestionID();
+    QVariant references;
+    ASSERT_EQ(test->GetReferences(first, QStringLiteral("QUESTION"), references), enuSUCCESS);
+    const TableArray rows = references.value<TableArray>();
+    ASSERT_GE(rows(0, 0).toInt(), 1);
+    EXPECT_EQ(rows.upperBound(1), 10);
+    EXPECT_FALSE(rows(3, 1).toString().isEmpty());
+
+    // Nothing answered: every objective scores 0 and its references make the plan.
+    ASSERT_EQ(test->EndTest(), enuSUCCESS);
+    QVariant plan;
+    ASSERT_EQ(test->GetLearningPlan(plan), enuSUCCESS);
+    const TableArray planRows = plan.value<TableArray>();
+    ASSERT_GE(planRows.upperBound(2), 1);
+    EXPECT_EQ(planRows.upperBound(1), 11);
+    EXPECT_TRUE(planRows(4, 1).toString().startsWith("0/"));
+}
+
+TEST_F(SessionTest, ReferencesAndThePlanOfATestNotInitializedFailAsTheCallerAsks)
+{
+    CTest test;
+    QVariant out;
+    EXPECT_EQ(test.GetReferences("q1", "QUESTION", out), enuFAILURE);
+    EXPECT_EQ(test.GetLearningPlan(out), enuFAILURE);
+    EXPECT_FALSE(out.isValid());
+    EXPECT_EQ(raisedBy([&] { test.RetrieveReferenceProducts(kProgramCallerMarker); }).source,
+              "CTest.RetrieveReferenceProducts");
+    EXPECT_EQ(raisedBy([&] { test.RetrieveRecomendations(); }).source,
+              "CTest.RetrieveRecomendations");
 }
 
 } // namespace

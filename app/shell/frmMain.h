@@ -1,0 +1,126 @@
+#pragma once
+
+#include "CError.h"
+#include "Form.h"
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CTest;
+class CTestRecord;
+class QAction;
+class QMainWindow;
+class QMdiArea;
+class QTimer;
+
+namespace app {
+
+class Program;
+
+// The program's multiple-document main window: the hub that every other window calls. It
+// prepares the history database, the branding and the built-in profile at start-up, carries the
+// menu bar and its states, the one-second Timer1 and the commands that start, navigate, score and
+// close a test. Its public members stand in the order in which the other windows bind to them.
+class frmMain : public Form {
+public:
+    explicit frmMain(Program& program);
+    ~frmMain() override;
+
+    bool TestInProgress() const { return m_testInProgress; }
+    void setTestInProgress(bool pbInProgress) { m_testInProgress = pbInProgress; }
+    void TestStartNewTest();
+    void NavigatePrevious();
+    void NavigateNext();
+    void NavigateGoTo();
+    void NavigateQuestionList();
+    void NavigateAnswer();
+    void TestScoreTest();
+    void NavigateSortByQuestions();
+    void NavigateSortByObjectives();
+    void NavigateReviewMarked();
+    void OptionsTestOptions();
+    void OptionsUserProfile();
+    void MenuPrint(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
+                   bool pbHistoricalPrintScoreRequest, const QVariant& pvScoreHistory = {},
+                   const QVariant& pvScoreHistoryObjectives = {},
+                   bool pbHistoricalPrintLearningPlanRequest = false,
+                   const QVariant& pvLearningPlan = {});
+    void MenuPrivateLabel(int16_t piIndex);
+    // Places a child window (its top-level widget) over the main window's client area.
+    void SizeChildForm(QWidget& poForm);
+    void RemoveExistingTest();
+    // Sets the menu entries for a state ("STARTUP", "TESTLAUNCH", "TESTOPTIONS", "STARTTEST",
+    // "MARKED", "ENDTEST"; any letter case); any other name changes nothing.
+    void MenuEnable(const QString& psMode);
+    // The application name, followed by "  -  " and the text when one is given.
+    void SetCaption(const std::optional<QString>& pvText = std::nullopt);
+    void TestLogoff();
+    void HelpAbout();
+    void HelpAboutCurrentTest();
+    // Help file 1 "TestHelp.hlp", 2 "HowTo.hlp", 3 "CaseStudyHelp.hlp", 4 "PolicyBBS.hlp".
+    void MenuShowHelp(int16_t piHelpFile);
+    void RetrieveTest(const QString& psTestFile, bool pbDemoTest);
+    // A modal question with Timer1 paused while it is open; the button pressed (6 Yes, 1 OK, 7
+    // No, 2 Cancel).
+    int16_t AskUser(const QString& psMsg, int16_t piButtons, const QString& psTitle);
+    std::shared_ptr<CTestRecord> GetPrevSessionTestRecord(const QString& psTestFile);
+    void RetrieveTestScoreInfo(const QVariant& pvTestStartDate, const QString& psTestName);
+
+    // The workspace in which the child windows stand, while the window is loaded.
+    QMdiArea* Workspace() const;
+    // The top-level widget of a child window (launcher, options, question window ...): a
+    // sub-window of the workspace named psName that holds poContent. A child window's
+    // CreateWidgets returns it, and its Form_Load places it with SizeChildForm.
+    std::unique_ptr<QWidget> CreateChildWindow(const QString& psName,
+                                               std::unique_ptr<QWidget> poContent);
+    // The one-second count-down timer, while the window is loaded.
+    QTimer* Timer1() const;
+    // A menu entry by its design name ("mnuScore", "mnuPrivateLabel2" ...), while loaded.
+    QAction* MenuEntry(const QString& psName) const;
+    // A menu entry's enabled property, which a hidden entry keeps too (a hidden QAction reports
+    // itself disabled): windows set and read entries' enabled state through these two.
+    void SetMenuEnabled(const QString& psName, bool pbEnabled);
+    bool MenuEnabled(const QString& psName) const;
+    // Timer1's tick: the question window's count-down, mirrored into a loaded question list.
+    void Timer1_Timer();
+
+protected:
+    std::unique_ptr<QWidget> CreateWidgets() override;
+    void Form_Load() override;
+    bool Form_QueryUnload() override;
+    void Form_Unload() override;
+    void Form_Event(QEvent& event) override;
+
+private:
+    void MDIForm_Resize();
+    // Makes sure the built-in user profile is in place; the run has no logon step that could
+    // turn the candidate away.
+    void ProcessLoginInformation();
+    void LoadPrivateLabelMenus();
+    void ConnectMenuEntries(QMainWindow& poWindow);
+    // mnuPrint: the loaded test, with its learning plan once it is over.
+    void PrintRequest();
+    // Runs a menu entry's command; an error ends in a message box under the handler's name.
+    void RunClick(const QString& psHandler, const std::function<void()>& command,
+                  bool pbShowAllAsErrors);
+    void ShowHandlerError(const QString& psHandler, bool pbShowAllAsErrors);
+    void UnloadOtherWindows();
+    // The name of the workspace's current child window; empty when there is none.
+    QString ActiveChildName() const;
+    // The question window or the question list, whichever is current, after a new order.
+    void RedisplayActiveChild(const CTest& poTest);
+    // Shows the current question again, with its answer and explanation or without.
+    void RedisplayQuestion(bool pbShowAnswers);
+    QMainWindow& MainWindowWidget() const;
+
+    Program& m_program;
+    CError m_err;
+    bool m_testInProgress = false;
+    QString m_helpFile;
+};
+
+} // namespace app

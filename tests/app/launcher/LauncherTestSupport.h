@@ -1,0 +1,182 @@
+#pragma once
+
+#include "../shell/ShellTestSupport.h"
+
+#include "launcher/frmKvOpen.h"
+#include "launcher/frmKvOpenDecision.h"
+#include "launcher/frmKvTestOptions.h"
+#include "shell/Program.h"
+
+#include "engine/history/PasswordHashCost.h"
+
+#include "Win1252.h"
+
+#include <QPushButton>
+#include <QStringList>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+// A small test content file of the layout the engine reads: objectives of nine questions each
+// (three of every difficulty, enough for an adaptive session), four answers a question.
+struct FixtureTest {
+    QString vendorCode = QStringLiteral("KV-100");
+    QString name = QStringLiteral("Fixture Test");
+    QString permittedModes = QStringLiteral("1234");
+    int objectives = 2;
+    int questionsPerObjective = 9;
+    int defaultQuestions = 10;
+    int timerLength = 30;
+    bool caseStudy = false;
+
+    QByteArray bytes() const
+    {
+        const auto row = [](int key, const QStringList& fields) {
+            return QString::number(key) + u'=' + fields.join(QStringLiteral("<z|>")) +
+                   QStringLiteral("\r\n");
+        };
+        const int questions = objectives * questionsPerObjective;
+        QString text = QStringLiteral("[Test]\r\n");
+        text += row(1, {"500",
+                        name,
+                        "True",
+                        "",
+                        "1",
+                        "",
+                        "A fixture",
+                        vendorCode,
+                        "",
+                        "",
+                        "",
+                        "",
+                        "False",
+                        QString::number(timerLength),
+                        QString::number(defaultQuestions),
+                        "700",
+                        "",
+                        "",
+                        "",
+                        "2",
+                        permittedModes,
+                        "",
+                        "1"});
+        text += QStringLiteral("[NextKeys]\r\nQuestions=%1\r\nAnswers=%2\r\n")
+                    .arg(questions + 1)
+                    .arg(questions * 4 + 1);
+        text += QStringLiteral("[Objectives]\r\n");
+        for (int o = 1; o <= objectives; ++o)
+            text += row(o, {QString::number(o), "500", QStringLiteral("Objective %1").arg(o), "",
+                            "", "", "", ""});
+        text += QStringLiteral("[SubObjectives]\r\n");
+        for (int o = 1; o <= objectives; ++o)
+            text += row(o, {QStringLiteral("%1.1").arg(o), "Sub", QString::number(o), "0"});
+        text += QStringLiteral("[Questions]\r\n");
+        for (int q = 1; q <= questions; ++q) {
+            const int objective = (q - 1) / questionsPerObjective + 1;
+            const int difficulty = (q - 1) % 3 + 1;
+            text += row(q, {QString::number(q), QString::number(objective),
+                            QStringLiteral("Question %1?").arg(q), "Because.", "False", "True",
+                            QString::number(difficulty), "", "", "", "1",
+                            QStringLiteral("%1.1").arg(objective), "", "0", ""});
+        }
+        text += QStringLiteral("[Answers]\r\n");
+        for (int a = 1; a <= questions * 4; ++a)
+            text += row(a, {QString::number(a), QString::number((a - 1) / 4 + 1),
+                            QStringLiteral("Answer %1").arg(a), "", a % 4 == 1 ? "1" : "0"});
+        text += QStringLiteral("[CaseStudies]\r\n");
+        if (caseStudy)
+            text += row(1, {"CS1", "A case",
+                            "<casestudy><tab tabdescription=\"Background\"><csoption "
+                            "optiondescription=\"Overview\" optiontext=\"A firm.\"/></tab>"
+                            "</casestudy>"});
+        text += QStringLiteral("[QuestionCaseStudyLinks]\r\n");
+        if (caseStudy)
+            text += row(1, {"1", "CS1"});
+        return Win1252::encode(text);
+    }
+};
+
+// The program started on a program folder of our own: the main window loads, prepares its
+// history database and profile and opens the launcher on the Tests folder.
+class LauncherFixture : public ::testing::Test {
+protected:
+    LauncherFixture() : program(testEdition(), {}) { copyShipped(folder, "korsa.plf"); }
+
+    void addTest(const QString& fileName, const FixtureTest& test = {})
+    {
+        writeFile(testPath(fileName), test.bytes());
+    }
+    void addFile(const QString& fileName, const QByteArray& bytes)
+    {
+        writeFile(testPath(fileName), bytes);
+    }
+    QString testPath(const QString& fileName) const
+    {
+        return folder.file(QStringLiteral("Tests/") + fileName);
+    }
+
+    // Loads the main window, which opens the launcher.
+    void start() { program.ShowMain(); }
+
+    app::frmKvOpen& launcher() { return program.KvOpen(); }
+    app::frmKvOpenDecision& chooser() { return program.KvOpenDecision(); }
+    app::frmKvTestOptions& options() { return program.KvTestOptions(); }
+    QTreeWidget* tree() { return launcher().Control<QTreeWidget>(QStringLiteral("treTestList")); }
+
+    // The tree as text: each root, then its children indented.
+    QStringList treeText()
+    {
+        QStringList lines;
+        QTreeWidget* t = tree();
+        if (!t)
+            return lines;
+        for (int r = 0; r < t->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* root = t->topLevelItem(r);
+            lines << root->text(0);
+            for (int c = 0; c < root->childCount(); ++c)
+                lines << QStringLiteral("  ") + root->child(c)->text(0);
+        }
+        return lines;
+    }
+
+    QTreeWidgetItem* node(const QString& text)
+    {
+        const QList<QTreeWidgetItem*> found =
+            tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    // Selects the node as a click does and presses Start.
+    void startNode(const QString& text)
+    {
+        QTreeWidgetItem* item = node(text);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        tree()->setCurrentItem(item);
+        launcher().Control<QPushButton>(QStringLiteral("btnOK"))->click();
+    }
+
+    QStringList cacheRows() const
+    {
+        QStringList rows;
+        const TableArray& cache = program.TestListCache;
+        for (int row = 1; row <= cache.upperBound(2); ++row)
+            rows << cache(1, row).toString() + u'|' + cache(2, row).toString() + u'|' +
+                        cache(3, row).toString();
+        return rows;
+    }
+
+    QStringList prompts() const
+    {
+        QStringList shown;
+        for (const auto& box : boxes.shown)
+            shown << box.prompt;
+        return shown;
+    }
+
+    TempProgramFolder folder;
+    ScriptedBoxes boxes;
+    PasswordHashCost cheapest = PasswordHashCost::lowest();
+    Service<PasswordHashCost>::Scoped hashCost{cheapest};
+    FixedClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 30))};
+    Service<Clock>::Scoped clockScope{clock};
+    app::Program program;
+};
