@@ -1,0 +1,73 @@
+#include "TagLanguage.h"
+
+namespace TagLanguage {
+
+namespace {
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+std::optional<uint32_t> hexPair(QStringView digits)
+{
+    const int high = hexDigit(digits[0]);
+    const int low = hexDigit(digits[1]);
+    if (high < 0 || low < 0)
+        return std::nullopt;
+    return uint32_t(high * 16 + low);
+}
+
+char16_t foldAscii(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+}
+
+} // namespace
+
+std::optional<uint32_t> namedColour(const QString& name)
+{
+    static const std::array<std::pair<QStringView, uint32_t>, 6> names = {{{u"black", kBlack},
+                                                                           {u"blue", kBlue},
+                                                                           {u"green", kGreen},
+                                                                           {u"red", kRed},
+                                                                           {u"white", kWhite},
+                                                                           {u"yellow", kYellow}}};
+    for (const auto& [colourName, colour] : names)
+        if (name == colourName)
+            return colour;
+    return std::nullopt;
+}
+
+std::optional<uint32_t> hexColour(const QString& value)
+{
+    if (!value.startsWith(u'#'))
+        return std::nullopt;
+    const QString digits = value.mid(1) + QStringLiteral("FFFFFF");
+    const auto red = hexPair(QStringView(digits).mid(0, 2));
+    const auto green = hexPair(QStringView(digits).mid(2, 2));
+    const auto blue = hexPair(QStringView(digits).mid(4, 2));
+    if (!red || !green || !blue)
+        return std::nullopt;
+    return colourValue(*red, *green, *blue);
+}
+
+bool sameTagName(QStringView text, QStringView tag)
+{
+    if (text.size() != tag.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (foldAscii(text[i]) != foldAscii(tag[i]))
+            return false;
+    return true;
+}
+
+} // namespace TagLanguage

@@ -1,0 +1,112 @@
+#include "OrrinControl.h"
+#include "RichTextTestSupport.h"
+#include "TagLanguage.h"
+
+#include <QPalette>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int32_t kMargin = 10;
+
+QString sentences(int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("Which of these settings keeps the address after a restart? ");
+    return text;
+}
+
+void expectSizeRule(const OrrinControl& control)
+{
+    EXPECT_EQ(control.ActualUserControlWidth(), control.ActualRichTextboxWidth() + kMargin);
+    EXPECT_EQ(control.ActualUserControlHeight(), control.ActualRichTextboxHeight() + kMargin);
+}
+
+TEST(Fitting, WidthIsTheGivenOneOrTheDefault)
+{
+    OrrinControl control;
+    for (const auto& [given, expected] :
+         std::vector<std::pair<int32_t, int32_t>>{{3000, 3000}, {0, 9675}, {-20, 9675}}) {
+        control.Fill("[b]A short answer[/b]", given);
+        EXPECT_EQ(control.ActualRichTextboxWidth(), expected) << given;
+        expectSizeRule(control);
+    }
+}
+
+TEST(Fitting, HeightGrowsWithTheText)
+{
+    OrrinControl control;
+    int32_t previous = 0;
+    for (int count : {1, 4, 16, 64}) {
+        control.Fill(sentences(count), 4000);
+        EXPECT_GT(control.ActualRichTextboxHeight(), previous) << count;
+        EXPECT_EQ(control.ActualRichTextboxWidth(), 4000);
+        expectSizeRule(control);
+        previous = control.ActualRichTextboxHeight();
+    }
+}
+
+TEST(Fitting, LargerFontsGrowTheBoxInSteps)
+{
+    OrrinControl control;
+    control.Fill("Big", 4000);
+    const int32_t plain = control.ActualRichTextboxHeight();
+    control.Fill("[font size='40']Big[/font]", 4000);
+    const int32_t large = control.ActualRichTextboxHeight();
+    EXPECT_GT(large, plain);
+    EXPECT_EQ((large - plain) % 500, 0);
+    EXPECT_LE(large - plain, 1500);
+    EXPECT_EQ(control.ActualRichTextboxWidth(), 4000);
+}
+
+TEST(Fitting, AnUnbrokenLineWidensTheBoxByThreeStepsAtMost)
+{
+    OrrinControl control;
+    control.Fill(QString(400, u'x') + " end", 1500);
+    EXPECT_EQ(control.ActualRichTextboxWidth(), 3000);
+    expectSizeRule(control);
+}
+
+TEST(Fitting, SizePropertiesKeepTheSizeRule)
+{
+    OrrinControl control;
+    control.Fill("text", 2000);
+    const int32_t height = control.ActualRichTextboxHeight();
+    control.setActualRichTextboxWidth(0);
+    control.setActualRichTextboxWidth(-5);
+    control.setActualRichTextboxHeight(0);
+    EXPECT_EQ(control.ActualRichTextboxWidth(), 2000);
+    EXPECT_EQ(control.ActualRichTextboxHeight(), height);
+    control.setActualRichTextboxWidth(3000);
+    EXPECT_EQ(control.ActualRichTextboxWidth(), 3000);
+    EXPECT_EQ(control.ActualUserControlWidth(), 3010);
+    control.setActualRichTextboxHeight(1200);
+    EXPECT_EQ(control.ActualUserControlHeight(), 1210);
+    control.setActualRichTextboxHeight(INT32_MAX);
+    EXPECT_EQ(control.ActualRichTextboxHeight(), 491505);
+    expectSizeRule(control);
+    control.setActualRichTextboxHeight(1200);
+    // The box fits its text already: no step, the control only takes the box's size plus margin.
+    control.RemoveScrollbars();
+    EXPECT_EQ(control.ActualRichTextboxWidth(), 3000);
+    EXPECT_EQ(control.ActualRichTextboxHeight(), 1200);
+    expectSizeRule(control);
+}
+
+TEST(Fitting, BackColourCanBeSetAfterFill)
+{
+    OrrinControl control;
+    control.Fill("[bgcolor]blue[/bgcolor]answer");
+    EXPECT_EQ(control.ActualBackcolor(), TagLanguage::kBlue);
+    control.Fill("answer");
+    EXPECT_EQ(control.ActualBackcolor(), TagLanguage::kWhite);
+    control.setActualBackcolor(TagLanguage::kYellow);
+    EXPECT_EQ(control.ActualBackcolor(), TagLanguage::kYellow);
+    EXPECT_EQ(colourValueOf(control.palette().color(QPalette::Window)), TagLanguage::kWhite);
+    // A system colour is not taken.
+    control.setActualBackcolor(0x80000005u);
+    EXPECT_EQ(control.ActualBackcolor(), TagLanguage::kYellow);
+}
+
+} // namespace
