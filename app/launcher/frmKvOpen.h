@@ -1,0 +1,66 @@
+#pragma once
+
+#include "shell/CError.h"
+#include "shell/Form.h"
+
+#include "KeyedList.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QTreeWidgetItem;
+
+namespace app {
+
+class Program;
+
+// The test launcher: the tests of the Tests folder in a tree of lesson reviews, practice tests
+// (one entry for each paired listing) and demo tests. The folder is read once per run into the
+// program's TestListCache; every later Display rebuilds the tree from the cache. Start hands the
+// chosen file to the main window, or a paired entry to the paired-test chooser.
+class frmKvOpen : public Form {
+public:
+    explicit frmKvOpen(Program& program);
+    ~frmKvOpen() override;
+
+    void Display();
+
+    // The text of the heading box, lines separated by CR LF.
+    static QString HeaderText();
+
+    void btnOK_Click();
+    void btnTestHistory_Click();
+    void btnLogoff_Click();
+    void btnHelp_Click();
+    void imgPrivateLabel_Click();
+    void treTestList_NodeClick(QTreeWidgetItem* poNode);
+    void treTestList_DblClick();
+
+protected:
+    std::unique_ptr<QWidget> CreateWidgets() override;
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    void Form_Resize();
+    void InitTree();
+    void CleanUpTree();
+    // Reads every test's header into TestListCache and the tree; returns a line for each test
+    // file that could not be read.
+    QStringList ScanTestsFolder();
+    void RebuildFromCache();
+    // Adds the node of one installed test by the kind its file name gives it.
+    void AddTestNode(const QString& psFileName, const QString& psVendorCode,
+                     const QString& psTestName);
+    bool ShowAsModifiedListing(const QString& psCode, QString& psTitle);
+    void Start();
+    void ShowHandlerError(const QString& psProcedure);
+
+    Program& m_program;
+    CError m_err;
+    // Both codes of every paired listing that has its entry in the tree being built.
+    std::unique_ptr<KeyedList<QString>> m_pairCodes;
+};
+
+} // namespace app
