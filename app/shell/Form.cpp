@@ -11,6 +11,13 @@ namespace {
 // the message boxes and menus that Qt shows as windows of their own.
 const char* const kLoadedFormProperty = "kvLoadedForm";
 
+// Every window object that exists, so that the main window can unload the others by name.
+QList<Form*>& allForms()
+{
+    static QList<Form*> forms;
+    return forms;
+}
+
 } // namespace
 
 // Routes the top-level widget's events to the window object.
@@ -35,10 +42,14 @@ private:
     Form& m_form;
 };
 
-Form::Form() : m_relay(std::make_unique<EventRelay>(*this)) {}
+Form::Form() : m_relay(std::make_unique<EventRelay>(*this))
+{
+    allForms().append(this);
+}
 
 Form::~Form()
 {
+    allForms().removeOne(this);
     delete m_window.data();
     delete m_dropped.data();
 }
@@ -84,7 +95,9 @@ bool Form::OnClose()
 void Form::Show()
 {
     Load();
-    m_window->show();
+    // The load handler may have unloaded the window again.
+    if (IsLoaded())
+        m_window->show();
 }
 
 void Form::ShowModal()
@@ -97,6 +110,23 @@ void Form::ShowModal()
     if (IsLoaded())
         loop.exec();
     m_modalLoop = nullptr;
+}
+
+QList<Form*> Form::LoadedForms()
+{
+    QList<Form*> loaded;
+    for (Form* form : allForms())
+        if (form->IsLoaded())
+            loaded.append(form);
+    return loaded;
+}
+
+Form* Form::LoadedForm(const QString& psName)
+{
+    for (Form* form : allForms())
+        if (form->IsLoaded() && form->Window()->objectName() == psName)
+            return form;
+    return nullptr;
 }
 
 QList<QWidget*> Form::LoadedWindows()

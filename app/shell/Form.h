@@ -41,6 +41,10 @@ public:
 
     // The top-level widgets of every loaded window of the program.
     static QList<QWidget*> LoadedWindows();
+    // Every loaded window object of the program, in the order the objects were made.
+    static QList<Form*> LoadedForms();
+    // The loaded window whose top-level widget has that name, or nullptr.
+    static Form* LoadedForm(const QString& psName);
 
 protected:
     // Builds the window's widget tree, its controls named as the design names them.

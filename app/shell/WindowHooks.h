@@ -16,10 +16,9 @@ struct WindowHooks {
     std::function<void()> QuestionProcessQuestion;
     // frmQuestion: "Previous", "Next", or an empty text for the go-to dialog.
     std::function<void(const QString& psDirection)> QuestionAdvanceQuestion;
-    // frmQuestion.Display with no question ID and false for its last two flags.
-    std::function<void(bool pbGraphicsMode, bool pbShowCorrect)> QuestionDisplay;
-    // frmQuestion.Display with every argument: the test-options window shows the first question
-    // of a new session (no question ID, the adaptive numbering restarted, no question-list button).
+    // frmQuestion.Display. The test-options window shows the first question of a new session
+    // with it; the main window's commands show the current question again (no question ID and
+    // false for the last two flags).
     std::function<void(bool pbGraphicsMode, bool pbShowCorrect, const QVariant& pvQuestionID,
                        bool pbInitializeAdaptiveQuestNumOrder, bool pbDisplayQuestionListButton)>
         QuestionDisplayFull;

@@ -1,90 +1,786 @@
 #include "frmMain.h"
 
+#include "BrandedCaptions.h"
+#include "MainMenuTree.h"
+#include "MenuStates.h"
 #include "Program.h"
 
+#include "engine/content/CFileAccess.h"
+#include "engine/history/CDbAccess.h"
+#include "engine/history/CTestRecord.h"
+#include "engine/history/CTestRecords.h"
+#include "engine/history/HistoryDatabaseFile.h"
+#include "engine/questions/CQuestions.h"
+#include "engine/session/CTest.h"
+#include "launcher/frmKvOpen.h"
+#include "launcher/frmKvTestOptions.h"
+
+#include "MessageBox.h"
+#include "ObjectRef.h"
+#include "ProgramFolder.h"
+#include "Trap.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace app {
+namespace {
+
+const QString kClass = QStringLiteral("frmMain");
+// The private-label code under which every run works: the program has no logon step.
+const QString kBuiltInUser = QStringLiteral("Halvord");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Design size and the resize limits, in twips.
+constexpr double kDesignWidth = 9480;
+constexpr double kDesignHeight = 5775;
+constexpr double kMaximizedMinWidth = 8670;
+constexpr double kMaximizedMinHeight = 7395;
+constexpr double kNormalMinWidth = 10200;
+constexpr double kNormalMinHeight = 8700;
+// What a child window leaves of the main window's width and height.
+constexpr double kChildWidthMargin = 185;
+constexpr double kChildHeightMargin = 750;
+
+constexpr int16_t kYesNoQuestion = 36;
+constexpr int16_t kYesNoCancelQuestion = 35;
+constexpr int16_t kOkCancelQuestion = 33;
+
+QString programFolder()
+{
+    return Service<ProgramFolder>::get().path();
+}
+
+// A control or entry that may be missing fails as an object that is not set.
+template <class T> T& objectRef(T* object)
+{
+    if (!object)
+        RuntimeError::raise(RuntimeError::ObjectNotSet);
+    return *object;
+}
+
+template <class T> T& objectRef(const std::unique_ptr<T>& object)
+{
+    return objectRef(object.get());
+}
+
+// The window of another area of the program, while it is loaded.
+QWidget* loadedWindow(const QString& name)
+{
+    Form* form = Form::LoadedForm(name);
+    return form ? form->Window() : nullptr;
+}
+
+void hideWindow(const QString& name)
+{
+    if (QWidget* window = loadedWindow(name))
+        window->hide();
+}
+
+void unloadWindow(const QString& name)
+{
+    if (Form* form = Form::LoadedForm(name))
+        form->Unload();
+}
+
+template <class... Args, class Hook> void callHook(const Hook& hook, Args&&... args)
+{
+    if (hook)
+        hook(std::forward<Args>(args)...);
+}
+
+} // namespace
 
 frmMain::frmMain(Program& program) : m_program(program) {}
 
 frmMain::~frmMain() = default;
 
-void frmMain::TestStartNewTest() {}
-void frmMain::NavigatePrevious() {}
-void frmMain::NavigateNext() {}
-void frmMain::NavigateGoTo() {}
-void frmMain::NavigateQuestionList() {}
-void frmMain::NavigateAnswer() {}
-void frmMain::TestScoreTest() {}
-void frmMain::NavigateSortByQuestions() {}
-void frmMain::NavigateSortByObjectives() {}
-void frmMain::NavigateReviewMarked() {}
-void frmMain::OptionsTestOptions() {}
-void frmMain::OptionsUserProfile() {}
-void frmMain::MenuPrint(bool, bool, bool, const QVariant&, const QVariant&, bool, const QVariant&)
+void frmMain::TestStartNewTest()
 {
+    passApplicationErrors(m_err, kClass, QStringLiteral("TestStartNewTest"), [&] {
+        if (m_testInProgress) {
+            if (AskUser(QStringLiteral(
+                            "Are you sure you want to cancel this test and start a new one?"),
+                        kYesNoCancelQuestion, QStringLiteral("Cancel Test?")) != MessageBox::Yes)
+                return;
+        } else if (m_program.CurrentTest && m_program.CurrentTest->TestOver()) {
+            // The test is over, so no count-down runs under this question.
+            if (Service<MessageBox>::get().Show(
+                    QStringLiteral("Are you sure you want to close this test?") + kCrLf +
+                        QStringLiteral("You will no longer be able to review your answers."),
+                    kYesNoCancelQuestion, QStringLiteral("Cancel Test?")) != MessageBox::Yes)
+                return;
+        }
+        RemoveExistingTest();
+        m_program.KvOpen().Display();
+    });
 }
-void frmMain::MenuPrivateLabel(int16_t) {}
-void frmMain::SizeChildForm(QWidget&) {}
-void frmMain::RemoveExistingTest() {}
-void frmMain::MenuEnable(const QString&) {}
-void frmMain::SetCaption(const std::optional<QString>&) {}
-void frmMain::TestLogoff() {}
-void frmMain::HelpAbout() {}
-void frmMain::HelpAboutCurrentTest() {}
-void frmMain::MenuShowHelp(int16_t) {}
-void frmMain::RetrieveTest(const QString&, bool) {}
-int16_t frmMain::AskUser(const QString&, int16_t, const QString&)
+
+void frmMain::NavigatePrevious()
 {
-    return 0;
+    passApplicationErrors(m_err, kClass, QStringLiteral("NavigatePrevious"), [&] {
+        callHook(m_program.Hooks.QuestionAdvanceQuestion, QStringLiteral("Previous"));
+    });
 }
-std::shared_ptr<CTestRecord> frmMain::GetPrevSessionTestRecord(const QString&)
+
+void frmMain::NavigateNext()
 {
-    return nullptr;
+    passApplicationErrors(m_err, kClass, QStringLiteral("NavigateNext"), [&] {
+        callHook(m_program.Hooks.QuestionAdvanceQuestion, QStringLiteral("Next"));
+    });
 }
-void frmMain::RetrieveTestScoreInfo(const QVariant&, const QString&) {}
+
+void frmMain::NavigateGoTo()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("NavigateGoTo"),
+                          [&] { callHook(m_program.Hooks.QuestionAdvanceQuestion, QString()); });
+}
+
+void frmMain::NavigateQuestionList()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("NavigateQuestionList"), [&] {
+        callHook(m_program.Hooks.QuestionProcessQuestion);
+        hideWindow(QStringLiteral("frmQuestion"));
+        unloadWindow(QStringLiteral("frmCaseStudy"));
+        unloadWindow(QStringLiteral("frmExhibit"));
+        const QString current =
+            objectRef(objectRef(m_program.CurrentTest).Questions()).GetCurrentQuestionID();
+        callHook(m_program.Hooks.QuestionListDisplay, current);
+    });
+}
+
+void frmMain::NavigateAnswer()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("NavigateAnswer"), [&] {
+        callHook(m_program.Hooks.QuestionProcessQuestion);
+        if (objectRef(m_program.CurrentTest).TestingMode() != tstCert)
+            RedisplayQuestion(true);
+    });
+}
+
+void frmMain::TestScoreTest()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("TestScoreTest"), [&] {
+        callHook(m_program.Hooks.QuestionProcessQuestion);
+        CTest& test = objectRef(m_program.CurrentTest);
+        if (test.TestOver()) {
+            hideWindow(QStringLiteral("frmQuestion"));
+            hideWindow(QStringLiteral("frmQuestionList"));
+            callHook(m_program.Hooks.ScoreReportDisplay, false, QVariant(), QVariant());
+            return;
+        }
+        // An adaptive test ends without asking.
+        if (test.TestingMode() != tstAdaptive &&
+            AskUser(QStringLiteral("Are you sure you want to end your test?"), kOkCancelQuestion,
+                    QStringLiteral("End Test?")) != MessageBox::Ok)
+            return;
+        unloadWindow(QStringLiteral("frmCaseStudy"));
+        unloadWindow(QStringLiteral("frmExhibit"));
+        hideWindow(QStringLiteral("frmQuestion"));
+        hideWindow(QStringLiteral("frmQuestionList"));
+        callHook(m_program.Hooks.ScoreReportDisplay, false, QVariant(), QVariant());
+        MenuEnable(QStringLiteral("ENDTEST"));
+        m_testInProgress = false;
+    });
+}
+
+void frmMain::NavigateSortByQuestions()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("NavigateSortByQuestions"), [&] {
+        CTest& test = objectRef(m_program.CurrentTest);
+        CQuestions& questions = objectRef(test.Questions());
+        questions.setUseOriginalNavOrder(true);
+        questions.setNavOrderTypeInUse(enuDefault);
+        MenuEntry(QStringLiteral("mnuSortObjectives"))->setChecked(false);
+        MenuEntry(QStringLiteral("mnuSortQuestions"))->setChecked(true);
+        const QString active = ActiveChildName();
+        if (active == u"frmQuestion") {
+            RedisplayQuestion(test.TestOver());
+            if (questions.NavOrderTypeInUse() == enuDefault)
+                Service<MessageBox>::get().Show(
+                    QStringLiteral("Navigation order has been changed to Default Order."), 0,
+                    QString());
+        } else if (active == u"frmQuestionList") {
+            callHook(m_program.Hooks.QuestionListReDisplayAfterSort);
+        }
+    });
+}
+
+void frmMain::NavigateSortByObjectives()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("NavigateSortByObjectives"), [&] {
+        CTest& test = objectRef(m_program.CurrentTest);
+        test.CustomNavigate(enuObjective);
+        MenuEntry(QStringLiteral("mnuSortObjectives"))->setChecked(true);
+        MenuEntry(QStringLiteral("mnuSortQuestions"))->setChecked(false);
+        RedisplayActiveChild(test);
+    });
+}
+
+void frmMain::NavigateReviewMarked()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("NavigateReviewMarked"), [&] {
+        CTest& test = objectRef(m_program.CurrentTest);
+        test.CustomNavigate(enuMarked);
+        CQuestions& questions = objectRef(test.Questions());
+        if (questions.CustomNavLength() <= 0) {
+            // Nothing is marked: back to the default order, on the question shown.
+            questions.setUseOriginalNavOrder(true);
+            questions.setNavOrderTypeInUse(enuDefault);
+            return;
+        }
+        QVariant first = questions.GetIDForQuestionNumber(1);
+        questions.JumpToQuestionID(first, kProgramCallerMarker);
+        RedisplayQuestion(test.TestOver());
+    });
+}
+
+void frmMain::OptionsTestOptions()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("OptionsTestOptions"),
+                          [&] { callHook(m_program.Hooks.InTestOptionsDisplay); });
+}
+
+void frmMain::OptionsUserProfile()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("OptionsUserProfile"),
+                          [&] { callHook(m_program.Hooks.UserProfileDisplay, int16_t(2)); });
+}
+
+void frmMain::MenuPrint(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
+                        bool pbHistoricalPrintScoreRequest, const QVariant& pvScoreHistory,
+                        const QVariant& pvScoreHistoryObjectives,
+                        bool pbHistoricalPrintLearningPlanRequest, const QVariant& pvLearningPlan)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("MenuPrint"), [&] {
+        callHook(m_program.Hooks.Print, pbPrintCurrentQuestion, pbTestHistoryRequest,
+                 pbHistoricalPrintScoreRequest, pvScoreHistory, pvScoreHistoryObjectives,
+                 pbHistoricalPrintLearningPlanRequest, pvLearningPlan);
+    });
+}
+
+void frmMain::MenuPrivateLabel(int16_t piIndex)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("MenuPrivateLabel"), [&] {
+        QAction* element = MenuEntry(QStringLiteral("mnuPrivateLabel") + QString::number(piIndex));
+        if (!element)
+            RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+        const QString caption = element->text();
+        const PrivateLabelMenu& entry = objectRef(m_program.PrivateLabel).Menus().Item(caption);
+        const QString extra = entry.extra.trimmed();
+        if (!extra.isEmpty())
+            callHook(m_program.Hooks.PostProductUpdateRequest, caption, entry.target, extra);
+        else
+            m_program.Module().OpenWithShell(entry.target);
+    });
+}
+
+void frmMain::SizeChildForm(QWidget& poForm)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("SizeChildForm"), [&] {
+        const QWidget& main = MainWindowWidget();
+        const double width = Twips::fromPixels(main, main.width()) - kChildWidthMargin;
+        const double height = Twips::fromPixels(main, main.height()) - kChildHeightMargin;
+        poForm.move(0, 0);
+        poForm.resize(Twips::toPixels(main, width),
+                      height > 0 ? Twips::toPixels(main, height) : poForm.height());
+    });
+}
+
+void frmMain::RemoveExistingTest()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("RemoveExistingTest"), [&] {
+        if (QTimer* timer = Timer1())
+            timer->stop();
+        m_program.CurrentTest.reset();
+        callHook(m_program.Hooks.ReleasePrinter);
+        UnloadOtherWindows();
+        MenuEnable(QStringLiteral("STARTUP"));
+        m_testInProgress = false;
+    });
+}
+
+void frmMain::MenuEnable(const QString& psMode)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("MenuEnable"), [&] {
+        using namespace MenuStates;
+        std::optional<Column> column = ColumnOf(psMode);
+        if (IsStartTest(psMode))
+            column = StartTestColumn(objectRef(m_program.CurrentTest).TestingMode());
+        if (!column)
+            return;
+        // Each cell reads what it needs when it is reached, so that a failure stops the state at
+        // that entry with the earlier ones set.
+        const auto debugMode = [&] { return objectRef(m_program.PrivateLabel).InDebugMode(); };
+        for (const Cell& cell : Table()) {
+            if (cell.column != *column)
+                continue;
+            QAction& entry = objectRef(MenuEntry(QString::fromLatin1(cell.entry)));
+            switch (cell.enabled) {
+            case Enabled::Keep:
+                break;
+            case Enabled::Off:
+            case Enabled::On:
+                entry.setEnabled(cell.enabled == Enabled::On);
+                break;
+            case Enabled::InDebugMode:
+                entry.setEnabled(debugMode());
+                break;
+            case Enabled::UnlessAnswersWhenComplete:
+                entry.setEnabled(objectRef(m_program.CurrentTest).DisplayAnswerMode() !=
+                                 ansrWhenComplete);
+                break;
+            case Enabled::WhenQuestionsMarked:
+                entry.setEnabled(
+                    objectRef(objectRef(m_program.CurrentTest).Questions()).MarkedQuestions() >= 1);
+                break;
+            }
+            switch (cell.visible) {
+            case Visible::Keep:
+                break;
+            case Visible::Hidden:
+            case Visible::Shown:
+                entry.setVisible(cell.visible == Visible::Shown);
+                break;
+            case Visible::InDebugMode:
+                entry.setVisible(debugMode());
+                break;
+            }
+            if (cell.caption) {
+                const QString caption = QString::fromLatin1(cell.caption);
+                entry.setText(caption.contains(u"%1")
+                                  ? caption.arg(objectRef(m_program.CurrentTest).Name())
+                                  : caption);
+            }
+        }
+    });
+}
+
+void frmMain::SetCaption(const std::optional<QString>& pvText)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("SetCaption"), [&] {
+        MainWindowWidget().setWindowTitle(
+            BrandedCaptions::MainCaption(m_program.PrivateLabel.get(), pvText));
+    });
+}
+
+void frmMain::TestLogoff()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("TestLogoff"), [&] { Unload(); });
+}
+
+void frmMain::HelpAbout()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("HelpAbout"),
+                          [&] { m_program.Splash().Display(true); });
+}
+
+void frmMain::HelpAboutCurrentTest()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("HelpAboutCurrentTest"),
+                          [&] { callHook(m_program.Hooks.AboutCurrentTestDisplay); });
+}
+
+void frmMain::MenuShowHelp(int16_t piHelpFile)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("MenuShowHelp"), [&] {
+        static const QString files[] = {QStringLiteral("TestHelp.hlp"), QStringLiteral("HowTo.hlp"),
+                                        QStringLiteral("CaseStudyHelp.hlp"),
+                                        QStringLiteral("PolicyBBS.hlp")};
+        if (piHelpFile >= 1 && piHelpFile <= 4)
+            m_program.Module().OpenHelpFile(files[piHelpFile - 1]);
+    });
+}
+
+void frmMain::RetrieveTest(const QString& psTestFile, bool pbDemoTest)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("RetrieveTest"), [&] {
+        m_program.CurrentTest = std::make_shared<CTest>();
+        CTest& test = *m_program.CurrentTest;
+        // A failed Initialize is logged; Retrieve then raises "Object not initialized.".
+        test.Initialize(psTestFile, QStringLiteral("LocalIface"), enuFile);
+        test.Retrieve(QStringLiteral("1"), false, kProgramCallerMarker);
+        test.RetrieveReferenceProducts(kProgramCallerMarker);
+        m_program.PrevSessionTestRecord = GetPrevSessionTestRecord(psTestFile);
+        m_program.KvTestOptions().Display(test.PermittedModes());
+        m_program.CurrentTestIsDemo = pbDemoTest;
+        m_program.CurrentTestFile = psTestFile;
+        QString code = test.VendorTest();
+        if ((m_program.TestCategory == 1 || m_program.TestCategory == 2) &&
+            (code.startsWith(QStringLiteral("OR-")) || code.startsWith(QStringLiteral("OR_"))))
+            code = code.mid(3);
+        SetCaption(QStringLiteral("(") + code + QStringLiteral(") ") + test.Name());
+    });
+}
+
+int16_t frmMain::AskUser(const QString& psMsg, int16_t piButtons, const QString& psTitle)
+{
+    return passApplicationErrors(m_err, kClass, QStringLiteral("AskUser"), [&] {
+        QTimer* timer = Timer1();
+        const bool wasRunning = timer && timer->isActive();
+        if (timer)
+            timer->stop();
+        // The count-down goes on after the question whatever became of it.
+        const auto restore = [&] {
+            if (wasRunning && timer)
+                timer->start();
+        };
+        int16_t answer = 0;
+        try {
+            answer = Service<MessageBox>::get().Show(psMsg, piButtons, psTitle);
+        } catch (...) {
+            restore();
+            throw;
+        }
+        restore();
+        return answer;
+    });
+}
+
+std::shared_ptr<CTestRecord> frmMain::GetPrevSessionTestRecord(const QString& psTestFile)
+{
+    return passApplicationErrors(m_err, kClass, QStringLiteral("GetPrevSessionTestRecord"), [&] {
+        CTestRecords records;
+        records.Initialize(psTestFile, QString(), kProgramCallerMarker);
+        std::shared_ptr<CTestRecord> previous;
+        if (records.Retrieve(objectRef(m_program.UserProfile).UniqueID().toInt(),
+                             kProgramCallerMarker) == enuSUCCESS)
+            previous = records.PreviousSessionTestRecord(objectRef(m_program.CurrentTest).ID(),
+                                                         kProgramCallerMarker);
+        return previous;
+    });
+}
+
+void frmMain::RetrieveTestScoreInfo(const QVariant& pvTestStartDate, const QString& psTestName)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("RetrieveTestScoreInfo"), [&] {
+        CDbAccess& history = objectRef(m_program.HistoryDb);
+        QVariant scoreHistory;
+        history.RetrieveScoreHistory(objectRef(m_program.UserProfile).UniqueID().toInt(),
+                                     pvTestStartDate, scoreHistory);
+        if (!scoreHistory.isValid()) {
+            Service<MessageBox>::get().Show(QStringLiteral("Score information not found for ") +
+                                                psTestName + kCrLf + QStringLiteral("taken ") +
+                                                pvTestStartDate.toString() + QStringLiteral("."),
+                                            0, QStringLiteral("User score lookup warning"));
+            return;
+        }
+        QVariant objectives;
+        history.RetrieveScoreHistoryObjs(scoreHistory.toList().value(0).toInt(), objectives);
+        callHook(m_program.Hooks.ScoreReportDisplay, true, scoreHistory, objectives);
+    });
+}
+
 QMdiArea* frmMain::Workspace() const
 {
-    return nullptr;
+    return Window() ? qobject_cast<QMdiArea*>(MainWindowWidget().centralWidget()) : nullptr;
 }
-std::unique_ptr<QWidget> frmMain::CreateChildWindow(const QString&, std::unique_ptr<QWidget>)
+
+std::unique_ptr<QWidget> frmMain::CreateChildWindow(const QString& psName,
+                                                    std::unique_ptr<QWidget> poContent)
 {
-    return nullptr;
+    auto child = std::make_unique<QMdiSubWindow>();
+    child->setObjectName(psName);
+    // The window object drops its widgets itself when it unloads.
+    child->setAttribute(Qt::WA_DeleteOnClose, false);
+    child->setWidget(poContent.release());
+    if (QMdiArea* workspace = Workspace())
+        workspace->addSubWindow(child.get());
+    return child;
 }
+
 QTimer* frmMain::Timer1() const
 {
-    return nullptr;
+    return Control<QTimer>(QStringLiteral("Timer1"));
 }
-QAction* frmMain::MenuEntry(const QString&) const
+
+QAction* frmMain::MenuEntry(const QString& psName) const
 {
-    return nullptr;
+    return Control<QAction>(psName);
 }
-void frmMain::Timer1_Timer() {}
+
+void frmMain::Timer1_Timer()
+{
+    try {
+        callHook(m_program.Hooks.QuestionUpdateTimer);
+        QWidget* question = loadedWindow(QStringLiteral("frmQuestion"));
+        if (!question)
+            return;
+        const QLabel* label = question->findChild<QLabel*>(QStringLiteral("lblTimer"));
+        const QProgressBar* bar = question->findChild<QProgressBar*>(QStringLiteral("prbTimer"));
+        for (QWidget* window : Form::LoadedWindows()) {
+            if (window->objectName() != u"frmQuestionList")
+                continue;
+            objectRef(window->findChild<QLabel*>(QStringLiteral("lblTimer")))
+                .setText(objectRef(label).text());
+            {
+                QProgressBar& target =
+                    objectRef(window->findChild<QProgressBar*>(QStringLiteral("prbTimer")));
+                target.setMinimum(objectRef(bar).minimum());
+                target.setMaximum(bar->maximum());
+                target.setValue(bar->value());
+            }
+        }
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("Timer1_Timer"), false);
+    }
+}
+
 std::unique_ptr<QWidget> frmMain::CreateWidgets()
 {
     auto window = std::make_unique<QMainWindow>();
-    window->setObjectName(QStringLiteral("frmMain"));
-    window->setCentralWidget(new QMdiArea);
+    window->setObjectName(kClass);
+    window->setWindowTitle(QStringLiteral("MDIForm1"));
+    window->resize(Twips::toPixels(*window, kDesignWidth), Twips::toPixels(*window, kDesignHeight));
+    // The workspace keeps the platform's application-workspace colour.
+    auto* workspace = new QMdiArea;
+    workspace->setObjectName(QStringLiteral("MDIClient"));
+    window->setCentralWidget(workspace);
+    MainMenuTree::Build(*window);
+    ConnectMenuEntries(*window);
+
+    auto* timer = new QTimer(window.get());
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(1000);
+    QObject::connect(timer, &QTimer::timeout, [this] { Timer1_Timer(); });
+
+    // Context help: the program's help file.
+    auto* help = new QShortcut(QKeySequence::HelpContents, window.get());
+    QObject::connect(help, &QShortcut::activated,
+                     [this] { m_program.Module().OpenHelpFile(m_helpFile); });
     return window;
 }
-void frmMain::Form_Load() {}
+
+void frmMain::Form_Load()
+{
+    try {
+        m_helpFile = programFolder() + QStringLiteral("/testhelp.hlp");
+        m_program.TestCategory = 0;
+        m_program.DbConnectString = HistoryDatabaseFile::connectString(programFolder());
+        // The first start makes the history database with its tables.
+        HistoryDatabaseFile::createIfMissing(m_program.DbConnectString);
+        m_program.HistoryDb = std::make_unique<CDbAccess>();
+        m_program.HistoryDb->Initialize(m_program.DbConnectString);
+        QWidget& window = MainWindowWidget();
+        if (const QScreen* screen = window.screen())
+            m_program.Module().WarnFor16ColorDisplays(screen->depth());
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+        Timer1()->stop();
+        MenuEnable(QStringLiteral("STARTUP"));
+        m_program.PrivateLabel = std::make_unique<CPrivateLabel>();
+        m_program.PrivateLabel->Retrieve(programFolder() + QStringLiteral("/korsa.plf"),
+                                         m_program.LogosDisabled());
+        LoadPrivateLabelMenus();
+        SetCaption();
+        window.show();
+        ProcessLoginInformation();
+        m_program.TestListCache = TableArray(3, 0);
+        TestStartNewTest();
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("MDIForm_Load"), false);
+    }
+}
+
 bool frmMain::Form_QueryUnload()
 {
-    return true;
+    try {
+        return AskUser(QStringLiteral("Are you sure you want to exit?"), kYesNoQuestion,
+                       QStringLiteral("Confirm Exit?")) == MessageBox::Yes;
+    } catch (...) {
+        // A question that could not be asked keeps the window and the running test.
+        ShowHandlerError(QStringLiteral("MDIForm_QueryUnload"), false);
+        return false;
+    }
 }
-void frmMain::Form_Unload() {}
-void frmMain::Form_Event(QEvent&) {}
-void frmMain::MDIForm_Resize() {}
+
+void frmMain::Form_Unload()
+{
+    try {
+        UnloadOtherWindows();
+        callHook(m_program.Hooks.ReleasePrinter);
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("MDIForm_Unload"), false);
+    }
+}
+
+void frmMain::Form_Event(QEvent& event)
+{
+    if (event.type() == QEvent::Resize)
+        MDIForm_Resize();
+}
+
+void frmMain::MDIForm_Resize()
+{
+    // A window that cannot be sized stays as it is, without a message. The maximised window's
+    // limits are its minimum size: resizing it would take it out of the maximised state.
+    try {
+        QWidget& window = MainWindowWidget();
+        if (window.isMinimized() || window.isMaximized())
+            return;
+        const double width = Twips::fromPixels(window, window.width());
+        const double height = Twips::fromPixels(window, window.height());
+        const QSize size(Twips::toPixels(window, std::max(width, kNormalMinWidth)),
+                         Twips::toPixels(window, std::max(height, kNormalMinHeight)));
+        if (size != window.size())
+            window.resize(size);
+    } catch (...) {
+    }
+}
+
 bool frmMain::ProcessLoginInformation()
 {
+    m_program.UserProfile = std::make_unique<CUserProfile>();
+    CUserProfile& profile = *m_program.UserProfile;
+    profile.Initialize(m_program.DbConnectString);
+    profile.RetrieveSettings(kBuiltInUser);
+    const QString& password = m_program.Edition().BuiltInProfilePassword.reveal();
+    if (!profile.ProfileExists(kBuiltInUser)) {
+        profile.SaveSettings(kBuiltInUser, kBuiltInUser, kBuiltInUser, kBuiltInUser, QString(),
+                             kBuiltInUser, password);
+    } else if (!profile.PasswordMatches(password)) {
+        // A profile kept from another edition: put the fixed fields and this edition's password
+        // into that row, never a second row of the same name.
+        profile.UpdateSettings(kBuiltInUser, kBuiltInUser, kBuiltInUser, kBuiltInUser, QString(),
+                               password);
+    }
     return true;
 }
-void frmMain::LoadPrivateLabelMenus() {}
-void frmMain::RunClick(const QString&, void (frmMain::*)(), bool) {}
-void frmMain::ShowHandlerError(const QString&, bool) {}
+
+void frmMain::LoadPrivateLabelMenus()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("LoadPrivateLabelMenus"), [&] {
+        const CPrivateLabel& label = objectRef(m_program.PrivateLabel);
+        MenuEntry(QStringLiteral("mnuAbout"))->setText(BrandedCaptions::AboutMenuCaption(label));
+        QAction* before = MenuEntry(QStringLiteral("mnuSep4"));
+        QMenu* help = MenuEntry(QStringLiteral("mnuHelp"))->menu();
+        for (int16_t index = 1; index <= label.Menus().Count(); ++index) {
+            auto* element = new QAction(label.Menus().Item(index).caption, help);
+            element->setObjectName(QStringLiteral("mnuPrivateLabel") + QString::number(index));
+            help->insertAction(before, element);
+            QObject::connect(element, &QAction::triggered, [this, index] {
+                RunClick(
+                    QStringLiteral("mnuPrivateLabel_Click"),
+                    [this, index] { MenuPrivateLabel(index); }, false);
+            });
+        }
+    });
+}
+
+void frmMain::ConnectMenuEntries(QMainWindow& poWindow)
+{
+    struct Handler {
+        const char* entry;
+        std::function<void()> command;
+        // These show application errors in the error box too.
+        bool showAllAsErrors;
+    };
+    const Handler handlers[] = {
+        {"mnuOpen", [this] { TestStartNewTest(); }, false},
+        {"mnuScore", [this] { TestScoreTest(); }, false},
+        {"mnuPrint", [this] { PrintRequest(); }, false},
+        {"mnuLogoff", [this] { TestLogoff(); }, false},
+        {"mnuExit", [this] { Unload(); }, true},
+        {"mnuCopyCell", [this] { callHook(m_program.Hooks.ScoreReportCopyGridCellContents); },
+         true},
+        {"mnuPrevious", [this] { NavigatePrevious(); }, false},
+        {"mnuNext", [this] { NavigateNext(); }, false},
+        {"mnuGoTo", [this] { NavigateGoTo(); }, false},
+        {"mnuQuestionList", [this] { NavigateQuestionList(); }, false},
+        {"mnuAnswer", [this] { NavigateAnswer(); }, false},
+        {"mnuSortQuestions", [this] { NavigateSortByQuestions(); }, false},
+        {"mnuSortObjectives", [this] { NavigateSortByObjectives(); }, false},
+        {"mnuReviewMarked", [this] { NavigateReviewMarked(); }, false},
+        {"mnuTestOptions", [this] { OptionsTestOptions(); }, false},
+        {"mnuUserProfile", [this] { OptionsUserProfile(); }, false},
+        {"mnuContents", [this] { MenuShowHelp(2); }, true},
+        {"mnuAbout", [this] { HelpAbout(); }, false},
+        {"mnuAboutTest", [this] { HelpAboutCurrentTest(); }, false},
+        {"mnuMsgBoardPolicy", [this] { MenuShowHelp(4); }, false},
+    };
+    for (const Handler& handler : handlers) {
+        const QString entry = QString::fromLatin1(handler.entry);
+        QAction* action = poWindow.findChild<QAction*>(entry);
+        QObject::connect(action, &QAction::triggered,
+                         [this, entry, command = handler.command, all = handler.showAllAsErrors] {
+                             RunClick(entry + QStringLiteral("_Click"), command, all);
+                         });
+    }
+}
+
+void frmMain::PrintRequest()
+{
+    QVariant learningPlan;
+    CTest& test = objectRef(m_program.CurrentTest);
+    // The engine logs a failure of the plan; the print then goes without it.
+    if (test.TestOver())
+        test.GetLearningPlan(learningPlan);
+    MenuPrint(false, false, false, QVariant(), QVariant(), false, learningPlan);
+}
+
+void frmMain::RunClick(const QString& psHandler, const std::function<void()>& command,
+                       bool pbShowAllAsErrors)
+{
+    try {
+        command();
+    } catch (...) {
+        ShowHandlerError(psHandler, pbShowAllAsErrors);
+    }
+}
+
+void frmMain::ShowHandlerError(const QString& psHandler, bool pbShowAllAsErrors)
+{
+    const AppError caught = AppError::current();
+    if (!pbShowAllAsErrors && m_err.IsApplicationError(caught))
+        m_err.DisplayApplicationMessage(caught.number, 1, 0, caught.description);
+    else
+        m_err.DisplayErrMessage(caught, kClass, psHandler, 64);
+}
+
+void frmMain::UnloadOtherWindows()
+{
+    for (Form* form : Form::LoadedForms())
+        if (form != this)
+            form->Unload();
+}
+
+QString frmMain::ActiveChildName() const
+{
+    QMdiArea* workspace = Workspace();
+    QMdiSubWindow* active = workspace ? workspace->currentSubWindow() : nullptr;
+    return active ? active->objectName() : QString();
+}
+
+void frmMain::RedisplayActiveChild(const CTest& poTest)
+{
+    const QString active = ActiveChildName();
+    if (active == u"frmQuestion")
+        RedisplayQuestion(poTest.TestOver());
+    else if (active == u"frmQuestionList")
+        callHook(m_program.Hooks.QuestionListReDisplayAfterSort);
+}
+
+void frmMain::RedisplayQuestion(bool pbShowAnswers)
+{
+    callHook(m_program.Hooks.QuestionDisplayFull, pbShowAnswers, pbShowAnswers, QVariant(), false,
+             false);
+}
+
+QMainWindow& frmMain::MainWindowWidget() const
+{
+    auto* window = qobject_cast<QMainWindow*>(Window());
+    if (!window)
+        RuntimeError::raise(RuntimeError::ObjectNotSet);
+    return *window;
+}
 
 } // namespace app

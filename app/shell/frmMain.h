@@ -6,13 +6,15 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
+class CTest;
 class CTestRecord;
 class QAction;
+class QMainWindow;
 class QMdiArea;
-class QMenu;
 class QTimer;
 
 namespace app {
@@ -91,15 +93,29 @@ protected:
 
 private:
     void MDIForm_Resize();
+    // Makes sure the built-in user profile is in place.
     bool ProcessLoginInformation();
     void LoadPrivateLabelMenus();
+    void ConnectMenuEntries(QMainWindow& poWindow);
+    // mnuPrint: the loaded test, with its learning plan once it is over.
+    void PrintRequest();
     // Runs a menu entry's command; an error ends in a message box under the handler's name.
-    void RunClick(const QString& psHandler, void (frmMain::*command)(), bool pbShowAllAsErrors);
+    void RunClick(const QString& psHandler, const std::function<void()>& command,
+                  bool pbShowAllAsErrors);
     void ShowHandlerError(const QString& psHandler, bool pbShowAllAsErrors);
+    void UnloadOtherWindows();
+    // The name of the workspace's current child window; empty when there is none.
+    QString ActiveChildName() const;
+    // The question window or the question list, whichever is current, after a new order.
+    void RedisplayActiveChild(const CTest& poTest);
+    // Shows the current question again, with its answer and explanation or without.
+    void RedisplayQuestion(bool pbShowAnswers);
+    QMainWindow& MainWindowWidget() const;
 
     Program& m_program;
     CError m_err;
     bool m_testInProgress = false;
+    QString m_helpFile;
 };
 
 } // namespace app

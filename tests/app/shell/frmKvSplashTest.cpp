@@ -102,7 +102,8 @@ TEST_F(SplashWindow, StartUpStandsTwoSecondsWhateverIsClickedThenOpensTheMainWin
     EXPECT_FALSE(program.Splash().IsLoaded());
     ASSERT_NE(program.MainWindow(), nullptr);
     EXPECT_TRUE(program.MainWindow()->isVisible());
-    EXPECT_EQ(program.MainWindow()->windowTitle(), "KV Practice Tests");
+    // The launcher stands maximised in it, so the caption names it too.
+    EXPECT_TRUE(program.MainWindow()->windowTitle().startsWith("KV Practice Tests"));
     ASSERT_NE(program.PrivateLabel, nullptr);
     EXPECT_EQ(program.PrivateLabel->Menus().Count(), 2);
     EXPECT_TRUE(boxes.shown.empty());
