@@ -6,6 +6,7 @@
 #include "launcher/frmKvOpen.h"
 #include "launcher/frmKvOpenDecision.h"
 #include "launcher/frmKvTestOptions.h"
+#include "question/QuestionWindow.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ Program::Program(EditionSettings edition, QString commandLine)
       m_kvOpenDecision(std::make_unique<frmKvOpenDecision>(*this)),
       m_kvTestOptions(std::make_unique<frmKvTestOptions>(*this))
 {
+    InstallQuestionWindow(*this);
 }
 
 Program::~Program() = default;
