@@ -7,6 +7,7 @@
 #include "launcher/frmKvOpenDecision.h"
 #include "launcher/frmKvTestOptions.h"
 #include "question/QuestionWindow.h"
+#include "score/ScoreWindows.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ Program::Program(EditionSettings edition, QString commandLine)
       m_kvOpenDecision(std::make_unique<frmKvOpenDecision>(*this)),
       m_kvTestOptions(std::make_unique<frmKvTestOptions>(*this))
 {
+    InstallScoreWindows(*this);
     InstallQuestionWindow(*this);
 }
 
