@@ -165,6 +165,9 @@ std::unique_ptr<QWidget> frmQuestion::CreateWidgets()
     panel->setObjectName(kClass);
     panel->setAutoFillBackground(true);
     panel->setPalette(QPalette(Qt::white));
+    // The design's sizes are made for its small system face; a larger desktop font would cut
+    // the captions.
+    panel->setFont(systemFont(8.25, false));
     panel->resize(Twips::toPixels(*panel, 8880), Twips::toPixels(*panel, 7080));
 
     auto* layout = new QVBoxLayout(panel.get());
@@ -213,8 +216,9 @@ void frmQuestion::BuildQuestionArea(QWidget& top)
 
     auto* mark = makeControl<QCheckBox>(top, QStringLiteral("chkMark"), {1920, 1035, 1725, 315},
                                         QStringLiteral("Marked for Review:"));
-    // The box stands on the right of its caption.
+    // The box stands on the right of its caption, which keeps its whole width.
     mark->setLayoutDirection(Qt::RightToLeft);
+    mark->resize(std::max(mark->width(), mark->sizeHint().width()), mark->height());
 
     auto* mode = makeLabel(top, QStringLiteral("lblMode"), {4200, kHeaderTop, 0, 0},
                            QStringLiteral("lblMode"));
