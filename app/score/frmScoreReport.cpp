@@ -366,10 +366,27 @@ void frmScoreReport::InitGrids()
                 grid.setColumnWidth(column, Twips::toPixels(grid, widths[size_t(column)]));
             if (widths.back() == 0)
                 grid.setColumnHidden(int(widths.size()) - 1, true);
+            // Selected cells keep their look: the grids show no highlight.
+            QPalette palette = grid.palette();
+            palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
+            palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
+            grid.setPalette(palette);
+            grid.setTextElideMode(Qt::ElideNone);
+            grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 6);
         };
         // The empty top row of the score and plan grids is their header.
         setUp(*Grid(QStringLiteral("grdScores")), 0, 1, {5000, 3390, 690, 750}, true, true);
         setUp(*Grid(QStringLiteral("grdRecommendations")), 0, 0, {3500, 5100}, false, false);
+        QTableWidget& recommendations = *Grid(QStringLiteral("grdRecommendations"));
+        recommendations.verticalHeader()->setDefaultSectionSize(std::max(
+            Twips::toPixels(recommendations, 245), recommendations.fontMetrics().height()));
+        // The bar of a full score, 80 bullets, fits its column.
+        QTableWidget& scores = *Grid(QStringLiteral("grdScores"));
+        m_barFont = scores.font();
+        const int barWidth = scores.columnWidth(1) - 6;
+        while (m_barFont.pixelSize() != 4 &&
+               QFontMetrics(m_barFont).horizontalAdvance(ScoreRules::BulletBar(100)) > barWidth)
+            m_barFont.setPixelSize(std::max(4, QFontMetrics(m_barFont).height() - 1));
         setUp(*Grid(QStringLiteral("grdLearningPlan")), 0, 1, {3000, 7890, 700, 0}, false, true);
     });
 }
@@ -567,6 +584,7 @@ void frmScoreReport::AddToGrid(const QString& label, bool bold, int correct, int
         if (growLongRows && label.size() > 70)
             grid.setRowHeight(row, grid.rowHeight(row) * 2);
         grid.item(row, 1)->setForeground(kLinkBlue);
+        grid.item(row, 1)->setFont(m_barFont);
         if (bold)
             setBold(grid.item(row, 0));
     });
@@ -611,6 +629,7 @@ void frmScoreReport::AddToRecommendationsGrid(const QString& name, bool bold, co
         const int row = appendRow(grid, name + u'\t' + advice);
         setBold(grid.item(row, 0), bold);
         grid.item(row, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+        grid.item(row, 1)->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid.setRowHeight(row, std::max(grid.rowHeight(row), Twips::toPixels(grid, 245)));
         if (advice.size() > 72) {
             grid.setRowHeight(row, Twips::toPixels(grid, (advice.size() / 72 + 1) * 240.0));
@@ -746,6 +765,7 @@ void frmScoreReport::LoadLearningPlan()
             else if (text.size() >= 95)
                 grid.setRowHeight(row, baseHeight * 2);
         }
+        grid.scrollToTop();
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "TableArray.h"
 
+#include <QFont>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -85,6 +86,8 @@ private:
     TableArray m_scoreObjectives;
     QVariant m_learningPlan;
     bool m_copyCell = false;
+    // The bar column's font: small enough for 80 bullets.
+    QFont m_barFont;
     bool m_recordPending = false;
     int32_t m_recordID = 0;
 };
