@@ -321,9 +321,10 @@ void frmQuestion::BuildButtonBar(QWidget& bottom)
     makeButton(bottom, QStringLiteral("btnJumpToGraphic"), {2465, 615, 1065, 315},
                QStringLiteral("Show Ex&hibit"), true)
         ->setEnabled(false);
+    makeButton(bottom, QStringLiteral("btnCaseStudy"), {6300, 615, 1065, 315},
+               QStringLiteral("&Case Study"), true);
     // The three buttons that leave the question forget its case study first, so that coming back
     // to it opens the case study again.
-    button("btnCaseStudy", {6300, 615, 1065, 315}, "&Case Study", true, [] {});
     button("btnEndTest", {7440, 615, 1080, 315}, "&End Test", false, [this, &main] {
         m_caseStudyID.clear();
         main.TestScoreTest();
@@ -1292,6 +1293,13 @@ void frmQuestion::ExpireTimer()
             // recorded, and the test is scored with the answers that were.
             ShowHandlerError(QStringLiteral("UpdateTimer"));
         }
+        // The side windows that belong to the question go; the score report takes the front.
+        for (QWidget* side : Form::LoadedWindows())
+            if (QStringList{QStringLiteral("frmAbout"), QStringLiteral("frmOptions"),
+                            QStringLiteral("frmKvGoTo"), QStringLiteral("frmKvGraphic"),
+                            QStringLiteral("frmReferenceProduct")}
+                    .contains(side->objectName()))
+                side->close();
         // The count-down ends here, so that no later tick scores the test again.
         if (QTimer* timer = m_program.Main().Timer1())
             timer->stop();
@@ -1387,10 +1395,13 @@ void frmQuestion::lblReference_Click(int piIndex)
         window->setCursor(Qt::WaitCursor);
     try {
         const QString tag = m_lblReference[size_t(piIndex)]->property("Tag").toString();
-        // A reference product opens in the reference-product window, which is not part of this
-        // program yet; every other link opens as the link rules allow.
-        if (!tag.isEmpty() && !tag.startsWith(QStringLiteral("RP:")))
+        if (tag.startsWith(QStringLiteral("RP:"))) {
+            if (m_program.Hooks.ReferenceProductDisplay)
+                m_program.Hooks.ReferenceProductDisplay(tag.mid(3));
+        } else if (!tag.isEmpty()) {
+            // A link from test content opens only as the link rules allow.
             m_program.Module().OpenWithShell(tag);
+        }
     } catch (...) {
         if (window)
             window->unsetCursor();

@@ -67,6 +67,17 @@ TEST_F(SampleTestWindowTest, ReferencesFollowTheExplanationAndTheirLinksOpenAsAl
         click(QStringLiteral("btnNext"));
     }
     EXPECT_EQ(shell.opened.size(), 1u);
+
+    // The product row opens the reference-product window for its product.
+    QStringList products;
+    program->Hooks.ReferenceProductDisplay = [&](const QString& id) { products << id; };
+    window->Display(true, true);
+    auto* product = control<QLabel>(QStringLiteral("lblReference2"));
+    ASSERT_NE(product, nullptr);
+    ASSERT_TRUE(product->property("Tag").toString().startsWith(u"RP:"));
+    QTest::mouseClick(product, Qt::LeftButton);
+    EXPECT_EQ(products, QStringList{product->property("Tag").toString().mid(3)});
+
     // A display without the answer takes the list away.
     window->Display(false, false);
     EXPECT_FALSE(control<QWidget>(QStringLiteral("lblReferences"))->isVisible());
