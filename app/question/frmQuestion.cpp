@@ -404,6 +404,30 @@ void frmQuestion::Form_Load()
     }
 }
 
+void frmQuestion::Form_Event(QEvent& event)
+{
+    // The areas take their new sizes from the layout after this event: the window follows once
+    // they have.
+    if (event.type() == QEvent::Resize && !m_shownQuestionID.isEmpty())
+        QTimer::singleShot(0, Window(), [this] { Form_Resize(); });
+}
+
+void frmQuestion::Form_Resize()
+{
+    try {
+        if (!IsLoaded() || !m_program.CurrentTest)
+            return;
+        InitScrollBars();
+        auto& line = *Control<QFrame>(QStringLiteral("Line1"));
+        Twips::Rect place = PlaceOf(&line);
+        place.width = WindowWidth();
+        Place(line, place);
+        DisplayModeLabel();
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("Form_Resize"));
+    }
+}
+
 void frmQuestion::Form_Unload()
 {
     m_places.clear();
@@ -521,8 +545,16 @@ void frmQuestion::Display(bool pbGraphicsMode, bool pbShowCorrect, const QVarian
             HideExplanation();
 
         const bool over = test.TestOver();
-        if (!over)
-            Button(QStringLiteral("btnEnd"))->setVisible(false);
+        QAbstractButton& exitTest = *Button(QStringLiteral("btnEnd"));
+        if (over) {
+            // Once the test is over, Exit Test stands in the question-list column at the print
+            // row, where the candidate who reviews the answers finds the way to another test.
+            exitTest.move(Button(QStringLiteral("btnQuestionList"))->x(),
+                          Button(QStringLiteral("btnPrint"))->y());
+            exitTest.setVisible(true);
+        } else {
+            exitTest.setVisible(false);
+        }
         InitScrollBars();
         Control<QWidget>(QStringLiteral("framTimer"))
             ->setVisible(!over && test.TimerMode() != timrOff);
@@ -1191,10 +1223,12 @@ bool frmQuestion::ProcessQuestion()
         // While the question list holds the window unloaded, the mark is the one last recorded.
         const bool marked = mark ? mark->isChecked() : ShownQuestion()->IsMarked();
         bool doNavigate = false;
+        // A session that is over takes no answer and says so; any other failure has the
+        // engine's log say why, and the answer stays pending on the question, which the
+        // candidate does not leave.
         if (Test().ProcessLocalEngineQuestion(doNavigate, m_shownQuestionID, marked,
-                                              m_userAnswerArray, QString()) != enuSUCCESS)
-            // The engine logged why. The answer stays pending on the question, which the
-            // candidate has not left.
+                                              m_userAnswerArray, QString()) != enuSUCCESS &&
+            !Test().TestOver())
             m_err.RaiseApplicationErr(
                 kClass, QStringLiteral("ProcessQuestion"), errUnanticipated,
                 QStringLiteral("Your answer to this question could not be recorded. Please try "

@@ -72,12 +72,15 @@ protected:
     std::unique_ptr<QWidget> CreateWidgets() override;
     void Form_Load() override;
     void Form_Unload() override;
+    void Form_Event(QEvent& event) override;
 
 private:
     CTest& Test() const;
     std::shared_ptr<CQuestion> ShownQuestion() const;
     bool AdaptiveRunning() const;
     bool DebugMode() const;
+
+    void Form_Resize();
 
     // Building the window.
     void BuildQuestionArea(QWidget& top);

@@ -301,4 +301,30 @@ TEST_F(QuestionWindowTest, AnAnswerTheEngineCannotRecordStaysWithAMessage)
     EXPECT_TRUE(option->isChecked());
 }
 
+TEST_F(QuestionWindowTest, AfterTheTestTheAnswersShowLockedAndExitTestAppears)
+{
+    startSession(tstCert, ansrWhenComplete);
+    showQuestion(QStringLiteral("q1"));
+    box(QStringLiteral("R1"))->click();
+    click(QStringLiteral("btnNext"));
+    ASSERT_EQ(test().EndTest(), enuSUCCESS);
+    showQuestion(QStringLiteral("q1"));
+    window->Display(true, true);
+
+    EXPECT_FALSE(control<QWidget>(QStringLiteral("lblMode"))->isVisible());
+    EXPECT_FALSE(control<QWidget>(QStringLiteral("framTimer"))->isVisible());
+    EXPECT_TRUE(control<QWidget>(QStringLiteral("btnEnd"))->isVisible());
+    EXPECT_TRUE(control<QWidget>(QStringLiteral("lblEnhancedExplanation"))->isVisible());
+    EXPECT_TRUE(box(QStringLiteral("R1"))->isChecked());
+    EXPECT_FALSE(box(QStringLiteral("R1"))->isEnabled());
+    // A click on a locked answer changes nothing.
+    box(QStringLiteral("W1"))->click();
+    EXPECT_EQ(pendingAnswer(), QStringList({"R1"}));
+
+    click(QStringLiteral("btnNext"));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(window->ShownQuestionID(), "q2");
+    EXPECT_TRUE(window->AnswersShown());
+}
+
 } // namespace
