@@ -2,6 +2,8 @@
 // database, the historical view of that record, and the failures a candidate must be told about.
 #include "ScoreFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -146,6 +148,41 @@ TEST_F(LiveReport, LinksOpenOnlyFromTheirCells)
     emit grid("grdLearningPlan").cellClicked(1, 1);
     ASSERT_EQ(desktop.opened.size(), 2u);
     EXPECT_EQ(desktop.opened[1], QUrl("https://books.test/handbook"));
+
+    // A link that leaves the web and the Tests folder is refused, and the candidate is told.
+    grid("grdLearningPlan").item(4, 3)->setText("/bin/sh");
+    emit grid("grdLearningPlan").cellClicked(4, 1);
+    EXPECT_EQ(desktop.opened.size(), 2u);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(LiveReport, CopiesTheCurrentLearningPlanCellOnly)
+{
+    scoreSession();
+    report().Display(false);
+    QTableWidget& plan = grid("grdLearningPlan");
+    plan.setCurrentCell(1, 0);
+    report().CopyGridCellContents();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString());
+    report().Control<QTabWidget>("vsScoreTab")->setCurrentIndex(2);
+    report().CopyGridCellContents();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Quillet Books");
+    EXPECT_FALSE(report().EnableCopyCellMenu());
+}
+
+TEST_F(LiveReport, RetakeAsksFirstAndKeepsTheReportOnNo)
+{
+    scoreSession();
+    report().Display(false);
+    boxes.answers = {MessageBox::No};
+    report().Control<QPushButton>("btnRetake1")->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, "Are you sure you want to close this test?\nYou will no "
+                                     "longer be able to review your answers.");
+    EXPECT_EQ(boxes.shown[0].title, "Cancel Test?");
+    EXPECT_EQ(boxes.shown[0].style, 3 + 32);
+    EXPECT_TRUE(report().IsLoaded());
+    EXPECT_TRUE(program.CurrentTest);
 }
 
 TEST_F(LiveReport, NothingAnsweredScoresZeroAndStoresAWholeRow)
