@@ -196,6 +196,30 @@ TEST_F(LiveReport, NothingAnsweredScoresZeroAndStoresAWholeRow)
     EXPECT_EQ(countRows(connect(), "ScoreHistoryObjectives"), 2);
 }
 
+TEST_F(LiveReport, AnAdaptiveSessionWithNothingAnsweredScoresZeroWithoutAPassingRow)
+{
+    startSession(scoredFixtureContent(), "fixture.zuv", tstAdaptive);
+    report().Display(false);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(label("lblTestMode"), "Adaptive");
+    EXPECT_EQ(label("lblScore"), "0% (FAIL)");
+    const QStringList rows = rowsOf("grdScores");
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[0], "Overall Score (All Objectives):|||");
+    EXPECT_EQ(rows[1], "|||");
+    EXPECT_FALSE(rows.join(u'\n').contains("Passing Score:"));
+    EXPECT_FALSE(report().Control<QPushButton>("btnPrint2")->isVisibleTo(report().Window()));
+    EXPECT_FALSE(
+        report().Control<QPushButton>("btnReviewAnswers0")->isVisibleTo(report().Window()));
+    EXPECT_TRUE(report().Control<QPushButton>("btnRetake0")->isVisibleTo(report().Window()));
+    const QVariantList record = report().ScoreHistoryArray();
+    EXPECT_EQ(record.mid(7, 3), (QVariantList{0, 0, 0}));
+    EXPECT_FALSE(record[10].isValid());
+    EXPECT_FALSE(record[11].isValid());
+    EXPECT_EQ(record[12], 0);
+    EXPECT_EQ(countRows(connect(), "ScoreHistory"), 1);
+}
+
 TEST_F(LiveReport, AnUntimedSessionShowsTheTimeItTook)
 {
     startSession(scoredFixtureContent(), "fixture.zuv", tstStudy, timrOff);
