@@ -4,6 +4,7 @@
 #include "CalculatorLauncher.h"
 #include "ClickLabel.h"
 #include "CountDownText.h"
+#include "PictureAnswer.h"
 #include "ReferenceRows.h"
 #include "TestsPicture.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "PictureAnswer.h"
-
 #include "shell/CError.h"
 #include "shell/Form.h"
 

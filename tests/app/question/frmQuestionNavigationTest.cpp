@@ -327,4 +327,20 @@ TEST_F(QuestionWindowTest, AfterTheTestTheAnswersShowLockedAndExitTestAppears)
     EXPECT_TRUE(window->AnswersShown());
 }
 
+TEST_F(QuestionWindowTest, TheSortLabelOffersTheDefaultOrderBack)
+{
+    startSession(tstStudy, ansrWhenComplete);
+    ASSERT_EQ(test().CustomNavigate(enuObjective), enuSUCCESS);
+    window->Display(false, false);
+    EXPECT_EQ(text("lblSort"), " Sorted by Objective - Use Default Order ");
+    EXPECT_TRUE(control<QWidget>(QStringLiteral("lblSort"))->isVisible());
+    // The header keeps the number in the default order and the total.
+    EXPECT_EQ(text("lblQuestionHeader"),
+              QStringLiteral("Question %1 / 5").arg(shownQuestion()->OriginalNavPosition()));
+
+    QTest::mouseClick(control<QLabel>(QStringLiteral("lblSort")), Qt::LeftButton);
+    EXPECT_EQ(questions().NavOrderTypeInUse(), enuDefault);
+    EXPECT_FALSE(control<QWidget>(QStringLiteral("lblSort"))->isVisible());
+}
+
 } // namespace
