@@ -498,6 +498,9 @@ void frmQuestion::Display(bool pbGraphicsMode, bool pbShowCorrect, const QVarian
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("Display"), [&] {
         Load();
+        // Shown before it is filled: a rich-text box lays out its scroll bars only once it is on
+        // screen. Nothing is painted before the display returns.
+        Window()->showMaximized();
         CTest& test = Test();
         CQuestions& questions = *test.Questions();
         m_topHeight = VisibleHeight();
@@ -585,9 +588,7 @@ void frmQuestion::Display(bool pbGraphicsMode, bool pbShowCorrect, const QVarian
         SetMenuEntry(QStringLiteral("mnuQuestionList"), pbDisplayQuestionListButton,
                      pbDisplayQuestionListButton);
 
-        QWidget& window = *Window();
-        window.showMaximized();
-        window.raise();
+        Window()->raise();
         if (next.isEnabled())
             next.setFocus();
         else
@@ -694,10 +695,10 @@ void frmQuestion::DisplayQuestionText()
         const double logoWidth = logo.pixmap().isNull()
                                      ? kLogoDesignWidth
                                      : Twips::fromPixels(logo, logo.pixmap().width());
+        m_question->setVisible(true);
         m_question->Fill(question->Question(), int32_t(logoWidth - 1000));
         Place(*m_question, {textLeft, top, double(m_question->ActualUserControlWidth()),
                             double(m_question->ActualUserControlHeight())});
-        m_question->setVisible(true);
 
         const double textBottom = Bottom(m_question);
         const double iconBottom = iconPlace.top + iconPlace.height;
@@ -1028,10 +1029,10 @@ void frmQuestion::DisplayExplanation()
         plain.clear();
         plain.setVisible(false);
 
+        m_explanation->setVisible(true);
         m_explanation->Fill(ExplanationText(*ShownQuestion()), int32_t(width));
         Place(*m_explanation, {120, top, double(m_explanation->ActualUserControlWidth()),
                                double(m_explanation->ActualUserControlHeight())});
-        m_explanation->setVisible(true);
 
         QLabel& header = *Label(QStringLiteral("lblExplanationHeader"));
         const Twips::Rect headerPlace = PlaceOf(&header);
