@@ -73,6 +73,22 @@ TEST_F(CountDownTest, TheExpiryRecordsTheAnswerAndScoresTheTestOnce)
     EXPECT_EQ(scored, 1);
 }
 
+TEST_F(CountDownTest, AnAnswerNotRecordedAtTheExpiryIsToldAndTheTestIsScoredAllTheSame)
+{
+    startSession(tstCert, ansrWhenComplete);
+    recordScoring();
+    QAbstractButton* option = box(QStringLiteral("R1"));
+    option->setProperty("Tag", QStringLiteral("no-such-answer"));
+    option->click();
+
+    tickAt(30 * 60);
+    EXPECT_EQ(scored, 1);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].prompt,
+              "Your answer to this question could not be recorded. Please try again.");
+    EXPECT_EQ(boxes.shown[1].title, "Time Expired");
+}
+
 // A message box that lets the timer tick while it is open, as a real one's event loop does.
 class TickingBox : public ScriptedMessageBox {
 public:
