@@ -6,6 +6,8 @@
 #include "launcher/frmKvOpen.h"
 #include "launcher/frmKvOpenDecision.h"
 #include "launcher/frmKvTestOptions.h"
+#include "question/QuestionWindow.h"
+#include "score/ScoreWindows.h"
 
 namespace app {
 
@@ -15,6 +17,8 @@ Program::Program(EditionSettings edition, QString commandLine)
       m_kvOpenDecision(std::make_unique<frmKvOpenDecision>(*this)),
       m_kvTestOptions(std::make_unique<frmKvTestOptions>(*this))
 {
+    InstallScoreWindows(*this);
+    InstallQuestionWindow(*this);
 }
 
 Program::~Program() = default;

@@ -34,6 +34,8 @@ struct WindowHooks {
     std::function<void()> ScoreReportCopyGridCellContents;
     // frmTestHistory: the candidate's past sessions.
     std::function<void()> TestHistoryDisplay;
+    // frmReferenceProduct: one reference product of the loaded test, by its ID.
+    std::function<void(const QString& psReferenceProductID)> ReferenceProductDisplay;
     // frmOptions: the in-test options dialog.
     std::function<void()> InTestOptionsDisplay;
     // frmUserProfile: 2 updates the current profile.

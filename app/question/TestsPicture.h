@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace app::TestsPicture {
+
+// The file of a picture that test content names: psFileName in the test's picture folder
+// psGraphicsLocation ("\" or "/" separated) below the Tests folder of psProgramFolder. Test content
+// is outside input, so a name that is rooted or climbs with "..", and a file that lies outside the
+// Tests folder once links are followed, give the empty text, which loads as the missing picture.
+QString PathOf(const QString& psProgramFolder, const QString& psGraphicsLocation,
+               const QString& psFileName);
+
+} // namespace app::TestsPicture

@@ -1,0 +1,1469 @@
+#include "frmQuestion.h"
+
+#include "AnswerArray.h"
+#include "CalculatorLauncher.h"
+#include "ClickLabel.h"
+#include "CountDownText.h"
+#include "PictureAnswer.h"
+#include "ReferenceRows.h"
+#include "TestsPicture.h"
+
+#include "shell/Program.h"
+
+#include "engine/common/ErrorCodes.h"
+#include "engine/common/Trap.h"
+#include "engine/questions/CAnswer.h"
+#include "engine/questions/CAnswers.h"
+#include "engine/questions/CQuestion.h"
+#include "engine/questions/CQuestions.h"
+#include "engine/session/CObjective.h"
+#include "engine/session/CObjectives.h"
+#include "engine/session/CSubObjective.h"
+#include "engine/session/CSubObjectives.h"
+#include "engine/session/CTest.h"
+
+#include "Controls.h"
+#include "MessageBox.h"
+#include "OrrinControl.h"
+#include "ProgramFolder.h"
+#include "VbConvert.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+namespace {
+
+const QString kClass = QStringLiteral("frmQuestion");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Design places and sizes, in twips.
+constexpr double kBarHeight = 1710;
+constexpr double kBarWidth = 8880;
+constexpr double kHeaderTop = 1080;
+constexpr double kIconLeft = 120;
+constexpr double kIconDesignHeight = 420;
+constexpr double kAnswerLeft = 600;
+constexpr double kAnswerTop = 2520;
+constexpr double kAnswerTemplateHeight = 255;
+constexpr double kBoxLeft = 120;
+constexpr double kBoxSize = 210;
+constexpr double kWidestAnswer = 14000;
+constexpr double kLogoDesignWidth = 9180;
+constexpr double kRoomBelow = 200;
+
+// &H0000FFFF: the rows of correct answers.
+constexpr uint32_t kYellow = 0x0000FFFF;
+
+QString arrayName(const char* name, int index)
+{
+    return QString::fromLatin1(name) + QString::number(index);
+}
+
+QFont systemFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* makeLabel(QWidget& parent, const QString& name, const Twips::Rect& place,
+                  const QString& text)
+{
+    auto* label = makeControl<QLabel>(parent, name, place, text);
+    // Content from test files is shown as the characters it holds, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton* makeButton(QWidget& parent, const QString& name, const Twips::Rect& place,
+                        const QString& caption, bool visible)
+{
+    auto* button = makeControl<QPushButton>(parent, name, place, caption);
+    button->setVisible(visible);
+    return button;
+}
+
+// The numeric stored size of a picture in pixels, as twips; 3000 when it is no number.
+double storedSize(const QWidget& widget, const QVariant& pixels)
+{
+    return Vb::isNumeric(pixels) ? Twips::fromPixels(widget, Vb::toDouble(pixels)) : 3000;
+}
+
+} // namespace
+
+frmQuestion::frmQuestion(Program& program) : m_program(program) {}
+
+frmQuestion::~frmQuestion() = default;
+
+void frmQuestion::InstallHooks()
+{
+    WindowHooks& hooks = m_program.Hooks;
+    hooks.QuestionProcessQuestion = [this] { ProcessQuestion(); };
+    hooks.QuestionAdvanceQuestion = [this](const QString& direction) {
+        AdvanceQuestion(direction);
+    };
+    hooks.QuestionDisplayFull = [this](bool graphicsMode, bool showCorrect, const QVariant& id,
+                                       bool initializeAdaptive, bool questionListButton) {
+        Display(graphicsMode, showCorrect, id, initializeAdaptive, questionListButton);
+    };
+    hooks.QuestionUpdateTimer = [this] { UpdateTimer(); };
+}
+
+CTest& frmQuestion::Test() const
+{
+    if (!m_program.CurrentTest)
+        throw AppError(91, kClass, QStringLiteral("No test is loaded."));
+    return *m_program.CurrentTest;
+}
+
+std::shared_ptr<CQuestion> frmQuestion::ShownQuestion() const
+{
+    // An empty caller marker: the engine logs a failed look-up, and the missing question fails
+    // here, at its first use.
+    auto question = Test().Questions()->Item(m_shownQuestionID, QString());
+    if (!question)
+        throw AppError(91, kClass,
+                       QStringLiteral("The question ") + m_shownQuestionID +
+                           QStringLiteral(" is not part of this test session."));
+    return question;
+}
+
+bool frmQuestion::AdaptiveRunning() const
+{
+    return !Test().TestOver() && Test().TestingMode() == tstAdaptive;
+}
+
+bool frmQuestion::DebugMode() const
+{
+    return m_program.PrivateLabel && m_program.PrivateLabel->InDebugMode();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The widgets.
+
+std::unique_ptr<QWidget> frmQuestion::CreateWidgets()
+{
+    m_places.clear();
+    auto panel = std::make_unique<QWidget>();
+    panel->setObjectName(kClass);
+    panel->setAutoFillBackground(true);
+    panel->setPalette(QPalette(Qt::white));
+    // The design's sizes are made for its small system face; a larger desktop font would cut
+    // the captions.
+    panel->setFont(systemFont(8.25, false));
+    panel->resize(Twips::toPixels(*panel, 8880), Twips::toPixels(*panel, 7080));
+
+    auto* layout = new QVBoxLayout(panel.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // The question area scrolls; its bars stand in for the window's VScroll1 and HScroll1.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("scrTop"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    scroll->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
+    scroll->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll1"));
+    auto* top = new QWidget;
+    top->setObjectName(QStringLiteral("vsTop"));
+    top->setAutoFillBackground(true);
+    top->setPalette(QPalette(Qt::white));
+    top->resize(Twips::toPixels(*top, 10125), Twips::toPixels(*top, 5775));
+    scroll->setWidget(top);
+    layout->addWidget(scroll, 1);
+
+    auto* bottom = new QWidget;
+    bottom->setObjectName(QStringLiteral("vsBottom"));
+    bottom->setAutoFillBackground(true);
+    bottom->setPalette(QPalette(Qt::white));
+    bottom->setFixedHeight(Twips::toPixels(*bottom, kBarHeight));
+    layout->addWidget(bottom);
+
+    BuildQuestionArea(*top);
+    BuildButtonBar(*bottom);
+
+    if (m_program.Main().Workspace())
+        return m_program.Main().CreateChildWindow(kClass, std::move(panel));
+    return panel;
+}
+
+void frmQuestion::BuildQuestionArea(QWidget& top)
+{
+    auto* logo =
+        makeControl<QLabel>(top, QStringLiteral("imgPrivateLabel"), {0, 0, kLogoDesignWidth, 945});
+    logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* header = makeLabel(top, QStringLiteral("lblQuestionHeader"), {120, kHeaderTop, 0, 0},
+                             QStringLiteral("lblQuestionHeader"));
+    header->setFont(systemFont(8.25, true));
+
+    auto* mark = makeControl<QCheckBox>(top, QStringLiteral("chkMark"), {1920, 1035, 1725, 315},
+                                        QStringLiteral("Marked for Review:"));
+    // The box stands on the right of its caption, which keeps its whole width.
+    mark->setLayoutDirection(Qt::RightToLeft);
+    mark->resize(std::max(mark->width(), mark->sizeHint().width()), mark->height());
+
+    auto* mode = makeLabel(top, QStringLiteral("lblMode"), {4200, kHeaderTop, 0, 0},
+                           QStringLiteral("lblMode"));
+    mode->setFont(systemFont(9.75, false));
+    mode->setVisible(false);
+
+    auto* sort = makeControl<ClickLabel>(top, QStringLiteral("lblSort"), {120, 1440, 0, 0},
+                                         QStringLiteral("lblSort"));
+    sort->setTextFormat(Qt::PlainText);
+    QPalette blue = sort->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    sort->setPalette(blue);
+    sort->setCursor(Qt::PointingHandCursor);
+    sort->setToolTip(QStringLiteral("Click here to toggle the sort option"));
+    sort->setVisible(false);
+    sort->Clicked = [this] { lblSort_Click(); };
+
+    auto* icon = makeControl<QLabel>(top, QStringLiteral("imgQuestion"), {120, 1800, 435, 420});
+    icon->setScaledContents(true);
+    icon->setVisible(false);
+    Place(*icon, {kIconLeft, 1800, 435, kIconDesignHeight});
+
+    m_question = makeControl<OrrinControl>(top, QStringLiteral("lblEnhancedQuestion"), {});
+
+    auto* line = makeControl<QFrame>(top, QStringLiteral("Line1"), {0, 2400, 10080, 15});
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: palette(highlight);"));
+
+    auto* graphic =
+        makeControl<QLabel>(top, QStringLiteral("imgQuestionGraphic"), {7680, 1080, 810, 465});
+    graphic->setScaledContents(true);
+    graphic->setVisible(false);
+
+    auto* blank = makeControl<QLineEdit>(top, QStringLiteral("txtAnswer"), {720, 1920, 4470, 315});
+    blank->setVisible(false);
+    QObject::connect(blank, &QLineEdit::textEdited, blank,
+                     [this](const QString& text) { txtAnswer_Change(text); });
+
+    auto* note = makeLabel(top, QStringLiteral("lblFIB"), {5280, 1920, 3615, 255},
+                           QStringLiteral("Fill-in-the-blank questions are not case-sensitive."));
+    note->setFont(QFont(QStringLiteral("Times New Roman"), 7));
+    note->setVisible(false);
+
+    // Questions of the interactive kinds get their answer controls in a later version.
+    auto* unavailable = makeLabel(top, QStringLiteral("lblUnavailableKind"), {600, 2520, 8595, 255},
+                                  QStringLiteral("This kind of question cannot be answered in "
+                                                 "this version of the program."));
+    unavailable->setVisible(false);
+
+    auto* correctHeader = makeLabel(top, QStringLiteral("lblCorrectAnswerHeader"),
+                                    {2400, 5160, 0, 0}, QStringLiteral("Correct answer is:"));
+    correctHeader->setFont(systemFont(9.75, true));
+    correctHeader->setVisible(false);
+
+    m_explanation = makeControl<OrrinControl>(top, QStringLiteral("lblEnhancedExplanation"), {});
+    m_explanation->setVisible(false);
+    auto* explanationHeader = makeLabel(top, QStringLiteral("lblExplanationHeader"),
+                                        {120, 3480, 1695, 255}, QStringLiteral("Explanation:"));
+    explanationHeader->setFont(systemFont(9.75, true));
+    explanationHeader->setVisible(false);
+    Place(*explanationHeader, {120, 3480, 1695, 255});
+    auto* explanation =
+        makeLabel(top, QStringLiteral("lblExplanation"), {120, 3480, 0, 0}, QString());
+    explanation->setVisible(false);
+
+    auto* references = makeLabel(top, QStringLiteral("lblReferences"), {120, 4560, 1695, 255},
+                                 QStringLiteral("References:"));
+    references->setFont(systemFont(9.75, true));
+    references->setVisible(false);
+
+    m_lblEnhancedAnswer.assign(1, nullptr);
+    m_imgAnswer.assign(1, nullptr);
+    m_chkAnswer.assign(1, nullptr);
+    m_optAnswer.assign(1, nullptr);
+    m_lblAnswer.assign(1, nullptr);
+    m_lblReference.assign(1, nullptr);
+}
+
+void frmQuestion::BuildButtonBar(QWidget& bottom)
+{
+    auto* line = makeControl<QFrame>(bottom, QStringLiteral("Line2"), {0, 0, kBarWidth, 15});
+    line->setFrameShape(QFrame::HLine);
+
+    const auto button = [&](const char* name, const Twips::Rect& place, const char* caption,
+                            bool visible, std::function<void()> handler) {
+        auto* b = makeButton(bottom, QString::fromLatin1(name), place, QString::fromUtf8(caption),
+                             visible);
+        const QString handlerName = QString::fromLatin1(name) + QStringLiteral("_Click");
+        QObject::connect(b, &QPushButton::clicked, b,
+                         [this, handlerName, handler = std::move(handler)] {
+                             RunHandler(handlerName, handler);
+                         });
+        return b;
+    };
+    frmMain& main = m_program.Main();
+    // A button calls the same command of the main window as its menu entry.
+    button("btnPrevious", {180, 615, 1065, 315}, "<< Pre&vious", true,
+           [&main] { main.NavigatePrevious(); });
+    button("btnNext", {1320, 615, 1065, 315}, "Ne&xt >>", true, [&main] { main.NavigateNext(); });
+    makeButton(bottom, QStringLiteral("btnJumpToGraphic"), {2465, 615, 1065, 315},
+               QStringLiteral("Show Ex&hibit"), true)
+        ->setEnabled(false);
+    makeButton(bottom, QStringLiteral("btnCaseStudy"), {6300, 615, 1065, 315},
+               QStringLiteral("&Case Study"), true);
+    // The three buttons that leave the question forget its case study first, so that coming back
+    // to it opens the case study again.
+    button("btnEndTest", {7440, 615, 1080, 315}, "&End Test", false, [this, &main] {
+        m_caseStudyID.clear();
+        main.TestScoreTest();
+    });
+    auto* calculator = makeButton(bottom, QStringLiteral("btnCalculator"), {180, 1080, 1065, 330},
+                                  QStringLiteral("Calculator"), true);
+    QObject::connect(calculator, &QPushButton::clicked, calculator,
+                     [this] { btnCalculator_Click(); });
+    button("btnExplanation", {1320, 1080, 1065, 330}, "Expl&anation", true,
+           [&main] { main.NavigateAnswer(); });
+    makeButton(bottom, QStringLiteral("btnInstructions"), {2465, 1080, 1065, 330},
+               QStringLiteral("&Instructions"), true);
+    button("btnOptions", {6300, 1095, 1080, 330}, "&Options", false,
+           [&main] { main.OptionsTestOptions(); });
+    button("btnQuestionList", {7440, 1095, 1080, 330}, "&Question List", false, [this, &main] {
+        m_caseStudyID.clear();
+        main.NavigateQuestionList();
+    });
+    button("btnPrint", {7440, 1560, 1080, 330}, "&Print", false,
+           [&main] { main.MenuPrint(true, false, false); });
+    button("btnGoTo", {2465, 270, 1065, 330}, "&Go To", false, [&main] { main.NavigateGoTo(); });
+    button("btnEnd", {3540, 360, 1080, 330}, "&Exit Test", true, [this, &main] {
+        m_caseStudyID.clear();
+        main.TestStartNewTest();
+    });
+
+    auto* frame = makeControl<QGroupBox>(bottom, QStringLiteral("framTimer"),
+                                         {3885, 480, 1995, 975}, QStringLiteral("Time Remaining"));
+    auto* timer = makeLabel(*frame, QStringLiteral("lblTimer"), {90, 240, 1815, 255},
+                            QStringLiteral("lblTimer"));
+    timer->setAlignment(Qt::AlignCenter);
+    auto* bar = makeControl<QProgressBar>(*frame, QStringLiteral("prbTimer"), {90, 540, 1815, 255});
+    bar->setTextVisible(false);
+
+    auto* caseStudy =
+        makeLabel(bottom, QStringLiteral("lblCaseStudyID"), {5040, 330, 3480, 240}, QString());
+    caseStudy->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    makeLabel(bottom, QStringLiteral("lblQuestionID"), {90, 330, 3480, 240}, QString())
+        ->setVisible(false);
+}
+
+QAbstractButton* frmQuestion::Button(const QString& psName) const
+{
+    return Control<QAbstractButton>(psName);
+}
+
+QLabel* frmQuestion::Label(const QString& psName) const
+{
+    return Control<QLabel>(psName);
+}
+
+QWidget& frmQuestion::Top() const
+{
+    return *Control<QWidget>(QStringLiteral("vsTop"));
+}
+
+void frmQuestion::Form_Load()
+{
+    try {
+        QWidget& window = *Window();
+        if (qobject_cast<QMdiSubWindow*>(&window)) {
+            window.setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+            m_program.Main().SizeChildForm(window);
+        }
+        if (const CPrivateLabel* label = m_program.PrivateLabel.get())
+            Label(QStringLiteral("imgPrivateLabel"))
+                ->setPixmap(m_program.TestCategory == 1 || m_program.TestCategory == 2
+                                ? label->ObjReviewLogo()
+                                : label->PracticeLogo());
+        auto* bar = Control<QProgressBar>(QStringLiteral("prbTimer"));
+        bar->setMinimum(0);
+        bar->setMaximum(m_program.CurrentTest
+                            ? Vb::checkedInt16(int64_t(m_program.CurrentTest->TimerLength()) * 60)
+                            : 0);
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("Form_Load"));
+    }
+}
+
+void frmQuestion::Form_Event(QEvent& event)
+{
+    // The areas take their new sizes from the layout after this event: the window follows once
+    // they have.
+    if (event.type() == QEvent::Resize && !m_shownQuestionID.isEmpty())
+        QTimer::singleShot(0, Window(), [this] { Form_Resize(); });
+}
+
+void frmQuestion::Form_Resize()
+{
+    try {
+        if (!IsLoaded() || !m_program.CurrentTest)
+            return;
+        InitScrollBars();
+        auto& line = *Control<QFrame>(QStringLiteral("Line1"));
+        Twips::Rect place = PlaceOf(&line);
+        place.width = WindowWidth();
+        Place(line, place);
+        DisplayModeLabel();
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("Form_Resize"));
+    }
+}
+
+void frmQuestion::Form_Unload()
+{
+    m_places.clear();
+    m_question = nullptr;
+    m_explanation = nullptr;
+    m_lblEnhancedAnswer.clear();
+    m_imgAnswer.clear();
+    m_chkAnswer.clear();
+    m_optAnswer.clear();
+    m_lblAnswer.clear();
+    m_lblReference.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Placement.
+
+void frmQuestion::Place(QWidget& poControl, const Twips::Rect& place)
+{
+    m_places[&poControl] = place;
+    poControl.setGeometry(Twips::toPixels(*poControl.parentWidget(), place));
+}
+
+void frmQuestion::Move(QWidget& poControl, double left, double top)
+{
+    Twips::Rect place = PlaceOf(&poControl);
+    place.left = left;
+    place.top = top;
+    m_places[&poControl] = place;
+    poControl.move(Twips::toPixels(poControl, left), Twips::toPixels(poControl, top));
+}
+
+Twips::Rect frmQuestion::PlaceOf(const QWidget* poControl) const
+{
+    const auto found = m_places.constFind(poControl);
+    if (found != m_places.constEnd())
+        return *found;
+    // A control that only its design placed: read back once.
+    const QRect pixels = poControl->geometry();
+    return {Twips::fromPixels(*poControl, pixels.x()), Twips::fromPixels(*poControl, pixels.y()),
+            Twips::fromPixels(*poControl, pixels.width()),
+            Twips::fromPixels(*poControl, pixels.height())};
+}
+
+double frmQuestion::Bottom(const QWidget* poControl) const
+{
+    const Twips::Rect place = PlaceOf(poControl);
+    return place.top + place.height;
+}
+
+double frmQuestion::WindowWidth() const
+{
+    const auto* scroll = Control<QScrollArea>(QStringLiteral("scrTop"));
+    return Twips::fromPixels(*scroll, scroll->viewport()->width());
+}
+
+double frmQuestion::VisibleHeight() const
+{
+    const auto* scroll = Control<QScrollArea>(QStringLiteral("scrTop"));
+    return Twips::fromPixels(*scroll, scroll->viewport()->height());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Display.
+
+void frmQuestion::Display(bool pbGraphicsMode, bool pbShowCorrect, const QVariant& pvQuestionID,
+                          bool pbInitializeAdaptiveQuestNumOrder, bool pbDisplayQuestionListButton)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("Display"), [&] {
+        Load();
+        // Shown before it is filled: a rich-text box lays out its scroll bars only once it is on
+        // screen. Nothing is painted before the display returns.
+        Window()->showMaximized();
+        CTest& test = Test();
+        CQuestions& questions = *test.Questions();
+        m_topHeight = VisibleHeight();
+        Control<QScrollArea>(QStringLiteral("scrTop"))->verticalScrollBar()->setValue(0);
+        if (pbInitializeAdaptiveQuestNumOrder)
+            m_adaptiveQuestionNumber = 0;
+
+        m_shownQuestionID = pvQuestionID.isValid() ? pvQuestionID.toString()
+                                                   : questions.GetCurrentQuestionID(QString());
+        QLabel& questionID = *Label(QStringLiteral("lblQuestionID"));
+        questionID.setText(QStringLiteral("Question ID: ") + m_shownQuestionID);
+        questionID.setVisible(DebugMode());
+
+        const auto question = ShownQuestion();
+        m_caseStudyID = question->CaseStudyID();
+        QLabel& caseStudy = *Label(QStringLiteral("lblCaseStudyID"));
+        caseStudy.setText(m_caseStudyID.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Case Study ID: ") + m_caseStudyID);
+        caseStudy.setVisible(!m_caseStudyID.isEmpty() && DebugMode());
+
+        m_shownQuestionType = question->QuestionType();
+        m_answersShown = pbGraphicsMode;
+
+        QLabel& header = *Label(QStringLiteral("lblQuestionHeader"));
+        if (test.TestingMode() == tstAdaptive) {
+            // Counted on every display, a redisplay of the same question included.
+            m_adaptiveQuestionNumber = int16_t(m_adaptiveQuestionNumber + 1);
+            header.setText(QStringLiteral("Question ") + QString::number(m_adaptiveQuestionNumber));
+        } else {
+            header.setText(QStringLiteral("Question ") +
+                           QString::number(question->OriginalNavPosition()) +
+                           QStringLiteral(" / ") + QString::number(questions.Count()));
+        }
+        header.adjustSize();
+
+        DisplaySortLabel();
+        DisplayModeLabel();
+        DisplayMarked(question->IsMarked());
+        DisplayQuestionText();
+        DisplayQuestionGraphic();
+        DisplayAnswers();
+        if (pbShowCorrect)
+            DisplayExplanation();
+        else
+            HideExplanation();
+
+        const bool over = test.TestOver();
+        QAbstractButton& exitTest = *Button(QStringLiteral("btnEnd"));
+        if (over) {
+            // Once the test is over, Exit Test stands in the question-list column at the print
+            // row, where the candidate who reviews the answers finds the way to another test.
+            exitTest.move(Button(QStringLiteral("btnQuestionList"))->x(),
+                          Button(QStringLiteral("btnPrint"))->y());
+            exitTest.setVisible(true);
+        } else {
+            exitTest.setVisible(false);
+        }
+        InitScrollBars();
+        Control<QWidget>(QStringLiteral("framTimer"))
+            ->setVisible(!over && test.TimerMode() != timrOff);
+        EnableButtons();
+
+        QAbstractButton& previous = *Button(QStringLiteral("btnPrevious"));
+        QAbstractButton& next = *Button(QStringLiteral("btnNext"));
+        if (over || test.TestingMode() != tstAdaptive) {
+            const bool hasPrevious = !questions.PreviewPreviousQuestionID(QString()).isEmpty();
+            previous.setEnabled(hasPrevious);
+            SetMenuEntry(QStringLiteral("mnuPrevious"), hasPrevious, true);
+            next.setEnabled(true);
+            SetMenuEntry(QStringLiteral("mnuNext"), true, true);
+        } else {
+            next.move(previous.pos());
+        }
+        QAbstractButton& explanation = *Button(QStringLiteral("btnExplanation"));
+        if (pbShowCorrect)
+            explanation.setEnabled(false);
+        if (test.TestingMode() == tstCert || test.TestingMode() == tstAdaptive)
+            Button(QStringLiteral("btnInstructions"))->move(explanation.pos());
+        if (pbDisplayQuestionListButton) {
+            QAbstractButton& list = *Button(QStringLiteral("btnQuestionList"));
+            list.setVisible(true);
+            list.setEnabled(true);
+        }
+        SetMenuEntry(QStringLiteral("mnuQuestionList"), pbDisplayQuestionListButton,
+                     pbDisplayQuestionListButton);
+
+        Window()->raise();
+        if (next.isEnabled())
+            next.setFocus();
+        else
+            previous.setFocus();
+    });
+}
+
+void frmQuestion::DisplaySortLabel()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("DisplaySortLabel"), [&] {
+        auto& sort = *Label(QStringLiteral("lblSort"));
+        QString caption;
+        switch (Test().Questions()->NavOrderTypeInUse()) {
+        case enuObjective:
+            caption = QStringLiteral(" Sorted by Objective - Use Default Order ");
+            break;
+        case enuMarked:
+            caption = QStringLiteral(" Review Marked - Use Default Order ");
+            break;
+        default:
+            sort.setVisible(false);
+            return;
+        }
+        QFont font = sort.font();
+        font.setUnderline(true);
+        sort.setFont(font);
+        sort.setText(caption);
+        sort.adjustSize();
+        sort.setVisible(true);
+    });
+}
+
+void frmQuestion::DisplayModeLabel()
+{
+    CTest& test = Test();
+    QString caption;
+    if (!test.TestOver() && test.TestingMode() == tstCert)
+        caption = QStringLiteral("Certification Mode");
+    else if (test.TestingMode() == tstAdaptive)
+        caption = QStringLiteral("Adaptive Mode");
+    else if (test.TestingMode() == tstStudy)
+        caption = QStringLiteral("Study Mode");
+    else if (test.TestingMode() == tstCustom)
+        caption = QStringLiteral("Custom Mode");
+    QLabel& mode = *Label(QStringLiteral("lblMode"));
+    // A finished certification test and any other mode have no mode of their own to name: the
+    // label goes rather than show a stale text.
+    if (caption.isEmpty()) {
+        mode.setVisible(false);
+        return;
+    }
+    mode.setText(caption);
+    QPalette red = mode.palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    mode.setPalette(red);
+    mode.adjustSize();
+    const double width = Twips::fromPixels(mode, mode.width());
+    const double half = WindowWidth() / 2;
+    const double left = width / 2 < half ? half - width / 2 : PlaceOf(&mode).left;
+    Move(mode, left, PlaceOf(Button(QStringLiteral("chkMark"))).top);
+    mode.setVisible(true);
+}
+
+void frmQuestion::DisplayMarked(bool pbMarked)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("DisplayMarked"), [&] {
+        QAbstractButton& mark = *Button(QStringLiteral("chkMark"));
+        if (Test().TestingMode() == tstAdaptive) {
+            mark.setVisible(false);
+            return;
+        }
+        mark.setVisible(true);
+        mark.setChecked(pbMarked);
+    });
+}
+
+void frmQuestion::DisplayQuestionText()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("DisplayQuestionText"), [&] {
+        const auto question = ShownQuestion();
+        QLabel& icon = *Label(QStringLiteral("imgQuestion"));
+        const double top = PlaceOf(Label(QStringLiteral("lblQuestionHeader"))).top + 830;
+        Twips::Rect iconPlace = PlaceOf(&icon);
+        iconPlace.top = top;
+        double textLeft = iconPlace.left;
+        if (m_answersShown) {
+            iconPlace.height = 470;
+            iconPlace.width = 450;
+            Place(icon, iconPlace);
+            icon.setVisible(true);
+            textLeft = iconPlace.left + iconPlace.width + 50;
+            int32_t picture = 11;
+            if (question->IsAnswered())
+                picture = question->IsCorrect() ? 17 : 15;
+            else if (Test().TestOver())
+                picture = 13;
+            icon.setPixmap(m_program.Module().GetApplicationImage(picture));
+        } else {
+            Place(icon, iconPlace);
+            icon.setVisible(false);
+        }
+
+        QLabel& logo = *Label(QStringLiteral("imgPrivateLabel"));
+        const double logoWidth = logo.pixmap().isNull()
+                                     ? kLogoDesignWidth
+                                     : Twips::fromPixels(logo, logo.pixmap().width());
+        m_question->setVisible(true);
+        m_question->Fill(question->Question(), int32_t(logoWidth - 1000));
+        Place(*m_question, {textLeft, top, double(m_question->ActualUserControlWidth()),
+                            double(m_question->ActualUserControlHeight())});
+
+        const double textBottom = Bottom(m_question);
+        const double iconBottom = iconPlace.top + iconPlace.height;
+        const double lineTop = (textBottom > iconBottom ? textBottom : iconBottom) + 150;
+        Place(*Control<QFrame>(QStringLiteral("Line1")), {0, lineTop, WindowWidth(), 15});
+    });
+}
+
+void frmQuestion::DisplayQuestionGraphic()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("DisplayQuestionGraphic"), [&] {
+        QLabel& graphic = *Label(QStringLiteral("imgQuestionGraphic"));
+        QAbstractButton& exhibit = *Button(QStringLiteral("btnJumpToGraphic"));
+        graphic.setVisible(false);
+        exhibit.setEnabled(false);
+
+        const auto question = ShownQuestion();
+        switch (question->QuestionType()) {
+        case enuQuesMarlix:
+        case enuQuesSelectAndPlace:
+        case enuQuesConsole:
+        case enuQuesGarrow:
+        case enuQuesMultipleMarlix:
+            // These kinds show their picture inside their own control, or have none.
+            return;
+        default:
+            break;
+        }
+        const QString file = question->GraphicFileName();
+        if (!Vb::toBool(Test().GraphicsInline())) {
+            exhibit.setEnabled(!file.isEmpty());
+            return;
+        }
+        if (file.isEmpty())
+            return;
+
+        const QString path = TestsPicture::PathOf(Service<ProgramFolder>::get().path(),
+                                                  Test().GraphicsLocation(), file);
+        graphic.setPixmap(Module1::LoadPictureOrMissing(path));
+        const double height = storedSize(graphic, question->GraphicHeight());
+        const double width = storedSize(graphic, question->GraphicWidth());
+        const double half = WindowWidth() / 2 - width / 2;
+        Place(graphic,
+              {half > 0 ? half : 2000, PlaceOf(Control<QFrame>(QStringLiteral("Line1"))).top + 100,
+               width, height});
+        graphic.setVisible(true);
+    });
+}
+
+void frmQuestion::DisplayAnswers()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("DisplayAnswers"), [&] {
+        ClearAnswers();
+        const auto question = ShownQuestion();
+        TableArray rows;
+        switch (m_shownQuestionType) {
+        case enuQuesSingle:
+        case enuQuesMultiple:
+            question->GetAnswerText(rows, std::nullopt, kProgramCallerMarker);
+            DisplayAnswerQuesChoice(rows);
+            break;
+        case enuQuesBlank:
+            question->GetAnswerText(rows, std::nullopt, kProgramCallerMarker);
+            DisplayQuesBlank(rows);
+            break;
+        case enuQuesMarlix:
+            // The answer rows are read as the kind's own area will read them, which also has
+            // the engine hold the question's answers for the hand-over.
+            question->GetAnswerText(rows, std::nullopt, kProgramCallerMarker);
+            DisplayUnavailableKind();
+            break;
+        case enuQuesDropAndConnect:
+        case enuQuesCreateTree:
+        case enuQuesSelectAndPlace:
+        case enuQuesHesket:
+        case enuQuesJorvel:
+        case enuQuesBuildAndReorder:
+        case enuQuesConsole:
+        case enuQuesGarrow:
+        case enuQuesMultipleMarlix:
+            question->GetXMLAnswerText(true, kProgramCallerMarker);
+            DisplayUnavailableKind();
+            break;
+        default:
+            DisplayUnavailableKind();
+            break;
+        }
+    });
+}
+
+void frmQuestion::ClearAnswers()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("ClearAnswers"), [&] {
+        Label(QStringLiteral("lblCorrectAnswerHeader"))->setVisible(false);
+        Label(QStringLiteral("lblUnavailableKind"))->setVisible(false);
+        m_userAnswerArray = QVariant();
+        const auto unload = [this](auto& elements) {
+            for (size_t i = 1; i < elements.size(); ++i) {
+                m_places.remove(elements[i]);
+                delete elements[i];
+            }
+            elements.resize(1);
+        };
+        unload(m_lblEnhancedAnswer);
+        unload(m_lblAnswer);
+        unload(m_imgAnswer);
+        unload(m_chkAnswer);
+        unload(m_optAnswer);
+        if (m_shownQuestionType != enuQuesBlank)
+            Label(QStringLiteral("lblFIB"))->setVisible(false);
+    });
+}
+
+void frmQuestion::DisplayUnavailableKind()
+{
+    Control<QLineEdit>(QStringLiteral("txtAnswer"))->setVisible(false);
+    QLabel& unavailable = *Label(QStringLiteral("lblUnavailableKind"));
+    const double top = PlaceOf(Control<QFrame>(QStringLiteral("Line1"))).top + 200;
+    Place(unavailable, {kAnswerLeft, top, 8595, 255});
+    unavailable.setVisible(true);
+    LengthenTopFrameSize(int32_t(Bottom(&unavailable)));
+}
+
+QPixmap frmQuestion::AnswerPicture(const QString& psGraphicName) const
+{
+    QString location = Module1::ReplaceCharacter(Test().GraphicsLocation(), QStringLiteral("\\"),
+                                                 QStringLiteral("/"));
+    Module1::AddLeadingBackslash(location);
+    const QString path =
+        TestsPicture::PathOf(Service<ProgramFolder>::get().path(), location, psGraphicName);
+    if (!path.isEmpty())
+        return QPixmap(path);
+    // A name that the Tests folder does not hold shows the missing picture, never a file
+    // elsewhere.
+    return Module1::LoadPictureOrMissing(QString());
+}
+
+void frmQuestion::MarkCorrectPicture(QWidget& poPicture)
+{
+    const int index = int(m_lblAnswer.size());
+    auto* frame = makeControl<QLabel>(Top(), arrayName("lblAnswer", index), {});
+    frame->setAutoFillBackground(true);
+    frame->setPalette(QPalette(QColor(255, 255, 0)));
+    const Twips::Rect picture = PlaceOf(&poPicture);
+    Place(*frame,
+          {picture.left - 150, picture.top - 150, picture.width + 300, picture.height + 300});
+    frame->setVisible(true);
+    frame->lower();
+    m_lblAnswer.push_back(frame);
+}
+
+void frmQuestion::DisplayAnswerQuesChoice(const TableArray& pvAnswerArray)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("DisplayAnswerQuesChoice"), [&] {
+        Control<QLineEdit>(QStringLiteral("txtAnswer"))->setVisible(false);
+        ClearAnswers();
+
+        const int rows = pvAnswerArray.upperBound(2);
+        std::vector<KvCSelectAPicInfo> pictures;
+        if (rows >= 1 && PictureAnswer::IsPictureAnswer(pvAnswerArray(1, 1).toString()))
+            for (int row = 1; row <= rows; ++row)
+                pictures.push_back(PictureAnswer::Parse(pvAnswerArray(1, row).toString()));
+        const bool picturesShown = !pictures.empty();
+
+        CTest& test = Test();
+        const bool locked =
+            test.TestOver() || (!test.AllowAnswerChanges() && ShownQuestion()->IsAnswered());
+        const QLabel& graphic = *Label(QStringLiteral("imgQuestionGraphic"));
+        const double gap = picturesShown ? 500 : 100;
+        double top = graphic.isVisible() ? Bottom(&graphic) + gap
+                                         : PlaceOf(Control<QFrame>(QStringLiteral("Line1"))).top +
+                                               (picturesShown ? 500 : 200);
+        QLabel& logo = *Label(QStringLiteral("imgPrivateLabel"));
+        const double logoWidth = logo.pixmap().isNull()
+                                     ? kLogoDesignWidth
+                                     : Twips::fromPixels(logo, logo.pixmap().width());
+
+        double lastBottom = kAnswerTop + kAnswerTemplateHeight;
+        for (int row = 1; row <= rows; ++row) {
+            const bool correct = pvAnswerArray(3, row).toBool();
+            QWidget* answer = nullptr;
+            if (picturesShown) {
+                const KvCSelectAPicInfo& info = pictures[size_t(row - 1)];
+                auto* image = makeControl<ClickLabel>(Top(), arrayName("imgAnswer", row), {});
+                Place(*image,
+                      {kAnswerLeft, top, double(info.GraphicWidth), double(info.GraphicHeight)});
+                image->Clicked = [this, row] { imgAnswer_Click(row); };
+                m_imgAnswer.push_back(image);
+                answer = image;
+            } else {
+                auto* text =
+                    makeControl<OrrinControl>(Top(), arrayName("lblEnhancedAnswer", row), {});
+                Place(*text, {kAnswerLeft, top, 0, 0});
+                m_lblEnhancedAnswer.push_back(text);
+                answer = text;
+            }
+            answer->setVisible(true);
+
+            const QString id = AnswerArray::GetIDFromHtml(pvAnswerArray(2, row).toString());
+            QAbstractButton* box = nullptr;
+            if (m_shownQuestionType == enuQuesMultiple) {
+                auto* check = makeControl<QCheckBox>(Top(), arrayName("chkAnswer", row), {});
+                m_chkAnswer.push_back(check);
+                QObject::connect(check, &QCheckBox::toggled, check,
+                                 [this, row](bool on) { chkAnswer_Click(row, on); });
+                box = check;
+            } else if (m_shownQuestionType == enuQuesSingle) {
+                auto* option = makeControl<QRadioButton>(Top(), arrayName("optAnswer", row), {});
+                m_optAnswer.push_back(option);
+                QObject::connect(option, &QRadioButton::toggled, option,
+                                 [this, row](bool on) { optAnswer_Click(row, on); });
+                box = option;
+            }
+            if (box) {
+                Place(*box, {kBoxLeft, top, kBoxSize, kBoxSize});
+                box->setProperty("Tag", id);
+                box->setVisible(true);
+                // Ticking it runs its click handling, which records the earlier choice again.
+                if (pvAnswerArray(2, row).toString().contains(QStringLiteral("checked"),
+                                                              Qt::CaseInsensitive))
+                    box->setChecked(true);
+                box->setEnabled(!locked);
+            }
+
+            if (picturesShown) {
+                auto* image = m_imgAnswer.back();
+                const QPixmap picture = AnswerPicture(pictures[size_t(row - 1)].GraphicName);
+                if (!picture.isNull()) {
+                    image->setPixmap(picture);
+                    Twips::Rect place = PlaceOf(image);
+                    place.width = Twips::fromPixels(*image, picture.width());
+                    place.height = Twips::fromPixels(*image, picture.height());
+                    Place(*image, place);
+                }
+                if (m_answersShown && correct)
+                    MarkCorrectPicture(*image);
+            } else {
+                auto* text = m_lblEnhancedAnswer.back();
+                text->Fill(pvAnswerArray(1, row).toString(), int32_t(logoWidth - 1000));
+                const double width = text->ActualUserControlWidth();
+                Place(*text, {kAnswerLeft, top, width > kWidestAnswer ? kWidestAnswer : width,
+                              double(text->ActualUserControlHeight())});
+                if (m_answersShown && correct)
+                    text->setActualBackcolor(kYellow);
+            }
+            lastBottom = Bottom(answer);
+            top = lastBottom + gap;
+        }
+        LengthenTopFrameSize(int32_t(lastBottom));
+    });
+}
+
+void frmQuestion::DisplayQuesBlank(const TableArray& pvAnswerArray)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("DisplayQuesBlank"), [&] {
+        ClearAnswers();
+        auto& box = *Control<QLineEdit>(QStringLiteral("txtAnswer"));
+        const QLabel& graphic = *Label(QStringLiteral("imgQuestionGraphic"));
+        const double top = graphic.isVisible()
+                               ? Bottom(&graphic) + 100
+                               : PlaceOf(Control<QFrame>(QStringLiteral("Line1"))).top + 200;
+        const double left = PlaceOf(Label(QStringLiteral("imgQuestion"))).left;
+        Place(box, {left, top, 4470, 315});
+        const QString earlier =
+            pvAnswerArray.upperBound(2) >= 1 ? pvAnswerArray(1, 1).toString() : QString();
+        // Putting the earlier entry in is not an edit by the candidate.
+        box.setText(earlier.toLower());
+        box.setVisible(true);
+
+        QLabel& note = *Label(QStringLiteral("lblFIB"));
+        Place(note, {left, top + 315 + 75, 3615, 255});
+        note.setVisible(true);
+        if (!earlier.isEmpty())
+            AnswerArray::RecordAnswer(m_userAnswerArray, QStringLiteral("ADD"), earlier);
+
+        CTest& test = Test();
+        box.setEnabled(
+            !(test.TestOver() || (!test.AllowAnswerChanges() && ShownQuestion()->IsAnswered())));
+        LengthenTopFrameSize(int32_t(top + 315));
+    });
+}
+
+double frmQuestion::AnswerAreaBottom() const
+{
+    if (m_shownQuestionType == enuQuesBlank)
+        return Bottom(Label(QStringLiteral("lblFIB")));
+    if (m_shownQuestionType != enuQuesSingle && m_shownQuestionType != enuQuesMultiple)
+        return Bottom(Label(QStringLiteral("lblUnavailableKind")));
+    if (m_imgAnswer.size() > 1)
+        return Bottom(m_imgAnswer.back());
+    if (m_lblEnhancedAnswer.size() > 1)
+        return Bottom(m_lblEnhancedAnswer.back());
+    return kAnswerTop + kAnswerTemplateHeight;
+}
+
+QString frmQuestion::ExplanationText(CQuestion& question) const
+{
+    QString text;
+    if (question.QuestionType() == enuQuesBlank) {
+        const auto answers = question.Answers();
+        if (!answers)
+            throw AppError(91, kClass, QStringLiteral("The question has no answers."));
+        text = QStringLiteral("Correct Answer: ") + answers->Item(1, QString())->Answer() + kCrLf +
+               kCrLf;
+    }
+    text += question.Explanation();
+    const auto objective = Test().Objectives()->Item(question.ObjectiveID(), QString());
+    if (!objective)
+        throw AppError(91, kClass,
+                       QStringLiteral("The objective ") + question.ObjectiveID() +
+                           QStringLiteral(" is not part of this test."));
+    text += kCrLf + kCrLf + QStringLiteral("Exam Objective:") + kCrLf + objective->Objective();
+    const auto subObjectives = objective->SubObjectives();
+    if (subObjectives && subObjectives->ItemExists(question.SubObjectiveID(), QString()))
+        text += kCrLf + kCrLf + QStringLiteral("Exam SubObjective(s):") + kCrLf +
+                subObjectives->Item(question.SubObjectiveID())->SubObjective();
+    return text;
+}
+
+void frmQuestion::DisplayExplanation()
+{
+    try {
+        const double top = AnswerAreaBottom() + 500;
+        const double windowWidth = WindowWidth();
+        const double width =
+            windowWidth - 1000 > kWidestAnswer ? kWidestAnswer : std::round(windowWidth - 1000);
+        QLabel& plain = *Label(QStringLiteral("lblExplanation"));
+        plain.clear();
+        plain.setVisible(false);
+
+        m_explanation->setVisible(true);
+        m_explanation->Fill(ExplanationText(*ShownQuestion()), int32_t(width));
+        Place(*m_explanation, {120, top, double(m_explanation->ActualUserControlWidth()),
+                               double(m_explanation->ActualUserControlHeight())});
+
+        QLabel& header = *Label(QStringLiteral("lblExplanationHeader"));
+        const Twips::Rect headerPlace = PlaceOf(&header);
+        Move(header, PlaceOf(&plain).left, top - headerPlace.height - 70);
+        header.setVisible(true);
+
+        DisplayReferences(120, int32_t(Bottom(m_explanation) + 200));
+        if (Label(QStringLiteral("lblReferences"))->isVisible() && m_lblReference.size() > 1)
+            LengthenTopFrameSize(int32_t(Bottom(m_lblReference.back())));
+        else
+            LengthenTopFrameSize(int32_t(Bottom(m_explanation)));
+        InitScrollBars();
+        Button(QStringLiteral("btnExplanation"))->setEnabled(false);
+        m_program.Busy().UnDisplay();
+    } catch (...) {
+        const AppError caught = AppError::current();
+        try {
+            m_program.Busy().UnDisplay();
+        } catch (...) {
+            // The failure of the explanation is the one to report.
+        }
+        if (m_err.IsApplicationError(caught))
+            m_err.ReRaiseErr(caught);
+        m_err.RaiseError(caught, kClass, QStringLiteral("DisplayExplanation"));
+    }
+}
+
+void frmQuestion::HideExplanation()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("HideExplanation"), [&] {
+        m_explanation->setVisible(false);
+        Label(QStringLiteral("lblExplanationHeader"))->setVisible(false);
+        ClearReferences();
+    });
+}
+
+void frmQuestion::ClearReferences()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("ClearReferences"), [&] {
+        Label(QStringLiteral("lblReferences"))->setVisible(false);
+        for (size_t i = 1; i < m_lblReference.size(); ++i) {
+            m_places.remove(m_lblReference[i]);
+            delete m_lblReference[i];
+        }
+        m_lblReference.resize(1);
+    });
+}
+
+void frmQuestion::DisplayReferences(int32_t plLeft, int32_t plTop)
+{
+    try {
+        ClearReferences();
+        QVariant found;
+        // An empty caller marker: the engine logs its own failure and the list stays empty.
+        if (Test().GetReferences(m_shownQuestionID, QStringLiteral("QUESTION"), found, QString(),
+                                 QString()) != enuSUCCESS ||
+            !found.isValid())
+            return;
+        m_references = found.value<TableArray>();
+        if (m_references.upperBound(2) < 1)
+            return;
+
+        QLabel& heading = *Label(QStringLiteral("lblReferences"));
+        Move(heading, plLeft, plTop);
+        heading.setVisible(true);
+
+        // The template row stands 70 below the heading, hidden.
+        Twips::Rect previous{double(plLeft), double(plTop) + 70, 9255, 195};
+        bool previousVisible = false;
+        for (int row = 1; row <= m_references.upperBound(2); ++row) {
+            for (const ReferenceRow& line : ReferenceRowsOf(m_references, row)) {
+                const int index = int(m_lblReference.size());
+                auto* label = makeControl<ClickLabel>(Top(), arrayName("lblReference", index), {});
+                label->setTextFormat(Qt::PlainText);
+                label->setWordWrap(true);
+                label->setText(line.text);
+                label->setProperty("Tag", line.tag);
+                label->setToolTip(line.toolTip);
+                if (!line.tag.isEmpty()) {
+                    QFont font = label->font();
+                    font.setUnderline(true);
+                    label->setFont(font);
+                    QPalette blue = label->palette();
+                    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+                    label->setPalette(blue);
+                    label->setCursor(Qt::PointingHandCursor);
+                }
+                label->Clicked = [this, index] { lblReference_Click(index); };
+
+                double top = previousVisible ? previous.top + previous.height + 100 : previous.top;
+                if (line.kind == ReferenceRow::Title)
+                    top += 200;
+                const double left = plLeft + 250;
+                const int widthPixels = Twips::toPixels(*label, 9255);
+                const double height = Twips::fromPixels(*label, label->heightForWidth(widthPixels));
+                Place(*label, {left, top, 9255, height});
+                label->setVisible(line.visible);
+                m_lblReference.push_back(label);
+                previous = PlaceOf(label);
+                previousVisible = line.visible;
+            }
+        }
+    } catch (...) {
+        // The explanation around the list is completed all the same.
+        ShowHandlerError(QStringLiteral("DisplayReferences"));
+    }
+}
+
+void frmQuestion::LengthenTopFrameSize(int32_t plBottom)
+{
+    if (m_topHeight < plBottom + kRoomBelow)
+        m_topHeight = plBottom + kRoomBelow;
+    else
+        m_topHeight = VisibleHeight();
+}
+
+void frmQuestion::InitScrollBars()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("InitScrollBars"), [&] {
+        auto* scroll = Control<QScrollArea>(QStringLiteral("scrTop"));
+        QWidget& top = Top();
+        // The area is as wide as its widest part: the question text or the picture.
+        double width = WindowWidth();
+        for (const QWidget* part :
+             {static_cast<const QWidget*>(m_question),
+              static_cast<const QWidget*>(Label(QStringLiteral("imgQuestionGraphic")))}) {
+            const Twips::Rect place = PlaceOf(part);
+            width = std::max(width, place.left + place.width);
+        }
+        const double height = std::max(m_topHeight, VisibleHeight());
+        top.resize(Twips::toPixels(top, width), Twips::toPixels(top, height));
+        for (QScrollBar* bar : {scroll->verticalScrollBar(), scroll->horizontalScrollBar()}) {
+            bar->setPageStep(Twips::toPixels(top, 600));
+            bar->setSingleStep(Twips::toPixels(top, 400));
+            bar->setValue(0);
+        }
+    });
+}
+
+void frmQuestion::SetMenuEntry(const QString& psName, bool pbEnabled, bool pbVisible) const
+{
+    if (QAction* entry = m_program.Main().MenuEntry(psName)) {
+        entry->setEnabled(pbEnabled);
+        entry->setVisible(pbVisible);
+    }
+}
+
+bool frmQuestion::MenuEntryEnabled(const QString& psName, bool pbDefault) const
+{
+    const QAction* entry = m_program.Main().MenuEntry(psName);
+    return entry ? entry->isEnabled() : pbDefault;
+}
+
+void frmQuestion::EnableButtons()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("EnableButtons"), [&] {
+        Button(QStringLiteral("btnCalculator"))->setVisible(m_program.DisplayCalculator);
+        QAbstractButton& explanation = *Button(QStringLiteral("btnExplanation"));
+        explanation.setVisible(MenuEntryEnabled(QStringLiteral("mnuAnswer"), true));
+        explanation.setEnabled(true);
+        QAbstractButton& previous = *Button(QStringLiteral("btnPrevious"));
+        previous.setEnabled(MenuEntryEnabled(QStringLiteral("mnuPrevious"), previous.isEnabled()));
+        QAbstractButton& goTo = *Button(QStringLiteral("btnGoTo"));
+        if (DebugMode())
+            goTo.setEnabled(MenuEntryEnabled(QStringLiteral("mnuGoTo"), true));
+
+        QAbstractButton& endTest = *Button(QStringLiteral("btnEndTest"));
+        if (const QAction* score = m_program.Main().MenuEntry(QStringLiteral("mnuScore")))
+            endTest.setText(score->text());
+        endTest.setVisible(true);
+
+        QAbstractButton& caseStudy = *Button(QStringLiteral("btnCaseStudy"));
+        caseStudy.setVisible(!m_caseStudyID.isEmpty());
+        caseStudy.setEnabled(!m_caseStudyID.isEmpty());
+
+        const bool flag = Test().TestOver() || Test().TestingMode() != tstAdaptive;
+        previous.setVisible(flag);
+        if (DebugMode())
+            goTo.setVisible(flag);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Answers to the engine, and moving on.
+
+bool frmQuestion::ProcessQuestion()
+{
+    return passApplicationErrors(m_err, kClass, QStringLiteral("ProcessQuestion"), [&] {
+        const auto* mark = Button(QStringLiteral("chkMark"));
+        // While the question list holds the window unloaded, the mark is the one last recorded.
+        const bool marked = mark ? mark->isChecked() : ShownQuestion()->IsMarked();
+        bool doNavigate = false;
+        // A session that is over takes no answer and says so; any other failure has the
+        // engine's log say why, and the answer stays pending on the question, which the
+        // candidate does not leave.
+        if (Test().ProcessLocalEngineQuestion(doNavigate, m_shownQuestionID, marked,
+                                              m_userAnswerArray, QString()) != enuSUCCESS &&
+            !Test().TestOver())
+            m_err.RaiseApplicationErr(
+                kClass, QStringLiteral("ProcessQuestion"), errUnanticipated,
+                QStringLiteral("Your answer to this question could not be recorded. Please try "
+                               "again."));
+        m_program.Main().MenuEnable(QStringLiteral("MARKED"));
+        return doNavigate;
+    });
+}
+
+void frmQuestion::AdvanceQuestion(const QString& pvDirection)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("AdvanceQuestion"), [&] {
+        if (AdaptiveRunning() && !m_userAnswerArray.isValid()) {
+            Service<MessageBox>::get().Show(
+                QStringLiteral(
+                    "You must select at least 1 answer before proceeding to the next question."),
+                0, QStringLiteral("Answer required"));
+            return;
+        }
+        const bool doNavigate = ProcessQuestion();
+        if (!doNavigate && !m_answersShown) {
+            Display(true, true);
+            return;
+        }
+        if (pvDirection.isEmpty())
+            // The go-to dialog is not part of this program yet.
+            return;
+
+        CTest& test = Test();
+        CQuestions& questions = *test.Questions();
+        const QString direction = pvDirection.toUpper();
+        if (direction == QStringLiteral("NEXT")) {
+            const QString next = questions.PreviewNextQuestionID(QString());
+            const auto nextQuestion = next.isEmpty() ? nullptr : questions.Item(next, QString());
+            const bool opensCaseStudy = nextQuestion && nextQuestion->FirstQuestionInCaseStudy();
+            if (test.TestOver() || !opensCaseStudy)
+                questions.GetNextQuestionID(QString());
+        } else if (direction == QStringLiteral("PREVIOUS")) {
+            const auto shown = m_shownQuestionID.isEmpty()
+                                   ? nullptr
+                                   : questions.Item(m_shownQuestionID, QString());
+            const bool opensCaseStudy = shown && shown->FirstQuestionInCaseStudy();
+            if (test.TestOver() || !opensCaseStudy)
+                questions.GetPreviousQuestionID(QString());
+        }
+
+        if (questions.GetCurrentQuestionID(QString()) != m_shownQuestionID) {
+            const bool over = test.TestOver();
+            Display(over, over);
+        } else if (test.TestingMode() == tstAdaptive) {
+            m_program.Main().TestScoreTest();
+        } else if (m_program.Hooks.QuestionListDisplay) {
+            m_program.Hooks.QuestionListDisplay(m_shownQuestionID);
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Count-down.
+
+void frmQuestion::UpdateTimer()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("UpdateTimer"), [&] {
+        if (!m_program.CurrentTest || m_expiring)
+            return;
+        const QTimer* timer = m_program.Main().Timer1();
+        if (!timer || !timer->isActive())
+            return;
+        const int16_t seconds = m_program.CurrentTest->GetTimeRemaining(QString());
+        Load();
+        auto& label = *Label(QStringLiteral("lblTimer"));
+        auto& bar = *Control<QProgressBar>(QStringLiteral("prbTimer"));
+        if (seconds > 0) {
+            label.setText(CountDownText(seconds));
+            bar.setValue(seconds);
+            return;
+        }
+        bar.setValue(0);
+        label.setText(QStringLiteral("0:00"));
+        // Scoring under an open dialog or message box would change the test beneath code that
+        // is still waiting for its answer: the test is scored at the first tick after it closed.
+        if (QApplication::activeModalWidget())
+            return;
+        ExpireTimer();
+    });
+}
+
+void frmQuestion::ExpireTimer()
+{
+    m_expiring = true;
+    try {
+        try {
+            ProcessQuestion();
+        } catch (...) {
+            // The time is up all the same: the candidate learns that the last answer was not
+            // recorded, and the test is scored with the answers that were.
+            ShowHandlerError(QStringLiteral("UpdateTimer"));
+        }
+        // The side windows that belong to the question go; the score report takes the front.
+        for (QWidget* side : Form::LoadedWindows())
+            if (QStringList{QStringLiteral("frmAbout"), QStringLiteral("frmOptions"),
+                            QStringLiteral("frmKvGoTo"), QStringLiteral("frmKvGraphic"),
+                            QStringLiteral("frmReferenceProduct")}
+                    .contains(side->objectName()))
+                side->close();
+        // The count-down ends here, so that no later tick scores the test again.
+        if (QTimer* timer = m_program.Main().Timer1())
+            timer->stop();
+        if (m_program.Hooks.ScoreReportDisplay)
+            m_program.Hooks.ScoreReportDisplay(false, QVariant(), QVariant());
+        m_program.Main().MenuEnable(QStringLiteral("ENDTEST"));
+        m_program.Main().setTestInProgress(false);
+        Service<MessageBox>::get().Show(
+            QStringLiteral("The test timer has expired.  Your test has been scored."), 0,
+            QStringLiteral("Time Expired"));
+    } catch (...) {
+        m_expiring = false;
+        throw;
+    }
+    m_expiring = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Event handlers.
+
+void frmQuestion::RunHandler(const QString& psHandler, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (...) {
+        ShowHandlerError(psHandler);
+    }
+}
+
+void frmQuestion::ShowHandlerError(const QString& psHandler)
+{
+    const AppError caught = AppError::current();
+    if (m_err.IsApplicationError(caught))
+        m_err.DisplayApplicationMessage(caught.number, 1, 0, caught.description);
+    else
+        m_err.DisplayErrMessage(caught, kClass, psHandler, 64);
+}
+
+void frmQuestion::chkAnswer_Click(int piIndex, bool pbChecked)
+{
+    RunHandler(QStringLiteral("chkAnswer_Click"), [&] {
+        AnswerArray::RecordAnswer(m_userAnswerArray,
+                                  pbChecked ? QStringLiteral("ADD") : QStringLiteral("REMOVE"),
+                                  m_chkAnswer[size_t(piIndex)]->property("Tag").toString());
+    });
+}
+
+void frmQuestion::optAnswer_Click(int piIndex, bool pbChecked)
+{
+    // Switching an option off runs nothing: the one switched on replaces the answer.
+    if (!pbChecked)
+        return;
+    RunHandler(QStringLiteral("optAnswer_Click"), [&] {
+        m_userAnswerArray = QVariant();
+        AnswerArray::RecordAnswer(m_userAnswerArray, QStringLiteral("ADD"),
+                                  m_optAnswer[size_t(piIndex)]->property("Tag").toString());
+    });
+}
+
+void frmQuestion::imgAnswer_Click(int piIndex)
+{
+    RunHandler(QStringLiteral("imgAnswer_Click"), [&] {
+        if (Test().TestOver())
+            return;
+        QAbstractButton* box = m_shownQuestionType == enuQuesMultiple
+                                   ? static_cast<QAbstractButton*>(m_chkAnswer[size_t(piIndex)])
+                                   : static_cast<QAbstractButton*>(m_optAnswer[size_t(piIndex)]);
+        // A locked answer does not change, and the picture of the chosen option keeps it chosen:
+        // the box shown and the answer handed over always agree.
+        if (!box->isEnabled())
+            return;
+        if (m_shownQuestionType == enuQuesMultiple)
+            box->setChecked(!box->isChecked());
+        else if (!box->isChecked())
+            box->setChecked(true);
+    });
+}
+
+void frmQuestion::txtAnswer_Change(const QString& psText)
+{
+    RunHandler(QStringLiteral("txtAnswer_Change"), [&] {
+        ClearAnswers();
+        // A box emptied again holds no answer, as one never typed in.
+        if (!psText.trimmed().isEmpty())
+            AnswerArray::RecordAnswer(m_userAnswerArray, QStringLiteral("ADD"), psText);
+    });
+}
+
+void frmQuestion::lblReference_Click(int piIndex)
+{
+    QWidget* window = Window();
+    if (window)
+        window->setCursor(Qt::WaitCursor);
+    try {
+        const QString tag = m_lblReference[size_t(piIndex)]->property("Tag").toString();
+        if (tag.startsWith(QStringLiteral("RP:"))) {
+            if (m_program.Hooks.ReferenceProductDisplay)
+                m_program.Hooks.ReferenceProductDisplay(tag.mid(3));
+        } else if (!tag.isEmpty()) {
+            // A link from test content opens only as the link rules allow.
+            m_program.Module().OpenWithShell(tag);
+        }
+    } catch (...) {
+        if (window)
+            window->unsetCursor();
+        ShowHandlerError(QStringLiteral("lblReference_Click"));
+        return;
+    }
+    if (window)
+        window->unsetCursor();
+}
+
+void frmQuestion::lblSort_Click()
+{
+    RunHandler(QStringLiteral("lblSort_Click"), [&] {
+        m_program.Main().NavigateSortByQuestions();
+        const bool over = Test().TestOver();
+        Display(over, over);
+    });
+}
+
+void frmQuestion::btnCalculator_Click()
+{
+    if (CalculatorLauncher::Start())
+        return;
+    Service<MessageBox>::get().Show(QStringLiteral("Calculator application not found."), 0,
+                                    QStringLiteral("Not found error"));
+    Button(QStringLiteral("btnCalculator"))->setEnabled(false);
+}
+
+} // namespace app

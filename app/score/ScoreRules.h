@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// The arithmetic of the score report, apart from its widgets so that it can be held against
+// tables of cases.
+namespace app::ScoreRules {
+
+// The elapsed time as minutes and two-digit seconds ("62:05"). A timed session is capped at its
+// timer length; an untimed one, or one whose timer length is 0, shows the time it took.
+QString ElapsedText(int64_t seconds, int16_t timerLength, bool timed);
+
+// The whole percentage a grid row shows: a given percentage unchanged, else correct / total
+// rounded, where 99.5 to 99.99 stay 99 so that only a full score shows 100; 0 for no questions.
+int GetScoreValue(int correct, int total, std::optional<double> percentage = std::nullopt);
+
+// The score label's percentage from the engine's 1000-point score: rounded to even, but 995 to 999
+// show 99.
+int ShownPercent(int percent1000);
+
+// The correct answers a candidate needs: the passing share of the counted questions, rounded, and
+// one more when the rounded count falls short of the share. 0 when nothing was counted.
+int NeededToPass(int passingScore1000, int counted);
+
+// needed / counted as a whole percentage (plain rounding), 0 when nothing was counted.
+int PassingPercentage(int needed, int counted);
+
+// The bar of a grid row: percent x 0.8 bullets, rounded.
+QString BulletBar(int percent);
+
+// A ","-separated chapter list in reading order: numbered entries get the prefix ("Chapter ",
+// "Module ") and come first, ordered by number; appendices follow in their own order; a list that
+// mentions lessons keeps its order. Entries that are not plain numbers never stop the sort.
+QString SortChapterList(const QString& text, const QString& prefix);
+
+// Every word with a capital first letter and small letters after it.
+QString ProperCase(const QString& text);
+
+} // namespace app::ScoreRules

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "shell/CError.h"
+#include "shell/Form.h"
+
+#include "TableArray.h"
+
+#include <QFont>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <cstdint>
+#include <optional>
+
+class QTableWidget;
+class QTabWidget;
+
+namespace app {
+
+class Program;
+
+// The score report: ends and scores the session and records it in the history database (the live
+// view), or shows a session recorded earlier (the historical view), on three tabs: scores,
+// recommendations and learning plan.
+class frmScoreReport : public Form {
+public:
+    explicit frmScoreReport(Program& program) : m_program(program) {}
+
+    // Live (false): builds and records the report of the current session once; later calls show
+    // it again. Historical (true): shows the stored record and objective rows; writes nothing.
+    void Display(bool pblnTestHistoryRequest, const QVariant& pvScoreHistory = {},
+                 const QVariant& pvScoreHistoryObjs = {});
+    // Puts the current learning-plan cell on the clipboard; on any other tab empties it.
+    void CopyGridCellContents();
+    bool EnableCopyCellMenu() const { return m_copyCell; }
+
+    const QVariantList& ScoreHistoryArray() const { return m_scoreHistory; }
+    const TableArray& ScoreObjectivesArray() const { return m_scoreObjectives; }
+    const QVariant& LearningPlanArray() const { return m_learningPlan; }
+    // True while the live report waits to be written to the history database.
+    bool RecordPending() const { return m_recordPending; }
+
+protected:
+    std::unique_ptr<QWidget> CreateWidgets() override;
+    void Form_Load() override;
+    void Form_Unload() override;
+    void Form_Event(QEvent& event) override;
+
+private:
+    void InitGrids();
+    void LoadNonHistoricalView();
+    void LoadHistoricalView();
+    void LoadScoresFromHistory();
+    QString GetElapsedTime() const;
+    void LoadScores(TableArray& scoreArray, int percent);
+    void LoadAdaptiveScores(TableArray& scoreArray, int percent);
+    void AddToGrid(const QString& label, bool bold, int correct, int total,
+                   std::optional<double> percentage = std::nullopt, bool growLongRows = true);
+    void LoadRecommendations(int16_t overallPercent);
+    void AddToRecommendationsGrid(const QString& name, bool bold, const QString& advice,
+                                  const QString& description, const QString& link);
+    void LoadLearningPlan();
+    // Writes what the history database does not hold yet; on failure asks whether to try again
+    // and keeps the record for a later attempt.
+    void RecordSession();
+    void SetTestNames(const QString& testName, const QString& vendorCode);
+    void SwitchTab(int index, bool on);
+    void Form_Resize();
+
+    void btnPrint_Click(int index);
+    void btnReviewAnswers_Click(int index);
+    void btnRetake_Click(int index);
+    void btnTakeDifferentTest_Click(int index);
+    void grdRecommendations_Click(int row, int column);
+    void grdLearningPlan_Click(int row, int column);
+    // Ends an event handler's error chain with the message box the error calls for.
+    void ShowError(const QString& procedure);
+
+    QTableWidget* Grid(const QString& name) const;
+    QTabWidget* Tabs() const;
+
+    Program& m_program;
+    CError m_err;
+    bool m_historyRequest = false;
+    QVariantList m_scoreHistory;
+    TableArray m_scoreObjectives;
+    QVariant m_learningPlan;
+    bool m_copyCell = false;
+    // The bar column's font: small enough for 80 bullets.
+    QFont m_barFont;
+    bool m_recordPending = false;
+    int32_t m_recordID = 0;
+};
+
+} // namespace app

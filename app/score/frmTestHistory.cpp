@@ -1,0 +1,287 @@
+#include "frmTestHistory.h"
+
+#include "shell/Program.h"
+
+#include "engine/history/CTestRecord.h"
+#include "engine/history/CTestRecords.h"
+#include "engine/session/CTest.h"
+
+#include "Controls.h"
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+#include "Service.h"
+#include "Trap.h"
+#include "VbConvert.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace app {
+namespace {
+
+const QString kClass = QStringLiteral("frmTestHistory");
+const QString kLessonReview = QStringLiteral("LessonReview");
+const QString kRegistered = QStringLiteral("Registered");
+const QString kDemo = QStringLiteral("Demo");
+constexpr int kKeyRole = Qt::UserRole;
+
+QString keyOf(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, kKeyRole).toString() : QString();
+}
+
+bool isRootKey(const QString& key)
+{
+    return key == kLessonReview || key == kRegistered || key == kDemo;
+}
+
+QString modeWord(int16_t mode)
+{
+    switch (mode) {
+    case 1:
+        return QStringLiteral("Study");
+    case 2:
+        return QStringLiteral("Certification");
+    case 3:
+        return QStringLiteral("Custom");
+    case 4:
+        return QStringLiteral("Adaptive");
+    default:
+        return {};
+    }
+}
+
+QString recordText(const CTestRecord& record)
+{
+    const int score = record.Score();
+    const QString scoreText =
+        record.TestMode() == 4
+            ? QString::number(score)
+            : QLocale::system().toString(score / 10.0, 'f', score % 10 == 0 ? 0 : 1);
+    return record.StartTime() + QStringLiteral("--") + scoreText + QStringLiteral("%--") +
+           (record.Passed() ? QStringLiteral("PASS--") : QStringLiteral("FAIL--")) +
+           modeWord(record.TestMode());
+}
+
+} // namespace
+
+std::unique_ptr<QWidget> frmTestHistory::CreateWidgets()
+{
+    auto window = std::make_unique<QWidget>(m_program.MainWindow(), Qt::Dialog);
+    window->setObjectName(QStringLiteral("frmTestHistory"));
+    window->setWindowTitle(QStringLiteral("Test History"));
+    window->setFixedSize(Twips::toPixels(*window, 9135), Twips::toPixels(*window, 6720));
+    auto* panel = makeControl<QWidget>(*window, QStringLiteral("vsElastic1"), {0, 0, 9135, 6720});
+
+    makeControl<QLabel>(*panel, QStringLiteral("imgPrivateLabel"), {0, 0, 9135, 945});
+    auto* studentCaption =
+        makeControl<QLabel>(*panel, QStringLiteral("Label2"), {180, 1020, 900, 255});
+    studentCaption->setText(QStringLiteral("Student:"));
+    studentCaption->hide();
+    makeControl<QLabel>(*panel, QStringLiteral("lblStudent"), {1140, 1020, 4000, 255})->hide();
+    auto* dateCaption =
+        makeControl<QLabel>(*panel, QStringLiteral("Label3"), {180, 1020, 900, 255});
+    dateCaption->setText(QStringLiteral("Date:"));
+    QFont bold = dateCaption->font();
+    bold.setBold(true);
+    dateCaption->setFont(bold);
+    makeControl<QLabel>(*panel, QStringLiteral("lblDate"), {1140, 1020, 4000, 255});
+
+    auto* tree =
+        makeControl<QTreeWidget>(*panel, QStringLiteral("treTestHistory"), {180, 1380, 8775, 3960});
+    tree->setHeaderHidden(true);
+    QObject::connect(tree, &QTreeWidget::itemClicked, tree, [this] { treTestHistory_NodeClick(); });
+    QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
+                     [this] { treTestHistory_NodeClick(); });
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
+                     [this] { treTestHistory_DblClick(); });
+
+    const struct {
+        const char* name;
+        double left;
+        const char* caption;
+    } buttons[] = {{"btnPrintHistory", 180, "Print &History"},
+                   {"btnScoreDetail", 5400, "&Score Detail"},
+                   {"btnClose", 7260, "&Close"}};
+    for (const auto& spec : buttons) {
+        auto* button = makeControl<QPushButton>(*panel, QString::fromLatin1(spec.name),
+                                                {spec.left, 5580, 1695, 420});
+        button->setText(QString::fromLatin1(spec.caption));
+    }
+    panel->findChild<QPushButton*>(QStringLiteral("btnPrintHistory"))->hide();
+    QObject::connect(panel->findChild<QPushButton*>(QStringLiteral("btnScoreDetail")),
+                     &QPushButton::clicked, tree, [this] { treTestHistory_DblClick(); });
+    QObject::connect(panel->findChild<QPushButton*>(QStringLiteral("btnClose")),
+                     &QPushButton::clicked, tree, [this] { Unload(); });
+    return window;
+}
+
+QTreeWidgetItem* frmTestHistory::Root(const QString& key) const
+{
+    auto* tree = Control<QTreeWidget>(QStringLiteral("treTestHistory"));
+    for (int index = 0; index < tree->topLevelItemCount(); ++index)
+        if (keyOf(tree->topLevelItem(index)) == key)
+            return tree->topLevelItem(index);
+    return nullptr;
+}
+
+void frmTestHistory::Display()
+{
+    m_program.TestHistoryExists = true;
+    m_program.Busy().Display(QStringLiteral("Retrieving Test History..."));
+    Load();
+    InitTree();
+    Control<QPushButton>(QStringLiteral("btnPrintHistory"))->setEnabled(false);
+    Control<QPushButton>(QStringLiteral("btnScoreDetail"))->setEnabled(false);
+    if (m_program.PrivateLabel)
+        Control<QLabel>(QStringLiteral("imgPrivateLabel"))
+            ->setPixmap(m_program.PrivateLabel->LargeLogo());
+    if (m_program.UserProfile)
+        Control<QLabel>(QStringLiteral("lblStudent"))
+            ->setText(m_program.UserProfile->FirstName() + u' ' +
+                      m_program.UserProfile->LastName());
+    Control<QLabel>(QStringLiteral("lblDate"))
+        ->setText(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+
+    // A file that cannot be read is left out and the scan goes on; the candidate is told which.
+    QStringList unreadable;
+    const int32_t userID =
+        m_program.UserProfile ? Vb::toInt32(m_program.UserProfile->UniqueID()) : 0;
+    const QDir tests(Service<ProgramFolder>::get().path() + QStringLiteral("/Tests"));
+    for (const QString& name : tests.entryList({QStringLiteral("*.zuv")}, QDir::Files)) {
+        const QString path = tests.filePath(name);
+        try {
+            CTestRecords records;
+            records.Initialize(path, QString(), kProgramCallerMarker);
+            if (records.Retrieve(userID, kProgramCallerMarker) == enuSUCCESS) {
+                const bool lesson = name.startsWith(QStringLiteral("__"));
+                AddRecordsToTree(!lesson && name.startsWith(u'_'), records, path, lesson);
+            }
+        } catch (...) {
+            unreadable << name + QStringLiteral(": ") + AppError::current().description;
+        }
+    }
+    CleanUpTree();
+    m_program.Busy().UnDisplay();
+
+    if (!unreadable.isEmpty())
+        Service<MessageBox>::get().Show(
+            QStringLiteral("The test history of these tests could not be read:\n\n") +
+                unreadable.join(u'\n'),
+            48, QStringLiteral("Test Records"));
+    auto* tree = Control<QTreeWidget>(QStringLiteral("treTestHistory"));
+    if (tree->topLevelItemCount() == 0) {
+        m_program.TestHistoryExists = false;
+        if (unreadable.isEmpty())
+            Service<MessageBox>::get().Show(QStringLiteral("Test history not found."), 64,
+                                            QStringLiteral("Test Records"));
+        Unload();
+        return;
+    }
+    ShowModal();
+}
+
+void frmTestHistory::InitTree()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("InitTree"), [&] {
+        auto* tree = Control<QTreeWidget>(QStringLiteral("treTestHistory"));
+        tree->clear();
+        const QStringList keys = {kLessonReview, kRegistered, kDemo};
+        const QStringList texts = {QStringLiteral("Lesson Reviews"),
+                                   QStringLiteral("Practice Tests"), QStringLiteral("Demo Tests")};
+        for (int index = 0; index < 3; ++index) {
+            auto* root = new QTreeWidgetItem(tree, {texts[index]});
+            root->setData(0, kKeyRole, keys[index]);
+            root->setExpanded(true);
+        }
+    });
+}
+
+void frmTestHistory::AddRecordsToTree(bool pbDemo, CTestRecords& poRecords, const QString& psPath,
+                                      bool pbLessonReview)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("AddRecordsToTree"), [&] {
+        if (poRecords.Count() == 0)
+            return;
+        QVariantList summary;
+        {
+            CTest test;
+            test.Initialize(psPath, QString(), 3, kProgramCallerMarker);
+            test.RetrieveTestArr(1, false, summary, kProgramCallerMarker);
+        }
+        const QString name = summary.value(3).toString();
+        QString code = summary.value(9).toString();
+        if (pbLessonReview &&
+            (code.startsWith(QStringLiteral("OR-")) || code.startsWith(QStringLiteral("OR_"))))
+            code = code.mid(3);
+        QTreeWidgetItem* root = Root(pbLessonReview ? kLessonReview : pbDemo ? kDemo : kRegistered);
+        auto* testNode = new QTreeWidgetItem(
+            {code.isEmpty() ? name : u'(' + code + QStringLiteral(") ") + name});
+        testNode->setData(0, kKeyRole, psPath);
+        root->addChild(testNode);
+        root->sortChildren(0, Qt::AscendingOrder);
+        for (const auto& record : poRecords.NewEnum()) {
+            auto* node = new QTreeWidgetItem(testNode, {recordText(*record)});
+            node->setData(0, kKeyRole, psPath + u'|' + QString::number(record->TestRecordID()));
+        }
+    });
+}
+
+void frmTestHistory::CleanUpTree()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("CleanUpTree"), [&] {
+        if (QTreeWidgetItem* lesson = Root(kLessonReview); lesson && lesson->childCount() == 0)
+            delete lesson;
+        QTreeWidgetItem* registered = Root(kRegistered);
+        QTreeWidgetItem* demo = Root(kDemo);
+        if (registered && registered->childCount() > 0) {
+            demo->setExpanded(false);
+        } else {
+            demo->setExpanded(true);
+            delete registered;
+        }
+        if (demo->childCount() == 0)
+            delete demo;
+    });
+}
+
+void frmTestHistory::treTestHistory_NodeClick()
+{
+    // The tree also reports its current item while an unloaded window is taken down.
+    const auto* tree = Control<QTreeWidget>(QStringLiteral("treTestHistory"));
+    if (!tree)
+        return;
+    const QTreeWidgetItem* node = tree->currentItem();
+    if (!node)
+        Control<QPushButton>(QStringLiteral("btnPrintHistory"))->setEnabled(false);
+    const bool record = node && !isRootKey(keyOf(node)) && !isRootKey(keyOf(node->parent()));
+    Control<QPushButton>(QStringLiteral("btnScoreDetail"))->setEnabled(record);
+}
+
+void frmTestHistory::treTestHistory_DblClick()
+{
+    try {
+        const auto* tree = Control<QTreeWidget>(QStringLiteral("treTestHistory"));
+        const QTreeWidgetItem* node = tree ? tree->currentItem() : nullptr;
+        if (!node || !node->parent() || isRootKey(keyOf(node->parent())))
+            return;
+        m_program.TestCategory = keyOf(node->parent()->parent()) == kLessonReview ? 2 : 0;
+        const QString recordText = node->text(0);
+        const QString testText = node->parent()->text(0);
+        Unload();
+        const QString start = recordText.left(recordText.indexOf(QStringLiteral("--")));
+        m_program.Main().RetrieveTestScoreInfo(start, testText);
+    } catch (...) {
+        const AppError error = AppError::current();
+        if (m_err.IsApplicationError(error))
+            m_err.DisplayApplicationMessage(error.number, 1, 0, error.description);
+        else
+            m_err.DisplayErrMessage(error, kClass, QStringLiteral("treTestHistory_DblClick"), 64);
+    }
+}
+
+} // namespace app

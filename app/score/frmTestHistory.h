@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/CError.h"
+#include "shell/Form.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class CTestRecords;
+class QTreeWidgetItem;
+
+namespace app {
+
+class Program;
+
+// The candidate's recorded sessions of every installed test, by kind of test, from the tests'
+// record files; a session opens its stored score report.
+class frmTestHistory : public Form {
+public:
+    explicit frmTestHistory(Program& program) : m_program(program) {}
+
+    // Fills the tree and shows the window modally; tells the candidate when there is nothing to
+    // show or a record file could not be read. Sets the program's TestHistoryExists.
+    void Display();
+
+protected:
+    std::unique_ptr<QWidget> CreateWidgets() override;
+
+private:
+    void InitTree();
+    void AddRecordsToTree(bool pbDemo, CTestRecords& poRecords, const QString& psPath,
+                          bool pbLessonReview);
+    void CleanUpTree();
+    QTreeWidgetItem* Root(const QString& key) const;
+    void treTestHistory_NodeClick();
+    void treTestHistory_DblClick();
+
+    Program& m_program;
+    CError m_err;
+};
+
+} // namespace app

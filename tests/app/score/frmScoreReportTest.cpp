@@ -1,0 +1,278 @@
+// The score report of a scored session: its grids and labels, what it records in the history
+// database, the historical view of that record, and the failures a candidate must be told about.
+#include "ScoreFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+const QString kBullet = QString(QChar(0x2022));
+
+QString bar(int count)
+{
+    return kBullet.repeated(count);
+}
+
+// Rows in a table of the history database.
+int countRows(const QString& connect, const QString& table)
+{
+    const QString name = QStringLiteral("count-") + table;
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(HistoryDatabaseFile::databasePath(connect));
+        db.open();
+        QSqlQuery query(QStringLiteral("SELECT COUNT(*) FROM ") + table, db);
+        if (query.next())
+            count = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return count;
+}
+
+class LiveReport : public ScoreReportTest {
+protected:
+    // A wins every question of objective A and b11 to b13 of objective B: 12 of 18, 67%, one
+    // answer short of the 13 needed.
+    void scoreSession()
+    {
+        startSession(scoredFixtureContent());
+        for (const QString id :
+             {"a11", "a12", "a13", "a21", "a22", "a23", "a31", "a32", "a33", "b11", "b12", "b13"})
+            answer(id, u'R');
+        for (const QString id : {"b21", "b22", "b23", "b31", "b32", "b33"})
+            answer(id, u'W');
+        clock.set(clock.now().addSecs(125));
+    }
+    QString connect() const { return HistoryDatabaseFile::connectString(folder.path()); }
+};
+
+const QStringList kScoreRows = {
+    "Overall Score (All Objectives):|" + bar(54) + "|67%|(12/18)",
+    "Passing Score:|" + bar(58) + "|72%|(13/18)",
+    "|||",
+    "Plan the layout|" + bar(80) + "|100%|(9/9)",
+    "Configure access|" + bar(26) + "|33%|(3/9)",
+};
+
+TEST_F(LiveReport, ShowsScoresRecommendationsAndPlanAndRecordsTheSessionOnce)
+{
+    scoreSession();
+    report().Display(false);
+    ASSERT_TRUE(report().IsLoaded());
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().prompt.toStdString();
+
+    EXPECT_EQ(label("lblTestName0"), "(FX-100) Session Fixture Test");
+    EXPECT_EQ(label("lblTestName2"), "(FX-100) Session Fixture Test");
+    EXPECT_EQ(label("lblElapsed"), "2:05");
+    EXPECT_EQ(label("lblScore"), "67% (FAIL)");
+    EXPECT_EQ(label("lblTestMode"), "Study");
+    EXPECT_EQ(rowsOf("grdScores"), kScoreRows);
+    EXPECT_TRUE(grid("grdScores").item(0, 0)->font().bold());
+    EXPECT_FALSE(grid("grdScores").item(3, 0)->font().bold());
+
+    // Each recommendation is the one whose range starts or ends at the score: 67 overall, 100
+    // for A (its objective written in small letters), 33 for B.
+    EXPECT_EQ(rowsOf("grdRecommendations"),
+              (QStringList{"Overall Test|Overall high", "|", "|", "Plan the layout|A at the top",
+                           "|More on A", "|https://advice.test/a", "Configure access|B from 33",
+                           "|No link here"}));
+    const QVariantList record = report().ScoreHistoryArray();
+    EXPECT_EQ(record.mid(5, 9), (QVariantList{"2:05", "Study", 18, 12, 67, 13, 72, 0, "FX-100"}));
+
+    // The objective rows of the plan in objective order; book chapters sorted and worded.
+    const QStringList plan = rowsOf("grdLearningPlan");
+    ASSERT_GE(plan.size(), 4) << plan.join("\n").toStdString();
+    EXPECT_EQ(plan[0], "|Plan the layout|100%|");
+    EXPECT_EQ(plan[1], "Quillet Books| Halvord Storage Handbook, with a focus on Chapter 3, "
+                       "Chapter 12||https://books.test/handbook");
+    EXPECT_EQ(plan.mid(2), (QStringList{"|||", "|Configure access|33%|",
+                                        "Vandrel Articles| Access and backups:  4||"
+                                        "https://articles.test/backup"}));
+
+    // Shown again after reviewing the answers: nothing is written a second time.
+    report().Window()->hide();
+    report().Display(false);
+    EXPECT_EQ(countRows(connect(), "ScoreHistory"), 1);
+    EXPECT_EQ(countRows(connect(), "ScoreHistoryObjectives"), 2);
+    EXPECT_EQ(countRows(connect(), "LearningPlans"),
+              report().LearningPlanArray().value<TableArray>().upperBound(2));
+    EXPECT_FALSE(report().RecordPending());
+
+    QVariant stored;
+    program.HistoryDb->RetrieveScoreHistory(Vb::toInt32(program.UserProfile->UniqueID()),
+                                            program.CurrentTest->TestStartTime(), stored);
+    const QVariantList storedRecord = stored.toList();
+    ASSERT_EQ(storedRecord.size(), 14);
+    EXPECT_EQ(storedRecord[2].toString(), "Session Fixture Test");
+    EXPECT_EQ(Vb::toInt16(storedRecord[9]), 67);
+    QVariant objectives;
+    program.HistoryDb->RetrieveScoreHistoryObjs(storedRecord[0].toInt(), objectives);
+    const TableArray objectiveRows = objectives.value<TableArray>();
+    ASSERT_EQ(objectiveRows.upperBound(2), 2);
+    EXPECT_EQ(objectiveRows(1, 2).toString(), "Configure access");
+    EXPECT_EQ(Vb::toInt16(objectiveRows(2, 2)), 9);
+    EXPECT_EQ(Vb::toInt16(objectiveRows(3, 2)), 3);
+    EXPECT_EQ(Vb::toInt16(objectiveRows(4, 2)), 33);
+
+    // The historical view of that record shows the same figures and writes nothing.
+    report().Display(true, stored, objectives);
+    EXPECT_EQ(label("lblScore"), "67% (FAIL)");
+    EXPECT_EQ(label("lblElapsed"), "2:05");
+    EXPECT_EQ(label("Label3"), "Date Started:");
+    EXPECT_EQ(rowsOf("grdScores"), kScoreRows);
+    EXPECT_EQ(rowsOf("grdLearningPlan"), plan);
+    EXPECT_FALSE(report().Control<QTabWidget>("vsScoreTab")->isTabVisible(1));
+    EXPECT_EQ(report().Control<QPushButton>("btnPrint0")->text(), "&Print Score...");
+    EXPECT_EQ(report().Control<QPushButton>("btnTakeDifferentTest1")->text(), "Cl&ose");
+    EXPECT_EQ(countRows(connect(), "ScoreHistory"), 1);
+}
+
+TEST_F(LiveReport, LinksOpenOnlyFromTheirCells)
+{
+    scoreSession();
+    report().Display(false);
+    QTableWidget& recommendations = grid("grdRecommendations");
+    emit recommendations.cellClicked(4, 1); // "More on A"
+    emit recommendations.cellClicked(7, 1); // a description without a link
+    emit recommendations.cellClicked(3, 1); // advice
+    ASSERT_EQ(desktop.opened.size(), 1u);
+    EXPECT_EQ(desktop.opened[0], QUrl("https://advice.test/a"));
+
+    emit grid("grdLearningPlan").cellClicked(1, 1);
+    ASSERT_EQ(desktop.opened.size(), 2u);
+    EXPECT_EQ(desktop.opened[1], QUrl("https://books.test/handbook"));
+
+    // A link that leaves the web and the Tests folder is refused, and the candidate is told.
+    grid("grdLearningPlan").item(4, 3)->setText("/bin/sh");
+    emit grid("grdLearningPlan").cellClicked(4, 1);
+    EXPECT_EQ(desktop.opened.size(), 2u);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(LiveReport, CopiesTheCurrentLearningPlanCellOnly)
+{
+    scoreSession();
+    report().Display(false);
+    QTableWidget& plan = grid("grdLearningPlan");
+    plan.setCurrentCell(1, 0);
+    report().CopyGridCellContents();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString());
+    report().Control<QTabWidget>("vsScoreTab")->setCurrentIndex(2);
+    report().CopyGridCellContents();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Quillet Books");
+    EXPECT_FALSE(report().EnableCopyCellMenu());
+}
+
+TEST_F(LiveReport, RetakeAsksFirstAndKeepsTheReportOnNo)
+{
+    scoreSession();
+    report().Display(false);
+    boxes.answers = {MessageBox::No};
+    report().Control<QPushButton>("btnRetake1")->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, "Are you sure you want to close this test?\nYou will no "
+                                     "longer be able to review your answers.");
+    EXPECT_EQ(boxes.shown[0].title, "Cancel Test?");
+    EXPECT_EQ(boxes.shown[0].style, 3 + 32);
+    EXPECT_TRUE(report().IsLoaded());
+    EXPECT_TRUE(program.CurrentTest);
+}
+
+TEST_F(LiveReport, NothingAnsweredScoresZeroAndStoresAWholeRow)
+{
+    startSession(scoredFixtureContent());
+    report().Display(false);
+    EXPECT_EQ(label("lblScore"), "0% (FAIL)");
+    EXPECT_EQ(rowsOf("grdScores").first(), "Overall Score (All Objectives):||0%|(0/18)");
+    EXPECT_EQ(report().ScoreHistoryArray().mid(7, 6), (QVariantList{18, 0, 0, 13, 72, 0}));
+    EXPECT_EQ(countRows(connect(), "ScoreHistory"), 1);
+    EXPECT_EQ(countRows(connect(), "ScoreHistoryObjectives"), 2);
+}
+
+TEST_F(LiveReport, AnAdaptiveSessionWithNothingAnsweredScoresZeroWithoutAPassingRow)
+{
+    startSession(scoredFixtureContent(), "fixture.zuv", tstAdaptive);
+    report().Display(false);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(label("lblTestMode"), "Adaptive");
+    EXPECT_EQ(label("lblScore"), "0% (FAIL)");
+    const QStringList rows = rowsOf("grdScores");
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[0], "Overall Score (All Objectives):|||");
+    EXPECT_EQ(rows[1], "|||");
+    EXPECT_FALSE(rows.join(u'\n').contains("Passing Score:"));
+    EXPECT_FALSE(report().Control<QPushButton>("btnPrint2")->isVisibleTo(report().Window()));
+    EXPECT_FALSE(
+        report().Control<QPushButton>("btnReviewAnswers0")->isVisibleTo(report().Window()));
+    EXPECT_TRUE(report().Control<QPushButton>("btnRetake0")->isVisibleTo(report().Window()));
+    const QVariantList record = report().ScoreHistoryArray();
+    EXPECT_EQ(record.mid(7, 3), (QVariantList{0, 0, 0}));
+    EXPECT_FALSE(record[10].isValid());
+    EXPECT_FALSE(record[11].isValid());
+    EXPECT_EQ(record[12], 0);
+    EXPECT_EQ(countRows(connect(), "ScoreHistory"), 1);
+}
+
+TEST_F(LiveReport, AnUntimedSessionShowsTheTimeItTook)
+{
+    startSession(scoredFixtureContent(), "fixture.zuv", tstStudy, timrOff);
+    program.CurrentTest->setTimerLength(1);
+    clock.set(clock.now().addSecs(3725));
+    report().Display(false);
+    EXPECT_EQ(label("lblElapsed"), "62:05");
+}
+
+TEST_F(LiveReport, AFailedHistoryWriteIsOfferedAgainUntilItIsStored)
+{
+    scoreSession();
+    // The database file is missing: the write fails and the candidate keeps the results.
+    program.HistoryDb->Initialize(HistoryDatabaseFile::connectString(folder.file("missing")));
+    boxes.answers = {MessageBox::Retry, MessageBox::Cancel};
+    report().Display(false);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].title, "Save Test Results");
+    EXPECT_EQ(boxes.shown[0].style, 5 + 48);
+    EXPECT_TRUE(boxes.shown[0].prompt.startsWith("The results of this test could not be saved"));
+    EXPECT_TRUE(report().RecordPending());
+
+    // Shown again once the database is back: the record is stored, once.
+    program.HistoryDb->Initialize(connect());
+    report().Window()->hide();
+    report().Display(false);
+    EXPECT_FALSE(report().RecordPending());
+    EXPECT_EQ(countRows(connect(), "ScoreHistory"), 1);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+TEST_F(LiveReport, AFailedHistoryWriteIsOfferedOnceMoreWhenTheReportCloses)
+{
+    scoreSession();
+    program.HistoryDb->Initialize(HistoryDatabaseFile::connectString(folder.file("missing")));
+    boxes.answers = {MessageBox::Cancel};
+    report().Display(false);
+    program.HistoryDb->Initialize(connect());
+    boxes.answers = {MessageBox::Retry};
+    report().Unload();
+    EXPECT_EQ(countRows(connect(), "ScoreHistory"), 1);
+}
+
+TEST_F(LiveReport, ASessionThatCannotBeEndedIsReportedToTheCandidate)
+{
+    scoreSession();
+    // The record file turns into a folder: ending the session cannot complete its row.
+    const QString records = program.CurrentTestFile + ".tst";
+    QFile::remove(records);
+    QDir().mkpath(records);
+    report().Display(false);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(report().IsLoaded());
+}
+
+} // namespace
