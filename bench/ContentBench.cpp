@@ -1,38 +1,26 @@
 #include "CFileAccess.h"
-#include "HeapCounter.h"
-#include "TestContentGenerator.h"
+#include "FloorRatios.h"
 #include "Win1252.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 
-// Reading a generated test of 5,000 questions and 20,000 answers: first the floor (the file read
-// once and split into lines), then everything a test load reads through the data-access object.
+// Reading a generated test: the floor itself (the file read once, decoded and split into lines),
+// then every section that a test load reads, through one data-access object.
 
 namespace {
 
-const QString& generatedTest()
-{
-    static QTemporaryDir folder;
-    static const QString path = writeGeneratedTest(folder.path());
-    return path;
-}
-
 void readLinesOnce(benchmark::State& state)
 {
-    const QString& path = generatedTest();
-    for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("generated test missing");
-        const QStringList lines = Win1252::decode(file.readAll()).split(QStringLiteral("\r\n"));
-        benchmark::DoNotOptimize(lines.size());
-    }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    FloorRatios::measure(
+        state, QStringLiteral("floor, measured again"), [](const QString& path, int) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return;
+            const QStringList lines = Win1252::decode(file.readAll()).split(QStringLiteral("\r\n"));
+            benchmark::DoNotOptimize(lines.size());
+        });
 }
 
 void readEverySection(CFileAccess& access)
@@ -56,28 +44,15 @@ void readEverySection(CFileAccess& access)
 
 void readThroughFileAccess(benchmark::State& state)
 {
-    const QString& path = generatedTest();
-    std::size_t peakGrowth = 0;
-    for (auto _ : state) {
-        const std::size_t before = HeapCounter::current();
-        HeapCounter::resetPeak();
-        {
-            CFileAccess access;
-            access.Initialize(path, enuOpen);
-            readEverySection(access);
-        }
-        peakGrowth = std::max(peakGrowth, HeapCounter::peak() - before);
-    }
-    const double fileBytes = double(QFileInfo(path).size());
-    state.SetBytesProcessed(state.iterations() * int64_t(fileBytes));
-    state.counters["file_MB"] = fileBytes / 1e6;
-    state.counters["peak_heap_MB"] = double(peakGrowth) / 1e6;
-    state.counters["peak_per_file_byte"] = double(peakGrowth) / fileBytes;
+    FloorRatios::measure(state, QStringLiteral("every section read"), [](const QString& path, int) {
+        CFileAccess access;
+        access.Initialize(path, enuOpen);
+        readEverySection(access);
+    });
 }
 
+const bool readLinesOnceRegistered = FloorRatios::eachSize("readLinesOnce", readLinesOnce);
+const bool readThroughFileAccessRegistered =
+    FloorRatios::eachSize("readThroughFileAccess", readThroughFileAccess);
+
 } // namespace
-
-BENCHMARK(readLinesOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(readThroughFileAccess)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

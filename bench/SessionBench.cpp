@@ -1,0 +1,180 @@
+#include "CAdaptiveTest.h"
+#include "CFileAccess.h"
+#include "CObjectives.h"
+#include "CQuestion.h"
+#include "CQuestions.h"
+#include "FloorRatios.h"
+#include "InteractiveKinds.h"
+#include "TableArray.h"
+#include "Trap.h"
+
+#include <benchmark/benchmark.h>
+
+// Whole sessions of a generated test, as the test object runs them: the objectives, the question
+// set in the session's shape, and a walk through the order in use that shows every question on
+// the way (its text, and its answers or, for the interactive kinds, its parsed question XML).
+
+namespace {
+
+const QString kErrorKey = QStringLiteral("LocalIface");
+constexpr int32_t kTestID = 100;
+
+struct Session {
+    std::shared_ptr<CFileAccess> access = std::make_shared<CFileAccess>();
+    CObjectives objectives;
+    CAdaptiveTest adaptive;
+    CQuestions questions;
+};
+
+struct Shape {
+    // Questions asked for, from the test's question count.
+    int (*count)(int questions);
+    bool randomize;
+    bool adaptive;
+};
+
+// What the test object does when a session starts.
+void startSession(Session& session, const QString& path, int questions, const Shape& shape)
+{
+    session.access->Initialize(path, enuOpen);
+    session.access->OpenDBConnection(QStringLiteral("READ"));
+    session.access->RetrieveTest(kTestID);
+    session.access->RetrieveReferenceProducts(kTestID);
+    session.objectives.Initialize(session.access, kErrorKey, kProgramCallerMarker);
+    session.objectives.Retrieve(kTestID, kProgramCallerMarker);
+    session.questions.Initialize(session.access, kErrorKey, kProgramCallerMarker);
+    if (shape.adaptive)
+        session.adaptive.Initialize(session.objectives, kErrorKey, true);
+    session.questions.Retrieve(session.objectives, int16_t(shape.count(questions)), false,
+                               shape.randomize, shape.adaptive ? tstAdaptive : tstCert, kTestID,
+                               shape.adaptive ? &session.adaptive : nullptr, false, QVariant(),
+                               kProgramCallerMarker);
+}
+
+// What the question window reads to show the current question.
+void showCurrent(CQuestions& questions)
+{
+    const auto question = questions.ReturnCurrentQuestion(kProgramCallerMarker);
+    if (!question)
+        return;
+    benchmark::DoNotOptimize(question->GetQuestionText(kProgramCallerMarker));
+    if (interactiveKind(question->QuestionType())) {
+        benchmark::DoNotOptimize(question->GetXMLQuestionText(kProgramCallerMarker));
+    } else {
+        TableArray answers;
+        question->GetAnswerText(answers, false, kProgramCallerMarker);
+        benchmark::DoNotOptimize(answers);
+    }
+}
+
+int walkFromCurrent(CQuestions& questions)
+{
+    int shown = 0;
+    do {
+        showCurrent(questions);
+        ++shown;
+    } while (!questions.GetNextQuestionID(kProgramCallerMarker).isEmpty());
+    return shown;
+}
+
+// Starts at the first position of the custom order built last.
+int walkCustomOrder(CQuestions& questions)
+{
+    QVariant first = questions.GetIDForQuestionNumber(1, false, kProgramCallerMarker);
+    if (first.toString().isEmpty())
+        return 0;
+    questions.JumpToQuestionID(first, kProgramCallerMarker);
+    return walkFromCurrent(questions);
+}
+
+int all(int questions)
+{
+    return questions;
+}
+int allButOne(int questions)
+{
+    return questions - 1;
+}
+
+void sessionOf(benchmark::State& state, const QString& name, const Shape& shape,
+               int (*walk)(Session&))
+{
+    FloorRatios::measure(state, name, [&](const QString& path, int questions) {
+        Session session;
+        startSession(session, path, questions, shape);
+        benchmark::DoNotOptimize(walk(session));
+        session.access->CloseDBConnection();
+    });
+}
+
+void allQuestionsDefaultOrder(benchmark::State& state)
+{
+    sessionOf(state, QStringLiteral("all questions, default order"), {all, false, false},
+              [](Session& session) { return walkFromCurrent(session.questions); });
+}
+
+void allButOneQuestion(benchmark::State& state)
+{
+    sessionOf(state, QStringLiteral("all but one question"), {allButOne, false, false},
+              [](Session& session) { return walkFromCurrent(session.questions); });
+}
+
+void shuffledSession(benchmark::State& state)
+{
+    sessionOf(state, QStringLiteral("shuffled"), {all, true, false},
+              [](Session& session) { return walkFromCurrent(session.questions); });
+}
+
+// Answers every question placed and asks for the next one at the difficulties in turn, as far as
+// the adaptive engine places questions.
+void adaptiveSession(benchmark::State& state)
+{
+    sessionOf(state, QStringLiteral("adaptive"), {all, false, true}, [](Session& session) {
+        int shown = 0;
+        for (int16_t difficulty = 1;; difficulty = int16_t(difficulty % 3 + 1)) {
+            const auto question = session.questions.ReturnCurrentQuestion(kProgramCallerMarker);
+            if (!question)
+                break;
+            showCurrent(session.questions);
+            ++shown;
+            question->setIsAnswered(true);
+            session.adaptive.SetCustomNav(session.questions, difficulty);
+            if (session.questions.GetNextQuestionID(kProgramCallerMarker).isEmpty())
+                break;
+        }
+        return shown;
+    });
+}
+
+void objectiveOrderWalk(benchmark::State& state)
+{
+    sessionOf(state, QStringLiteral("walk in objective order"), {all, false, false},
+              [](Session& session) {
+                  session.questions.NavigateByObjectives(session.objectives);
+                  return walkCustomOrder(session.questions);
+              });
+}
+
+void markedOrderWalk(benchmark::State& state)
+{
+    sessionOf(state, QStringLiteral("walk in marked order (every 2nd)"), {all, false, false},
+              [](Session& session) {
+                  bool mark = false;
+                  for (const auto& question : session.questions.NewEnum())
+                      question->setIsMarked(mark = !mark);
+                  session.questions.NavigateByMarked();
+                  return walkCustomOrder(session.questions);
+              });
+}
+
+const bool allQuestionsDefaultOrderRegistered =
+    FloorRatios::eachSize("allQuestionsDefaultOrder", allQuestionsDefaultOrder);
+const bool allButOneQuestionRegistered =
+    FloorRatios::eachSize("allButOneQuestion", allButOneQuestion);
+const bool shuffledSessionRegistered = FloorRatios::eachSize("shuffledSession", shuffledSession);
+const bool adaptiveSessionRegistered = FloorRatios::eachSize("adaptiveSession", adaptiveSession);
+const bool objectiveOrderWalkRegistered =
+    FloorRatios::eachSize("objectiveOrderWalk", objectiveOrderWalk);
+const bool markedOrderWalkRegistered = FloorRatios::eachSize("markedOrderWalk", markedOrderWalk);
+
+} // namespace
