@@ -198,6 +198,7 @@ void CFileAccess::Initialize(const QString& psFileName, Modes piMode)
         m_err.RaiseApplicationErr(kClass, source, errNullField,
                                   QStringLiteral("Invalid or Missing FileName."));
     m_fileName = psFileName;
+    m_sections.clear();
     if (piMode == enuNew) {
         try {
             KillFile(psFileName);
@@ -300,6 +301,7 @@ void CFileAccess::CloseDBConnection()
 void CFileAccess::CreateBlankFile(const QString& psFileName)
 {
     wrapErrors(m_err, kClass, QStringLiteral("CreateBlankFile"), [&] {
+        m_sections.clear();
         const int32_t number = FileNumbers::take();
         QFile file(psFileName);
         const bool written =
@@ -342,14 +344,12 @@ QByteArray CFileAccess::AdvanceToSection(const QString& psSection,
         OpenDBConnection(QStringLiteral("READ"));
         if (wasOpen)
             reopenFile();
-        QByteArray bytes = m_file->readAll();
-        if (m_file->error() != QFileDevice::NoError)
-            RuntimeError::raise(RuntimeError::PathFileAccess);
         const QString headerText = u'[' + psSection + u']';
         const QByteArray header = Win1252::encode(headerText);
+        QByteArray bytes = m_sections.read(*m_file, header, body);
         // A name the code page cannot hold heads no section of the file.
-        body = Win1252::decode(header) == headerText ? TableFileText::findSection(bytes, header)
-                                                     : std::nullopt;
+        if (Win1252::decode(header) != headerText)
+            body.reset();
         return bytes;
     });
 }
@@ -461,6 +461,7 @@ int16_t CFileAccess::GetNextAvailableKey(const QString& psSection)
 
 void CFileAccess::appendLine(const QString& line)
 {
+    m_sections.clear();
     const bool wasOpen = m_connected && m_fileMode == u"APPEND";
     OpenDBConnection(QStringLiteral("APPEND"));
     // Otherwise the line could go to a file that a rewrite has already replaced.
@@ -487,6 +488,7 @@ void CFileAccess::WriteRecord(const QString&, const QString& psKey, const QStrin
 // rewrite leaves the old file as it was.
 void CFileAccess::replaceFile(const QByteArray& content)
 {
+    m_sections.clear();
     closeFile();
     QSaveFile file(m_fileName);
     if (m_fileName.isEmpty() || !file.open(QIODevice::WriteOnly))

@@ -3,6 +3,7 @@
 #include "CCommon.h"
 #include "CError.h"
 #include "RowCache.h"
+#include "SectionIndex.h"
 #include "TableArray.h"
 #include "TableFileText.h"
 
@@ -145,7 +146,8 @@ private:
 
     void IsInitialized();
     TableArray parseSection(QStringView body, const QString& psSection);
-    // Reads the whole file and finds the section's rows in it.
+    // Finds the section's rows: the bytes read (the whole file, or only the rows while the file
+    // is as it was when last read whole) and where in them the rows lie.
     QByteArray AdvanceToSection(const QString& psSection,
                                 std::optional<TableFileText::Range>& body);
     // Opens the file in mode under a new file number, or under number when it is given.
@@ -178,5 +180,6 @@ private:
     QString m_fileMode;
     QString m_testRecordKey;
     std::unique_ptr<QFile> m_file;
+    SectionIndex m_sections;
     std::array<RowCache, kSectionCount> m_caches;
 };
