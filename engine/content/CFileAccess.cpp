@@ -898,19 +898,18 @@ void CFileAccess::AddToCache(Section section, const TableArray& row, bool append
         if (section == Section::ReferenceProducts && lastColumn(row) >= 16)
             testID = row(16, 1);
         loaded(section, testID);
-        cacheOf(section).edit([&](TableArray& cache) {
-            int target = 0;
-            if (!append && lastColumn(cache) >= 2) {
-                const QString wanted = Vb::textForm(row(2, 1));
-                for (int r = 1; r <= lastRow(cache) && target == 0; ++r) {
-                    if (Vb::textForm(cache(2, r)) == wanted)
-                        target = r;
-                }
-            }
-            const int width = target == 0 && lastRow(cache) == 0 ? info.columns : lastColumn(cache);
-            // Tested before the cache changes, so that a failed insert leaves it as it was.
-            if (lastColumn(row) < width || lastRow(row) < 1)
-                RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+        RowCache& rows = cacheOf(section);
+        const TableArray& stored = rows.table();
+        // The row to replace is found through the index of column 2, which the change keeps.
+        int target = 0;
+        if (!append && lastColumn(stored) >= 2)
+            target = rows.firstRowWhere(2, Vb::textForm(row(2, 1)));
+        const int width = target == 0 && lastRow(stored) == 0 ? info.columns : lastColumn(stored);
+        // Tested before the cache changes, so that a failed insert leaves it as it was.
+        if (lastColumn(row) < width || lastRow(row) < 1)
+            RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+        const int written = target == 0 ? lastRow(stored) + 1 : target;
+        rows.editRow(written, [&](TableArray& cache) {
             if (target == 0) {
                 if (lastRow(cache) == 0) {
                     cache = TableArray(info.columns, 1);
@@ -919,10 +918,9 @@ void CFileAccess::AddToCache(Section section, const TableArray& row, bool append
                         RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
                     cache.resizeRows(Vb::checkedInt16(lastRow(cache) + 1));
                 }
-                target = lastRow(cache);
             }
             for (int column = 1; column <= width; ++column)
-                cache(column, target) = row(column, 1);
+                cache(column, written) = row(column, 1);
         });
     });
 }
