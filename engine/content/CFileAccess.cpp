@@ -82,14 +82,6 @@ qsizetype findToken(QStringView text, QStringView token, qsizetype from = 0)
     }
 }
 
-qsizetype countTokens(QStringView text, QStringView token)
-{
-    qsizetype count = 0;
-    for (qsizetype at = findToken(text, token); at >= 0; at = findToken(text, token, at + 1))
-        ++count;
-    return count;
-}
-
 QStringView trimmedSpaces(QStringView text)
 {
     qsizetype begin = 0;
@@ -372,8 +364,13 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection)
     struct RowText {
         QStringView key;
         QStringView value;
+        // The row's field separators: `count` positions in value, from separators[first] on.
+        size_t first;
+        size_t count;
     };
     std::vector<RowText> rows;
+    // Found once for every row, so that the fields are cut without a second search.
+    std::vector<qsizetype> separators;
     int columns = 0;
     qsizetype pos = 0;
     QStringView line;
@@ -384,10 +381,15 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection)
         const QStringView value = line.sliced(equals + 1);
         if (value.startsWith(u'*'))
             continue;
-        const qsizetype fields = countTokens(value, kFieldSeparator) + 1;
-        if (fields >= kMaxIndex)
-            raiseIn(m_err, QStringLiteral("MakeArray"), RuntimeError::Overflow);
-        int width = int(fields) + 1;
+        const size_t first = separators.size();
+        for (qsizetype at = findToken(value, kFieldSeparator); at >= 0;
+             at = findToken(value, kFieldSeparator, at + kFieldSeparator.size())) {
+            separators.push_back(at);
+            if (separators.size() - first + 1 >= size_t(kMaxIndex))
+                raiseIn(m_err, QStringLiteral("MakeArray"), RuntimeError::Overflow);
+        }
+        const size_t count = separators.size() - first;
+        int width = int(count) + 2;
         if (testRecords && width == kOldTestRecordColumns)
             width = kTestRecordColumns;
         if (rows.empty())
@@ -396,7 +398,7 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection)
             raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::SubscriptOutOfRange);
         if (rows.size() == size_t(kMaxIndex))
             raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::Overflow);
-        rows.push_back({line.first(equals), value});
+        rows.push_back({line.first(equals), value, first, count});
     }
     if (rows.empty())
         return TableArray();
@@ -407,14 +409,12 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection)
         table(1, row) = cellText(text.key);
         int column = 2;
         qsizetype start = 0;
-        for (;;) {
-            const qsizetype separator = findToken(text.value, kFieldSeparator, start);
-            const qsizetype stop = separator < 0 ? text.value.size() : separator;
-            table(column++, row) = cellText(trimmedSpaces(text.value.sliced(start, stop - start)));
-            if (separator < 0)
-                break;
-            start = separator + kFieldSeparator.size();
+        for (size_t s = text.first; s < text.first + text.count; ++s) {
+            table(column++, row) =
+                cellText(trimmedSpaces(text.value.sliced(start, separators[s] - start)));
+            start = separators[s] + kFieldSeparator.size();
         }
+        table(column++, row) = cellText(trimmedSpaces(text.value.sliced(start)));
         for (; column <= columns; ++column)
             table(column, row) = QString();
     }
@@ -793,14 +793,32 @@ QString CFileAccess::GetTestXMLContentTypes(int32_t)
         // would, without a pass over the whole list for every row.
         QSet<QString> listedTypes;
         bool commaInList = false;
-        for (int row = 1; row <= lastRow(questions); ++row) {
-            const QVariant& type = questions(12, row);
+        // The listed form of a type, or nothing for a type that is not listed.
+        const auto listedForm = [](const QVariant& type) -> std::optional<QString> {
             if (!Vb::isNumeric(type))
-                continue;
+                return std::nullopt;
             const double number = Vb::toDouble(type);
             if (!(number >= 4 && number <= 15))
+                return std::nullopt;
+            return Vb::textForm(type);
+        };
+        // The rows share a handful of type texts, so each text is judged once.
+        QHash<QString, std::optional<QString>> judged;
+        for (int row = 1; row <= lastRow(questions); ++row) {
+            const QVariant& type = questions(12, row);
+            std::optional<QString> form;
+            if (type.typeId() == QMetaType::QString) {
+                const QString typeText = type.toString();
+                auto found = judged.constFind(typeText);
+                if (found == judged.cend())
+                    found = judged.insert(typeText, listedForm(type));
+                form = *found;
+            } else {
+                form = listedForm(type);
+            }
+            if (!form)
                 continue;
-            const QString text = Vb::textForm(type);
+            const QString& text = *form;
             const bool hasComma = text.contains(u',');
             const bool listed = commaInList || hasComma ? types.contains(u',' + text + u',')
                                                         : listedTypes.contains(text);
