@@ -7,7 +7,8 @@
 #include <benchmark/benchmark.h>
 
 // Reading a generated test: the floor itself (the file read once, decoded and split into lines),
-// then every section that a test load reads, through one data-access object.
+// then every section that a test load reads, through one data-access object; and the authoring
+// path that inserts rows into the caches one by one.
 
 namespace {
 
@@ -51,8 +52,34 @@ void readThroughFileAccess(benchmark::State& state)
     });
 }
 
+// The authoring path: every answer of the test inserted anew (each replaces its row, found by its
+// answer ID), then the test's next answer, as an editor saving each answer does.
+void insertEveryAnswer(benchmark::State& state)
+{
+    FloorRatios::measure(state, QStringLiteral("authoring: every answer re-inserted"),
+                         [](const QString& path, int questions) {
+                             CFileAccess access;
+                             access.Initialize(path, enuOpen);
+                             access.RetrieveTest(100);
+                             for (int answer = 1; answer <= questions + 1; ++answer) {
+                                 TableArray row(6, 1);
+                                 row(1, 1) = answer;
+                                 row(2, 1) = QStringLiteral("A%1").arg(answer);
+                                 row(3, 1) = QStringLiteral("Q%1").arg(answer);
+                                 row(4, 1) = QStringLiteral("Edited answer");
+                                 row(5, 1) = QString();
+                                 row(6, 1) = answer % 2;
+                                 access.InsertAnswer(row);
+                             }
+                             access.CloseDBConnection();
+                         });
+}
+
 const bool readLinesOnceRegistered = FloorRatios::eachSize("readLinesOnce", readLinesOnce);
 const bool readThroughFileAccessRegistered =
     FloorRatios::eachSize("readThroughFileAccess", readThroughFileAccess);
+
+const bool insertEveryAnswerRegistered =
+    FloorRatios::eachSize("insertEveryAnswer", insertEveryAnswer);
 
 } // namespace
