@@ -47,10 +47,10 @@ std::map<int, Row>& rowsOf(const QString& shape)
     return rows.back().second;
 }
 
-// The median floor of every benchmark by test size, in processor seconds.
-std::map<int, std::vector<double>>& floors()
+// The floor by test size, in processor seconds.
+std::map<int, double>& floors()
 {
-    static std::map<int, std::vector<double>> seconds;
+    static std::map<int, double> seconds;
     return seconds;
 }
 
@@ -70,38 +70,45 @@ void readDecodeSplit(const QString& path)
 
 } // namespace
 
+double floorSeconds(int questions)
+{
+    auto found = floors().find(questions);
+    if (found != floors().end())
+        return found->second;
+    const QString& path = GeneratedTests::path(questions);
+    readDecodeSplit(path);
+    std::vector<double> runs;
+    for (int run = 0; run < 7; ++run) {
+        const double start = cpuSeconds();
+        readDecodeSplit(path);
+        runs.push_back(cpuSeconds() - start);
+    }
+    return floors()[questions] = median(runs);
+}
+
 void measure(benchmark::State& state, const QString& shape,
              const std::function<void(const QString& path, int questions)>& work)
 {
     const int questions = int(state.range(0));
     const QString& path = GeneratedTests::path(questions);
     const double fileBytes = GeneratedTests::fileBytes(questions);
+    const double floor = floorSeconds(questions);
     // Once before measuring, so that the page cache holds the file and the heap has grown to
     // what the work needs.
-    readDecodeSplit(path);
     work(path, questions);
-    std::vector<double> floorRuns;
-    std::vector<double> workRuns;
+    std::vector<double> runs;
     std::size_t peakGrowth = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const double floorStart = cpuSeconds();
-        readDecodeSplit(path);
-        floorRuns.push_back(cpuSeconds() - floorStart);
-        state.ResumeTiming();
-
         const std::size_t before = HeapCounter::current();
         HeapCounter::resetPeak();
-        const double workStart = cpuSeconds();
+        const double start = cpuSeconds();
         work(path, questions);
-        workRuns.push_back(cpuSeconds() - workStart);
+        runs.push_back(cpuSeconds() - start);
         peakGrowth = std::max(peakGrowth, HeapCounter::peak() - before);
     }
-    // Medians: a run that met a busy moment of the machine does not move them.
-    const double floor = median(floorRuns);
-    floors()[questions].push_back(floor);
+    // The median: a run that met a busy moment of the machine does not move it.
     Row& row = rowsOf(shape)[questions];
-    row = {median(workRuns) / floor, double(peakGrowth) / fileBytes};
+    row = {median(runs) / floor, double(peakGrowth) / fileBytes};
     state.counters["x_floor"] = row.ratio;
     state.counters["peak_heap_per_file_byte"] = row.peakPerFileByte;
     state.counters["file_MB"] = fileBytes / 1e6;
@@ -133,7 +140,7 @@ void printTable()
         if (found == floors().end())
             std::printf(" | %17s", "-");
         else
-            std::printf(" | %17.1f", median(found->second) * 1e3);
+            std::printf(" | %17.1f", found->second * 1e3);
     }
     std::printf("\n");
     for (const auto& [shape, rows] : table()) {

@@ -9,10 +9,14 @@
 // when some step costs more than linear time, which the table printed at the end shows at once.
 namespace FloorRatios {
 
-// Runs work once per benchmark iteration on the generated test of state.range(0) questions, and
-// the floor of that test once before each run, so that both meet the same load of the machine.
-// Reports the ratio of the two processor times and the peak heap growth of work per byte of the
-// file, as counters and as a row of the final table.
+// The floor of the generated test of that many questions: the median processor time of a few
+// runs, measured at the first call. Taken once for every size before any benchmark runs, in the
+// fresh heap of the program, so that every shape of one size is held against the same floor.
+double floorSeconds(int questions);
+
+// Runs work once per benchmark iteration on the generated test of state.range(0) questions and
+// reports the median processor time against the floor, and the peak heap growth of work per
+// byte of the file, as counters and as a row of the final table.
 void measure(benchmark::State& state, const QString& shape,
              const std::function<void(const QString& path, int questions)>& work);
 
