@@ -1,30 +1,27 @@
 #include "CFileAccess.h"
-#include "HeapCounter.h"
-#include "TestContentGenerator.h"
+#include "FloorRatios.h"
 #include "Win1252.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 
-// Reading a generated test of 5,000 questions and 20,000 answers: first the floor (the file read
-// once and split into lines), then everything a test load reads through the data-access object.
+// Reading a generated test: the floor itself (the file read once, decoded and split into lines),
+// then every section that a test load reads, through one data-access object; and the authoring
+// path that inserts rows into the caches one by one.
 
 namespace {
 
 void readLinesOnce(benchmark::State& state)
 {
-    const QString& path = generatedTestFile();
-    for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("generated test missing");
-        const QStringList lines = Win1252::decode(file.readAll()).split(QStringLiteral("\r\n"));
-        benchmark::DoNotOptimize(lines.size());
-    }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    FloorRatios::measure(
+        state, QStringLiteral("floor, measured again"), [](const QString& path, int) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return;
+            const QStringList lines = Win1252::decode(file.readAll()).split(QStringLiteral("\r\n"));
+            benchmark::DoNotOptimize(lines.size());
+        });
 }
 
 void readEverySection(CFileAccess& access)
@@ -48,28 +45,41 @@ void readEverySection(CFileAccess& access)
 
 void readThroughFileAccess(benchmark::State& state)
 {
-    const QString& path = generatedTestFile();
-    std::size_t peakGrowth = 0;
-    for (auto _ : state) {
-        const std::size_t before = HeapCounter::current();
-        HeapCounter::resetPeak();
-        {
-            CFileAccess access;
-            access.Initialize(path, enuOpen);
-            readEverySection(access);
-        }
-        peakGrowth = std::max(peakGrowth, HeapCounter::peak() - before);
-    }
-    const double fileBytes = double(QFileInfo(path).size());
-    state.SetBytesProcessed(state.iterations() * int64_t(fileBytes));
-    state.counters["file_MB"] = fileBytes / 1e6;
-    state.counters["peak_heap_MB"] = double(peakGrowth) / 1e6;
-    state.counters["peak_per_file_byte"] = double(peakGrowth) / fileBytes;
+    FloorRatios::measure(state, QStringLiteral("every section read"), [](const QString& path, int) {
+        CFileAccess access;
+        access.Initialize(path, enuOpen);
+        readEverySection(access);
+    });
 }
 
+// The authoring path: every answer of the test inserted anew (each replaces its row, found by its
+// answer ID), then the test's next answer, as an editor saving each answer does.
+void insertEveryAnswer(benchmark::State& state)
+{
+    FloorRatios::measure(state, QStringLiteral("authoring: every answer re-inserted"),
+                         [](const QString& path, int questions) {
+                             CFileAccess access;
+                             access.Initialize(path, enuOpen);
+                             access.RetrieveTest(100);
+                             for (int answer = 1; answer <= questions + 1; ++answer) {
+                                 TableArray row(6, 1);
+                                 row(1, 1) = answer;
+                                 row(2, 1) = QStringLiteral("A%1").arg(answer);
+                                 row(3, 1) = QStringLiteral("Q%1").arg(answer);
+                                 row(4, 1) = QStringLiteral("Edited answer");
+                                 row(5, 1) = QString();
+                                 row(6, 1) = answer % 2;
+                                 access.InsertAnswer(row);
+                             }
+                             access.CloseDBConnection();
+                         });
+}
+
+const bool readLinesOnceRegistered = FloorRatios::eachSize("readLinesOnce", readLinesOnce);
+const bool readThroughFileAccessRegistered =
+    FloorRatios::eachSize("readThroughFileAccess", readThroughFileAccess);
+
+const bool insertEveryAnswerRegistered =
+    FloorRatios::eachSize("insertEveryAnswer", insertEveryAnswer);
+
 } // namespace
-
-BENCHMARK(readLinesOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(readThroughFileAccess)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

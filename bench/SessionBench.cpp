@@ -1,90 +1,180 @@
-#include "CAnswer.h"
-#include "CAnswers.h"
+#include "CAdaptiveTest.h"
 #include "CFileAccess.h"
-#include "CObjective.h"
 #include "CObjectives.h"
 #include "CQuestion.h"
 #include "CQuestions.h"
-#include "CTest.h"
-#include "TestContentGenerator.h"
+#include "FloorRatios.h"
+#include "InteractiveKinds.h"
+#include "TableArray.h"
 #include "Trap.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 
-// A whole session of the generated test of 5,000 questions through the test object, as the
-// program drives it: initialise, retrieve, start with every question, show and answer each one,
-// end, score by test and by objective. Compare with readLinesOnce, the read floor of the same
-// file.
+// Whole sessions of a generated test, as the test object runs them: the objectives, the question
+// set in the session's shape, and a walk through the order in use that shows every question on
+// the way (its text, and its answers or, for the interactive kinds, its parsed question XML).
 
 namespace {
 
 const QString kErrorKey = QStringLiteral("LocalIface");
-constexpr int16_t kAllQuestions = 5000;
+constexpr int32_t kTestID = 100;
 
-// The candidate's answer as the question window hands it over: the first answer shown for the
-// choice questions; the generated interactive questions carry no answer XML to check against, so
-// they are left unanswered.
-QVariant answerTo(CQuestion& question)
+struct Session {
+    std::shared_ptr<CFileAccess> access = std::make_shared<CFileAccess>();
+    CObjectives objectives;
+    CAdaptiveTest adaptive;
+    CQuestions questions;
+};
+
+struct Shape {
+    // Questions asked for, from the test's question count.
+    int (*count)(int questions);
+    bool randomize;
+    bool adaptive;
+};
+
+// What the test object does when a session starts.
+void startSession(Session& session, const QString& path, int questions, const Shape& shape)
 {
-    TableArray shown;
-    question.GetAnswerText(shown, std::nullopt, kProgramCallerMarker);
-    if (question.QuestionType() != enuQuesSingle)
-        return QVariant();
-    return QVariantList{QVariant(), question.Answers()->Item(1, kProgramCallerMarker)->AnswerID()};
+    session.access->Initialize(path, enuOpen);
+    session.access->OpenDBConnection(QStringLiteral("READ"));
+    session.access->RetrieveTest(kTestID);
+    session.access->RetrieveReferenceProducts(kTestID);
+    session.objectives.Initialize(session.access, kErrorKey, kProgramCallerMarker);
+    session.objectives.Retrieve(kTestID, kProgramCallerMarker);
+    session.questions.Initialize(session.access, kErrorKey, kProgramCallerMarker);
+    if (shape.adaptive)
+        session.adaptive.Initialize(session.objectives, kErrorKey, true);
+    session.questions.Retrieve(session.objectives, int16_t(shape.count(questions)), false,
+                               shape.randomize, shape.adaptive ? tstAdaptive : tstCert, kTestID,
+                               shape.adaptive ? &session.adaptive : nullptr, false, QVariant(),
+                               kProgramCallerMarker);
 }
 
-// Returns the number of answers the test object refused.
-int sitSession(const QString& path)
+// What the question window reads to show the current question.
+void showCurrent(CQuestions& questions)
 {
-    CTest test;
-    test.Initialize(path, kErrorKey, enuFile, kProgramCallerMarker);
-    test.Retrieve(QStringLiteral("1"), false, kProgramCallerMarker);
-    QStringList objectives;
-    for (const auto& objective : test.Objectives()->NewEnum())
-        objectives << objective->ObjectiveID();
-    test.StartTest(tstCert, true, ansrWhenComplete, QStringLiteral("False"), QString(),
-                   QVariant(objectives), kAllQuestions, 0, timrText, 42, 0, false, nullptr,
-                   QVariant(), kProgramCallerMarker);
-    test.WriteTestRecord();
-
-    int refused = 0;
-    CQuestions& questions = *test.Questions();
-    for (QString id = questions.GetCurrentQuestionID(kProgramCallerMarker); !id.isEmpty();
-         id = questions.GetNextQuestionID(kProgramCallerMarker)) {
-        bool moveOn = false;
-        const QVariant given = answerTo(*questions.Item(id, kProgramCallerMarker));
-        if (test.ProcessLocalEngineQuestion(moveOn, id, false, given) != enuSUCCESS)
-            ++refused;
+    const auto question = questions.ReturnCurrentQuestion(kProgramCallerMarker);
+    if (!question)
+        return;
+    benchmark::DoNotOptimize(question->GetQuestionText(kProgramCallerMarker));
+    if (interactiveKind(question->QuestionType())) {
+        benchmark::DoNotOptimize(question->GetXMLQuestionText(kProgramCallerMarker));
+    } else {
+        TableArray answers;
+        question->GetAnswerText(answers, false, kProgramCallerMarker);
+        benchmark::DoNotOptimize(answers);
     }
-    if (questions.Count() != kAllQuestions)
-        ++refused;
-
-    test.EndTest(false, kProgramCallerMarker);
-    TableArray scores;
-    QVariant percent;
-    test.GetScoreByTest(scores, percent, false, kProgramCallerMarker);
-    test.GetScoreByObjective(scores, kProgramCallerMarker);
-    benchmark::DoNotOptimize(percent);
-    return refused;
 }
 
-void fullSessionThroughTest(benchmark::State& state)
+int walkFromCurrent(CQuestions& questions)
 {
-    const QString& path = generatedTestFile();
-    const QString records = path + QStringLiteral(".tst");
-    for (auto _ : state) {
-        if (sitSession(path) != 0) {
-            state.SkipWithError("the session did not take every question and answer");
-            break;
+    int shown = 0;
+    do {
+        showCurrent(questions);
+        ++shown;
+    } while (!questions.GetNextQuestionID(kProgramCallerMarker).isEmpty());
+    return shown;
+}
+
+// Starts at the first position of the custom order built last.
+int walkCustomOrder(CQuestions& questions)
+{
+    QVariant first = questions.GetIDForQuestionNumber(1, false, kProgramCallerMarker);
+    if (first.toString().isEmpty())
+        return 0;
+    questions.JumpToQuestionID(first, kProgramCallerMarker);
+    return walkFromCurrent(questions);
+}
+
+int all(int questions)
+{
+    return questions;
+}
+int allButOne(int questions)
+{
+    return questions - 1;
+}
+
+void sessionOf(benchmark::State& state, const QString& name, const Shape& shape,
+               int (*walk)(Session&))
+{
+    FloorRatios::measure(state, name, [&](const QString& path, int questions) {
+        Session session;
+        startSession(session, path, questions, shape);
+        benchmark::DoNotOptimize(walk(session));
+        session.access->CloseDBConnection();
+    });
+}
+
+void allQuestionsDefaultOrder(benchmark::State& state)
+{
+    sessionOf(state, QStringLiteral("all questions, default order"), {all, false, false},
+              [](Session& session) { return walkFromCurrent(session.questions); });
+}
+
+void allButOneQuestion(benchmark::State& state)
+{
+    sessionOf(state, QStringLiteral("all but one question"), {allButOne, false, false},
+              [](Session& session) { return walkFromCurrent(session.questions); });
+}
+
+void shuffledSession(benchmark::State& state)
+{
+    sessionOf(state, QStringLiteral("shuffled"), {all, true, false},
+              [](Session& session) { return walkFromCurrent(session.questions); });
+}
+
+// Answers every question placed and asks for the next one at the difficulties in turn, as far as
+// the adaptive engine places questions.
+void adaptiveSession(benchmark::State& state)
+{
+    sessionOf(state, QStringLiteral("adaptive"), {all, false, true}, [](Session& session) {
+        int shown = 0;
+        for (int16_t difficulty = 1;; difficulty = int16_t(difficulty % 3 + 1)) {
+            const auto question = session.questions.ReturnCurrentQuestion(kProgramCallerMarker);
+            if (!question)
+                break;
+            showCurrent(session.questions);
+            ++shown;
+            question->setIsAnswered(true);
+            session.adaptive.SetCustomNav(session.questions, difficulty);
+            if (session.questions.GetNextQuestionID(kProgramCallerMarker).isEmpty())
+                break;
         }
-        // Every session appends its row; each one starts from the same record file.
-        state.PauseTiming();
-        QFile::remove(records);
-        state.ResumeTiming();
-    }
+        return shown;
+    });
 }
+
+void objectiveOrderWalk(benchmark::State& state)
+{
+    sessionOf(state, QStringLiteral("walk in objective order"), {all, false, false},
+              [](Session& session) {
+                  session.questions.NavigateByObjectives(session.objectives);
+                  return walkCustomOrder(session.questions);
+              });
+}
+
+void markedOrderWalk(benchmark::State& state)
+{
+    sessionOf(state, QStringLiteral("walk in marked order (every 2nd)"), {all, false, false},
+              [](Session& session) {
+                  bool mark = false;
+                  for (const auto& question : session.questions.NewEnum())
+                      question->setIsMarked(mark = !mark);
+                  session.questions.NavigateByMarked();
+                  return walkCustomOrder(session.questions);
+              });
+}
+
+const bool allQuestionsDefaultOrderRegistered =
+    FloorRatios::eachSize("allQuestionsDefaultOrder", allQuestionsDefaultOrder);
+const bool allButOneQuestionRegistered =
+    FloorRatios::eachSize("allButOneQuestion", allButOneQuestion);
+const bool shuffledSessionRegistered = FloorRatios::eachSize("shuffledSession", shuffledSession);
+const bool adaptiveSessionRegistered = FloorRatios::eachSize("adaptiveSession", adaptiveSession);
+const bool objectiveOrderWalkRegistered =
+    FloorRatios::eachSize("objectiveOrderWalk", objectiveOrderWalk);
+const bool markedOrderWalkRegistered = FloorRatios::eachSize("markedOrderWalk", markedOrderWalk);
 
 } // namespace
-
-BENCHMARK(fullSessionThroughTest)->Unit(benchmark::kMillisecond);

@@ -101,10 +101,17 @@ QString writeGeneratedTest(const QString& folder, const GeneratedTestShape& shap
     text += QStringLiteral("[Questions]\r\n");
     for (int q = 1; q <= shape.questions; ++q) {
         const bool interactive = q % 3 == 0;
-        const QString xml = interactive
-                                ? QStringLiteral("<question><items>") + sentence("<item>", q, 30) +
-                                      QStringLiteral("</item></items></question>")
-                                : QString();
+        QString xml;
+        if (interactive) {
+            // A build-list question: its headers and six items to put in order.
+            xml = QStringLiteral("<question><selectionheader>") + sentence("Available", q, 2) +
+                  QStringLiteral("</selectionheader><answerheader>") + sentence("Ordered", q, 2) +
+                  QStringLiteral("</answerheader>");
+            for (int item = 1; item <= 6; ++item)
+                xml += QStringLiteral("<itemtext>") + sentence("Step", q + item, 4) +
+                       QStringLiteral("</itemtext>");
+            xml += QStringLiteral("</question>");
+        }
         text +=
             row(q, {questionID(q), objectiveID(q % shape.objectives + 1),
                     sentence("Which", q, 25) + QStringLiteral("<zEOL><zEOL>") +

@@ -1,58 +1,69 @@
 #pragma once
 
 #include "AppError.h"
+#include "LivePositions.h"
 #include "VbConvert.h"
 
 #include <QHash>
 #include <QString>
 #include <QVariant>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 // The list inside every engine collection: entries at positions 1..n in insertion order, text keys
 // compared without regard to letter case. An index given as a number is a position; one given as
 // text is always a key, also when it consists of digits. Adding a present key fails and changes
 // nothing; removing an entry moves the later ones up.
+//
+// A removed entry stays in its slot, empty, until the empty slots outnumber the entries: then the
+// slots are compacted in one pass. Queues popped from the front and filters that remove entries
+// one at a time would otherwise move every later entry (and renumber every key) at each removal.
 template <class T> class KeyedList {
 public:
     // Appends item under key (an empty key adds it without one). 457 when the key is present.
     void Add(T item, const QString& key = {})
     {
         const QString folded = fold(key);
-        if (!key.isEmpty() && m_positions.contains(folded))
+        if (!key.isEmpty() && m_slots.contains(folded))
             RuntimeError::raise(RuntimeError::DuplicateKey);
         m_entries.push_back({key, std::move(item)});
+        if (m_removed > 0)
+            m_positions.append();
         if (!key.isEmpty())
-            m_positions.insert(folded, m_entries.size() - 1);
+            m_slots.insert(folded, m_entries.size() - 1);
     }
 
-    int Count() const { return int(m_entries.size()); }
+    int Count() const { return int(m_entries.size() - m_removed); }
 
     // Item by position (a number) or key (a text): 9 for a position out of range, 5 for a key
     // that is not there.
-    T& Item(const QVariant& indexKey) { return m_entries[slot(indexKey)].item; }
-    const T& Item(const QVariant& indexKey) const { return m_entries[slot(indexKey)].item; }
-    T& at(int position) { return m_entries[slot(position)].item; }
-    const T& at(int position) const { return m_entries[slot(position)].item; }
+    T& Item(const QVariant& indexKey) { return *m_entries[slot(indexKey)].item; }
+    const T& Item(const QVariant& indexKey) const { return *m_entries[slot(indexKey)].item; }
+    T& at(int position) { return *m_entries[slot(position)].item; }
+    const T& at(int position) const { return *m_entries[slot(position)].item; }
 
     void Remove(const QVariant& indexKey)
     {
         const size_t index = slot(indexKey);
-        if (!m_entries[index].key.isEmpty())
-            m_positions.remove(fold(m_entries[index].key));
-        m_entries.erase(m_entries.begin() + index);
-        for (auto it = m_positions.begin(); it != m_positions.end(); ++it)
-            if (*it > index)
-                --*it;
+        Entry& entry = m_entries[index];
+        if (!entry.key.isEmpty())
+            m_slots.remove(fold(entry.key));
+        entry.item.reset();
+        if (m_removed++ == 0)
+            m_positions.reset(m_entries.size());
+        m_positions.remove(index);
+        if (m_removed > m_entries.size() - m_removed)
+            compact();
     }
 
-    bool Exists(const QString& key) const { return m_positions.contains(fold(key)); }
+    bool Exists(const QString& key) const { return m_slots.contains(fold(key)); }
 
     // The item under key, or nullptr: for lookups whose failure only means "absent".
     T* find(const QString& key)
     {
-        auto it = m_positions.constFind(fold(key));
-        return it == m_positions.cend() ? nullptr : &m_entries[*it].item;
+        auto it = m_slots.constFind(fold(key));
+        return it == m_slots.cend() ? nullptr : &*m_entries[*it].item;
     }
 
     QString keyAt(int position) const { return m_entries[slot(position)].key; }
@@ -60,58 +71,88 @@ public:
     void clear()
     {
         m_entries.clear();
-        m_positions.clear();
+        m_slots.clear();
+        m_removed = 0;
     }
 
-    auto begin() { return EntryIterator<typename std::vector<Entry>::iterator>{m_entries.begin()}; }
-    auto end() { return EntryIterator<typename std::vector<Entry>::iterator>{m_entries.end()}; }
-    auto begin() const
-    {
-        return EntryIterator<typename std::vector<Entry>::const_iterator>{m_entries.cbegin()};
-    }
-    auto end() const
-    {
-        return EntryIterator<typename std::vector<Entry>::const_iterator>{m_entries.cend()};
-    }
+    auto begin() { return iterator(m_entries.begin(), m_entries.end()); }
+    auto end() { return iterator(m_entries.end(), m_entries.end()); }
+    auto begin() const { return iterator(m_entries.cbegin(), m_entries.cend()); }
+    auto end() const { return iterator(m_entries.cend(), m_entries.cend()); }
 
 private:
     struct Entry {
         QString key;
-        T item;
+        // Empty once the entry is removed.
+        std::optional<T> item;
     };
 
+    // Walks the entries in order, past the slots of removed ones.
     template <class It> struct EntryIterator {
         using iterator_category = std::forward_iterator_tag;
         using value_type = T;
         using difference_type = std::ptrdiff_t;
-        using reference = decltype((std::declval<It>()->item));
+        using reference = decltype(*(std::declval<It>()->item));
         using pointer = std::remove_reference_t<reference>*;
 
         It it;
-        auto& operator*() const { return it->item; }
-        auto* operator->() const { return &it->item; }
+        It last;
+        auto& operator*() const { return *it->item; }
+        auto* operator->() const { return &*it->item; }
         EntryIterator& operator++()
         {
             ++it;
+            skipRemoved();
             return *this;
         }
         bool operator==(const EntryIterator& other) const { return it == other.it; }
+        void skipRemoved()
+        {
+            while (it != last && !it->item)
+                ++it;
+        }
     };
 
+    template <class It> static EntryIterator<It> iterator(It at, It last)
+    {
+        EntryIterator<It> result{at, last};
+        result.skipRemoved();
+        return result;
+    }
+
     static QString fold(const QString& key) { return key.toCaseFolded(); }
+
+    // Drops the empty slots and renumbers the keys, once for many removals.
+    void compact()
+    {
+        std::vector<size_t> moved(m_entries.size());
+        size_t kept = 0;
+        for (size_t index = 0; index < m_entries.size(); ++index) {
+            if (!m_entries[index].item)
+                continue;
+            moved[index] = kept;
+            if (kept != index)
+                m_entries[kept] = std::move(m_entries[index]);
+            ++kept;
+        }
+        m_entries.resize(kept);
+        for (auto it = m_slots.begin(); it != m_slots.end(); ++it)
+            *it = moved[*it];
+        m_removed = 0;
+    }
 
     size_t slot(int position) const
     {
         if (position < 1 || position > Count())
             RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
-        return size_t(position - 1);
+        return slotAt(size_t(position));
     }
 
     size_t slot(const QVariant& indexKey) const
     {
         if (indexKey.typeId() == QMetaType::QString) {
-            auto it = m_positions.constFind(fold(indexKey.toString()));
-            if (it == m_positions.cend())
+            auto it = m_slots.constFind(fold(indexKey.toString()));
+            if (it == m_slots.cend())
                 RuntimeError::raise(RuntimeError::InvalidProcedureCall);
             return *it;
         }
@@ -123,9 +164,18 @@ private:
         // Written so that a NaN is out of range too instead of reaching the cast.
         if (!(rounded >= 1 && rounded <= Count()))
             RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
-        return size_t(rounded) - 1;
+        return slotAt(size_t(rounded));
+    }
+
+    size_t slotAt(size_t position) const
+    {
+        return m_removed == 0 ? position - 1 : m_positions.slotAt(position);
     }
 
     std::vector<Entry> m_entries;
-    QHash<QString, size_t> m_positions;
+    // The slot of each key, folded.
+    QHash<QString, size_t> m_slots;
+    // Kept only while some slot is empty.
+    size_t m_removed = 0;
+    LivePositions m_positions;
 };

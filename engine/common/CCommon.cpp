@@ -363,11 +363,8 @@ void CCommon::MakeArray(QString& instring, QVariantList& temparray)
 
 void CCommon::ReturnRandom(std::vector<int16_t>& piReturnArray, int16_t piNum)
 {
-    wrapErrors(m_err, kClass, QStringLiteral("ReturnRandom"), [&] {
-        RandomOrder::returnRandom(piReturnArray, piNum, [this](const std::vector<float>& draws) {
-            return GetSmallest(draws);
-        });
-    });
+    wrapErrors(m_err, kClass, QStringLiteral("ReturnRandom"),
+               [&] { RandomOrder::returnRandom(piReturnArray, piNum); });
 }
 
 int16_t CCommon::ReturnRandomNumber(int16_t& piStart, int16_t& piEnd)
@@ -519,10 +516,4 @@ std::shared_ptr<CSStack> CCommon::GetSStack(const QVariant& vntStackKey,
     if (colSStack == nullptr)
         return nullptr;
     return orFallback([&] { return colSStack->Item(vntStackKey); }, std::shared_ptr<CSStack>());
-}
-
-int16_t CCommon::GetSmallest(const std::vector<float>& draws)
-{
-    return wrapErrors(m_err, kClass, QStringLiteral("GetSmallest"),
-                      [&] { return RandomOrder::getSmallest(draws); });
 }

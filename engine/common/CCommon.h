@@ -84,7 +84,5 @@ public:
                                        const KeyedList<std::shared_ptr<CSStack>>* colSStack);
 
 private:
-    int16_t GetSmallest(const std::vector<float>& draws);
-
     CError m_err;
 };

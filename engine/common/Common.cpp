@@ -21,12 +21,6 @@ CError& moduleError()
     return err;
 }
 
-int16_t GetSmallest(const std::vector<float>& draws)
-{
-    return wrapErrors(moduleError(), kModule, QStringLiteral("GetSmallest"),
-                      [&] { return RandomOrder::getSmallest(draws); });
-}
-
 // Longest text the sort keeps for an item of a list that is not all numeric.
 constexpr qsizetype kMaxSortText = 255;
 
@@ -88,7 +82,7 @@ bool IsInArray(const QVariant& value, const QVariant& array)
 void ReturnRandom(std::vector<int16_t>& result, int16_t n)
 {
     wrapErrors(moduleError(), kModule, QStringLiteral("ReturnRandom"),
-               [&] { RandomOrder::returnRandom(result, n, GetSmallest); });
+               [&] { RandomOrder::returnRandom(result, n); });
 }
 
 int16_t ReturnRandomNumber(int16_t& lower, int16_t& upper)

@@ -3,11 +3,12 @@
 #include "RandomSource.h"
 #include "VbConvert.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace RandomOrder {
 
-void returnRandom(std::vector<int16_t>& result, int16_t n, const Smallest& smallest)
+void returnRandom(std::vector<int16_t>& result, int16_t n)
 {
     if (n <= 0)
         return;
@@ -20,26 +21,21 @@ void returnRandom(std::vector<int16_t>& result, int16_t n, const Smallest& small
         random.Randomize();
         draw = random.Rnd();
     }
-    for (int16_t rank = 1; rank <= n; ++rank) {
-        const int16_t i = smallest(draws);
-        result[size_t(i)] = rank;
-        draws[size_t(i)] = 1.0f;
-    }
-}
-
-int16_t getSmallest(const std::vector<float>& draws)
-{
-    // The scan uses 16-bit indexes.
-    Vb::checkedInt16(int64_t(draws.size()) - 1);
-    float minimum = 1.0f;
-    size_t smallest = 0;
-    for (size_t i = 0; i < draws.size(); ++i) {
-        if (draws[i] < minimum) {
-            minimum = draws[i];
-            smallest = i;
-        }
-    }
-    return int16_t(smallest);
+    // Rank k goes to the k-th smallest draw, the lower index first among equal draws: picking the
+    // smallest unused draw n times over, in one sort. Only a draw below 1.0 is ever picked; once
+    // those are used up, every rank left goes to index 0, which so keeps the last one, n.
+    std::vector<int16_t> order;
+    order.reserve(size_t(n));
+    for (int16_t i = 0; i < n; ++i)
+        if (draws[size_t(i)] < 1.0f)
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int16_t a, int16_t b) { return draws[size_t(a)] < draws[size_t(b)]; });
+    int16_t rank = 0;
+    for (int16_t i : order)
+        result[size_t(i)] = ++rank;
+    if (rank < n)
+        result[0] = n;
 }
 
 int16_t returnRandomNumber(int16_t& lower, int16_t& upper)

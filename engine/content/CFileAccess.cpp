@@ -82,14 +82,6 @@ qsizetype findToken(QStringView text, QStringView token, qsizetype from = 0)
     }
 }
 
-qsizetype countTokens(QStringView text, QStringView token)
-{
-    qsizetype count = 0;
-    for (qsizetype at = findToken(text, token); at >= 0; at = findToken(text, token, at + 1))
-        ++count;
-    return count;
-}
-
 QStringView trimmedSpaces(QStringView text)
 {
     qsizetype begin = 0;
@@ -198,6 +190,7 @@ void CFileAccess::Initialize(const QString& psFileName, Modes piMode)
         m_err.RaiseApplicationErr(kClass, source, errNullField,
                                   QStringLiteral("Invalid or Missing FileName."));
     m_fileName = psFileName;
+    m_sections.clear();
     if (piMode == enuNew) {
         try {
             KillFile(psFileName);
@@ -302,6 +295,7 @@ void CFileAccess::CloseDBConnection()
 void CFileAccess::CreateBlankFile(const QString& psFileName)
 {
     wrapErrors(m_err, kClass, QStringLiteral("CreateBlankFile"), [&] {
+        m_sections.clear();
         const int32_t number = FileNumbers::take();
         QFile file(psFileName);
         const bool written =
@@ -344,14 +338,12 @@ QByteArray CFileAccess::AdvanceToSection(const QString& psSection,
         OpenDBConnection(QStringLiteral("READ"));
         if (wasOpen)
             reopenFile();
-        QByteArray bytes = m_file->readAll();
-        if (m_file->error() != QFileDevice::NoError)
-            RuntimeError::raise(RuntimeError::PathFileAccess);
         const QString headerText = u'[' + psSection + u']';
         const QByteArray header = Win1252::encode(headerText);
+        QByteArray bytes = m_sections.read(*m_file, header, body);
         // A name the code page cannot hold heads no section of the file.
-        body = Win1252::decode(header) == headerText ? TableFileText::findSection(bytes, header)
-                                                     : std::nullopt;
+        if (Win1252::decode(header) != headerText)
+            body.reset();
         return bytes;
     });
 }
@@ -375,8 +367,13 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
     struct RowText {
         QStringView key;
         QStringView value;
+        // The row's field separators: `count` positions in value, from separators[first] on.
+        size_t first;
+        size_t count;
     };
     std::vector<RowText> rows;
+    // Found once for every row, so that the fields are cut without a second search.
+    std::vector<qsizetype> separators;
     int columns = 0;
     qsizetype pos = 0;
     QStringView line;
@@ -389,10 +386,15 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
         const QStringView value = line.sliced(equals + 1);
         if (value.startsWith(u'*'))
             continue;
-        const qsizetype fields = countTokens(value, kFieldSeparator) + 1;
-        if (fields >= kMaxIndex)
-            raiseIn(m_err, QStringLiteral("MakeArray"), RuntimeError::Overflow);
-        int width = int(fields) + 1;
+        const size_t first = separators.size();
+        for (qsizetype at = findToken(value, kFieldSeparator); at >= 0;
+             at = findToken(value, kFieldSeparator, at + kFieldSeparator.size())) {
+            separators.push_back(at);
+            if (separators.size() - first + 1 >= size_t(kMaxIndex))
+                raiseIn(m_err, QStringLiteral("MakeArray"), RuntimeError::Overflow);
+        }
+        const size_t count = separators.size() - first;
+        int width = int(count) + 2;
         if (testRecords && width == kOldTestRecordColumns)
             width = kTestRecordColumns;
         // Test records have one width whatever the rows before; other sections take the first's.
@@ -408,7 +410,7 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
             raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::SubscriptOutOfRange);
         if (rows.size() == size_t(kMaxIndex))
             raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::Overflow);
-        rows.push_back({line.first(equals), value});
+        rows.push_back({line.first(equals), value, first, count});
     }
     if (rows.empty())
         return TableArray();
@@ -419,14 +421,12 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
         table(1, row) = cellText(text.key);
         int column = 2;
         qsizetype start = 0;
-        for (;;) {
-            const qsizetype separator = findToken(text.value, kFieldSeparator, start);
-            const qsizetype stop = separator < 0 ? text.value.size() : separator;
-            table(column++, row) = cellText(trimmedSpaces(text.value.sliced(start, stop - start)));
-            if (separator < 0)
-                break;
-            start = separator + kFieldSeparator.size();
+        for (size_t s = text.first; s < text.first + text.count; ++s) {
+            table(column++, row) =
+                cellText(trimmedSpaces(text.value.sliced(start, separators[s] - start)));
+            start = separators[s] + kFieldSeparator.size();
         }
+        table(column++, row) = cellText(trimmedSpaces(text.value.sliced(start)));
         for (; column <= columns; ++column)
             table(column, row) = QString();
     }
@@ -475,6 +475,7 @@ int16_t CFileAccess::GetNextAvailableKey(const QString& psSection)
 // off again, so that no torn row hides the rows before it from every later read.
 void CFileAccess::appendLine(const QString& line)
 {
+    m_sections.clear();
     const QFileInfo before(m_fileName);
     const bool existed = before.exists();
     const qint64 formerSize = before.size();
@@ -500,6 +501,7 @@ void CFileAccess::appendLine(const QString& line)
 void CFileAccess::truncateFile(qint64 size)
 {
     closeFile();
+    m_sections.clear();
     if (!QFile::resize(m_fileName, size))
         RuntimeError::raise(RuntimeError::PathFileAccess);
 }
@@ -520,6 +522,7 @@ void CFileAccess::WriteRecord(const QString&, const QString& psKey, const QStrin
 // rewrite leaves the old file as it was.
 void CFileAccess::replaceFile(const QByteArray& content)
 {
+    m_sections.clear();
     closeFile();
     QSaveFile file(m_fileName);
     if (m_fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
@@ -833,14 +836,32 @@ QString CFileAccess::GetTestXMLContentTypes(int32_t)
         // would, without a pass over the whole list for every row.
         QSet<QString> listedTypes;
         bool commaInList = false;
-        for (int row = 1; row <= lastRow(questions); ++row) {
-            const QVariant& type = questions(12, row);
+        // The listed form of a type, or nothing for a type that is not listed.
+        const auto listedForm = [](const QVariant& type) -> std::optional<QString> {
             if (!Vb::isNumeric(type))
-                continue;
+                return std::nullopt;
             const double number = Vb::toDouble(type);
             if (!(number >= 4 && number <= 15))
+                return std::nullopt;
+            return Vb::textForm(type);
+        };
+        // The rows share a handful of type texts, so each text is judged once.
+        QHash<QString, std::optional<QString>> judged;
+        for (int row = 1; row <= lastRow(questions); ++row) {
+            const QVariant& type = questions(12, row);
+            std::optional<QString> form;
+            if (type.typeId() == QMetaType::QString) {
+                const QString typeText = type.toString();
+                auto found = judged.constFind(typeText);
+                if (found == judged.cend())
+                    found = judged.insert(typeText, listedForm(type));
+                form = *found;
+            } else {
+                form = listedForm(type);
+            }
+            if (!form)
                 continue;
-            const QString text = Vb::textForm(type);
+            const QString& text = *form;
             const bool hasComma = text.contains(u',');
             const bool listed = commaInList || hasComma ? types.contains(u',' + text + u',')
                                                         : listedTypes.contains(text);
@@ -867,9 +888,12 @@ TableArray CFileAccess::retrieveTestRecords(std::optional<qint64>& tornRowAt)
         if (!body)
             return TableArray();
         qsizetype torn = -1;
-        TableArray records = parseSection(sectionText(bytes, *body), kTestRecords, &torn);
+        const QString text = sectionText(bytes, *body);
+        TableArray records = parseSection(text, kTestRecords, &torn);
+        // A torn row is the file's last line, and the code page gives a byte per character: its
+        // place in the file counts back from the end (the bytes may be the section's alone).
         if (torn >= 0)
-            tornRowAt = body->begin + torn;
+            tornRowAt = QFileInfo(m_fileName).size() - (text.size() - torn);
         return records;
     });
 }
@@ -962,19 +986,18 @@ void CFileAccess::AddToCache(Section section, const TableArray& row, bool append
         if (section == Section::ReferenceProducts && lastColumn(row) >= 16)
             testID = row(16, 1);
         loaded(section, testID);
-        cacheOf(section).edit([&](TableArray& cache) {
-            int target = 0;
-            if (!append && lastColumn(cache) >= 2) {
-                const QString wanted = Vb::textForm(row(2, 1));
-                for (int r = 1; r <= lastRow(cache) && target == 0; ++r) {
-                    if (Vb::textForm(cache(2, r)) == wanted)
-                        target = r;
-                }
-            }
-            const int width = target == 0 && lastRow(cache) == 0 ? info.columns : lastColumn(cache);
-            // Tested before the cache changes, so that a failed insert leaves it as it was.
-            if (lastColumn(row) < width || lastRow(row) < 1)
-                RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+        RowCache& rows = cacheOf(section);
+        const TableArray& stored = rows.table();
+        // The row to replace is found through the index of column 2, which the change keeps.
+        int target = 0;
+        if (!append && lastColumn(stored) >= 2)
+            target = rows.firstRowWhere(2, Vb::textForm(row(2, 1)));
+        const int width = target == 0 && lastRow(stored) == 0 ? info.columns : lastColumn(stored);
+        // Tested before the cache changes, so that a failed insert leaves it as it was.
+        if (lastColumn(row) < width || lastRow(row) < 1)
+            RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+        const int written = target == 0 ? lastRow(stored) + 1 : target;
+        rows.editRow(written, [&](TableArray& cache) {
             if (target == 0) {
                 if (lastRow(cache) == 0) {
                     cache = TableArray(info.columns, 1);
@@ -983,10 +1006,9 @@ void CFileAccess::AddToCache(Section section, const TableArray& row, bool append
                         RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
                     cache.resizeRows(Vb::checkedInt16(lastRow(cache) + 1));
                 }
-                target = lastRow(cache);
             }
             for (int column = 1; column <= width; ++column)
-                cache(column, target) = row(column, 1);
+                cache(column, written) = row(column, 1);
         });
     });
 }

@@ -3,6 +3,7 @@
 #include "CCommon.h"
 #include "CError.h"
 #include "RowCache.h"
+#include "SectionIndex.h"
 #include "TableArray.h"
 #include "TableFileText.h"
 
@@ -160,7 +161,8 @@ private:
                             qsizetype* tornRowAt = nullptr);
     // The test records, and where a row cut short by a crash begins in the file, if one ends it.
     TableArray retrieveTestRecords(std::optional<qint64>& tornRowAt);
-    // Reads the whole file and finds the section's rows in it.
+    // Finds the section's rows: the bytes read (the whole file, or only the rows while the file
+    // is as it was when last read whole) and where in them the rows lie.
     QByteArray AdvanceToSection(const QString& psSection,
                                 std::optional<TableFileText::Range>& body);
     // Opens the file in mode under a new file number, or under number when it is given.
@@ -206,5 +208,6 @@ private:
     QString m_fileMode;
     QString m_testRecordKey;
     std::unique_ptr<QFile> m_file;
+    SectionIndex m_sections;
     std::array<RowCache, kSectionCount> m_caches;
 };

@@ -29,6 +29,60 @@ const RowCache::Index& RowCache::indexOf(int column) const
     return m_indexes.emplace(column, std::move(index)).first->second;
 }
 
+void RowCache::unindexRow(int row)
+{
+    const TableArray& rows = m_table.value();
+    for (auto it = m_indexes.begin(); it != m_indexes.end();) {
+        Index& index = it->second;
+        const bool indexed = index.unreadableRow == 0 || row < index.unreadableRow;
+        if (!indexed && row > index.unreadableRow) {
+            ++it;
+            continue;
+        }
+        bool kept = indexed;
+        if (indexed && row <= rows.upperBound(2)) {
+            // The row is listed under its text unless the cell changed behind the index's back;
+            // then the index goes.
+            kept = false;
+            try {
+                const auto found = index.rows.find(Vb::textForm(rows(it->first, row)));
+                if (found != index.rows.end()) {
+                    const auto at = std::find(found->begin(), found->end(), row);
+                    kept = at != found->end();
+                    if (kept)
+                        found->erase(at);
+                    if (found->empty())
+                        index.rows.erase(found);
+                }
+            } catch (...) {
+            }
+        }
+        if (kept)
+            ++it;
+        else
+            it = m_indexes.erase(it);
+    }
+}
+
+void RowCache::indexRow(int row)
+{
+    const TableArray& rows = m_table.value();
+    for (auto it = m_indexes.begin(); it != m_indexes.end();) {
+        Index& index = it->second;
+        if (index.unreadableRow != 0 && row > index.unreadableRow) {
+            ++it;
+            continue;
+        }
+        try {
+            std::vector<int>& listed = index.rows[Vb::textForm(rows(it->first, row))];
+            listed.insert(std::lower_bound(listed.begin(), listed.end(), row), row);
+            ++it;
+        } catch (...) {
+            it = m_indexes.erase(it);
+        }
+    }
+}
+
 std::vector<int> RowCache::rowsWhere(int column, const QString& text) const
 {
     const Index& index = indexOf(column);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <optional>
@@ -12,8 +13,9 @@
 
 // A section's row cache: not loaded yet, or the section's table array (the empty form for an empty
 // section). Rows are found by the text form of a column through an index of that column, built on
-// the first search and dropped at every change of the rows: a session looks up thousands of IDs,
-// and a pass over every row for each of them would cost the square of the section's size.
+// the first search, dropped at a change of the rows and brought up to date at the change of one
+// row: a session looks up thousands of IDs, and a pass over every row for each of them would cost
+// the square of the section's size.
 class RowCache {
 public:
     bool isLoaded() const { return m_table.has_value(); }
@@ -30,6 +32,36 @@ public:
             ~DropIndexes() { cache.m_indexes.clear(); }
         } drop{*this};
         change(m_table.value());
+    }
+
+    // Changes one row in place: row itself, or a new last row that change appends. The indexes
+    // follow that one row instead of going, so that inserting rows one by one does not rebuild
+    // them each time; they go as after edit when change fails or does more than that.
+    template <class Change> void editRow(int row, Change&& change)
+    {
+        const int rowsBefore = m_table.value().upperBound(2);
+        const int columnsBefore = m_table->upperBound(1);
+        if (rowsBefore == 0) {
+            edit(std::forward<Change>(change));
+            return;
+        }
+        unindexRow(row);
+        struct DropIndexesOnFailure {
+            RowCache& cache;
+            bool done = false;
+            ~DropIndexesOnFailure()
+            {
+                if (!done)
+                    cache.m_indexes.clear();
+            }
+        } drop{*this};
+        change(m_table.value());
+        drop.done = true;
+        if (m_table->upperBound(2) != std::max(rowsBefore, row) ||
+            m_table->upperBound(1) != columnsBefore)
+            m_indexes.clear();
+        else
+            indexRow(row);
     }
 
     // The rows 1..n whose column has exactly the text form text, in row order. A cell whose text
@@ -54,6 +86,12 @@ private:
         std::exception_ptr failure;
     };
     const Index& indexOf(int column) const;
+    // Takes the row out of every index, before it changes; an index that the change could extend
+    // past its first unreadable row goes.
+    void unindexRow(int row);
+    // Puts the changed row back into every index that reaches it; an index in which it becomes
+    // the first unreadable row goes.
+    void indexRow(int row);
 
     std::optional<TableArray> m_table;
     mutable std::map<int, Index> m_indexes;

@@ -2,22 +2,6 @@
 
 namespace TableFileText {
 
-std::optional<Range> findSection(QByteArrayView text, QByteArrayView header)
-{
-    qsizetype pos = 0;
-    QByteArrayView line;
-    while (nextLine(text, pos, line)) {
-        if (!line.startsWith(header))
-            continue;
-        Range body{pos, pos};
-        qsizetype next = pos;
-        while (nextLine(text, next, line) && !line.startsWith('['))
-            body.end = next;
-        return body;
-    }
-    return std::nullopt;
-}
-
 QList<Block> splitBlocks(QByteArrayView text)
 {
     QList<Block> blocks;

@@ -3,7 +3,6 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QStringView>
-#include <optional>
 
 // The line structure of a flat text table file. Lines end at CR LF or at a lone CR; a line that
 // begins with "[" ends the section before it. The code page is single-byte and keeps ASCII, so
@@ -45,10 +44,6 @@ struct Range {
     qsizetype begin = 0;
     qsizetype end = 0;
 };
-
-// The body of the first section whose header line begins with header ("[" name "]"), compared
-// exactly; nothing when no line is its header.
-std::optional<Range> findSection(QByteArrayView text, QByteArrayView header);
 
 // The file cut into blocks: the lines before the first "[" line, then one block per line that
 // begins with "[" running to the next such line. Line ends stay with their lines.

@@ -9,6 +9,7 @@
 #include "Trap.h"
 #include "VbConvert.h"
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -16,6 +17,8 @@ namespace {
 const QString kClass = QStringLiteral("CQuestion");
 // The ID of the answer that holds the candidate's own entry.
 const QString kPseudoAnswerID = QStringLiteral("99999");
+// Shared by every question, so that any change of a position is seen wherever it was made.
+std::atomic<uint64_t> g_positionChanges{0};
 
 // Column 2 of a choice row: the input the question window reads the answer ID and the
 // selection back from, or the mark picture. Other kinds have none.
@@ -94,6 +97,25 @@ QVariantList answerArray(const QVariant& pvAnswerArray)
 CQuestion::CQuestion() : m_references(std::make_shared<CReferences>()) {}
 
 CQuestion::~CQuestion() = default;
+
+void CQuestion::setCustomNavPosition(int16_t value)
+{
+    if (value != m_customNavPosition)
+        g_positionChanges.fetch_add(1, std::memory_order_relaxed);
+    m_customNavPosition = value;
+}
+
+void CQuestion::setOriginalNavPosition(int16_t value)
+{
+    if (value != m_originalNavPosition)
+        g_positionChanges.fetch_add(1, std::memory_order_relaxed);
+    m_originalNavPosition = value;
+}
+
+uint64_t CQuestion::positionChanges()
+{
+    return g_positionChanges.load(std::memory_order_relaxed);
+}
 
 void CQuestion::Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,
                            const QString& psParent)

@@ -45,7 +45,7 @@ public:
     QString Question() const { return m_question; }
     QString ObjectiveID() const { return m_objectiveID; }
     int16_t OriginalNavPosition() const { return m_originalNavPosition; }
-    void setCustomNavPosition(int16_t value) { m_customNavPosition = value; }
+    void setCustomNavPosition(int16_t value);
     int16_t CustomNavPosition() const { return m_customNavPosition; }
     QString QuestionID() const { return m_questionID; }
     // A QuestionType value; kept as a plain number because the content file may hold others.
@@ -94,7 +94,10 @@ public:
     void setExplanation(const QString& value) { m_explanation = value; }
     void setQuestion(const QString& value) { m_question = value; }
     void setObjectiveID(const QString& value) { m_objectiveID = value; }
-    void setOriginalNavPosition(int16_t value) { m_originalNavPosition = value; }
+    void setOriginalNavPosition(int16_t value);
+    // Grows at every change of any question's position in either order, so that an index of the
+    // positions can tell that it is out of date.
+    static uint64_t positionChanges();
     void setQuestionID(const QString& value) { m_questionID = value; }
     void setQuestionType(int32_t value) { m_questionType = value; }
     void setIsCorrect(bool value) { m_isCorrect = value; }

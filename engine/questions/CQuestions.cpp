@@ -183,6 +183,7 @@ void CQuestions::Clear(const QString& psParent)
     raiseOrLog(m_err, psParent, plainSite(QStringLiteral("Clear"), false), [&] {
         IsInitialized();
         m_questions.reset();
+        m_positionIndex = {};
     });
 }
 
@@ -199,6 +200,7 @@ void CQuestions::Remove(const QVariant& vntIndexKey, const QString& psParent)
     raiseOrLog(m_err, psParent, plainSite(QStringLiteral("Remove"), false), [&] {
         IsInitialized();
         questions().Remove(vntIndexKey);
+        m_positionIndex = {};
     });
 }
 
@@ -258,6 +260,7 @@ void CQuestions::Retrieve(CObjectives& poObjectives, int16_t piTotalQuestions, b
         }
 
         *m_questions = ReorderForCaseStudy(questions());
+        m_positionIndex = {};
     });
 }
 
@@ -425,11 +428,19 @@ void CQuestions::NavigateByObjectives(CObjectives& poObjectives)
         const QString remembered = GetCurrentQuestionID();
         m_useOriginalNavOrder = false;
         ClearCustomNavOrder(kProgramCallerMarker);
+        // Each objective's questions in default order, gathered in one pass instead of one pass
+        // per objective.
+        QHash<QString, std::vector<std::shared_ptr<CQuestion>>> byObjective;
+        for (const auto& question : questions())
+            byObjective[question->ObjectiveID()].push_back(question);
         int16_t placed = 0;
-        for (const auto& objective : poObjectives.NewEnum())
-            for (const auto& question : questions())
-                if (question->ObjectiveID() == objective->ObjectiveID())
-                    question->setCustomNavPosition(placed = Vb::checkedInt16(int32_t(placed) + 1));
+        for (const auto& objective : poObjectives.NewEnum()) {
+            const auto found = byObjective.constFind(objective->ObjectiveID());
+            if (found == byObjective.cend())
+                continue;
+            for (const auto& question : *found)
+                question->setCustomNavPosition(placed = Vb::checkedInt16(int32_t(placed) + 1));
+        }
         m_customNavLength = placed;
         returnTo(remembered);
         m_navOrderTypeInUse = enuObjective;
@@ -491,6 +502,7 @@ void CQuestions::RetrieveFromDatabase(const QuestionSetCandidates& pcolQuestionL
         }
         const bool withXml = rows.upperBound(1) > kColumnsWithoutXml;
 
+        m_positionIndex = {};
         int32_t position = 1;
         for (const QStringList& candidate : pcolQuestionList) {
             const auto found = rowOf.constFind(candidate.value(QuestionSetCandidate::QuestionID));
@@ -539,19 +551,35 @@ CQuestions::QuestionCollection& CQuestions::questions() const
 std::shared_ptr<CQuestion> CQuestions::questionAt(int32_t position, bool originalOrder) const
 {
     // The collection stands in default order, so a default position is normally its own index;
-    // the scan below only serves custom positions and a collection changed since.
+    // the index below serves custom positions and a collection changed since.
     if (originalOrder && position >= 1 && position <= questions().Count()) {
         const auto& candidate = questions().at(position);
         if (candidate->OriginalNavPosition() == position)
             return candidate;
     }
-    for (const auto& question : questions()) {
-        const int16_t at =
-            originalOrder ? question->OriginalNavPosition() : question->CustomNavPosition();
-        if (at == position)
-            return question;
+    const PositionIndex& index = positionIndex();
+    if (position < std::numeric_limits<int16_t>::min() ||
+        position > std::numeric_limits<int16_t>::max())
+        return nullptr;
+    const auto& byPosition = originalOrder ? index.original : index.custom;
+    const auto found = byPosition.find(int16_t(position));
+    return found == byPosition.end() ? nullptr : found->second;
+}
+
+const CQuestions::PositionIndex& CQuestions::positionIndex() const
+{
+    const QuestionCollection& all = questions();
+    const uint64_t changes = CQuestion::positionChanges();
+    if (m_positionIndex.built && m_positionIndex.positionChanges == changes)
+        return m_positionIndex;
+    PositionIndex index{true, changes, {}, {}};
+    index.original.reserve(size_t(all.Count()));
+    for (const auto& question : all) {
+        index.original.try_emplace(question->OriginalNavPosition(), question);
+        index.custom.try_emplace(question->CustomNavPosition(), question);
     }
-    return nullptr;
+    m_positionIndex = std::move(index);
+    return m_positionIndex;
 }
 
 QString CQuestions::step(int step, bool move)

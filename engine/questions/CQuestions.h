@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CAdaptiveTest;
@@ -111,6 +112,17 @@ private:
     // The first question, in default order, at the position of the chosen order; none when no
     // question stands there.
     std::shared_ptr<CQuestion> questionAt(int32_t position, bool originalOrder) const;
+    // For each position of either order, the first question in default order that stands there.
+    // Built when a lookup needs it; dropped with every change of the collection and outdated by
+    // every change of a question's position, wherever it was made. Walking a custom order would
+    // otherwise pass over the questions before each one it finds.
+    struct PositionIndex {
+        bool built = false;
+        uint64_t positionChanges = 0;
+        std::unordered_map<int16_t, std::shared_ptr<CQuestion>> original;
+        std::unordered_map<int16_t, std::shared_ptr<CQuestion>> custom;
+    };
+    const PositionIndex& positionIndex() const;
     // The next (step 1) or previous (step -1) question ID, moving there when asked.
     QString step(int step, bool move);
     // Jumps back to a question after a new custom order was built; no question means position 0.
@@ -120,6 +132,7 @@ private:
     TrapSite plainSite(const QString& procedure, bool severe) const;
 
     std::unique_ptr<QuestionCollection> m_questions;
+    mutable PositionIndex m_positionIndex;
     std::shared_ptr<CFileAccess> m_dataAccess;
     QString m_errorKey;
     bool m_initialized = false;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 TEST(KeyedList, PositionsKeysAndRemoval)
 {
@@ -39,4 +40,63 @@ TEST(KeyedList, PositionsKeysAndRemoval)
     for (const QString& item : list)
         inOrder << item;
     EXPECT_EQ(inOrder, (QStringList{"second", "third", "first again"}));
+}
+
+// Removals leave the list's slots in place until they are compacted; positions, keys and the
+// order of a walk must not show it. Compared with a plain list after every step of a long run of
+// removals (by position and by key, from the front, the back and the middle) mixed with additions.
+TEST(KeyedList, ManyRemovalsKeepPositionsAndKeys)
+{
+    KeyedList<int> list;
+    std::vector<std::pair<QString, int>> expected;
+    std::mt19937 random(7);
+    int next = 0;
+    const auto add = [&] {
+        // Every third entry has no key.
+        const QString key = next % 3 == 0 ? QString() : QStringLiteral("K%1").arg(next);
+        list.Add(next, key);
+        expected.emplace_back(key, next);
+        ++next;
+    };
+    for (int i = 0; i < 300; ++i)
+        add();
+
+    for (int step = 0; step < 2000; ++step) {
+        const unsigned choice = random() % 10;
+        if (choice < 3 || expected.empty()) {
+            add();
+        } else {
+            size_t index = random() % expected.size();
+            if (choice == 3)
+                index = 0;
+            if (choice == 4)
+                index = expected.size() - 1;
+            if (choice >= 8 && !expected[index].first.isEmpty())
+                list.Remove(expected[index].first.toLower());
+            else
+                list.Remove(int(index) + 1);
+            expected.erase(expected.begin() + std::ptrdiff_t(index));
+        }
+
+        ASSERT_EQ(list.Count(), int(expected.size())) << "step " << step;
+        std::vector<int> walked(list.begin(), list.end());
+        std::vector<int> wanted;
+        for (const auto& [key, value] : expected)
+            wanted.push_back(value);
+        ASSERT_EQ(walked, wanted) << "step " << step;
+        for (int position = 1; position <= list.Count(); ++position) {
+            const auto& [key, value] = expected[size_t(position - 1)];
+            ASSERT_EQ(list.at(position), value);
+            ASSERT_EQ(list.keyAt(position), key);
+            if (!key.isEmpty()) {
+                ASSERT_EQ(list.Item(key), value);
+            }
+        }
+    }
+    // The first keyed entries went long ago; their keys went with them.
+    EXPECT_FALSE(list.Exists(QStringLiteral("K1")));
+    EXPECT_EQ(raisedBy([&] { list.Item(QStringLiteral("K2")); }).number,
+              RuntimeError::InvalidProcedureCall);
+    EXPECT_EQ(raisedBy([&] { list.Item(list.Count() + 1); }).number,
+              RuntimeError::SubscriptOutOfRange);
 }

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <set>
@@ -32,6 +33,37 @@ std::vector<int16_t> randomOrder(uint64_t seed, int16_t n)
     return order;
 }
 
+// The ranks as they were first computed: n scans for the smallest unused draw (below 1.0, the
+// lowest index among equals, index 0 when none is left), each used draw then set to 1.0.
+std::vector<int16_t> ranksByRepeatedScan(std::vector<float> draws)
+{
+    std::vector<int16_t> ranks(draws.size(), 0);
+    for (size_t rank = 1; rank <= draws.size(); ++rank) {
+        float minimum = 1.0f;
+        size_t smallest = 0;
+        for (size_t i = 0; i < draws.size(); ++i) {
+            if (draws[i] < minimum) {
+                minimum = draws[i];
+                smallest = i;
+            }
+        }
+        ranks[smallest] = int16_t(rank);
+        draws[smallest] = 1.0f;
+    }
+    return ranks;
+}
+
+// The draws ReturnRandom takes from the generator: a re-seed before each.
+std::vector<float> drawsOf(RandomSource& random, size_t n)
+{
+    std::vector<float> draws(n);
+    for (float& draw : draws) {
+        random.Randomize();
+        draw = random.Rnd();
+    }
+    return draws;
+}
+
 } // namespace
 
 TEST(CCommonReturnRandom, GivesEachDrawItsRankWithTiesToTheLowerIndex)
@@ -56,6 +88,31 @@ TEST(CCommonReturnRandom, IsAPermutationReproducibleUnderASeed)
         EXPECT_EQ(randomOrder(42, n), order);
     }
     EXPECT_NE(randomOrder(1, 50), randomOrder(2, 50));
+}
+
+TEST(CCommonReturnRandom, RanksAsTheRepeatedScanForSmallestDidForTheSameDraws)
+{
+    for (uint64_t seed : {1u, 7u, 42u, 1234u, 99991u}) {
+        for (int16_t n : {1, 2, 3, 17, 256, 4000}) {
+            SeededRandom source(seed);
+            EXPECT_EQ(randomOrder(seed, n), ranksByRepeatedScan(drawsOf(source, size_t(n))))
+                << "seed " << seed << ", n " << n;
+        }
+    }
+    // Ties, draws that are not below 1.0 (never picked: index 0 takes the ranks left over) and
+    // other draws no generator of ours gives.
+    const std::vector<float> scripted[] = {
+        {0.5f, 0.5f, 0.5f, 0.25f},  {0.3f, 1.0f, 0.2f},
+        {1.0f, 0.4f, 0.1f},         {0.7f, 2.0f, std::nanf(""), 0.1f, 1.0f},
+        {-0.0f, 0.0f, -1.0f, 0.0f}, {1.0f, 1.0f},
+    };
+    for (const std::vector<float>& draws : scripted) {
+        ScriptedRandom random(draws);
+        Service<RandomSource>::Scoped scope(random);
+        std::vector<int16_t> order;
+        CCommon().ReturnRandom(order, int16_t(draws.size()));
+        EXPECT_EQ(order, ranksByRepeatedScan(draws));
+    }
 }
 
 TEST(CCommonReturnRandom, NothingToOrderLeavesTheArrayAlone)

@@ -225,6 +225,29 @@ TEST_F(RowCaches, CellsWithoutTextFailTheSearchesThatReachThem)
     EXPECT_EQ(access->RetrieveReferences("Q3", "QUESTION").upperBound(2), 0);
 }
 
+// The searches built before a run of inserts follow each inserted row, also one whose cell has no
+// text form (every search that reaches it fails) until a later insert replaces it.
+TEST_F(RowCaches, SearchesBuiltBeforeInsertsFollowThem)
+{
+    auto access = open("[Answers]\r\n1=A1<z|>Q1<z|>a<z|>x<z|>1\r\n2=A2<z|>Q2<z|>b<z|>x<z|>1\r\n");
+    const auto ids = [&](const QString& question) {
+        QStringList found;
+        for (const QStringList& row : textRows(access->RetrieveAnswers(question)))
+            found << row.at(1);
+        return found;
+    };
+    EXPECT_EQ(ids("Q1"), QStringList({"A1"}));
+    access->InsertAnswer(rowArray({"3", "A3", Vb::Null(), "c", "x", 1}));
+    EXPECT_TRUE(raisedBy([&] { access->RetrieveAnswers("Q1"); }).description.contains("[94]"));
+    access->InsertAnswer(answer("A3", "Q1", "c"));
+    EXPECT_EQ(ids("Q1"), QStringList({"A1", "A3"}));
+    // A2 moves between the two; A4 comes last.
+    access->InsertAnswer(answer("A2", "Q1", "b"));
+    access->InsertAnswer(answer("A4", "Q2", "d"));
+    EXPECT_EQ(ids("Q1"), QStringList({"A1", "A2", "A3"}));
+    EXPECT_EQ(ids("Q2"), QStringList({"A4"}));
+}
+
 TEST_F(RowCaches, InsertedTestIsReturnedAndWrittenWithKeyOne)
 {
     auto access = open("[Test]\r\n");

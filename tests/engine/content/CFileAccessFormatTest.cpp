@@ -131,6 +131,29 @@ TEST_F(FileFormat, RetrieveRecordTakesTheFirstLineStartingWithTheKey)
     EXPECT_EQ(access->RetrieveRecord("U", "1", "none"), "none");
 }
 
+// One object reads the file once for many sections, yet every read sees the file as it is now:
+// changed in place (same size, within one timestamp step), appended to by another object, or
+// replaced by another object's rewrite.
+TEST_F(FileFormat, EveryReadSeesTheFileAsItIsNow)
+{
+    auto access = open("[S]\r\n1=one\r\n[T]\r\n2=two\r\n");
+    EXPECT_EQ(access->RetrieveRecord("S", "1", "none"), "one");
+    EXPECT_EQ(access->RetrieveRecord("T", "2", "none"), "two");
+
+    write("[S]\r\n1=uno\r\n[T]\r\n2=dos\r\n");
+    EXPECT_EQ(access->RetrieveRecord("S", "1", "none"), "uno");
+    EXPECT_EQ(textRows(access->RetrieveSection("T")), (Rows{{"2", "dos"}}));
+
+    auto other = openExisting();
+    other->WriteRecord("T", "3", "tres");
+    EXPECT_EQ(textRows(access->RetrieveSection("T")), (Rows{{"2", "dos"}, {"3", "tres"}}));
+
+    other->InsertObjective(rowArray({1, "OBJ9", "", "Nine", "", "", "", "", ""}), true);
+    EXPECT_EQ(access->RetrieveRecord("S", "1", "none"), "uno");
+    EXPECT_EQ(access->RetrieveRecord("Objectives", "1", "none"),
+              "OBJ9<z|><z|>Nine<z|><z|><z|><z|><z|>");
+}
+
 TEST_F(FileFormat, NextKeysAnswerOneUntilTheTestIsRead)
 {
     auto access = open("[Test]\r\n[NextKeys]\r\nQuestions=12\r\n");

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+// Every measurement beside the floor of its file: the time of reading the file with QFile,
+// decoding it and splitting it into lines, in the same process. The ratios grow with the file
+// when some step costs more than linear time, which the table printed at the end shows at once.
+namespace FloorRatios {
+
+// The floor of the generated test of that many questions: the median processor time of a few
+// runs, measured at the first call. Taken once for every size before any benchmark runs, in the
+// fresh heap of the program, so that every shape of one size is held against the same floor.
+double floorSeconds(int questions);
+
+// Runs work once per benchmark iteration on the generated test of state.range(0) questions and
+// reports the median processor time against the floor, and the peak heap growth of work per
+// byte of the file, as counters and as a row of the final table.
+void measure(benchmark::State& state, const QString& shape,
+             const std::function<void(const QString& path, int questions)>& work);
+
+// Registers run as a benchmark for each generated test size, in milliseconds; true, so that a
+// static initialisation can register it as BENCHMARK does.
+bool eachSize(const char* name, void (*run)(benchmark::State&));
+
+// The table of every shape measured, one column per test size.
+void printTable();
+
+} // namespace FloorRatios
