@@ -14,8 +14,8 @@
 
 // A whole session of the generated test of 5,000 questions through the test object, as the
 // program drives it: initialise, retrieve, start with every question, show and answer each one,
-// end, score by test and by objective. Compare with readLinesOnce, the read floor of the same
-// file.
+// end, score by test and by objective; compare with the read floor of the same file that the
+// program prints beside the session shapes.
 
 namespace {
 
