@@ -1209,11 +1209,7 @@ bool frmKvTestOptions::GetMissedQuestionMode(int16_t piTestingMode) const
 
 void frmKvTestOptions::ShowHandlerError(const QString& psProcedure)
 {
-    const AppError caught = AppError::current();
-    if (m_err.IsApplicationError(caught))
-        m_err.DisplayApplicationMessage(caught.number, 1, 0, caught.description);
-    else
-        m_err.DisplayErrMessage(caught, kClass, psProcedure, 64);
+    m_err.DisplayHandlerError(kClass, psProcedure);
 }
 
 } // namespace app

@@ -1367,11 +1367,7 @@ void frmQuestion::RunHandler(const QString& psHandler, const std::function<void(
 
 void frmQuestion::ShowHandlerError(const QString& psHandler)
 {
-    const AppError caught = AppError::current();
-    if (m_err.IsApplicationError(caught))
-        m_err.DisplayApplicationMessage(caught.number, 1, 0, caught.description);
-    else
-        m_err.DisplayErrMessage(caught, kClass, psHandler, 64);
+    m_err.DisplayHandlerError(kClass, psHandler);
 }
 
 void frmQuestion::chkAnswer_Click(int piIndex, bool pbChecked)

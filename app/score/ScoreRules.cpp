@@ -24,6 +24,22 @@ std::optional<double> leadingNumber(const QString& entry)
 
 } // namespace
 
+QString TestModeName(int16_t mode)
+{
+    switch (mode) {
+    case 1:
+        return QStringLiteral("Study");
+    case 2:
+        return QStringLiteral("Certification");
+    case 3:
+        return QStringLiteral("Custom");
+    case 4:
+        return QStringLiteral("Adaptive");
+    default:
+        return {};
+    }
+}
+
 QString ElapsedText(int64_t seconds, int16_t timerLength, bool timed)
 {
     seconds = std::max<int64_t>(seconds, 0);

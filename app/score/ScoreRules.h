@@ -8,6 +8,9 @@
 // tables of cases.
 namespace app::ScoreRules {
 
+// The name of a testing mode as the report and the history show it; empty for a mode without one.
+QString TestModeName(int16_t mode);
+
 // The elapsed time as minutes and two-digit seconds ("62:05"). A timed session is capped at its
 // timer length; an untimed one, or one whose timer length is 0, shows the time it took.
 QString ElapsedText(int64_t seconds, int16_t timerLength, bool timed);

@@ -44,22 +44,6 @@ QString indexed(const QString& name, int index)
     return name + QString::number(index);
 }
 
-QString modeText(int16_t mode)
-{
-    switch (mode) {
-    case 1:
-        return QStringLiteral("Study");
-    case 2:
-        return QStringLiteral("Certification");
-    case 3:
-        return QStringLiteral("Custom");
-    case 4:
-        return QStringLiteral("Adaptive");
-    default:
-        return {};
-    }
-}
-
 // Appends a row whose cells are the tab-separated parts of text and makes it current.
 int appendRow(QTableWidget& grid, const QString& text = {})
 {
@@ -447,7 +431,7 @@ void frmScoreReport::LoadNonHistoricalView()
         m_scoreHistory[3] = test->TestStartTime();
         m_scoreHistory[4] = test->TestEndTime();
         m_scoreHistory[5] = Control<QLabel>(QStringLiteral("lblElapsed"))->text();
-        const QString mode = modeText(test->TestingMode());
+        const QString mode = ScoreRules::TestModeName(test->TestingMode());
         Control<QLabel>(QStringLiteral("lblTestMode"))->setText(mode);
         m_scoreHistory[6] = mode;
         m_scoreHistory[13] = test->VendorTest();

@@ -1,5 +1,7 @@
 #include "frmTestHistory.h"
 
+#include "ScoreRules.h"
+
 #include "shell/Program.h"
 
 #include "engine/history/CTestRecord.h"
@@ -39,22 +41,6 @@ bool isRootKey(const QString& key)
     return key == kLessonReview || key == kRegistered || key == kDemo;
 }
 
-QString modeWord(int16_t mode)
-{
-    switch (mode) {
-    case 1:
-        return QStringLiteral("Study");
-    case 2:
-        return QStringLiteral("Certification");
-    case 3:
-        return QStringLiteral("Custom");
-    case 4:
-        return QStringLiteral("Adaptive");
-    default:
-        return {};
-    }
-}
-
 QString recordText(const CTestRecord& record)
 {
     const int score = record.Score();
@@ -64,7 +50,7 @@ QString recordText(const CTestRecord& record)
             : QLocale::system().toString(score / 10.0, 'f', score % 10 == 0 ? 0 : 1);
     return record.StartTime() + QStringLiteral("--") + scoreText + QStringLiteral("%--") +
            (record.Passed() ? QStringLiteral("PASS--") : QStringLiteral("FAIL--")) +
-           modeWord(record.TestMode());
+           ScoreRules::TestModeName(record.TestMode());
 }
 
 } // namespace
