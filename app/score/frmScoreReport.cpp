@@ -154,12 +154,12 @@ std::unique_ptr<QWidget> frmScoreReport::CreateWidgets()
                        {"btnReviewAnswers", 2880, 2160, "Review Your &Answers"},
                        {"btnRetake", 5460, 2160, "&Retake this Test"},
                        {"btnTakeDifferentTest", 7890, 2205, "&Exit Test"}};
-        for (const auto& spec : buttons) {
+        for (const auto& entry : buttons) {
             auto* button =
-                makeControl<QPushButton>(*panel, indexed(QString::fromLatin1(spec.name), index),
-                                         {spec.left, 5535, spec.width, 510});
-            button->setText(QString::fromLatin1(spec.caption));
-            const QString handler = QString::fromLatin1(spec.name);
+                makeControl<QPushButton>(*panel, indexed(QString::fromLatin1(entry.name), index),
+                                         {entry.left, 5535, entry.width, 510});
+            button->setText(QString::fromLatin1(entry.caption));
+            const QString handler = QString::fromLatin1(entry.name);
             QObject::connect(button, &QPushButton::clicked, button, [this, handler, index] {
                 if (handler == u"btnPrint")
                     btnPrint_Click(index);

@@ -93,10 +93,10 @@ std::unique_ptr<QWidget> frmTestHistory::CreateWidgets()
     } buttons[] = {{"btnPrintHistory", 180, "Print &History"},
                    {"btnScoreDetail", 5400, "&Score Detail"},
                    {"btnClose", 7260, "&Close"}};
-    for (const auto& spec : buttons) {
-        auto* button = makeControl<QPushButton>(*panel, QString::fromLatin1(spec.name),
-                                                {spec.left, 5580, 1695, 420});
-        button->setText(QString::fromLatin1(spec.caption));
+    for (const auto& entry : buttons) {
+        auto* button = makeControl<QPushButton>(*panel, QString::fromLatin1(entry.name),
+                                                {entry.left, 5580, 1695, 420});
+        button->setText(QString::fromLatin1(entry.caption));
     }
     panel->findChild<QPushButton*>(QStringLiteral("btnPrintHistory"))->hide();
     QObject::connect(panel->findChild<QPushButton*>(QStringLiteral("btnScoreDetail")),
