@@ -1,5 +1,5 @@
+#include "FormatTagStripping.h"
 #include "OrrinControl.h"
-#include "RemoveSpecialZuvFormatTags.h"
 #include "TaggedTextRenderer.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,6 +1,6 @@
 // Question texts with bracket tags: rendering into runs and stripping for print take any text.
 // What is shown is never more than what was typed, and no run is empty.
-#include "RemoveSpecialZuvFormatTags.h"
+#include "FormatTagStripping.h"
 #include "TaggedTextRenderer.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "RemoveSpecialZuvFormatTags.h"
+#include "FormatTagStripping.h"
 
 #include <QStringView>
 #include <array>
