@@ -2,6 +2,7 @@
 
 #include "ClickableImage.h"
 #include "FormPanel.h"
+#include "LauncherWindow.h"
 #include "PairedListing.h"
 #include "TestFileKind.h"
 #include "TestFolder.h"
@@ -165,15 +166,8 @@ std::unique_ptr<QWidget> frmKvOpen::CreateWidgets()
 void frmKvOpen::Form_Load()
 {
     try {
-        QWidget& window = *Window();
-        // No control box: the window is left through its own buttons.
-        window.setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        m_program.Main().SizeChildForm(window);
-        window.setWindowState(Qt::WindowMaximized);
-        if (const CPrivateLabel* label = m_program.PrivateLabel.get()) {
-            window.setWindowTitle(label->ApplicationName());
-            Control<QLabel>(QStringLiteral("imgPrivateLabel"))->setPixmap(label->LargeLogo());
-        }
+        ShowBrandedLauncherWindow(m_program, *Window(),
+                                  *Control<QLabel>(QStringLiteral("imgPrivateLabel")));
     } catch (...) {
         ShowHandlerError(QStringLiteral("Form_Load"));
     }

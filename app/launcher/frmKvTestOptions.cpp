@@ -1,5 +1,7 @@
 #include "frmKvTestOptions.h"
 
+#include "LauncherWindow.h"
+
 #include "FormPanel.h"
 #include "TestOptionTexts.h"
 #include "frmKvOpen.h"
@@ -420,10 +422,7 @@ QLineEdit* frmKvTestOptions::CountBox(int16_t piTestingMode) const
 void frmKvTestOptions::Form_Load()
 {
     try {
-        QWidget& window = *Window();
-        // No control box: the window is left through its own buttons.
-        window.setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        m_program.Main().SizeChildForm(window);
+        PlaceLauncherWindow(m_program, *Window());
         QTabWidget& strip = TabStrip();
         QWidget& panel = *strip.parentWidget();
         strip.move(panel.width() / 2 - strip.width() / 2, Twips::toPixels(panel, 100));

@@ -1,0 +1,27 @@
+#include "LauncherWindow.h"
+
+#include "shell/CPrivateLabel.h"
+#include "shell/Program.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace app {
+
+void PlaceLauncherWindow(Program& program, QWidget& window)
+{
+    window.setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    program.Main().SizeChildForm(window);
+}
+
+void ShowBrandedLauncherWindow(Program& program, QWidget& window, QLabel& logo)
+{
+    PlaceLauncherWindow(program, window);
+    window.setWindowState(Qt::WindowMaximized);
+    if (const CPrivateLabel* label = program.PrivateLabel.get()) {
+        window.setWindowTitle(label->ApplicationName());
+        logo.setPixmap(label->LargeLogo());
+    }
+}
+
+} // namespace app
