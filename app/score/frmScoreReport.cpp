@@ -44,7 +44,8 @@ QString indexed(const QString& name, int index)
     return name + QString::number(index);
 }
 
-// Appends a row whose cells are the tab-separated parts of text and makes it current.
+// Appends a row whose cells are the tab-separated parts of text. The view stays where it is, so
+// that a filled grid shows its first rows.
 int appendRow(QTableWidget& grid, const QString& text = {})
 {
     const int row = grid.rowCount();
@@ -52,8 +53,29 @@ int appendRow(QTableWidget& grid, const QString& text = {})
     const QStringList parts = text.split(u'\t');
     for (int column = 0; column < grid.columnCount(); ++column)
         grid.setItem(row, column, new QTableWidgetItem(column < parts.size() ? parts[column] : ""));
-    grid.setCurrentCell(row, 0);
     return row;
+}
+
+// Rows take the heights their rules give them; a row whose wrapped text needs more grows, so that
+// no advice or reference is cut (the rules count characters, the screen's font decides).
+void growRowsToText(QTableWidget& grid)
+{
+    constexpr int kCellMargin = 4;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        int needed = grid.rowHeight(row);
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const QTableWidgetItem* item = grid.item(row, column);
+            if (!item || item->text().isEmpty() || grid.isColumnHidden(column))
+                continue;
+            const QRect bounds(0, 0, grid.columnWidth(column) - 2 * kCellMargin, QWIDGETSIZE_MAX);
+            const int height = QFontMetrics(item->font())
+                                   .boundingRect(bounds, Qt::TextWordWrap, item->text())
+                                   .height();
+            needed = std::max(needed, height + 2 * kCellMargin);
+        }
+        if (needed > grid.rowHeight(row))
+            grid.setRowHeight(row, needed);
+    }
 }
 
 void setBold(QTableWidgetItem* item, bool bold = true)
@@ -220,6 +242,8 @@ std::unique_ptr<QWidget> frmScoreReport::CreateWidgets()
 
 void frmScoreReport::Form_Load()
 {
+    // No control box: the report is left through its own buttons.
+    Window()->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     if (m_program.Main().Workspace())
         m_program.Main().SizeChildForm(*Window());
     if (m_historyRequest)
@@ -360,6 +384,10 @@ void frmScoreReport::InitGrids()
         };
         // The empty top row of the score and plan grids is their header.
         setUp(*Grid(QStringLiteral("grdScores")), 0, 1, {5000, 3390, 690, 750}, true, true);
+        // The counts column takes what the frame and a scroll bar leave of the grid's width, so
+        // that "(21/30)" is never cut behind a horizontal scroll bar.
+        Grid(QStringLiteral("grdScores"))->horizontalHeader()->setStretchLastSection(true);
+        Grid(QStringLiteral("grdScores"))->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setUp(*Grid(QStringLiteral("grdRecommendations")), 0, 0, {3500, 5100}, false, false);
         QTableWidget& recommendations = *Grid(QStringLiteral("grdRecommendations"));
         recommendations.verticalHeader()->setDefaultSectionSize(std::max(
@@ -602,6 +630,7 @@ void frmScoreReport::LoadRecommendations(int16_t overallPercent)
                 AddToRecommendationsGrid(scores(2, row).toString(), false, found->Recommendation(),
                                          found->FurtherInfoDescription(), found->FurtherInfoLink());
         }
+        growRowsToText(*Grid(QStringLiteral("grdRecommendations")));
     });
 }
 
@@ -749,6 +778,7 @@ void frmScoreReport::LoadLearningPlan()
             else if (text.size() >= 95)
                 grid.setRowHeight(row, baseHeight * 2);
         }
+        growRowsToText(grid);
         grid.scrollToTop();
     });
 }

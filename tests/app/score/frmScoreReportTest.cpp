@@ -276,3 +276,24 @@ TEST_F(LiveReport, ASessionThatCannotBeEndedIsReportedToTheCandidate)
 }
 
 } // namespace
+
+TEST_F(LiveReport, AWrappedAdviceIsShownWholeInAWindowWithoutControlBox)
+{
+    // 70 characters keep the row height the character count gives, but not on one line of the
+    // advice column.
+    const QByteArray advice =
+        "Work through every lesson again and retake the test in study mode now.";
+    startSession(scoredFixtureContent().replace("Overall high", advice));
+    for (const QString id :
+         {"a11", "a12", "a13", "a21", "a22", "a23", "a31", "a32", "a33", "b11", "b12", "b13"})
+        answer(id, u'R');
+    report().Display(false);
+
+    QTableWidget& recommendations = grid("grdRecommendations");
+    ASSERT_EQ(recommendations.item(0, 1)->text(), QString::fromUtf8(advice));
+    const QFontMetrics metrics(recommendations.item(0, 1)->font());
+    ASSERT_GT(metrics.horizontalAdvance(advice), recommendations.columnWidth(1));
+    EXPECT_GE(recommendations.rowHeight(0), 2 * metrics.lineSpacing());
+    EXPECT_FALSE(report().Window()->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(report().Window()->windowFlags() & Qt::WindowMinMaxButtonsHint);
+}
