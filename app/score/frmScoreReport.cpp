@@ -825,7 +825,18 @@ void frmScoreReport::LoadHistoricalView()
             timer->stop();
         m_scoreHistory.resize(14);
         SetTestNames(m_scoreHistory[2].toString(), m_scoreHistory[13].toString());
-        Control<QLabel>(QStringLiteral("Label3"))->setText(QStringLiteral("Date Started:"));
+        QLabel& dateCaption = *Control<QLabel>(QStringLiteral("Label3"));
+        dateCaption.setText(QStringLiteral("Date Started:"));
+        // The longer caption may not fit the caption column in the screen's font: it widens, and
+        // the four values move right together so that they stay in one column.
+        dateCaption.resize(std::max(dateCaption.width(), dateCaption.sizeHint().width()),
+                           dateCaption.height());
+        const int valuesLeft =
+            dateCaption.x() + dateCaption.width() + Twips::toPixels(dateCaption, 60);
+        for (const char* value : {"lblDate", "lblElapsed", "lblScore", "lblTestMode"}) {
+            QLabel& label = *Control<QLabel>(QString::fromLatin1(value));
+            label.move(std::max(label.x(), valuesLeft), label.y());
+        }
         Control<QLabel>(QStringLiteral("lblDate"))->setText(Vb::textForm(m_scoreHistory[3]));
         Control<QLabel>(QStringLiteral("lblElapsed"))->setText(m_scoreHistory[5].toString());
         Control<QLabel>(QStringLiteral("lblTestMode"))->setText(m_scoreHistory[6].toString());
