@@ -9,17 +9,25 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
-// From the main window's load to the launcher's tree filled, as the program starts: the main
-// window prepares the history database, the branding and the built-in profile, and the launcher
-// reads the header of every test in the Tests folder. Compare (a) with the shipped sample tests
-// against a bare main window shown on the same platform, and (b) with 100 generated tests of
-// 5,000 questions against reading those files' bytes once.
+// From the main window's load to the launcher's tree filled and on the screen, as the program
+// starts: the main window prepares the history database, the branding and the built-in profile,
+// and the launcher reads the header of every test in the Tests folder. Compare (a) with the
+// shipped sample tests against a bare main window shown on the same platform, and (b) with 100
+// generated tests of 5,000 questions against reading those files' bytes once.
+//
+// Both sides of (a) end at the first paint: a window is shown for its user once it has been
+// drawn, and show() alone only asks for that. Stopping the floor at show() would leave out the
+// layout and painting that every window pays, and stopping the program there would leave out the
+// drawing of the list the user waits for; ending both at the paint compares like with like. The
+// bare window is maximised as the program's main window is, so that both fill the same area.
 
 namespace {
 
@@ -92,9 +100,51 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+// Processes events until the widget has been painted: until then the user sees nothing of it.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* widget) : m_widget(widget)
+    {
+        if (m_widget)
+            m_widget->installEventFilter(this);
+    }
+    ~FirstPaint() override
+    {
+        if (m_widget)
+            m_widget->removeEventFilter(this);
+    }
+    FirstPaint(const FirstPaint&) = delete;
+    FirstPaint& operator=(const FirstPaint&) = delete;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted = true;
+        return false;
+    }
+    // False when no paint came within a few seconds, or there is no widget.
+    bool wait()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (m_widget && !m_painted && waited.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        return m_painted;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+    bool m_painted = false;
+};
+
+QTreeWidget* testTree(app::Program& program)
+{
+    return program.KvOpen().Control<QTreeWidget>(QStringLiteral("treTestList"));
+}
+
 int treeNodes(app::Program& program)
 {
-    auto* tree = program.KvOpen().Control<QTreeWidget>(QStringLiteral("treTestList"));
+    QTreeWidget* tree = testTree(program);
     int nodes = 0;
     for (int root = 0; tree && root < tree->topLevelItemCount(); ++root)
         nodes += 1 + tree->topLevelItem(root)->childCount();
@@ -106,17 +156,23 @@ void startToLauncher(benchmark::State& state, const BenchProgramFolder& folder, 
     FixedProgramFolder programFolder(folder.path());
     Service<ProgramFolder>::Scoped scope(programFolder);
     const app::EditionSettings edition = app::EditionSettings::FromBuild();
+    // The first start of an installation makes the history database and the built-in profile,
+    // whose password it hashes; the starts measured are the ones after it.
+    std::make_unique<app::Program>(edition, QString())->ShowMain();
+    settle();
     for (auto _ : state) {
         auto program = std::make_unique<app::Program>(edition, QString());
         program->ShowMain();
+        QTreeWidget* tree = testTree(*program);
+        const bool painted = FirstPaint(tree ? tree->viewport() : nullptr).wait();
         state.PauseTiming();
         const int listed = program->TestListCache.upperBound(2);
         const int nodes = treeNodes(*program);
         program.reset();
         settle();
         state.ResumeTiming();
-        if (listed != expectedTests || nodes < 2) {
-            state.SkipWithError("the launcher did not list every test");
+        if (listed != expectedTests || nodes < 2 || !painted) {
+            state.SkipWithError("the launcher did not show every test");
             break;
         }
     }
@@ -148,11 +204,16 @@ void bareMainWindowShown(benchmark::State& state)
 {
     for (auto _ : state) {
         auto window = std::make_unique<QMainWindow>();
-        window->show();
+        window->showMaximized();
+        const bool painted = FirstPaint(window.get()).wait();
         state.PauseTiming();
         window.reset();
         settle();
         state.ResumeTiming();
+        if (!painted) {
+            state.SkipWithError("the window was not painted");
+            break;
+        }
     }
 }
 

@@ -5,8 +5,6 @@
 #include "Win1252.h"
 
 #include <QFile>
-#include <QStringList>
-#include <optional>
 
 namespace app {
 namespace {
@@ -98,6 +96,7 @@ void CIniFile::Initialize(const QString& psFilePath)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("Initialize"), [&] {
         m_fileName = psFilePath;
+        m_lines.reset();
         m_initialized = true;
     });
 }
@@ -109,14 +108,26 @@ void CIniFile::IsInitialized() const
                                   QStringLiteral("IniFile class not initialized."));
 }
 
+void CIniFile::ReadOnce()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("ReadOnce"), [&] {
+        IsInitialized();
+        m_lines = linesOf(m_fileName);
+    });
+}
+
+QStringList CIniFile::lines() const
+{
+    return m_lines ? *m_lines : linesOf(m_fileName);
+}
+
 QString CIniFile::ReadINISetting(const QString& psSection, const QString& psKey,
                                  const QString& psDefault) const
 {
     return passApplicationErrors(m_err, kClass, QStringLiteral("ReadINISetting"), [&] {
         IsInitialized();
-        QString value = valueOf(sectionLines(linesOf(m_fileName), psSection), psKey)
-                            .value_or(psDefault)
-                            .left(kMaxValue);
+        QString value =
+            valueOf(sectionLines(lines(), psSection), psKey).value_or(psDefault).left(kMaxValue);
         return value.replace(QStringLiteral("[break]"), QStringLiteral("\r\n"));
     });
 }
@@ -125,7 +136,7 @@ QString CIniFile::ReadINISection(const QString& psSection) const
 {
     return passApplicationErrors(m_err, kClass, QStringLiteral("ReadINISection"), [&] {
         QString text;
-        for (const QString& line : sectionLines(linesOf(m_fileName), psSection))
+        for (const QString& line : sectionLines(lines(), psSection))
             text += line + QChar(u'\0');
         return text;
     });

@@ -46,6 +46,8 @@ void CPrivateLabel::Retrieve(const QString& psFilePath, bool pbLogosDisabled)
                            QStringLiteral(" was not found; the program runs without branding."));
         CIniFile ini;
         ini.Initialize(psFilePath);
+        // Every setting from one reading of the file.
+        ini.ReadOnce();
         m_largeLogoFilePath =
             resolvedLogoPath(ini.ReadINISetting(kGeneral, QStringLiteral("LargeLogoFilePath"), {}));
         m_smallLogoFilePath =

@@ -2,6 +2,8 @@
 
 #include "VersionInfo.h"
 
+#include "engine/history/PasswordHash.h"
+
 #include "Trap.h"
 
 #include <QSettings>
@@ -111,6 +113,11 @@ void CUserProfile::UpdateSettings(const QString& psFirstName, const QString& psL
 bool CUserProfile::PasswordMatches(const QString& psPassword) const
 {
     return CDbAccess::PasswordMatches(psPassword, m_password);
+}
+
+bool CUserProfile::PasswordIsHashed() const
+{
+    return PasswordHash::isHashed(m_password);
 }
 
 } // namespace app

@@ -45,6 +45,9 @@ public:
                         const QString& psCompany, const QString& psJobTitle, const QString& psEmail,
                         const QString& psPassword);
     bool PasswordMatches(const QString& psPassword) const;
+    // False for a password that an earlier installation kept in clear (or none); telling the two
+    // apart needs no password.
+    bool PasswordIsHashed() const;
 
 private:
     CError m_err;

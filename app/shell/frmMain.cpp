@@ -666,15 +666,19 @@ void frmMain::ProcessLoginInformation()
     profile.Initialize(m_program.DbConnectString);
     profile.RetrieveSettings(kBuiltInUser);
     const QString& password = m_program.Edition().BuiltInProfilePassword.reveal();
-    if (!profile.ProfileExists(kBuiltInUser)) {
+    // Reading the profile found it or left it without an identifier.
+    if (!profile.UniqueID().isValid()) {
         profile.SaveSettings(kBuiltInUser, kBuiltInUser, kBuiltInUser, kBuiltInUser, QString(),
                              kBuiltInUser, password);
-    } else if (!profile.PasswordMatches(password)) {
-        // A profile kept from another edition: put the fixed fields and this edition's password
-        // into that row, never a second row of the same name.
+    } else if (!profile.PasswordIsHashed()) {
+        // A password that an earlier installation kept in clear is stored hashed from now on,
+        // with the fixed fields, in that row and never in a second row of the same name.
         profile.UpdateSettings(kBuiltInUser, kBuiltInUser, kBuiltInUser, kBuiltInUser, QString(),
                                password);
     }
+    // A hashed password is left as it is, also one that another edition wrote: nobody logs on to
+    // this profile, so its password is never typed and never checked, and the hash check, slow on
+    // purpose, would only hold up the test list at every start.
 }
 
 void frmMain::LoadPrivateLabelMenus()

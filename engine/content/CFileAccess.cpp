@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "ErrorCodes.h"
 #include "FileNumbers.h"
+#include "SectionPrefixReader.h"
 #include "TableFileText.h"
 #include "Trap.h"
 #include "VbConvert.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <limits>
 #include <vector>
@@ -340,7 +342,8 @@ QByteArray CFileAccess::AdvanceToSection(const QString& psSection,
             reopenFile();
         const QString headerText = u'[' + psSection + u']';
         const QByteArray header = Win1252::encode(headerText);
-        QByteArray bytes = m_sections.read(*m_file, header, body);
+        QByteArray bytes = m_readPrefixOnly ? SectionPrefixReader::read(*m_file, header, body)
+                                            : m_sections.read(*m_file, header, body);
         // A name the code page cannot hold heads no section of the file.
         if (Win1252::decode(header) != headerText)
             body.reset();
@@ -591,6 +594,12 @@ TableArray CFileAccess::RetrieveTest(int32_t)
         loaded(Section::NextKeys);
         return test;
     });
+}
+
+TableArray CFileAccess::RetrieveTestHeader(int32_t plTestID)
+{
+    const QScopedValueRollback prefixOnly(m_readPrefixOnly, true);
+    return RetrieveTest(plTestID);
 }
 
 int16_t CFileAccess::GetNumberofFreeQuestions(int32_t)

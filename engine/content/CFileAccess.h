@@ -66,6 +66,9 @@ public:
 
     // Section readers of the test content file, served from the row caches after the first read.
     TableArray RetrieveTest(int32_t plTestID);
+    // What RetrieveTest gives, for a caller that wants the header alone: the file is read from
+    // its start only up to the end of the sections that RetrieveTest reads.
+    TableArray RetrieveTestHeader(int32_t plTestID);
     // Every TestRecords row, 21 columns, read anew at each call.
     TableArray RetrieveTestRecords();
     int16_t GetNumberofFreeQuestions(int32_t plTestID);
@@ -209,5 +212,7 @@ private:
     QString m_testRecordKey;
     std::unique_ptr<QFile> m_file;
     SectionIndex m_sections;
+    // Sections are read from the file's start up to their end, neither whole nor indexed.
+    bool m_readPrefixOnly = false;
     std::array<RowCache, kSectionCount> m_caches;
 };

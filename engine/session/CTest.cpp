@@ -258,7 +258,9 @@ ReturnType CTest::retrieve(const QString& procedure, const QVariant& plTestID,
             try {
                 CFileAccess& access = objectRef(m_dataAccess);
                 access.OpenDBConnection(QStringLiteral("READ"));
-                const TableArray header = access.RetrieveTest(Vb::toInt32(plTestID));
+                // The test list wants the header alone, not the whole of a large file.
+                const TableArray header = testArr ? access.RetrieveTestHeader(Vb::toInt32(plTestID))
+                                                  : access.RetrieveTest(Vb::toInt32(plTestID));
                 if (testArr)
                     FillTestArr(header, *testArr);
                 else

@@ -127,3 +127,23 @@ TEST(CIniFile, ReadingBeforeInitializeRaisesNotInitialized)
     EXPECT_EQ(e.source, "CIniFile.IsInitialized");
     EXPECT_EQ(e.description, "IniFile class not initialized.");
 }
+
+TEST(CIniFile, EveryCallReadsTheFileAgainUnlessReadOnceReadItAlready)
+{
+    TempProgramFolder folder;
+    writeFile(folder.file("kv.ini"), "[General]\r\nAppName=First\r\n");
+    app::CIniFile ini;
+    EXPECT_EQ(raisedBy([&] { ini.ReadOnce(); }).number, errNotInitialized);
+    ini.Initialize(folder.file("kv.ini"));
+    app::CIniFile once;
+    once.Initialize(folder.file("kv.ini"));
+    once.ReadOnce();
+
+    writeFile(folder.file("kv.ini"), "[General]\r\nAppName=Second\r\n[Menus]\r\n1=a|b\r\n");
+    EXPECT_EQ(ini.ReadINISetting("General", "AppName", "d"), "Second");
+    EXPECT_EQ(once.ReadINISetting("General", "AppName", "d"), "First");
+    EXPECT_EQ(once.ReadINISection("Menus"), "");
+    // A new file name is read anew.
+    once.Initialize(folder.file("kv.ini"));
+    EXPECT_EQ(once.ReadINISetting("General", "AppName", "d"), "Second");
+}

@@ -128,21 +128,52 @@ TEST_F(StartUp, TheFirstStartMakesTheHistoryDatabaseAndTheBuiltInProfile)
     EXPECT_TRUE(profile.PasswordMatches("Profile-Secret-8812"));
 }
 
-TEST_F(StartUp, EveryStartKeepsOneBuiltInProfileAndTakesTheEditionsPassword)
+TEST_F(StartUp, EveryStartKeepsOneBuiltInProfileAndHashesAPasswordKeptInClear)
 {
     start();
     const QVariant id = program->UserProfile->UniqueID();
-    start();
-    EXPECT_EQ(program->UserProfile->UniqueID(), id);
-    // An edition with another password takes over the same row.
-    start({}, QStringLiteral("Another-Secret-5090"));
-    EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(query("SELECT ID FROM UserAccts WHERE UserName = 'Halvord'"),
-              QStringList{id.toString()});
-    EXPECT_EQ(program->UserProfile->UniqueID(), id);
-    EXPECT_TRUE(program->UserProfile->PasswordMatches("Another-Secret-5090"));
-    EXPECT_FALSE(program->UserProfile->PasswordMatches("Profile-Secret-8812"));
-    EXPECT_TRUE(program->KvOpen().IsLoaded());
+    const QString firstHash = program->UserProfile->Password();
+    // stored: what the row holds before the start, null for the first start's hash; matching:
+    // the one password that the row answers to after the start.
+    struct Case {
+        const char* name;
+        const char* stored;
+        const char* edition;
+        const char* matching;
+    };
+    const Case cases[] = {
+        // A hashed password stays as it is, also another edition's: nothing logs on to the
+        // profile with a typed password, so nothing needs the slow check at start.
+        {"hashed, same edition", nullptr, "Profile-Secret-8812", "Profile-Secret-8812"},
+        {"hashed, another edition", nullptr, "Another-Secret-5090", "Profile-Secret-8812"},
+        // A password an earlier installation kept in clear is hashed, the edition's from now on.
+        {"clear, the edition's", "Profile-Secret-8812", "Profile-Secret-8812",
+         "Profile-Secret-8812"},
+        {"clear, another", "Old-Clear-Secret", "Another-Secret-5090", "Another-Secret-5090"},
+        {"none", "", "Profile-Secret-8812", "Profile-Secret-8812"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.reset();
+        query(QStringLiteral("UPDATE UserAccts SET Password = '%1', FirstName = 'Changed'")
+                  .arg(c.stored ? QString::fromLatin1(c.stored) : firstHash));
+        start({}, QString::fromLatin1(c.edition));
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(query("SELECT ID FROM UserAccts WHERE UserName = 'Halvord'"),
+                  QStringList{id.toString()});
+        const app::CUserProfile& profile = *program->UserProfile;
+        EXPECT_EQ(profile.UniqueID(), id);
+        EXPECT_TRUE(profile.PasswordIsHashed());
+        EXPECT_TRUE(profile.PasswordMatches(QString::fromLatin1(c.matching)));
+        EXPECT_EQ(profile.PasswordMatches(QString::fromLatin1(c.edition)),
+                  qstrcmp(c.edition, c.matching) == 0);
+        // Only a rewritten profile takes the fixed fields again.
+        EXPECT_EQ(profile.FirstName(), c.stored ? "Halvord" : "Changed");
+        if (!c.stored) {
+            EXPECT_EQ(profile.Password(), firstHash);
+        }
+        EXPECT_TRUE(program->KvOpen().IsLoaded());
+    }
 }
 
 TEST_F(StartUp, ThePasswordsOfTheEditionAreWrittenNowhereInClear)
