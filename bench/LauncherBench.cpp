@@ -13,9 +13,17 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <iomanip>
+#include <map>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 // From the main window's load to the launcher's tree filled and on the screen, as the program
 // starts: the main window prepares the history database, the branding and the built-in profile,
@@ -28,6 +36,14 @@
 // layout and painting that every window pays, and stopping the program there would leave out the
 // drawing of the list the user waits for; ending both at the paint compares like with like. The
 // bare window is maximised as the program's main window is, so that both fill the same area.
+//
+// The warm pair starts the program again and again in one process, where a bare window costs
+// next to nothing: the platform's fonts, style and native windows are all there from the first
+// start on. A candidate never meets such a start. The main window is the first window of a fresh
+// process, and pays for all of that, as a bare window does when it is the first. The cold pair
+// runs each side in a fresh process of this program (started with a private argument) and
+// measures there from the same points as the warm pair, so that the start of the process itself
+// is on neither side.
 
 namespace {
 
@@ -64,6 +80,11 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+int testFiles(const QString& testsFolder)
+{
+    return int(QDir(testsFolder).entryList({QStringLiteral("*.zuv")}, QDir::Files).size());
+}
 
 const BenchProgramFolder& sampleFolder()
 {
@@ -142,13 +163,19 @@ QTreeWidget* testTree(app::Program& program)
     return program.KvOpen().Control<QTreeWidget>(QStringLiteral("treTestList"));
 }
 
-int treeNodes(app::Program& program)
+bool launcherPainted(app::Program& program)
+{
+    QTreeWidget* tree = testTree(program);
+    return FirstPaint(tree ? tree->viewport() : nullptr).wait();
+}
+
+bool listsEveryTest(app::Program& program, int expectedTests)
 {
     QTreeWidget* tree = testTree(program);
     int nodes = 0;
     for (int root = 0; tree && root < tree->topLevelItemCount(); ++root)
         nodes += 1 + tree->topLevelItem(root)->childCount();
-    return nodes;
+    return program.TestListCache.upperBound(2) == expectedTests && nodes >= 2;
 }
 
 void startToLauncher(benchmark::State& state, const BenchProgramFolder& folder, int expectedTests)
@@ -163,15 +190,13 @@ void startToLauncher(benchmark::State& state, const BenchProgramFolder& folder, 
     for (auto _ : state) {
         auto program = std::make_unique<app::Program>(edition, QString());
         program->ShowMain();
-        QTreeWidget* tree = testTree(*program);
-        const bool painted = FirstPaint(tree ? tree->viewport() : nullptr).wait();
+        const bool painted = launcherPainted(*program);
         state.PauseTiming();
-        const int listed = program->TestListCache.upperBound(2);
-        const int nodes = treeNodes(*program);
+        const bool listed = listsEveryTest(*program, expectedTests);
         program.reset();
         settle();
         state.ResumeTiming();
-        if (listed != expectedTests || nodes < 2 || !painted) {
+        if (!listed || !painted) {
             state.SkipWithError("the launcher did not show every test");
             break;
         }
@@ -220,8 +245,7 @@ void bareMainWindowShown(benchmark::State& state)
 void launcherWithSampleTests(benchmark::State& state)
 {
     const BenchProgramFolder& folder = sampleFolder();
-    const int tests = int(QDir(folder.testsFolder()).entryList({QStringLiteral("*.zuv")}).size());
-    startToLauncher(state, folder, tests);
+    startToLauncher(state, folder, testFiles(folder.testsFolder()));
 }
 
 void readGeneratedTestsOnce(benchmark::State& state)
@@ -253,14 +277,138 @@ void launcherWithGeneratedTests(benchmark::State& state)
 void launcherDisplayWithSampleTests(benchmark::State& state)
 {
     const BenchProgramFolder& folder = sampleFolder();
-    launcherDisplayOnly(
-        state, folder, int(QDir(folder.testsFolder()).entryList({QStringLiteral("*.zuv")}).size()));
+    launcherDisplayOnly(state, folder, testFiles(folder.testsFolder()));
 }
 
 void launcherDisplayWithGeneratedTests(benchmark::State& state)
 {
     launcherDisplayOnly(state, generatedFolder(), kGeneratedTests);
 }
+
+const QString kColdStart = QStringLiteral("--cold-start=");
+
+// In the child: the start of the program with the sample tests in folder, from the main window's
+// load to the launcher's list painted, in nanoseconds; nothing when it did not list every test.
+std::optional<qint64> programColdStart(const QString& folder)
+{
+    FixedProgramFolder programFolder(folder);
+    Service<ProgramFolder>::Scoped scope(programFolder);
+    const app::EditionSettings edition = app::EditionSettings::FromBuild();
+    QElapsedTimer timer;
+    timer.start();
+    app::Program program(edition, QString());
+    program.ShowMain();
+    const bool painted = launcherPainted(program);
+    const qint64 elapsed = timer.nsecsElapsed();
+    if (!painted || !listsEveryTest(program, testFiles(folder + QStringLiteral("/Tests"))))
+        return std::nullopt;
+    return elapsed;
+}
+
+// In the child: a bare main window made, shown maximised and painted, in nanoseconds.
+std::optional<qint64> bareColdStart()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QMainWindow window;
+    window.showMaximized();
+    if (!FirstPaint(&window).wait())
+        return std::nullopt;
+    return timer.nsecsElapsed();
+}
+
+// The child's whole work: "--cold-start=program <folder>" or "--cold-start=bare". The time goes
+// to the parent on standard output.
+int coldStartChild(const QStringList& arguments)
+{
+    const QString side = arguments[1].mid(kColdStart.size());
+    std::optional<qint64> elapsed;
+    if (side == u"bare")
+        elapsed = bareColdStart();
+    else if (side == u"program" && arguments.size() > 2)
+        elapsed = programColdStart(arguments[2]);
+    if (!elapsed)
+        return 1;
+    std::printf("%lld\n", static_cast<long long>(*elapsed));
+    return 0;
+}
+
+// In the parent: one start in a fresh process of this program, as measured there.
+std::optional<qint64> coldStart(const QStringList& arguments)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0)
+        return std::nullopt;
+    bool isNumber = false;
+    const qint64 elapsed = child.readAllStandardOutput().trimmed().toLongLong(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    return elapsed;
+}
+
+void coldStarts(benchmark::State& state, const QStringList& arguments)
+{
+    // Not measured: the program's first start makes the installation's database and profile,
+    // and the first process reads the program and its libraries from the disk.
+    coldStart(arguments);
+    for (auto _ : state) {
+        const std::optional<qint64> elapsed = coldStart(arguments);
+        if (!elapsed) {
+            state.SkipWithError("the child process did not report a painted start");
+            break;
+        }
+        state.SetIterationTime(double(*elapsed) / 1e9);
+    }
+}
+
+void coldBareMainWindowShown(benchmark::State& state)
+{
+    coldStarts(state, {kColdStart + QStringLiteral("bare")});
+}
+
+void coldLauncherWithSampleTests(benchmark::State& state)
+{
+    coldStarts(state, {kColdStart + QStringLiteral("program"), sampleFolder().path()});
+}
+
+// The console table, followed by each start's ratio to the bare main window measured beside it,
+// from the medians when the benchmarks ran in repetitions.
+class StartRatios : public benchmark::ConsoleReporter {
+public:
+    // In colour on a terminal only, as the library's own table.
+    StartRatios() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        // The median of the repetitions comes after the repetitions themselves.
+        for (const Run& run : runs)
+            if (!run.error_occurred &&
+                (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        printRatio("warm", "launcherWithSampleTests", "bareMainWindowShown");
+        printRatio("cold", "coldLauncherWithSampleTests", "coldBareMainWindowShown");
+    }
+
+private:
+    void printRatio(const char* start, const std::string& program, const std::string& bare)
+    {
+        const auto programTime = m_times.find(program);
+        const auto bareTime = m_times.find(bare);
+        if (programTime == m_times.end() || bareTime == m_times.end() || bareTime->second <= 0)
+            return;
+        GetOutputStream() << start << " start to the launcher with the sample tests: " << std::fixed
+                          << std::setprecision(1) << programTime->second / bareTime->second
+                          << "x the bare main window\n";
+    }
+
+    std::map<std::string, double> m_times;
+};
 
 } // namespace
 
@@ -270,6 +418,12 @@ BENCHMARK(readGeneratedTestsOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(launcherWithGeneratedTests)->Unit(benchmark::kMillisecond);
 BENCHMARK(launcherDisplayWithSampleTests)->Unit(benchmark::kMillisecond);
 BENCHMARK(launcherDisplayWithGeneratedTests)->Unit(benchmark::kMillisecond);
+// Every iteration starts a process, which costs far more than the time measured in it.
+BENCHMARK(coldBareMainWindowShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(coldLauncherWithSampleTests)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -278,10 +432,15 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     SilentMessageBox messageBox;
     Service<MessageBox>::Scoped boxes(messageBox);
+    // A cold start's child process, before the benchmark library sees its private argument.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments[1].startsWith(kColdStart))
+        return coldStartChild(arguments);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    StartRatios reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }
