@@ -272,8 +272,8 @@ QVariantList CQuestion::GetXMLAnswerText(bool pbIncludeUserAnswer, const QString
 
 TrapSite CQuestion::site(const QString& procedure, bool severe) const
 {
-    return {kClass, procedure, m_errorKey + QStringLiteral("\tQuestionID: ") + m_questionID,
-            severe};
+    return {kClass, procedure, m_errorKey, severe,
+            [this] { return QStringLiteral("\tQuestionID: ") + m_questionID; }};
 }
 
 void CQuestion::IsInitialized()

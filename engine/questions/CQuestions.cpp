@@ -615,10 +615,10 @@ int16_t CQuestions::countWhere(bool (CQuestion::*flag)() const, bool wanted) con
 
 TrapSite CQuestions::navigationSite(const QString& procedure, bool severe) const
 {
-    return {kClass, procedure,
-            m_errorKey + QStringLiteral("\tCurrent Question:  ") +
-                QString::number(m_currentNavPosition),
-            severe};
+    // The position on entry, which the member may move before it fails.
+    return {kClass, procedure, m_errorKey, severe, [position = m_currentNavPosition] {
+                return QStringLiteral("\tCurrent Question:  ") + QString::number(position);
+            }};
 }
 
 TrapSite CQuestions::plainSite(const QString& procedure, bool severe) const
