@@ -8,10 +8,13 @@ std::optional<std::vector<QStringList>> read(const QString& xml, const QStringLi
                                              int maxDepth)
 {
     std::vector<QStringList> texts(size_t(names.size()));
-    // The DOM reads a text without namespace processing, and so names elements by their
-    // qualified names.
-    QXmlStreamReader reader(xml);
+    // One reader per thread, cleared for each text: setting a reader up costs more than reading
+    // the few elements of a question. The DOM reads a text without namespace processing, and so
+    // names elements by their qualified names.
+    thread_local QXmlStreamReader reader;
+    reader.clear();
     reader.setNamespaceProcessing(false);
+    reader.addData(xml);
     int depth = 0;
     // The wanted element being read, and its text so far.
     qsizetype open = -1;

@@ -42,6 +42,7 @@ TEST(PlainXmlTexts, PlainXmlReadsAsTheDomReadsIt)
         "<q><group><itemtext>deep</itemtext></group><itemtext>top</itemtext></q>",
         "<a:q xmlns:a='urn:x'><a:selectionheader>h</a:selectionheader><itemtext>i</itemtext></a:q>",
         "<q><other>not wanted</other></q>",
+        "<?xml version='1.0' encoding='ISO-8859-1'?><q><itemtext>café</itemtext></q>",
     };
     for (const char* xml : plain) {
         const auto texts = PlainXmlTexts::read(QString::fromUtf8(xml), kNames, 256);
