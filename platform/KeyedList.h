@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppError.h"
+#include "CaseFold.h"
 #include "LivePositions.h"
 #include "VbConvert.h"
 
@@ -120,7 +121,7 @@ private:
         return result;
     }
 
-    static QString fold(const QString& key) { return key.toCaseFolded(); }
+    static QString fold(const QString& key) { return caseFolded(key); }
 
     // Drops the empty slots and renumbers the keys, once for many removals.
     void compact()

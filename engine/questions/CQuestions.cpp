@@ -7,6 +7,7 @@
 #include "CObjectives.h"
 #include "CQuestion.h"
 #include "CReferences.h"
+#include "CaseFold.h"
 #include "Common.h"
 #include "ErrorCodes.h"
 #include "ObjectRef.h"
@@ -294,13 +295,13 @@ CQuestions::ReorderForCaseStudy(const QuestionCollection& QuestionCol)
             outside.push_back(question);
             continue;
         }
-        auto& block = blocks[caseStudyID.toCaseFolded()];
+        auto& block = blocks[caseFolded(caseStudyID)];
         if (block.empty()) {
             m_includesCaseStudyQuestions = true;
             question->setFirstQuestionInCaseStudy(true);
             m_caseStudies->Add(caseStudyID, caseStudyID);
             m_firstQuestions->Add(question->QuestionID(), caseStudyID);
-            blockOrder.append(caseStudyID.toCaseFolded());
+            blockOrder.append(caseFolded(caseStudyID));
         }
         block.push_back(question);
     }
