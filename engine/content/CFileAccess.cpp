@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -98,10 +99,18 @@ QStringView trimmedSpaces(QStringView text)
 // occurrence there is.
 QVariant cellText(QStringView field)
 {
-    QString text = field.toString();
-    if (findToken(field, kStoredLineBreak) >= 0)
-        text.replace(kStoredLineBreak, kLineBreak);
-    return text;
+    qsizetype found = findToken(field, kStoredLineBreak);
+    if (found < 0)
+        return field.toString();
+    // Built in one pass from the field, without a copy to replace in.
+    QString text;
+    text.reserve(field.size());
+    qsizetype from = 0;
+    for (; found >= 0; found = findToken(field, kStoredLineBreak, from)) {
+        text.append(field.sliced(from, found - from)).append(kLineBreak);
+        from = found + kStoredLineBreak.size();
+    }
+    return text.append(field.sliced(from));
 }
 
 // A value as written to the file: CR LF pairs are stored as "<zEOL>".
@@ -416,19 +425,32 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
         return TableArray();
 
     TableArray table(columns, int(rows.size()));
+    // A cell that repeats the field above it shares that cell's text: flags, numbers and IDs
+    // repeat down a section, and a copy of each would cost an allocation and its memory. No field
+    // (a null view) stands above the first row, nor below a row too short for the column.
+    std::vector<QStringView> above(size_t(columns) + 1);
+    const auto fill = [&](int column, int row, QStringView field) {
+        QStringView& fieldAbove = above[size_t(column)];
+        if (!fieldAbove.isNull() && field == fieldAbove)
+            table(column, row) = table(column, row - 1);
+        else
+            table(column, row) = cellText(field);
+        fieldAbove = field;
+    };
     for (int row = 1; row <= int(rows.size()); ++row) {
         const RowText& text = rows[size_t(row - 1)];
-        table(1, row) = cellText(text.key);
+        fill(1, row, text.key);
         int column = 2;
         qsizetype start = 0;
         for (size_t s = text.first; s < text.first + text.count; ++s) {
-            table(column++, row) =
-                cellText(trimmedSpaces(text.value.sliced(start, separators[s] - start)));
+            fill(column++, row, trimmedSpaces(text.value.sliced(start, separators[s] - start)));
             start = separators[s] + kFieldSeparator.size();
         }
-        table(column++, row) = cellText(trimmedSpaces(text.value.sliced(start)));
-        for (; column <= columns; ++column)
+        fill(column++, row, trimmedSpaces(text.value.sliced(start)));
+        for (; column <= columns; ++column) {
             table(column, row) = QString();
+            above[size_t(column)] = QStringView();
+        }
     }
     return table;
 }
@@ -763,17 +785,21 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
 {
     return wrapErrors(m_err, kClass, QStringLiteral("RetrieveReferences"), [&] {
         const QList<ReferenceLink> links = GetReferenceIDs(pvID, psType);
-        QVariantList referenceIDs;
         QSet<QString> linkedIDs;
         // The key of the first link that names each reference.
         QHash<QString, QVariant> linkKeys;
         for (const ReferenceLink& link : links) {
-            referenceIDs.append(link.referenceID);
             linkedIDs.insert(link.referenceID);
             if (!linkKeys.contains(link.referenceID))
                 linkKeys.insert(link.referenceID, link.linkKey);
         }
-        const QVariant listed(referenceIDs);
+        // The linked IDs as the comparison of an unreadable cell takes them, only for such a cell.
+        const auto listed = [&] {
+            QVariantList referenceIDs;
+            for (const ReferenceLink& link : links)
+                referenceIDs.append(link.referenceID);
+            return QVariant(referenceIDs);
+        };
         const TableArray& references = loaded(Section::References);
         const RowCache& cache = cacheOf(Section::References);
         struct Joined {
@@ -784,7 +810,7 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
         // Only the rows the index names, in file order: they hold one of the linked IDs. A cell
         // without a text form is still compared, to fail as it failed the pass over every row.
         for (int row : cache.candidateRows(2, linkedIDs)) {
-            if (row == cache.unreadableRow(2) && !m_common.IsInArray(references(2, row), listed))
+            if (row == cache.unreadableRow(2) && !m_common.IsInArray(references(2, row), listed()))
                 continue;
             // A reference whose product is unknown cannot be shown as a study reference.
             const int product = GetReferenceProduct(references(3, row));
@@ -799,7 +825,12 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
 
         const auto plain = [](const QVariant& value) {
             QString text = Vb::textForm(value);
-            text.remove(u'\r').remove(u'\n').remove(u'\t');
+            // Most texts hold none of them, and stay shared.
+            const auto lineEndOrTab = [](QChar c) {
+                return c == u'\r' || c == u'\n' || c == u'\t';
+            };
+            if (std::any_of(text.cbegin(), text.cend(), lineEndOrTab))
+                text.remove(u'\r').remove(u'\n').remove(u'\t');
             return text;
         };
         TableArray result(16, int(joined.size()));
