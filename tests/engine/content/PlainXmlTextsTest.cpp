@@ -34,15 +34,11 @@ TEST(PlainXmlTexts, PlainXmlReadsAsTheDomReadsIt)
         "<question><selectionheader>Available storage.</selectionheader><answerheader>Ordered"
         "</answerheader><itemtext>Step one café.</itemtext><itemtext>Step two.</itemtext>"
         "</question>",
-        "<?xml version='1.0' encoding='UTF-8'?>\n<q>\n  <selectionheader>\n   Head  \n"
-        "</selectionheader>\n  <itemtext> a &amp; b </itemtext>\n  <itemtext>   "
-        "</itemtext>\n</q>\n",
-        "<q><selectionheader>&#65;&lt;B&gt;</selectionheader><itemtext>x&#x20;y</itemtext>"
-        "<itemtext a='1'/></q>",
-        "<q><group><itemtext>deep</itemtext></group><itemtext>top</itemtext></q>",
-        "<a:q xmlns:a='urn:x'><a:selectionheader>h</a:selectionheader><itemtext>i</itemtext></a:q>",
-        "<q><other>not wanted</other></q>",
-        "<?xml version='1.0' encoding='ISO-8859-1'?><q><itemtext>café</itemtext></q>",
+        "\n<q>\n  <selectionheader>\n   Head  \n</selectionheader >\n  <itemtext> a > b </itemtext>"
+        "\n  <itemtext>   </itemtext><itemtext/><itemtext />\n</q  >\n",
+        "<q><group><itemtext>deep</itemtext></group><itemtext>top</itemtext><x.y-z_1/></q>",
+        "<q><other>not wanted</other><itemtext>\u00a0</itemtext><itemtext>] ]></itemtext></q>",
+        "<q/>",
     };
     for (const char* xml : plain) {
         const auto texts = PlainXmlTexts::read(QString::fromUtf8(xml), kNames, 256);
@@ -54,12 +50,27 @@ TEST(PlainXmlTexts, PlainXmlReadsAsTheDomReadsIt)
 TEST(PlainXmlTexts, AnythingButPlainXmlIsLeftToTheDom)
 {
     const char* const others[] = {
+        // Well-formed, but beyond plain XML.
+        "<?xml version='1.0'?><q/>",
+        "<q a='1'/>",
+        "<q><itemtext>a &amp; b</itemtext></q>",
+        "<q><itemtext>&#65;</itemtext></q>",
+        "<q><itemtext>a\r\nb</itemtext></q>",
         "<q><itemtext>a<!-- note -->b</itemtext></q>",
-        "<q><itemtext><![CDATA[a]]> <![CDATA[b]]></itemtext></q>",
+        "<q><itemtext><![CDATA[a]]></itemtext></q>",
         "<!DOCTYPE q [<!ENTITY e 'x'>]><q><itemtext>&e;</itemtext></q>",
-        "<q><itemtext>a<b>bold</b></itemtext></q>",
         "<q><?pi data?><itemtext>a</itemtext></q>",
+        "<q><itemtext>a<b>bold</b></itemtext></q>",
+        "<a:q xmlns:a='urn:x'/>",
+        "<xmlq/>",
+        // Not XML at all.
         "<q><itemtext>unclosed</q>",
+        "<q></r>",
+        "<q>]]></q>",
+        "<q>\x01</q>",
+        "<q/><r/>",
+        "<q/>text",
+        "text<q/>",
         "not xml",
         "",
     };
