@@ -785,13 +785,14 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
 {
     return wrapErrors(m_err, kClass, QStringLiteral("RetrieveReferences"), [&] {
         const QList<ReferenceLink> links = GetReferenceIDs(pvID, psType);
-        QSet<QString> linkedIDs;
-        // The key of the first link that names each reference.
+        // Each linked ID once, and the key of the first link that names it.
+        QStringList linkedIDs;
         QHash<QString, QVariant> linkKeys;
         for (const ReferenceLink& link : links) {
-            linkedIDs.insert(link.referenceID);
-            if (!linkKeys.contains(link.referenceID))
-                linkKeys.insert(link.referenceID, link.linkKey);
+            if (linkKeys.contains(link.referenceID))
+                continue;
+            linkedIDs.append(link.referenceID);
+            linkKeys.insert(link.referenceID, link.linkKey);
         }
         // The linked IDs as the comparison of an unreadable cell takes them, only for such a cell.
         const auto listed = [&] {

@@ -83,12 +83,14 @@ void RowCache::indexRow(int row)
     }
 }
 
-std::vector<int> RowCache::rowsWhere(int column, const QString& text) const
+const std::vector<int>& RowCache::rowsWhere(int column, const QString& text) const
 {
+    static const std::vector<int> none;
     const Index& index = indexOf(column);
     if (index.failure)
         std::rethrow_exception(index.failure);
-    return index.rows.value(text);
+    const auto found = index.rows.constFind(text);
+    return found == index.rows.cend() ? none : *found;
 }
 
 int RowCache::firstRowWhere(int column, const QString& text) const
@@ -100,19 +102,4 @@ int RowCache::firstRowWhere(int column, const QString& text) const
     if (index.failure)
         std::rethrow_exception(index.failure);
     return 0;
-}
-
-std::vector<int> RowCache::candidateRows(int column, const QSet<QString>& texts) const
-{
-    const Index& index = indexOf(column);
-    std::vector<int> rows;
-    for (const QString& text : texts) {
-        const auto found = index.rows.constFind(text);
-        if (found != index.rows.cend())
-            rows.insert(rows.end(), found->begin(), found->end());
-    }
-    std::sort(rows.begin(), rows.end());
-    if (index.unreadableRow > 0)
-        rows.push_back(index.unreadableRow);
-    return rows;
 }
