@@ -379,6 +379,7 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
         // The row's field separators: `count` positions in value, from separators[first] on.
         size_t first;
         size_t count;
+        bool mayHoldBreaks;
     };
     std::vector<RowText> rows;
     // Found once for every row, so that the fields are cut without a second search.
@@ -396,11 +397,18 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
         if (value.startsWith(u'*'))
             continue;
         const size_t first = separators.size();
-        for (qsizetype at = findToken(value, kFieldSeparator); at >= 0;
-             at = findToken(value, kFieldSeparator, at + kFieldSeparator.size())) {
+        // Each "<" of the value starts a separator or, rarely, a stored line break, which only
+        // then the cells look for.
+        bool mayHoldBreaks = false;
+        for (qsizetype at = value.indexOf(u'<'); at >= 0; at = value.indexOf(u'<', at + 1)) {
+            if (!value.sliced(at).startsWith(kFieldSeparator)) {
+                mayHoldBreaks = true;
+                continue;
+            }
             separators.push_back(at);
             if (separators.size() - first + 1 >= size_t(kMaxIndex))
                 raiseIn(m_err, QStringLiteral("MakeArray"), RuntimeError::Overflow);
+            at += kFieldSeparator.size() - 1;
         }
         const size_t count = separators.size() - first;
         int width = int(count) + 2;
@@ -419,7 +427,7 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
             raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::SubscriptOutOfRange);
         if (rows.size() == size_t(kMaxIndex))
             raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::Overflow);
-        rows.push_back({line.first(equals), value, first, count});
+        rows.push_back({line.first(equals), value, first, count, mayHoldBreaks});
     }
     if (rows.empty())
         return TableArray();
@@ -429,24 +437,25 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
     // repeat down a section, and a copy of each would cost an allocation and its memory. No field
     // (a null view) stands above the first row, nor below a row too short for the column.
     std::vector<QStringView> above(size_t(columns) + 1);
-    const auto fill = [&](int column, int row, QStringView field) {
+    const auto fill = [&](int column, int row, QStringView field, bool mayHoldBreaks) {
         QStringView& fieldAbove = above[size_t(column)];
         if (!fieldAbove.isNull() && field == fieldAbove)
             table(column, row) = table(column, row - 1);
         else
-            table(column, row) = cellText(field);
+            table(column, row) = mayHoldBreaks ? cellText(field) : QVariant(field.toString());
         fieldAbove = field;
     };
     for (int row = 1; row <= int(rows.size()); ++row) {
         const RowText& text = rows[size_t(row - 1)];
-        fill(1, row, text.key);
+        fill(1, row, text.key, true);
         int column = 2;
         qsizetype start = 0;
         for (size_t s = text.first; s < text.first + text.count; ++s) {
-            fill(column++, row, trimmedSpaces(text.value.sliced(start, separators[s] - start)));
+            fill(column++, row, trimmedSpaces(text.value.sliced(start, separators[s] - start)),
+                 text.mayHoldBreaks);
             start = separators[s] + kFieldSeparator.size();
         }
-        fill(column++, row, trimmedSpaces(text.value.sliced(start)));
+        fill(column++, row, trimmedSpaces(text.value.sliced(start)), text.mayHoldBreaks);
         for (; column <= columns; ++column) {
             table(column, row) = QString();
             above[size_t(column)] = QStringView();
@@ -831,7 +840,7 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
                 return c == u'\r' || c == u'\n' || c == u'\t';
             };
             if (std::any_of(text.cbegin(), text.cend(), lineEndOrTab))
-                text.remove(u'\r').remove(u'\n').remove(u'\t');
+                text.removeIf(lineEndOrTab);
             return text;
         };
         TableArray result(16, int(joined.size()));
