@@ -735,14 +735,17 @@ TableArray CFileAccess::RetrieveQuestions(const QuestionCandidateList& pcolQuest
             if (questionIDs.contains(Vb::textForm(questions(2, row))))
                 rows.push_back(row);
         }
+        // Columns 1 to 15 of the rows (missing ones fail), and the question XML, or an empty
+        // text for rows without it; built in one table, as a session asks for every question.
         const bool hasXml = lastColumn(questions) > 15;
-        TableArray result = selectedRows(questions, rows, 15);
-        TableArray withXml = widened(result, 16, lastRow(result), {QString()});
-        if (hasXml) {
-            for (int row = 1; row <= int(rows.size()); ++row)
-                withXml(16, row) = questions(16, rows[size_t(row - 1)]);
+        TableArray result(16, int(rows.size()));
+        for (int row = 1; row <= int(rows.size()); ++row) {
+            const int from = rows[size_t(row - 1)];
+            for (int column = 1; column <= 15; ++column)
+                result(column, row) = questions(column, from);
+            result(16, row) = hasXml ? questions(16, from) : QVariant(QString());
         }
-        return withXml;
+        return result;
     });
 }
 
