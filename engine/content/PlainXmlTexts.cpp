@@ -21,19 +21,12 @@ bool isSpace(char16_t c)
     return c == u' ' || c == u'\t' || c == u'\n';
 }
 
-// Character data that reads as it stands: no reference ("&"), no carriage return, no character
-// that XML forbids, no half of a surrogate pair and no "]]>".
-bool isPlainData(QStringView text)
+// A character of character data that reads as it stands: no reference ("&"), no carriage
+// return, no character that XML forbids and no half of a surrogate pair.
+bool isPlainDataChar(char16_t c)
 {
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const char16_t c = text[at].unicode();
-        if (c == u'&' || c == u'\r' || (c < 0x20 && c != u'\t' && c != u'\n') ||
-            (c >= 0xD800 && c <= 0xDFFF) || c >= 0xFFFE)
-            return false;
-        if (c == u'>' && at >= 2 && text[at - 1] == u']' && text[at - 2] == u']')
-            return false;
-    }
-    return true;
+    return c != u'&' && c != u'\r' && (c >= 0x20 || c == u'\t' || c == u'\n') &&
+           !(c >= 0xD800 && c <= 0xDFFF) && c < 0xFFFE;
 }
 
 // Reads the text as a tree of elements without attributes, holding plain character data;
@@ -53,7 +46,8 @@ public:
         while (!m_open.empty()) {
             if (!data() || m_at >= m_xml.size())
                 return std::nullopt;
-            const bool read = m_xml.sliced(m_at).startsWith(u"</") ? endTag() : startTag();
+            const bool closing = m_at + 1 < m_xml.size() && m_xml[m_at + 1] == u'/';
+            const bool read = closing ? endTag() : startTag();
             if (!read)
                 return std::nullopt;
         }
@@ -82,18 +76,18 @@ private:
         return found.startsWith(u"xml", Qt::CaseInsensitive) ? QStringView() : found;
     }
 
-    bool take(QStringView token)
+    bool take(char16_t c)
     {
-        if (!m_xml.sliced(m_at).startsWith(token))
+        if (m_at >= m_xml.size() || m_xml[m_at] != c)
             return false;
-        m_at += token.size();
+        ++m_at;
         return true;
     }
 
     // "<name>" or "<name/>", at a "<".
     bool startTag()
     {
-        if (!take(u"<"))
+        if (!take(u'<'))
             return false;
         const QStringView element = name();
         // An element of a wanted name holds character data alone.
@@ -101,12 +95,14 @@ private:
             return false;
         skipSpace();
         const qsizetype wanted = m_names.indexOf(element);
-        if (take(u"/>")) {
+        if (take(u'/')) {
+            if (!take(u'>'))
+                return false;
             if (wanted >= 0)
                 m_texts[size_t(wanted)].append(QString());
             return true;
         }
-        if (!take(u">"))
+        if (!take(u'>'))
             return false;
         m_open.push_back(element);
         m_wanted = wanted;
@@ -121,7 +117,7 @@ private:
         m_at += 2;
         const QStringView element = name();
         skipSpace();
-        if (element != m_open.back() || !take(u">"))
+        if (element != m_open.back() || !take(u'>'))
             return false;
         if (m_wanted >= 0)
             m_texts[size_t(m_wanted)].append(
@@ -131,15 +127,19 @@ private:
         return true;
     }
 
-    // The character data up to the next "<".
+    // The character data up to the next "<"; "]]>" is no character data.
     bool data()
     {
-        qsizetype end = m_xml.indexOf(u'<', m_at);
-        if (end < 0)
-            end = m_xml.size();
-        const bool plain = isPlainData(m_xml.sliced(m_at, end - m_at));
-        m_at = end;
-        return plain;
+        const qsizetype begin = m_at;
+        for (; m_at < m_xml.size() && m_xml[m_at] != u'<'; ++m_at) {
+            const char16_t c = m_xml[m_at].unicode();
+            if (!isPlainDataChar(c))
+                return false;
+            if (c == u'>' && m_at - begin >= 2 && m_xml[m_at - 1] == u']' &&
+                m_xml[m_at - 2] == u']')
+                return false;
+        }
+        return true;
     }
 
     QStringView m_xml;
