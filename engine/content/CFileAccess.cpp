@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
-#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -839,11 +838,8 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
         const auto plain = [](const QVariant& value) {
             QString text = Vb::textForm(value);
             // Most texts hold none of them, and stay shared.
-            const auto lineEndOrTab = [](QChar c) {
-                return c == u'\r' || c == u'\n' || c == u'\t';
-            };
-            if (std::any_of(text.cbegin(), text.cend(), lineEndOrTab))
-                text.removeIf(lineEndOrTab);
+            if (text.contains(u'\r') || text.contains(u'\n') || text.contains(u'\t'))
+                text.removeIf([](QChar c) { return c == u'\r' || c == u'\n' || c == u'\t'; });
             return text;
         };
         TableArray result(16, int(joined.size()));
