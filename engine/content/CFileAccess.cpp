@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace {
@@ -669,7 +670,7 @@ TableArray CFileAccess::RetrieveCaseStudyQuestionLink(int32_t)
 namespace {
 
 // The selected rows of source, columns 1 to `columns` (missing source columns fail).
-TableArray selectedRows(const TableArray& source, const std::vector<int>& rows, int columns)
+TableArray selectedRows(const TableArray& source, std::span<const int> rows, int columns)
 {
     TableArray result(columns, int(rows.size()));
     for (int row = 1; row <= int(rows.size()); ++row) {

@@ -74,7 +74,7 @@ void RowCache::indexRow(int row)
             continue;
         }
         try {
-            std::vector<int>& listed = index.rows[Vb::textForm(rows(it->first, row))];
+            Rows& listed = index.rows[Vb::textForm(rows(it->first, row))];
             listed.insert(std::lower_bound(listed.begin(), listed.end(), row), row);
             ++it;
         } catch (...) {
@@ -83,14 +83,15 @@ void RowCache::indexRow(int row)
     }
 }
 
-const std::vector<int>& RowCache::rowsWhere(int column, const QString& text) const
+std::span<const int> RowCache::rowsWhere(int column, const QString& text) const
 {
-    static const std::vector<int> none;
     const Index& index = indexOf(column);
     if (index.failure)
         std::rethrow_exception(index.failure);
     const auto found = index.rows.constFind(text);
-    return found == index.rows.cend() ? none : *found;
+    if (found == index.rows.cend())
+        return {};
+    return {found->constData(), size_t(found->size())};
 }
 
 int RowCache::firstRowWhere(int column, const QString& text) const
