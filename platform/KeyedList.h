@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AppError.h"
+#include "CaseFold.h"
+#include "FoldedKey.h"
 #include "LivePositions.h"
 #include "VbConvert.h"
 
@@ -24,7 +26,7 @@ public:
     // Appends item under key (an empty key adds it without one). 457 when the key is present.
     void Add(T item, const QString& key = {})
     {
-        const QString folded = fold(key);
+        const QString folded = caseFolded(key);
         if (!key.isEmpty() && m_slots.contains(folded))
             RuntimeError::raise(RuntimeError::DuplicateKey);
         m_entries.push_back({key, std::move(item)});
@@ -48,7 +50,7 @@ public:
         const size_t index = slot(indexKey);
         Entry& entry = m_entries[index];
         if (!entry.key.isEmpty())
-            m_slots.remove(fold(entry.key));
+            m_slots.remove(FoldedKey(entry.key).text());
         entry.item.reset();
         if (m_removed++ == 0)
             m_positions.reset(m_entries.size());
@@ -57,12 +59,13 @@ public:
             compact();
     }
 
-    bool Exists(const QString& key) const { return m_slots.contains(fold(key)); }
+    bool Exists(const QString& key) const { return m_slots.contains(FoldedKey(key).text()); }
 
     // The item under key, or nullptr: for lookups whose failure only means "absent".
     T* find(const QString& key)
     {
-        auto it = m_slots.constFind(fold(key));
+        const FoldedKey folded(key);
+        auto it = m_slots.constFind(folded.text());
         return it == m_slots.cend() ? nullptr : &*m_entries[*it].item;
     }
 
@@ -120,8 +123,6 @@ private:
         return result;
     }
 
-    static QString fold(const QString& key) { return key.toCaseFolded(); }
-
     // Drops the empty slots and renumbers the keys, once for many removals.
     void compact()
     {
@@ -151,7 +152,8 @@ private:
     size_t slot(const QVariant& indexKey) const
     {
         if (indexKey.typeId() == QMetaType::QString) {
-            auto it = m_slots.constFind(fold(indexKey.toString()));
+            const FoldedKey folded(indexKey.toString());
+            auto it = m_slots.constFind(folded.text());
             if (it == m_slots.cend())
                 RuntimeError::raise(RuntimeError::InvalidProcedureCall);
             return *it;

@@ -13,8 +13,29 @@
 namespace Vb {
 namespace {
 
+// Digits alone, after an optional minus sign, read as the same whole number in every locale (or
+// else through the C locale below): most numbers of a content file are such, and the locale's
+// parser costs many times what the digits do. Up to 15 digits, which a double holds exactly.
+bool parsePlainWhole(QStringView text, double& out)
+{
+    const bool negative = text.startsWith(u'-');
+    const QStringView digits = negative ? text.sliced(1) : text;
+    if (digits.isEmpty() || digits.size() > 15)
+        return false;
+    double value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    out = negative ? -value : value;
+    return true;
+}
+
 bool parseNumber(const QString& text, double& out)
 {
+    if (parsePlainWhole(text, out))
+        return true;
     const QString t = text.trimmed();
     if (t.isEmpty())
         return false;

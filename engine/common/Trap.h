@@ -3,6 +3,7 @@
 #include "CError.h"
 
 #include <QString>
+#include <functional>
 #include <type_traits>
 
 // The caller marker: the text the test-taking program passes as the trailing psParent argument of
@@ -22,6 +23,11 @@ struct TrapSite {
     QString procedure;
     QString key;
     bool severe = false;
+    // What follows key in a log entry, built only when an entry is written: members that a session
+    // calls at every question must not build that text on every call.
+    std::function<QString()> keyDetail = {};
+
+    QString loggedKey() const { return keyDetail ? key + keyDetail() : key; }
 };
 
 // Runs body; on failure raises it wrapped when psParent is the program's marker, otherwise writes
@@ -35,7 +41,7 @@ R raiseOrLog(CError& err, const QString& psParent, const TrapSite& site, Body&& 
     } catch (...) {
         if (isProgramCaller(psParent))
             err.RaiseError(site.className, site.procedure);
-        err.LogErrorMessage(site.className, site.procedure, site.key, site.severe);
+        err.LogErrorMessage(site.className, site.procedure, site.loggedKey(), site.severe);
         if constexpr (std::is_void_v<R>)
             return;
         else

@@ -19,6 +19,7 @@
 #include <QScopedValueRollback>
 #include <QSet>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace {
@@ -100,10 +101,18 @@ QStringView trimmedSpaces(QStringView text)
 // occurrence there is.
 QVariant cellText(QStringView field)
 {
-    QString text = field.toString();
-    if (findToken(field, kStoredLineBreak) >= 0)
-        text.replace(kStoredLineBreak, kLineBreak);
-    return text;
+    qsizetype found = findToken(field, kStoredLineBreak);
+    if (found < 0)
+        return field.toString();
+    // Built in one pass from the field, without a copy to replace in.
+    QString text;
+    text.reserve(field.size());
+    qsizetype from = 0;
+    for (; found >= 0; found = findToken(field, kStoredLineBreak, from)) {
+        text.append(field.sliced(from, found - from)).append(kLineBreak);
+        from = found + kStoredLineBreak.size();
+    }
+    return text.append(field.sliced(from));
 }
 
 // A value as written to the file: CR LF pairs are stored as "<zEOL>".
@@ -373,6 +382,7 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
         // The row's field separators: `count` positions in value, from separators[first] on.
         size_t first;
         size_t count;
+        bool mayHoldBreaks;
     };
     std::vector<RowText> rows;
     // Found once for every row, so that the fields are cut without a second search.
@@ -390,11 +400,18 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
         if (value.startsWith(u'*'))
             continue;
         const size_t first = separators.size();
-        for (qsizetype at = findToken(value, kFieldSeparator); at >= 0;
-             at = findToken(value, kFieldSeparator, at + kFieldSeparator.size())) {
+        // Each "<" of the value starts a separator or, rarely, a stored line break, which only
+        // then the cells look for.
+        bool mayHoldBreaks = false;
+        for (qsizetype at = value.indexOf(u'<'); at >= 0; at = value.indexOf(u'<', at + 1)) {
+            if (!value.sliced(at).startsWith(kFieldSeparator)) {
+                mayHoldBreaks = true;
+                continue;
+            }
             separators.push_back(at);
             if (separators.size() - first + 1 >= size_t(kMaxIndex))
                 raiseIn(m_err, QStringLiteral("MakeArray"), RuntimeError::Overflow);
+            at += kFieldSeparator.size() - 1;
         }
         const size_t count = separators.size() - first;
         int width = int(count) + 2;
@@ -413,25 +430,39 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
             raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::SubscriptOutOfRange);
         if (rows.size() == size_t(kMaxIndex))
             raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::Overflow);
-        rows.push_back({line.first(equals), value, first, count});
+        rows.push_back({line.first(equals), value, first, count, mayHoldBreaks});
     }
     if (rows.empty())
         return TableArray();
 
     TableArray table(columns, int(rows.size()));
+    // A cell that repeats the field above it shares that cell's text: flags, numbers and IDs
+    // repeat down a section, and a copy of each would cost an allocation and its memory. No field
+    // (a null view) stands above the first row, nor below a row too short for the column.
+    std::vector<QStringView> above(size_t(columns) + 1);
+    const auto fill = [&](int column, int row, QStringView field, bool mayHoldBreaks) {
+        QStringView& fieldAbove = above[size_t(column)];
+        if (!fieldAbove.isNull() && field == fieldAbove)
+            table(column, row) = table(column, row - 1);
+        else
+            table(column, row) = mayHoldBreaks ? cellText(field) : QVariant(field.toString());
+        fieldAbove = field;
+    };
     for (int row = 1; row <= int(rows.size()); ++row) {
         const RowText& text = rows[size_t(row - 1)];
-        table(1, row) = cellText(text.key);
+        fill(1, row, text.key, true);
         int column = 2;
         qsizetype start = 0;
         for (size_t s = text.first; s < text.first + text.count; ++s) {
-            table(column++, row) =
-                cellText(trimmedSpaces(text.value.sliced(start, separators[s] - start)));
+            fill(column++, row, trimmedSpaces(text.value.sliced(start, separators[s] - start)),
+                 text.mayHoldBreaks);
             start = separators[s] + kFieldSeparator.size();
         }
-        table(column++, row) = cellText(trimmedSpaces(text.value.sliced(start)));
-        for (; column <= columns; ++column)
+        fill(column++, row, trimmedSpaces(text.value.sliced(start)), text.mayHoldBreaks);
+        for (; column <= columns; ++column) {
             table(column, row) = QString();
+            above[size_t(column)] = QStringView();
+        }
     }
     return table;
 }
@@ -648,7 +679,7 @@ TableArray CFileAccess::RetrieveCaseStudyQuestionLink(int32_t)
 namespace {
 
 // The selected rows of source, columns 1 to `columns` (missing source columns fail).
-TableArray selectedRows(const TableArray& source, const std::vector<int>& rows, int columns)
+TableArray selectedRows(const TableArray& source, std::span<const int> rows, int columns)
 {
     TableArray result(columns, int(rows.size()));
     for (int row = 1; row <= int(rows.size()); ++row) {
@@ -713,14 +744,17 @@ TableArray CFileAccess::RetrieveQuestions(const QuestionCandidateList& pcolQuest
             if (questionIDs.contains(Vb::textForm(questions(2, row))))
                 rows.push_back(row);
         }
+        // Columns 1 to 15 of the rows (missing ones fail), and the question XML, or an empty
+        // text for rows without it; built in one table, as a session asks for every question.
         const bool hasXml = lastColumn(questions) > 15;
-        TableArray result = selectedRows(questions, rows, 15);
-        TableArray withXml = widened(result, 16, lastRow(result), {QString()});
-        if (hasXml) {
-            for (int row = 1; row <= int(rows.size()); ++row)
-                withXml(16, row) = questions(16, rows[size_t(row - 1)]);
+        TableArray result(16, int(rows.size()));
+        for (int row = 1; row <= int(rows.size()); ++row) {
+            const int from = rows[size_t(row - 1)];
+            for (int column = 1; column <= 15; ++column)
+                result(column, row) = questions(column, from);
+            result(16, row) = hasXml ? questions(16, from) : QVariant(QString());
         }
-        return withXml;
+        return result;
     });
 }
 
@@ -772,17 +806,22 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
 {
     return wrapErrors(m_err, kClass, QStringLiteral("RetrieveReferences"), [&] {
         const QList<ReferenceLink> links = GetReferenceIDs(pvID, psType);
-        QVariantList referenceIDs;
-        QSet<QString> linkedIDs;
-        // The key of the first link that names each reference.
+        // Each linked ID once, and the key of the first link that names it.
+        QStringList linkedIDs;
         QHash<QString, QVariant> linkKeys;
         for (const ReferenceLink& link : links) {
-            referenceIDs.append(link.referenceID);
-            linkedIDs.insert(link.referenceID);
-            if (!linkKeys.contains(link.referenceID))
-                linkKeys.insert(link.referenceID, link.linkKey);
+            if (linkKeys.contains(link.referenceID))
+                continue;
+            linkedIDs.append(link.referenceID);
+            linkKeys.insert(link.referenceID, link.linkKey);
         }
-        const QVariant listed(referenceIDs);
+        // The linked IDs as the comparison of an unreadable cell takes them, only for such a cell.
+        const auto listed = [&] {
+            QVariantList referenceIDs;
+            for (const ReferenceLink& link : links)
+                referenceIDs.append(link.referenceID);
+            return QVariant(referenceIDs);
+        };
         const TableArray& references = loaded(Section::References);
         const RowCache& cache = cacheOf(Section::References);
         struct Joined {
@@ -793,7 +832,7 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
         // Only the rows the index names, in file order: they hold one of the linked IDs. A cell
         // without a text form is still compared, to fail as it failed the pass over every row.
         for (int row : cache.candidateRows(2, linkedIDs)) {
-            if (row == cache.unreadableRow(2) && !m_common.IsInArray(references(2, row), listed))
+            if (row == cache.unreadableRow(2) && !m_common.IsInArray(references(2, row), listed()))
                 continue;
             // A reference whose product is unknown cannot be shown as a study reference.
             const int product = GetReferenceProduct(references(3, row));
@@ -808,7 +847,9 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
 
         const auto plain = [](const QVariant& value) {
             QString text = Vb::textForm(value);
-            text.remove(u'\r').remove(u'\n').remove(u'\t');
+            // Most texts hold none of them, and stay shared.
+            if (text.contains(u'\r') || text.contains(u'\n') || text.contains(u'\t'))
+                text.removeIf([](QChar c) { return c == u'\r' || c == u'\n' || c == u'\t'; });
             return text;
         };
         TableArray result(16, int(joined.size()));

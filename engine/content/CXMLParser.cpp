@@ -1,6 +1,7 @@
 #include "CXMLParser.h"
 
 #include "AppError.h"
+#include "PlainXmlTexts.h"
 #include "Trap.h"
 #include "VbConvert.h"
 #include "XmlNode.h"
@@ -82,10 +83,25 @@ QString chosenItem(const QDomElement& control)
 // study nests more than a few levels: deeper XML is refused before it gets there.
 constexpr int kMaxNestingDepth = 256;
 
+// True when the text cannot nest deeper than the limit: every level opens with a "<" of its own,
+// and only a declaration ("<!") could bring markup in from elsewhere. Question XML has a few
+// dozen elements, so most texts need no reading to prove it.
+bool tooFewTagsToNestTooDeep(QStringView xml)
+{
+    int tags = 0;
+    for (qsizetype at = xml.indexOf(u'<'); at >= 0; at = xml.indexOf(u'<', at + 1)) {
+        if (++tags > kMaxNestingDepth || xml.sliced(at + 1).startsWith(u'!'))
+            return false;
+    }
+    return true;
+}
+
 // False, with the reason and place, when elements nest deeper than the limit. Other faults are
 // left to the DOM, which reports them in its own words.
 bool nestingWithinLimit(const QString& xml, QString& reason, int& line, int& column)
 {
+    if (tooFewTagsToNestTooDeep(xml))
+        return true;
     QXmlStreamReader reader(xml);
     int depth = 0;
     while (!reader.atEnd()) {
@@ -115,6 +131,7 @@ bool nestingWithinLimit(const QString& xml, QString& reason, int& line, int& col
 void CXMLParser::ParseXML(const QString& psXML)
 {
     wrapErrors(m_err, kClass, QStringLiteral("ParseXML"), [&] {
+        m_unreadXml.reset();
         QString reason;
         int line = 0;
         int column = 0;
@@ -134,7 +151,7 @@ void CXMLParser::ParseXML(const QString& psXML)
 QDomNodeList CXMLParser::XMLParseIntoCollection(const QString& psTagName)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("XMLParseIntoCollection"),
-                      [&] { return m_doc.elementsByTagName(psTagName); });
+                      [&] { return document().elementsByTagName(psTagName); });
 }
 
 QString CXMLParser::XMLelement(const QString& psTagName, const QString& psRequired)
@@ -204,6 +221,8 @@ QString CXMLParser::ParseXMLTreeAnswer(const QString& psXML)
 void CXMLParser::ParseXMLBuildAndReorderQuestion(const QString& psXML, QVariantList& pvarrQuestion)
 {
     wrapErrors(m_err, kClass, QStringLiteral("ParseXMLBuildAndReorderQuestion"), [&] {
+        if (readPlainListQuestion(psXML, pvarrQuestion, true))
+            return;
         ParseXML(psXML);
         redimension(pvarrQuestion, 3);
         fillListQuestion(pvarrQuestion, true);
@@ -254,6 +273,8 @@ QString CXMLParser::ParseXMLDropAndConnectAnswer(const QString& psXML, bool pbIn
 void CXMLParser::ParseXMLHesketQuestion(const QString& psXML, QVariantList& pvarrQuestion)
 {
     wrapErrors(m_err, kClass, QStringLiteral("ParseXMLHesketQuestion"), [&] {
+        if (readPlainListQuestion(psXML, pvarrQuestion, true))
+            return;
         redimension(pvarrQuestion, 3);
         ParseXML(psXML);
         fillListQuestion(pvarrQuestion, true);
@@ -269,6 +290,8 @@ QString CXMLParser::ParseXMLHesketAnswer(const QString& psXML)
 void CXMLParser::ParseXMLJorvelQuestion(const QString& psXML, QVariantList& pvarrQuestion)
 {
     wrapErrors(m_err, kClass, QStringLiteral("ParseXMLJorvelQuestion"), [&] {
+        if (readPlainListQuestion(psXML, pvarrQuestion, false))
+            return;
         ParseXML(psXML);
         redimension(pvarrQuestion, 2);
         fillListQuestion(pvarrQuestion, false);
@@ -457,8 +480,42 @@ QString CXMLParser::firstText(const QString& psTagName)
 
 QString CXMLParser::shuffledItems(const QString& psTagName)
 {
-    const QString items = textList(XMLParseIntoCollection(psTagName), kItemSeparator);
+    return shuffled(textList(XMLParseIntoCollection(psTagName), kItemSeparator));
+}
+
+QString CXMLParser::shuffled(const QString& items)
+{
     return items.isEmpty() ? items : m_common.ReturnRandomizeList(items, kItemSeparator);
+}
+
+QDomDocument& CXMLParser::document()
+{
+    if (m_unreadXml) {
+        // Plain XML, which the DOM reads without fail.
+        m_doc.setContent(*m_unreadXml);
+        m_unreadXml.reset();
+    }
+    return m_doc;
+}
+
+bool CXMLParser::readPlainListQuestion(const QString& psXML, QVariantList& pvarrQuestion,
+                                       bool pbAnswerHeader)
+{
+    static const QStringList names = {QStringLiteral("selectionheader"),
+                                      QStringLiteral("answerheader"), QStringLiteral("itemtext")};
+    const auto texts = PlainXmlTexts::read(psXML, names, kMaxNestingDepth);
+    const bool headersThere =
+        texts && !(*texts)[0].isEmpty() && !(pbAnswerHeader && (*texts)[1].isEmpty());
+    if (!headersThere)
+        return false;
+    m_unreadXml = psXML;
+    redimension(pvarrQuestion, pbAnswerHeader ? 3 : 2);
+    int element = 1;
+    pvarrQuestion[element++] = (*texts)[0].first();
+    if (pbAnswerHeader)
+        pvarrQuestion[element++] = (*texts)[1].first();
+    pvarrQuestion[element] = shuffled((*texts)[2].join(kItemSeparator));
+    return true;
 }
 
 void CXMLParser::fillListQuestion(QVariantList& pvarrQuestion, bool pbAnswerHeader)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantList>
 #include <cstdint>
+#include <optional>
 
 // The kinds of rows ParseXMLCaseStudy reads from a case-study XML.
 enum CaseStudyInfoType : int32_t {
@@ -88,6 +89,15 @@ private:
     QString firstText(const QString& psTagName);
     // The texts of every element of that name as a "," list in a new random order.
     QString shuffledItems(const QString& psTagName);
+    // A "," list of items in a new random order.
+    QString shuffled(const QString& items);
+    // The loaded document, read by the DOM first when only its plain texts were read.
+    QDomDocument& document();
+    // Fills a list question's array as fillListQuestion does, from the plain texts of psXML
+    // without a DOM, and counts psXML as loaded; false, with nothing changed, for XML that is not
+    // plain or lacks a header, which the DOM is left to read.
+    bool readPlainListQuestion(const QString& psXML, QVariantList& pvarrQuestion,
+                               bool pbAnswerHeader);
     // Elements 1..: selection header, answer header when asked, shuffled items.
     void fillListQuestion(QVariantList& pvarrQuestion, bool pbAnswerHeader);
     // The "," list of the answer items shared by the three list kinds.
@@ -95,5 +105,7 @@ private:
 
     CError m_err;
     QDomDocument m_doc;
+    // Loaded XML whose document the DOM has not read yet.
+    std::optional<QString> m_unreadXml;
     CCommon m_common;
 };

@@ -74,7 +74,7 @@ void RowCache::indexRow(int row)
             continue;
         }
         try {
-            std::vector<int>& listed = index.rows[Vb::textForm(rows(it->first, row))];
+            Rows& listed = index.rows[Vb::textForm(rows(it->first, row))];
             listed.insert(std::lower_bound(listed.begin(), listed.end(), row), row);
             ++it;
         } catch (...) {
@@ -83,12 +83,15 @@ void RowCache::indexRow(int row)
     }
 }
 
-std::vector<int> RowCache::rowsWhere(int column, const QString& text) const
+std::span<const int> RowCache::rowsWhere(int column, const QString& text) const
 {
     const Index& index = indexOf(column);
     if (index.failure)
         std::rethrow_exception(index.failure);
-    return index.rows.value(text);
+    const auto found = index.rows.constFind(text);
+    if (found == index.rows.cend())
+        return {};
+    return {found->constData(), size_t(found->size())};
 }
 
 int RowCache::firstRowWhere(int column, const QString& text) const
@@ -100,19 +103,4 @@ int RowCache::firstRowWhere(int column, const QString& text) const
     if (index.failure)
         std::rethrow_exception(index.failure);
     return 0;
-}
-
-std::vector<int> RowCache::candidateRows(int column, const QSet<QString>& texts) const
-{
-    const Index& index = indexOf(column);
-    std::vector<int> rows;
-    for (const QString& text : texts) {
-        const auto found = index.rows.constFind(text);
-        if (found != index.rows.cend())
-            rows.insert(rows.end(), found->begin(), found->end());
-    }
-    std::sort(rows.begin(), rows.end());
-    if (index.unreadableRow > 0)
-        rows.push_back(index.unreadableRow);
-    return rows;
 }

@@ -5,10 +5,12 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <exception>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 // A section's row cache: not loaded yet, or the section's table array (the empty form for an empty
@@ -64,22 +66,38 @@ public:
             indexRow(row);
     }
 
-    // The rows 1..n whose column has exactly the text form text, in row order. A cell whose text
-    // form cannot be taken raises what taking it raised, as a pass over every row would.
-    std::vector<int> rowsWhere(int column, const QString& text) const;
+    // The rows 1..n whose column has exactly the text form text, in row order, until the rows
+    // change. A cell whose text form cannot be taken raises what taking it raised, as a pass over
+    // every row would.
+    std::span<const int> rowsWhere(int column, const QString& text) const;
     // The first of those rows, or 0; a cell before it whose text form cannot be taken raises.
     int firstRowWhere(int column, const QString& text) const;
-    // For a caller that compares each row itself: the rows whose column holds one of texts, then
-    // the first row whose text form cannot be taken, where the caller's comparison raises what it
-    // always raised. In row order.
-    std::vector<int> candidateRows(int column, const QSet<QString>& texts) const;
+    // For a caller that compares each row itself: the rows whose column holds one of texts (each
+    // text given once), then the first row whose text form cannot be taken, where the caller's
+    // comparison raises what it always raised. In row order.
+    template <class Texts> std::vector<int> candidateRows(int column, const Texts& texts) const
+    {
+        const Index& index = indexOf(column);
+        std::vector<int> rows;
+        for (const QString& text : texts) {
+            const auto found = index.rows.constFind(text);
+            if (found != index.rows.cend())
+                rows.insert(rows.end(), found->begin(), found->end());
+        }
+        std::sort(rows.begin(), rows.end());
+        if (index.unreadableRow > 0)
+            rows.push_back(index.unreadableRow);
+        return rows;
+    }
     // The first row whose cell in column has no text form, or 0. Every other row that
     // candidateRows names holds one of its texts.
     int unreadableRow(int column) const { return indexOf(column).unreadableRow; }
 
 private:
+    using Rows = QVarLengthArray<int, 1>;
     struct Index {
-        QHash<QString, std::vector<int>> rows;
+        // The rows of each text; most texts stand in one row, which needs no allocation of its own.
+        QHash<QString, Rows> rows;
         // The first row whose cell could not be read (0 when none) and its failure; no search
         // gets past that row, so the rows after it are not indexed.
         int unreadableRow = 0;

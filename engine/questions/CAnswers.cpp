@@ -147,6 +147,13 @@ void CAnswers::Randomize()
             return;
         std::vector<int16_t> order;
         Common::ReturnRandom(order, Vb::checkedInt16(Count()));
+        // An order that leaves every answer in its place (always so for one answer) keeps the
+        // list as it is, without building it anew.
+        bool unmoved = true;
+        for (size_t at = 0; at < order.size() && unmoved; ++at)
+            unmoved = order[at] == int16_t(at + 1);
+        if (unmoved)
+            return;
         auto shuffled = std::make_unique<KeyedList<std::shared_ptr<CAnswer>>>();
         for (int16_t position : order) {
             std::shared_ptr<CAnswer> answer = Item(position);

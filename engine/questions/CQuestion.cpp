@@ -9,6 +9,7 @@
 #include "Trap.h"
 #include "VbConvert.h"
 
+#include <QStringBuilder>
 #include <atomic>
 #include <functional>
 
@@ -41,11 +42,12 @@ QVariant choiceFragment(int32_t kind, const CAnswer& answer, bool showGraphics)
     }
     if (showGraphics)
         return picture;
-    // Both blanks stay around an empty "checked".
-    return QStringLiteral("<input type='") + inputType + QStringLiteral("' ") +
-           (selected ? QStringLiteral("checked") : QString()) +
-           QStringLiteral(" name='Answer' value ='") + answer.Key() +
-           QStringLiteral("' onclick='FormChanged(this.form);'>");
+    // Both blanks stay around an empty "checked". Built in one piece: every question shown
+    // builds one per answer.
+    return QString(QStringLiteral("<input type='") % inputType % QStringLiteral("' ") %
+                   (selected ? QStringLiteral("checked") : QString()) %
+                   QStringLiteral(" name='Answer' value ='") % answer.Key() %
+                   QStringLiteral("' onclick='FormChanged(this.form);'>"));
 }
 
 // The rows of the fill-in and hot-spot kinds: row 1 holds the candidate's entry (an empty one
@@ -272,8 +274,8 @@ QVariantList CQuestion::GetXMLAnswerText(bool pbIncludeUserAnswer, const QString
 
 TrapSite CQuestion::site(const QString& procedure, bool severe) const
 {
-    return {kClass, procedure, m_errorKey + QStringLiteral("\tQuestionID: ") + m_questionID,
-            severe};
+    return {kClass, procedure, m_errorKey, severe,
+            [this] { return QStringLiteral("\tQuestionID: ") + m_questionID; }};
 }
 
 void CQuestion::IsInitialized()

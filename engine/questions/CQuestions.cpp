@@ -7,6 +7,7 @@
 #include "CObjectives.h"
 #include "CQuestion.h"
 #include "CReferences.h"
+#include "CaseFold.h"
 #include "Common.h"
 #include "ErrorCodes.h"
 #include "ObjectRef.h"
@@ -294,13 +295,13 @@ CQuestions::ReorderForCaseStudy(const QuestionCollection& QuestionCol)
             outside.push_back(question);
             continue;
         }
-        auto& block = blocks[caseStudyID.toCaseFolded()];
+        auto& block = blocks[caseFolded(caseStudyID)];
         if (block.empty()) {
             m_includesCaseStudyQuestions = true;
             question->setFirstQuestionInCaseStudy(true);
             m_caseStudies->Add(caseStudyID, caseStudyID);
             m_firstQuestions->Add(question->QuestionID(), caseStudyID);
-            blockOrder.append(caseStudyID.toCaseFolded());
+            blockOrder.append(caseFolded(caseStudyID));
         }
         block.push_back(question);
     }
@@ -615,10 +616,10 @@ int16_t CQuestions::countWhere(bool (CQuestion::*flag)() const, bool wanted) con
 
 TrapSite CQuestions::navigationSite(const QString& procedure, bool severe) const
 {
-    return {kClass, procedure,
-            m_errorKey + QStringLiteral("\tCurrent Question:  ") +
-                QString::number(m_currentNavPosition),
-            severe};
+    // The position on entry, which the member may move before it fails.
+    return {kClass, procedure, m_errorKey, severe, [position = m_currentNavPosition] {
+                return QStringLiteral("\tCurrent Question:  ") + QString::number(position);
+            }};
 }
 
 TrapSite CQuestions::plainSite(const QString& procedure, bool severe) const

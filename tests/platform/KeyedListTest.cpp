@@ -1,4 +1,6 @@
 #include "KeyedList.h"
+#include "CaseFold.h"
+#include "FoldedKey.h"
 #include "TestDoubles.h"
 
 #include <cmath>
@@ -99,4 +101,16 @@ TEST(KeyedList, ManyRemovalsKeepPositionsAndKeys)
               RuntimeError::InvalidProcedureCall);
     EXPECT_EQ(raisedBy([&] { list.Item(list.Count() + 1); }).number,
               RuntimeError::SubscriptOutOfRange);
+}
+
+TEST(CaseFold, FoldsAsTheUnicodeTablesDo)
+{
+    for (const QString& text : {QString(), QStringLiteral("q1"), QStringLiteral("Q1"),
+                                QStringLiteral("aBc-XYZ_09 @[`{"), QStringLiteral("Straße"),
+                                QStringLiteral("ÄQ"), QStringLiteral("QÄ"), QStringLiteral("ǅ")}) {
+        EXPECT_EQ(caseFolded(text), text.toCaseFolded()) << text.toStdString();
+        EXPECT_EQ(FoldedKey(text).text(), text.toCaseFolded()) << text.toStdString();
+        const QString longKey = text + QString(40, u'X');
+        EXPECT_EQ(FoldedKey(longKey).text(), longKey.toCaseFolded()) << longKey.toStdString();
+    }
 }
