@@ -1,0 +1,29 @@
+// The one-pass reader of plain XML against the DOM: whatever it reads must be what the DOM reads
+// from the same text, or the question shown would differ with the way it was read.
+#include "PlainXmlTexts.h"
+
+#include <QDomDocument>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString xml = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QStringList names = {QStringLiteral("selectionheader"), QStringLiteral("answerheader"),
+                               QStringLiteral("itemtext"), QStringLiteral("a")};
+    const auto texts = PlainXmlTexts::read(xml, names, 256);
+    if (!texts)
+        return 0;
+    QDomDocument document;
+    if (!document.setContent(xml))
+        std::abort(); // read as plain XML, but not XML at all
+    for (qsizetype name = 0; name < names.size(); ++name) {
+        const QDomNodeList elements = document.elementsByTagName(names[name]);
+        const QStringList& found = (*texts)[size_t(name)];
+        if (found.size() != elements.size())
+            std::abort();
+        for (int at = 0; at < elements.size(); ++at)
+            if (found[at] != elements.item(at).toElement().text().trimmed())
+                std::abort();
+    }
+    return 0;
+}
