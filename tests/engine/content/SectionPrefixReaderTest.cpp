@@ -137,22 +137,15 @@ TEST_F(SectionPrefixReaderTest, TheTestHeaderIsTheOneOfTheWholeRead)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         write(c.file);
-        QString wholeError;
-        TableArray whole;
-        try {
-            whole = openExisting()->RetrieveTest(1);
-        } catch (const AppError& e) {
-            wholeError = e.source + u' ' + e.description;
-        }
-        QString headerError;
-        TableArray header;
-        try {
-            header = openExisting()->RetrieveTestHeader(1);
-        } catch (const AppError& e) {
-            headerError = e.source + u' ' + e.description;
-        }
-        EXPECT_EQ(headerError, wholeError);
-        EXPECT_EQ(textRows(header), textRows(whole));
+        // The rows a read gives, or the error it raises.
+        const auto outcome = [&](TableArray (CFileAccess::*read)(int32_t)) {
+            try {
+                return textRows((*openExisting().*read)(1));
+            } catch (const AppError& e) {
+                return QList<QStringList>{{e.source + u' ' + e.description}};
+            }
+        };
+        EXPECT_EQ(outcome(&CFileAccess::RetrieveTestHeader), outcome(&CFileAccess::RetrieveTest));
     }
 }
 
