@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+// What every interactive question control offers the window that hosts it. A control knows nothing
+// of the engine or the window: the host fills it with the question's texts, the candidate answers
+// on it, and the host reads the answer back as a text that the engine checks. A control raises no
+// events and scores nothing.
+//
+// The host fills a control exactly once, with Init for a fresh answer or ShowAnswer for a given one
+// (the candidate's recorded answer, or the correct answer in the disabled copy), and then reads
+// CompileAnswer and Changed as often as it likes.
+class QuestionControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit QuestionControl(QWidget* parent = nullptr);
+    ~QuestionControl() override;
+
+    // Fills the control for a fresh answer. pvValues are the question's values in the kind's own
+    // order (elements 1 to n of the engine's answer-text array).
+    virtual void Init(const QStringList& pvValues) = 0;
+    // Fills the control as Init does, then shows psAnswer (a string in the kind's answer format).
+    virtual void ShowAnswer(const QStringList& pvValues, const QString& psAnswer) = 0;
+    // The candidate's answer in the kind's format. A failure throws (AppError); the host then
+    // keeps the question on screen and tells the candidate the answer was not taken.
+    virtual QString CompileAnswer() = 0;
+
+    // "1" when the candidate changed the answer since the control was filled, else "0".
+    QString Changed() const;
+    // Whether the candidate may change the answer; a boolean in a variant, as hosts pass it.
+    QVariant Enabled() const;
+    void SetEnabled(const QVariant& pvEnabled);
+
+protected:
+    void SetChanged(bool pbChanged);
+    // A control that enables or disables its children in its own way overrides this; the default
+    // enables or disables the whole widget.
+    virtual void ApplyEnabled(bool pbEnabled);
+
+private:
+    bool m_changed = false;
+    bool m_enabled = true;
+};
