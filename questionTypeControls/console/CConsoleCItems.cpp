@@ -1,0 +1,16 @@
+#include "CConsoleCItems.h"
+
+namespace Console {
+
+const QString CConsoleCItems::kDuplicateMessage =
+    QStringLiteral("A item with the same name already exists in the console collection.");
+
+void CConsoleCItems::Add(const CConsoleCItem& objConsoleCItem, bool& blnFailureInd)
+{
+    const QString key = QStringLiteral("!") + objConsoleCItem.Value;
+    blnFailureInd = m_items.Exists(key);
+    if (!blnFailureInd)
+        m_items.Add(objConsoleCItem, key);
+}
+
+} // namespace Console

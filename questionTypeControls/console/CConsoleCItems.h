@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CConsoleCItem.h"
+#include "KeyedList.h"
+
+namespace Console {
+
+// The entries of one list in document order, keyed by "!" and the entry's value without regard to
+// letter case.
+class CConsoleCItems {
+public:
+    static const QString kDuplicateMessage;
+
+    // Adds the entry; a value already there is refused: blnFailureInd becomes true and the list
+    // stays as it was (the caller tells the candidate, once for all refusals of a fill).
+    void Add(const CConsoleCItem& objConsoleCItem, bool& blnFailureInd);
+    int Count() const { return m_items.Count(); }
+    const CConsoleCItem& Item(int position) const { return m_items.at(position); }
+
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+private:
+    KeyedList<CConsoleCItem> m_items;
+};
+
+} // namespace Console

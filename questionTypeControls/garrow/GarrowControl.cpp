@@ -1,0 +1,263 @@
+#include "GarrowControl.h"
+
+#include "Controls.h"
+#include "GarrowConsole.h"
+#include "MessageBox.h"
+#include "VbConvert.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QString kListSeparator = QStringLiteral("|^");
+const QString kStepSeparator = QStringLiteral("/s");
+
+// The values Init takes, 0-based: the picture file, the initial prompt and text, the commands,
+// responses and prompts of the steps, and the pictures folder.
+enum Element { PictureFile, InitialPrompt, InitialText, Commands, Responses, Prompts, Folder };
+
+// The design places and sizes, in twips.
+constexpr Twips::Rect kDesign{0, 0, 8400, 4305};
+constexpr Twips::Rect kPicture{120, 120, 3495, 3495};
+constexpr Twips::Rect kConsole{3960, 120, 4215, 3495};
+constexpr Twips::Rect kEnter{4080, 3720, 1095, 375};
+
+// Prompts, commands and responses may be written with "&gt;" and "&lt;".
+QString UnescapeAngleBrackets(const QString& text)
+{
+    return QString(text).replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+}
+
+// Every logged text is escaped whole, so that the engine reads back exactly what was typed or
+// shown, "&" and quotes included.
+QString escaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString sameCommand(const QString& text)
+{
+    return Vb::trim(text).toLower();
+}
+
+QString pictureFile(const QString& folder, const QString& fileName)
+{
+    const QString name = QString(fileName).replace(u'\\', u'/').trimmed();
+    if (folder.isEmpty() || name.isEmpty() || name.startsWith(u'/') ||
+        (name.size() > 1 && name[1] == u':') || name.split(u'/').contains(QStringLiteral("..")))
+        return {};
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    const QFileInfo file(QDir(folder).filePath(name));
+    const QString real = file.canonicalFilePath();
+    if (root.isEmpty() || !file.isFile() || !real.startsWith(root + u'/'))
+        return {};
+    return real;
+}
+
+} // namespace
+
+const QString GarrowControl::kInvalidCommand = QStringLiteral("Invalid command.");
+const QString GarrowControl::kMessageTitle = QStringLiteral("Command Line");
+
+GarrowControl::GarrowControl(QWidget* parent) : QuestionControl(parent)
+{
+    resize(Twips::toPixels(*this, kDesign.width), Twips::toPixels(*this, kDesign.height));
+    Picture1 = makeControl<QLabel>(*this, QStringLiteral("Picture1"), kPicture);
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Textbox1 = makeControl<GarrowConsole>(*this, QStringLiteral("Textbox1"), kConsole);
+    Textbox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Command1 = makeControl<QPushButton>(*this, QStringLiteral("Command1"), kEnter);
+    Command1->setText(QStringLiteral("Enter"));
+    Command1->setFocusPolicy(Qt::NoFocus);
+    connect(Textbox1, &GarrowConsole::enterPressed, this, &GarrowControl::enterCommand);
+    connect(Command1, &QPushButton::clicked, this, &GarrowControl::enterCommand);
+}
+
+GarrowControl::~GarrowControl() = default;
+
+void GarrowControl::Init(const QStringList& pvValues)
+{
+    fill(pvValues, State::Fresh, QString());
+}
+
+void GarrowControl::ShowAnswer(const QStringList& pvValues, const QString& psAnswer)
+{
+    fill(pvValues, State::Recorded, psAnswer);
+}
+
+QString GarrowControl::CompileAnswer()
+{
+    return QStringLiteral("<answer>") + m_loggedSteps + QStringLiteral("</answer>");
+}
+
+QString GarrowControl::value(int element) const
+{
+    return m_values.value(element);
+}
+
+void GarrowControl::fill(const QStringList& values, State state, const QString& recorded)
+{
+    // Each filling starts from the question's own state: the log, the step and the prompt of an
+    // earlier filling do not carry over.
+    m_problems.clear();
+    m_state = state;
+    m_values = values;
+    m_commands = Vb::split(value(Commands), kListSeparator);
+    m_responses = Vb::split(value(Responses), kListSeparator);
+    m_prompts = Vb::split(value(Prompts), kListSeparator);
+    m_answerSteps = state == State::Recorded ? Vb::split(recorded, kStepSeparator) : QStringList();
+    m_loggedSteps.clear();
+    m_commandEntered = false;
+    m_currentStep = 0;
+    m_expectedCommand.clear();
+    m_expectedResponse.clear();
+    m_expectedPrompt.clear();
+    SetChanged(false);
+    if (m_commands.isEmpty())
+        m_problems << QStringLiteral("This question has no steps: every command is invalid.");
+    PopulateControls();
+    if (!m_problems.isEmpty())
+        Service<MessageBox>::get().Show(
+            QStringLiteral("Part of this question cannot be shown:\n") + m_problems.join(u'\n'), 48,
+            kMessageTitle);
+}
+
+void GarrowControl::PopulateControls()
+{
+    if (!m_commandEntered) {
+        m_currentStep = 0;
+        showPicture();
+        const QString prompt = UnescapeAngleBrackets(value(InitialPrompt));
+        QString text = prompt + u' ';
+        if (!value(InitialText).isEmpty())
+            text += value(InitialText) + u'\n' + prompt + u' ';
+        Textbox1->setPlainText(QString());
+        Textbox1->AppendOutput(text);
+        m_currentPrompt = prompt;
+    }
+    if (m_commandEntered)
+        loadExpectedStep();
+    else if (m_state == State::Recorded)
+        RecreateAnswer();
+    placeChildren();
+}
+
+void GarrowControl::loadExpectedStep()
+{
+    // After the last step the expected texts stay those of the last step.
+    if (m_commands.isEmpty())
+        return;
+    const int step = std::min<int>(m_currentStep, int(m_commands.size()) - 1);
+    m_expectedCommand = UnescapeAngleBrackets(m_commands[step]);
+    // A step without its own response or prompt prints nothing and keeps the prompt in force.
+    m_expectedResponse = UnescapeAngleBrackets(m_responses.value(step));
+    m_expectedPrompt = step < m_prompts.size() ? UnescapeAngleBrackets(m_prompts[step])
+                                               : m_currentPrompt;
+}
+
+void GarrowControl::RecreateAnswer()
+{
+    int counter = 0;
+    QString text;
+    for (const QString& recordedStep : m_answerSteps) {
+        const QStringList parts = recordedStep.split(kListSeparator);
+        const QString command = UnescapeAngleBrackets(parts.value(0));
+        const QString response = UnescapeAngleBrackets(parts.value(1));
+        const QString prompt = UnescapeAngleBrackets(parts.value(2));
+        for (const QString& expected : m_commands) {
+            if (sameCommand(UnescapeAngleBrackets(expected)) == sameCommand(command)) {
+                ++counter;
+                break;
+            }
+        }
+        text += command;
+        if (!response.isEmpty())
+            text += u'\n' + prompt + u' ' + response;
+        text += u'\n' + prompt + u' ';
+        m_currentPrompt = prompt;
+        logStep(command, response, prompt, counter);
+    }
+    Textbox1->AppendOutput(text);
+    m_currentStep = std::min<int>(counter, int(m_commands.size()));
+}
+
+void GarrowControl::enterCommand()
+{
+    if (!Enabled().toBool())
+        return;
+    m_commandEntered = true;
+    PopulateControls();
+    CheckCommand();
+}
+
+void GarrowControl::CheckCommand()
+{
+    m_commandEntered = true;
+    // What follows the output is the command; the output itself cannot be edited.
+    const QString typed = Vb::trim(Textbox1->TypedText());
+    QString output;
+    QString logged;
+    if (!m_commands.isEmpty() && sameCommand(typed) == sameCommand(m_expectedCommand)) {
+        output = m_expectedPrompt + u' ' + m_expectedResponse;
+        logged = QString(output).remove(m_expectedPrompt + u' ');
+        m_currentPrompt = m_expectedPrompt;
+        if (m_currentStep != m_commands.size())
+            ++m_currentStep;
+    } else {
+        logged = kInvalidCommand;
+        output = m_currentPrompt + u' ' + kInvalidCommand;
+    }
+    if (!logged.isEmpty())
+        Textbox1->AppendOutput(u'\n' + output + u'\n' + m_currentPrompt + u' ');
+    else
+        Textbox1->AppendOutput(u'\n' + m_currentPrompt + u' ');
+    logStep(typed, logged, m_currentPrompt, m_currentStep);
+    SetChanged(true);
+    Textbox1->setFocus();
+}
+
+void GarrowControl::logStep(const QString& command, const QString& response, const QString& prompt,
+                            int step)
+{
+    m_loggedSteps += QStringLiteral("<step><command>") + escaped(command) +
+                     QStringLiteral("</command><response>") + escaped(response) +
+                     QStringLiteral("</response><prompt>") + escaped(prompt) +
+                     QStringLiteral("</prompt><thisstep>") + QString::number(step) +
+                     QStringLiteral("</thisstep></step>");
+}
+
+void GarrowControl::showPicture()
+{
+    const QString path = pictureFile(value(Folder), value(PictureFile));
+    const QImage image = path.isEmpty() ? QImage() : QImageReader(path).read();
+    if (image.isNull()) {
+        Picture1->clear();
+        Picture1->resize(Twips::toPixels(*this, kPicture.width), Twips::toPixels(*this, kPicture.height));
+        m_problems << QStringLiteral("The picture \"%1\" cannot be shown.").arg(value(PictureFile));
+        return;
+    }
+    Picture1->setPixmap(QPixmap::fromImage(image));
+    Picture1->resize(image.size());
+}
+
+void GarrowControl::placeChildren()
+{
+    // The console stands beside the picture, and the control grows with a tall picture.
+    if (!m_commandEntered && Picture1->height() > height())
+        resize(width(), Picture1->height() + height() - Twips::toPixels(*this, 2775));
+    Textbox1->move(Picture1->x() + Picture1->width() + Twips::toPixels(*this, 400), Textbox1->y());
+    Command1->move(Textbox1->x() + Twips::toPixels(*this, 120), Command1->y());
+    resize(Textbox1->width() + Picture1->width() + Twips::toPixels(*this, 640), height());
+}
+
+void GarrowControl::ApplyEnabled(bool pbEnabled)
+{
+    Command1->setEnabled(pbEnabled);
+    Textbox1->setReadOnly(!pbEnabled);
+}
