@@ -1,6 +1,7 @@
 #include "GarrowConsole.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 
 GarrowConsole::GarrowConsole(QWidget* parent) : QPlainTextEdit(parent)
@@ -13,8 +14,29 @@ GarrowConsole::GarrowConsole(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
+namespace {
+
+// Wrapping a line takes time that grows faster than its length: a line longer than this is shown
+// unwrapped, with a scroll bar, rather than keep the window waiting.
+constexpr qsizetype kLongestWrappedLine = 4096;
+
+bool holdsLongLine(const QString& text)
+{
+    qsizetype start = 0;
+    for (qsizetype end = text.indexOf(u'\n'); ; end = text.indexOf(u'\n', start)) {
+        if ((end < 0 ? text.size() : end) - start > kLongestWrappedLine)
+            return true;
+        if (end < 0)
+            return false;
+        start = end + 1;
+    }
+}
+
+} // namespace
+
 void GarrowConsole::AppendOutput(const QString& text)
 {
+    fitLongLines(text);
     moveCaretToEnd();
     textCursor().insertText(text);
     m_protectedLength = int(toPlainText().size());
@@ -53,8 +75,18 @@ void GarrowConsole::keyPressEvent(QKeyEvent* event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
+void GarrowConsole::fitLongLines(const QString& text)
+{
+    if (lineWrapMode() == QPlainTextEdit::NoWrap || !holdsLongLine(text))
+        return;
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
 void GarrowConsole::insertFromMimeData(const QMimeData* source)
 {
+    if (source->hasText())
+        fitLongLines(source->text());
     if (touchesOutput(false))
         moveCaretToEnd();
     QPlainTextEdit::insertFromMimeData(source);

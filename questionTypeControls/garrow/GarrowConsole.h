@@ -30,6 +30,8 @@ private:
     // the output.
     bool touchesOutput(bool backward) const;
     void moveCaretToEnd();
+    // Turns wrapping off before a line too long to wrap in good time is shown.
+    void fitLongLines(const QString& text);
 
     int m_protectedLength = 0;
 };
