@@ -116,7 +116,7 @@ void ConsoleControl::LoadXMLQuestionData(const QString& pstrXml)
     QString text = pstrXml;
     text.replace(QStringLiteral("<zEOL>"), QStringLiteral("zEOL"));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("zEOL"));
-    CXMLParser parser;
+    ConsoleXMLParser parser;
     parser.ParseXML(text);
     if (!parser.ParseError().isEmpty())
         note(parser.ParseError());
@@ -135,17 +135,17 @@ void ConsoleControl::LoadXMLQuestionData(const QString& pstrXml)
             m_model->TabsPerRow = 0;
         }
     }
-    for (const CXMLParser::Element& control : parser.Controls())
+    for (const ConsoleXMLParser::Element& control : parser.Controls())
         readControl(control);
 }
 
-void ConsoleControl::readControl(const CXMLParser::Element& control)
+void ConsoleControl::readControl(const ConsoleXMLParser::Element& control)
 {
     auto ctrl = std::make_shared<CConsoleCtrl>();
     const auto is = [](const QString& name, const char* wanted) {
         return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
     };
-    const auto number = [&](const CXMLParser::Element& child, int32_t& target) {
+    const auto number = [&](const ConsoleXMLParser::Element& child, int32_t& target) {
         try {
             target = ConsoleNumbers::WholeNumber(child.text, true);
             return true;
@@ -155,7 +155,7 @@ void ConsoleControl::readControl(const CXMLParser::Element& control)
             return false;
         }
     };
-    for (const CXMLParser::Element& child : control.children) {
+    for (const ConsoleXMLParser::Element& child : control.children) {
         const QString& name = child.name;
         if (is(name, "type")) {
             ctrl->TypeOfCtrl = child.text;
@@ -180,7 +180,7 @@ void ConsoleControl::readControl(const CXMLParser::Element& control)
             ctrl->IsSetByDefault = child.text.trimmed() == QStringLiteral("1");
         } else if (is(name, "items")) {
             if (ctrl->Is(QStringLiteral("TabStrip"))) {
-                for (const CXMLParser::Element& value : child.children) {
+                for (const ConsoleXMLParser::Element& value : child.children) {
                     if (!is(value.name, "value"))
                         continue;
                     auto tab = std::make_shared<CConsoleTab>();
@@ -192,7 +192,7 @@ void ConsoleControl::readControl(const CXMLParser::Element& control)
                 }
             } else if (ctrl->Is(QStringLiteral("ComboBox")) || ctrl->Is(QStringLiteral("ListBox"))) {
                 CConsoleCItem item;
-                for (const CXMLParser::Element& part : child.children) {
+                for (const ConsoleXMLParser::Element& part : child.children) {
                     if (is(part.name, "value"))
                         item.Value = part.text;
                     else if (is(part.name, "isselected"))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CConsoleTabs.h"
-#include "CXMLParser.h"
+#include "ConsoleXMLParser.h"
 #include "QuestionControl.h"
 
 #include <QHash>
@@ -51,7 +51,7 @@ protected:
 
 private:
     void fill(const QStringList& values, const QString& xml);
-    void readControl(const Console::CXMLParser::Element& control);
+    void readControl(const Console::ConsoleXMLParser::Element& control);
     void buildTab(int page, Console::CConsoleTab& tab, int band, bool blnIsAnswer);
     QWidget* makeLiveControl(QWidget& picture, const Console::CConsoleCtrl& ctrl, bool blnIsAnswer);
     void placeButton(int page, QWidget& picture, const Console::CConsoleCtrl& ctrl);

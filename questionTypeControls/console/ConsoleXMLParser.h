@@ -10,7 +10,7 @@ namespace Console {
 // only what the console looks at: the first tabsperrow element and every control element with its
 // child elements (and their own children, for list entries), in document order. A fault in the XML
 // stops the reading there: what was read before stays, and ParseError says what went wrong.
-class CXMLParser {
+class ConsoleXMLParser {
 public:
     // One child element of a control (or of a child, for list entries): its local name, its whole
     // text content and, one level down, its own child elements.

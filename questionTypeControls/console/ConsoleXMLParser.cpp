@@ -1,4 +1,4 @@
-#include "CXMLParser.h"
+#include "ConsoleXMLParser.h"
 
 #include <QXmlStreamReader>
 
@@ -7,9 +7,9 @@ namespace {
 
 // An element's child elements with their texts, one level down; deeper elements only add their
 // text. Reads up to the element's end.
-CXMLParser::Element readElement(QXmlStreamReader& reader, bool withChildren)
+ConsoleXMLParser::Element readElement(QXmlStreamReader& reader, bool withChildren)
 {
-    CXMLParser::Element element{reader.name().toString(), {}, {}};
+    ConsoleXMLParser::Element element{reader.name().toString(), {}, {}};
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::Characters:
@@ -34,7 +34,7 @@ CXMLParser::Element readElement(QXmlStreamReader& reader, bool withChildren)
 
 } // namespace
 
-void CXMLParser::ParseXML(const QString& XMLData)
+void ConsoleXMLParser::ParseXML(const QString& XMLData)
 {
     m_tabsPerRow.reset();
     m_controls.clear();
