@@ -1,6 +1,7 @@
 #include "DunmereControl.h"
 
 #include "Controls.h"
+#include "ShownText.h"
 #include "TextList.h"
 #include "XmlText.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kPictureRole = Qt::UserRole + 1;
+// The whole text of a node or list item, which may be longer than what it shows.
+constexpr int kTextRole = Qt::UserRole + 2;
 const QString kAnswerPicture = QStringLiteral("green");
 const QString kKeySeparator = QStringLiteral("~");
 constexpr int kTwipsPerCharacter = 6;
@@ -51,6 +54,18 @@ QString pictureOf(const QTreeWidgetItem* item)
 bool isAnswerNode(const QTreeWidgetItem* item)
 {
     return pictureOf(item).toLower() == kAnswerPicture;
+}
+
+QString textOf(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, kTextRole).toString() : QString();
+}
+
+QTreeWidgetItem* newItem(const QString& text)
+{
+    auto* item = new QTreeWidgetItem(QStringList{ShownText::cut(text)});
+    item->setData(0, kTextRole, text);
+    return item;
 }
 
 QString keyOf(const QTreeWidgetItem* item)
@@ -144,11 +159,9 @@ void DunmereControl::fill(const QString& psListHeader, const QString& psList,
     if (!m_headerShown) {
         qsizetype characters = 2895 / kTwipsPerCharacter;
         for (const QString& item : items)
-            characters = std::max(characters, item.size());
+            characters = std::max(characters, std::min(item.size(), ShownText::kMaxCharacters));
         m_list->setHeaderLabels({psListHeader});
-        m_list->setColumnWidth(0, Twips::toPixels(*this, double(std::min<qsizetype>(
-                                                             characters, 1 << 20)) *
-                                                             kTwipsPerCharacter));
+        m_list->setColumnWidth(0, Twips::toPixels(*this, double(characters) * kTwipsPerCharacter));
         m_headerShown = true;
     }
     m_filling = true;
@@ -165,9 +178,9 @@ void DunmereControl::fill(const QString& psListHeader, const QString& psList,
     QList<QTreeWidgetItem*> rows;
     rows.reserve(items.size());
     for (const QString& item : items)
-        rows.append(new QTreeWidgetItem(QStringList{item}));
+        rows.append(newItem(item));
     m_list->addTopLevelItems(rows);
-    m_treeHeader->setText(psTreeHeader);
+    m_treeHeader->setText(ShownText::cut(psTreeHeader));
     SetChanged(false);
     DisableTreeButtons();
     m_tree->expandAll();
@@ -193,7 +206,7 @@ QTreeWidgetItem* DunmereControl::addNode(QTreeWidgetItem* parent, const QString&
     const QIcon icon = nodePicture(picture);
     if (icon.isNull() || m_byKey.contains(key))
         return nullptr;
-    auto* item = new QTreeWidgetItem(QStringList{caption});
+    QTreeWidgetItem* item = newItem(caption);
     item->setIcon(0, icon);
     item->setData(0, kKeyRole, key);
     item->setData(0, kPictureRole, picture);
@@ -224,7 +237,7 @@ QString DunmereControl::CompileAnswer()
             continue;
         // A node without a parent (only node data can make one) is written with an empty parent,
         // which the engine judges like any other answer.
-        answer += QStringLiteral("<answernode caption=\"") + XmlText::escape(item->text(0)) +
+        answer += QStringLiteral("<answernode caption=\"") + XmlText::escape(textOf(item)) +
                   QStringLiteral("\"  image=\"") + XmlText::escape(pictureOf(item)) +
                   QStringLiteral("\"  parent=\"") + XmlText::escape(keyOf(item->parent())) +
                   QStringLiteral("\" ></answernode>");
@@ -237,7 +250,7 @@ void DunmereControl::AddToTree()
     QTreeWidgetItem* node = selectedIn(*m_tree);
     if (node) {
         const QTreeWidgetItem* row = selectedIn(*m_list);
-        const QString text = row ? row->text(0) : QString();
+        const QString text = textOf(row);
         if (addNode(node, text, keyOf(node) + kKeySeparator + text, QStringLiteral("Green")))
             node->setExpanded(true);
     }

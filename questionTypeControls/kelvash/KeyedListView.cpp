@@ -1,10 +1,20 @@
 #include "KeyedListView.h"
 
+#include "ShownText.h"
+
 #include <QHeaderView>
 
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
+constexpr int kTextRole = Qt::UserRole + 1;
+
+QTreeWidgetItem* newItem(const QString& text)
+{
+    auto* item = new QTreeWidgetItem(QStringList{ShownText::cut(text)});
+    item->setData(0, kTextRole, text);
+    return item;
+}
 
 } // namespace
 
@@ -29,7 +39,7 @@ void KeyedListView::appendTexts(const QStringList& texts)
     QList<QTreeWidgetItem*> items;
     items.reserve(texts.size());
     for (const QString& text : texts)
-        items.append(new QTreeWidgetItem(QStringList{text}));
+        items.append(newItem(text));
     addTopLevelItems(items);
 }
 
@@ -45,7 +55,7 @@ bool KeyedListView::addItem(const QString& text, const QString& key, int positio
 {
     if (!key.isEmpty() && m_keys.contains(key))
         return false;
-    auto* item = new QTreeWidgetItem(QStringList{text});
+    QTreeWidgetItem* item = newItem(text);
     if (!key.isEmpty()) {
         item->setData(0, kKeyRole, key);
         m_keys.insert(key);
@@ -70,13 +80,15 @@ void KeyedListView::removeItem(int position)
 QString KeyedListView::text(int position) const
 {
     const QTreeWidgetItem* item = topLevelItem(position);
-    return item ? item->text(0) : QString();
+    return item ? item->data(0, kTextRole).toString() : QString();
 }
 
 void KeyedListView::setText(int position, const QString& text)
 {
-    if (QTreeWidgetItem* item = topLevelItem(position))
-        item->setText(0, text);
+    if (QTreeWidgetItem* item = topLevelItem(position)) {
+        item->setText(0, ShownText::cut(text));
+        item->setData(0, kTextRole, text);
+    }
 }
 
 QString KeyedListView::key(int position) const
@@ -88,7 +100,7 @@ QString KeyedListView::key(int position) const
 int KeyedListView::find(const QString& text) const
 {
     for (int i = 0; i < count(); ++i)
-        if (topLevelItem(i)->text(0) == text)
+        if (topLevelItem(i)->data(0, kTextRole).toString() == text)
             return i;
     return -1;
 }

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "KeyedListView.h"
+#include "ShownText.h"
 #include "TextList.h"
 #include "XmlText.h"
 
@@ -69,11 +70,8 @@ void ListQuestionControl::FillLists(const QString& psChoiceHeader, const QString
     const QStringList items = TextList::split(psItems, kSeparator);
     qsizetype characters = qsizetype(m_design.answerList.width) / kTwipsPerCharacter;
     for (const QString& item : items)
-        characters = std::max(characters, item.size());
-    // A text of a million characters would ask for a column wider than any screen: the width
-    // stops at what a widget can hold.
-    const int width = Twips::toPixels(
-        *this, double(std::min<qsizetype>(characters, 1 << 20)) * kTwipsPerCharacter);
+        characters = std::max(characters, std::min(item.size(), ShownText::kMaxCharacters));
+    const int width = Twips::toPixels(*this, double(characters) * kTwipsPerCharacter);
     if (m_choiceList)
         m_choiceList->setHeader(psChoiceHeader, width);
     m_answerList->setHeader(psAnswerHeader, width);

@@ -2,6 +2,7 @@
 
 #include "ConnectorCanvas.h"
 #include "Controls.h"
+#include "ShownText.h"
 #include "TextList.h"
 #include "XmlText.h"
 
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -62,9 +64,9 @@ QString arrowed(const QString& text, bool backwards)
 }
 
 // A button caption shows "&" as itself, not as a shortcut mark.
-QString buttonCaption(QString text)
+QString buttonCaption(const QString& text)
 {
-    return text.replace(u'&', QStringLiteral("&&"));
+    return ShownText::cut(text).replace(u'&', QStringLiteral("&&"));
 }
 
 } // namespace
@@ -106,8 +108,11 @@ TheDControl::~TheDControl() = default;
 
 void TheDControl::Init(const QStringList& pvValues)
 {
-    m_header->setText(pvValues.value(1));
-    m_relationList->addItems(TextList::split(pvValues.value(2), kObjectSeparator));
+    m_header->setText(ShownText::cut(pvValues.value(1)));
+    for (const QString& text : TextList::split(pvValues.value(2), kObjectSeparator)) {
+        auto* entry = new QListWidgetItem(ShownText::cut(text), m_relationList);
+        entry->setData(Qt::UserRole, text);
+    }
     m_canvas->setUpdatesEnabled(false);
     for (const QString& caption : TextList::split(pvValues.value(0), kObjectSeparator))
         createItem(caption);
@@ -142,9 +147,11 @@ void TheDControl::createItem(const QString& itmCaption)
     object.caption = itmCaption;
     object.left = m_nextLeft;
     object.top = m_nextTop;
-    object.width = Twips::fromPixels(*this, fontMetrics().horizontalAdvance(itmCaption)) + 200;
+    object.width =
+        Twips::fromPixels(*this, fontMetrics().horizontalAdvance(ShownText::cut(itmCaption))) + 200;
     object.height = kObjectHeight;
     m_objects.push_back(object);
+    m_objectsByCaption[itmCaption].append(number);
     setSelected(number, false);
     place(*button, object.left, object.top, object.width, object.height);
     button->installEventFilter(this);
@@ -202,7 +209,7 @@ void TheDControl::createRelation()
     const double dx = roundEven((b.left - a.left) / 2);
     const double dy = roundEven((b.top - a.top) / 2);
     const QListWidgetItem* entry = m_relationList->currentItem();
-    makeRelation(*m_selObject1, *m_selObject2, entry ? entry->text() : QString(),
+    makeRelation(*m_selObject1, *m_selObject2, entry ? entry->data(Qt::UserRole).toString() : QString(),
                  dx < 0 ? a.left + dx : b.left - dx, dy < 0 ? a.top + dy : b.top - dy);
     showConnectors();
 }
@@ -218,7 +225,7 @@ void TheDControl::makeRelation(int a, int b, const QString& text, double left, d
     relation.left = left;
     relation.top = top;
     relation.height = kLabelHeight;
-    relation.label = new QLabel(arrowed(text, backwards), m_canvas);
+    relation.label = new QLabel(arrowed(ShownText::cut(text), backwards), m_canvas);
     relation.label->setObjectName(QStringLiteral("Text5%1").arg(k));
     relation.label->setTextFormat(Qt::PlainText);
     relation.label->setAutoFillBackground(true);
@@ -254,12 +261,16 @@ bool TheDControl::createRelation_fromXML(const QStringList& fields)
         return false;
     int a = 0;
     int b = 0;
-    for (int n = 1; n <= int(m_objects.size()); ++n) {
+    // Every button of that caption moves, in creation order; the last one is taken.
+    QList<int> named = m_objectsByCaption.value(obj1);
+    if (obj2 != obj1)
+        named += m_objectsByCaption.value(obj2);
+    std::sort(named.begin(), named.end());
+    for (const int n : named) {
         Object& object = m_objects[n - 1];
-        const QString& caption = object.caption;
         for (const auto& [name, at, found] :
              {std::tuple{&obj1, *object1position, &a}, std::tuple{&obj2, *object2position, &b}}) {
-            if (caption != *name)
+            if (object.caption != *name)
                 continue;
             object.left = at.x();
             object.top = at.y();

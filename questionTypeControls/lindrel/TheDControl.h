@@ -2,6 +2,7 @@
 
 #include "QuestionControl.h"
 
+#include <QHash>
 #include <QLineF>
 #include <map>
 #include <optional>
@@ -88,6 +89,7 @@ private:
     QMenu* m_menu = nullptr;
 
     std::vector<Object> m_objects; // object n at n - 1
+    QHash<QString, QList<int>> m_objectsByCaption;
     std::map<int, Relation> m_relations;
     int m_relationCount = 0;
     double m_nextLeft = 0;
