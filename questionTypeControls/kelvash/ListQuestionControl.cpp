@@ -1,0 +1,238 @@
+#include "ListQuestionControl.h"
+
+#include "Controls.h"
+#include "KeyedListView.h"
+#include "ShownText.h"
+#include "TextList.h"
+#include "AnswerXml.h"
+
+#include <QHash>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+const QString kSeparator = QStringLiteral(",");
+const QString kMovedKeyPrefix = QStringLiteral("!");
+// A column is 6 twips per character of its longest text, and at least the list's own width.
+constexpr int kTwipsPerCharacter = 6;
+
+} // namespace
+
+ListQuestionControl::ListQuestionControl(const Design& design, QWidget* parent)
+    : QuestionControl(parent), m_design(design)
+{
+    resize(Twips::toPixels(*this, design.width), Twips::toPixels(*this, design.height));
+    m_answerList =
+        makeControl<KeyedListView>(*this, QStringLiteral("List1"), design.answerList);
+    m_answerList->viewport()->installEventFilter(this);
+    if (design.choiceList) {
+        m_choiceList =
+            makeControl<KeyedListView>(*this, QStringLiteral("List2"), *design.choiceList);
+        m_choiceList->viewport()->installEventFilter(this);
+    }
+    if (design.moveUp)
+        makeButton(QStringLiteral("btnMoveUp"), QStringLiteral("Up"), *design.moveUp,
+                   &ListQuestionControl::MoveUp);
+    if (design.moveDown)
+        makeButton(QStringLiteral("btnMoveDown"), QStringLiteral("Down"), *design.moveDown,
+                   &ListQuestionControl::MoveDown);
+    if (design.moveIn)
+        makeButton(QStringLiteral("btnMoveIn"), QStringLiteral("<<"), *design.moveIn,
+                   &ListQuestionControl::MoveIn);
+    if (design.moveOut)
+        makeButton(QStringLiteral("btnMoveOut"), QStringLiteral(">>"), *design.moveOut,
+                   &ListQuestionControl::MoveOut);
+    for (int i = 1; i < design.tabOrder.size(); ++i)
+        setTabOrder(findChild<QWidget*>(design.tabOrder[i - 1]),
+                    findChild<QWidget*>(design.tabOrder[i]));
+    if (design.clickMarks)
+        connect(m_answerList, &QTreeWidget::itemSelectionChanged, this,
+                [this] { m_answerList->setDropHighlight(m_answerList->selectedPosition()); });
+}
+
+QPushButton* ListQuestionControl::makeButton(const QString& name, const QString& caption,
+                                             const Twips::Rect& place,
+                                             void (ListQuestionControl::*action)())
+{
+    auto* button = makeControl<QPushButton>(*this, name, place, caption);
+    // Enter as well as Space presses a focused button, so every move works from the keyboard.
+    button->setAutoDefault(true);
+    connect(button, &QPushButton::clicked, this, action);
+    m_buttons.append(button);
+    return button;
+}
+
+void ListQuestionControl::FillLists(const QString& psChoiceHeader, const QString& psAnswerHeader,
+                                    const QString& psItems)
+{
+    const QStringList items = TextList::split(psItems, kSeparator);
+    qsizetype characters = qsizetype(m_design.answerList.width) / kTwipsPerCharacter;
+    for (const QString& item : items)
+        characters = std::max(characters, std::min(item.size(), ShownText::kMaxCharacters));
+    const int width = Twips::toPixels(*this, double(characters) * kTwipsPerCharacter);
+    if (m_choiceList)
+        m_choiceList->setHeader(psChoiceHeader, width);
+    m_answerList->setHeader(psAnswerHeader, width);
+    (m_choiceList ? m_choiceList : m_answerList)->appendTexts(items);
+    SetChanged(false);
+}
+
+void ListQuestionControl::ShowInAnswerList(const QString& psAnswer)
+{
+    const QStringList answer = TextList::split(psAnswer, kSeparator);
+    m_answerList->appendTexts(answer);
+    if (!m_choiceList || answer.isEmpty())
+        return;
+    // Each answer text takes the first choice of that text that is still there: counted once,
+    // the choices are kept in one pass, however long both lists are.
+    QHash<QString, int> taken;
+    for (const QString& text : answer)
+        ++taken[text];
+    QStringList kept;
+    for (int i = 0; i < m_choiceList->count(); ++i) {
+        const QString text = m_choiceList->text(i);
+        const auto it = taken.find(text);
+        if (it != taken.end() && *it > 0)
+            --*it;
+        else
+            kept << text;
+    }
+    m_choiceList->setTexts(kept);
+}
+
+QString ListQuestionControl::CompileAnswer()
+{
+    QString answer = QStringLiteral("<answer>");
+    for (int i = 0; i < m_answerList->count(); ++i) {
+        const QString text = m_answerList->text(i);
+        if (text.isEmpty() && !m_design.writeEmptyTexts)
+            continue;
+        answer += QStringLiteral("<answeritem><answeritemtext>") + XmlEscape(text) +
+                  QStringLiteral("</answeritemtext></answeritem>");
+    }
+    return answer + QStringLiteral("</answer>");
+}
+
+void ListQuestionControl::ApplyEnabled(bool pbEnabled)
+{
+    // The lists stay usable for reading (scrolling, clicking); only the moves are locked.
+    for (QPushButton* button : m_buttons)
+        button->setEnabled(pbEnabled);
+}
+
+void ListQuestionControl::MoveUp()
+{
+    exchangeWithNeighbour(-1);
+}
+
+void ListQuestionControl::MoveDown()
+{
+    exchangeWithNeighbour(1);
+}
+
+void ListQuestionControl::exchangeWithNeighbour(int step)
+{
+    KeyedListView& list = *m_answerList;
+    const int from = list.selectedPosition();
+    const int to = from < 0 ? -1 : from + step;
+    const bool bothThere = from >= 0 && to >= 0 && to < list.count();
+    // Texts change places, keys stay with their items; an empty text is never moved.
+    if (bothThere) {
+        const QString kept = list.text(from);
+        if (kept.isEmpty() || list.text(to).isEmpty())
+            return;
+        list.setText(from, list.text(to));
+        list.setText(to, kept);
+        list.selectPosition(to);
+    }
+    list.setDropHighlight(list.selectedPosition());
+    SetChanged(true);
+}
+
+void ListQuestionControl::MoveIn()
+{
+    if (m_choiceList)
+        transfer(*m_choiceList, *m_answerList, -1);
+    SetChanged(true);
+}
+
+void ListQuestionControl::MoveOut()
+{
+    if (m_choiceList)
+        transfer(*m_answerList, *m_choiceList, -1);
+    SetChanged(true);
+}
+
+void ListQuestionControl::transfer(KeyedListView& source, KeyedListView& target, int behind)
+{
+    const int from = source.selectedPosition();
+    if (from < 0)
+        return;
+    const QString text = source.text(from);
+    const QString key = kMovedKeyPrefix + text;
+    const bool added = (behind >= 0 && target.addItem(text, key, behind + 1)) ||
+                       target.addItem(text, key);
+    if (added)
+        source.removeItem(from);
+}
+
+KeyedListView* ListQuestionControl::listUnder(const QPoint& globalPoint) const
+{
+    for (KeyedListView* list : {m_answerList, m_choiceList}) {
+        if (list && list->viewport()->rect().contains(list->viewport()->mapFromGlobal(globalPoint)))
+            return list;
+    }
+    return nullptr;
+}
+
+void ListQuestionControl::dragOver(const QPoint& globalPoint)
+{
+    if (KeyedListView* list = listUnder(globalPoint))
+        list->setDropHighlight(list->positionAt(list->viewport()->mapFromGlobal(globalPoint)));
+}
+
+void ListQuestionControl::drop(const QPoint& globalPoint)
+{
+    KeyedListView* target = listUnder(globalPoint);
+    KeyedListView* source = m_dragSource;
+    if (!target || !source || target == source)
+        return;
+    dragOver(globalPoint);
+    SetChanged(true);
+    transfer(*source, *target, target->dropHighlight());
+    target->setDropHighlight(-1);
+}
+
+bool ListQuestionControl::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only lists with a partner take part in dragging.
+    if (!m_choiceList)
+        return QuestionControl::eventFilter(watched, event);
+    KeyedListView* list = watched == m_answerList->viewport()   ? m_answerList
+                          : watched == m_choiceList->viewport() ? m_choiceList
+                                                                : nullptr;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (list && Enabled().toBool())
+            m_dragSource = list;
+        break;
+    case QEvent::MouseMove:
+        if (m_dragSource) {
+            dragOver(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            // The dragged item keeps its selection while the pointer passes other items.
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_dragSource) {
+            drop(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            m_dragSource = nullptr;
+        }
+        break;
+    default:
+        break;
+    }
+    return QuestionControl::eventFilter(watched, event);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "QuestionControl.h"
+#include "Twips.h"
+
+#include <QPointer>
+#include <optional>
+
+class KeyedListView;
+class QPushButton;
+
+// The list code that the build-and-reorder, build-list and reorder-list controls share: the answer
+// list List1, optionally the choice list List2 with "<<" and ">>" and drag and drop between the
+// two, optionally "Up" and "Down" on the answer list, and the answer string of the answer list.
+class ListQuestionControl : public QuestionControl {
+public:
+    // Each control's face, in twips; a part left out is not built.
+    struct Design {
+        double width = 0;
+        double height = 0;
+        Twips::Rect answerList;
+        std::optional<Twips::Rect> choiceList;
+        std::optional<Twips::Rect> moveUp;
+        std::optional<Twips::Rect> moveDown;
+        std::optional<Twips::Rect> moveIn;
+        std::optional<Twips::Rect> moveOut;
+        // The children's names in tab order.
+        QStringList tabOrder;
+        // Whether an answer item with an empty text is written into the answer string.
+        bool writeEmptyTexts = false;
+        // Whether a click on the answer list marks its selected item with the drop highlight.
+        bool clickMarks = false;
+    };
+
+    QString CompileAnswer() override;
+
+protected:
+    ListQuestionControl(const Design& design, QWidget* parent);
+
+    // Fills the lists for a fresh answer: both headers (List2's only when there is a choice list),
+    // the column width from the texts, and the texts into the choice list, or into the answer list
+    // of a control without one. Clears the changed flag.
+    void FillLists(const QString& psChoiceHeader, const QString& psAnswerHeader,
+                   const QString& psItems);
+    // Shows psAnswer in the answer list and takes each of its texts once out of the choice list.
+    void ShowInAnswerList(const QString& psAnswer);
+
+    void ApplyEnabled(bool pbEnabled) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPushButton* makeButton(const QString& name, const QString& caption, const Twips::Rect& place,
+                            void (ListQuestionControl::*action)());
+    void MoveUp();
+    void MoveDown();
+    void MoveIn();
+    void MoveOut();
+    void exchangeWithNeighbour(int step);
+    // Moves the selected item of source behind item `behind` of target (at the end when -1). A
+    // move is whole or nothing: when the target refuses the item, it stays in the source.
+    void transfer(KeyedListView& source, KeyedListView& target, int behind);
+    KeyedListView* listUnder(const QPoint& globalPoint) const;
+    void dragOver(const QPoint& globalPoint);
+    void drop(const QPoint& globalPoint);
+
+    Design m_design;
+    KeyedListView* m_answerList = nullptr;
+    KeyedListView* m_choiceList = nullptr;
+    QList<QPushButton*> m_buttons;
+    QPointer<KeyedListView> m_dragSource;
+};

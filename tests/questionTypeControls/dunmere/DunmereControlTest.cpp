@@ -1,0 +1,331 @@
+#include "DunmereControl.h"
+#include "SampleQuestion.h"
+#include "TestDoubles.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+
+namespace {
+
+// Question 48 of the sample test: five storage items to hang under the three storage types.
+const QString kRightAnswer = QStringLiteral(
+    "<answer>"
+    "<answernode caption=\"iSCSI LUN\"  image=\"Green\"  parent=\"Storage types~Block storage\" ></answernode>"
+    "<answernode caption=\"Fibre Channel LUN\"  image=\"Green\"  parent=\"Storage types~Block storage\" ></answernode>"
+    "<answernode caption=\"NFS export\"  image=\"Green\"  parent=\"Storage types~File storage\" ></answernode>"
+    "<answernode caption=\"SMB share\"  image=\"Green\"  parent=\"Storage types~File storage\" ></answernode>"
+    "<answernode caption=\"Bucket\"  image=\"Green\"  parent=\"Storage types~Object storage\" ></answernode>"
+    "</answer>");
+
+// Drives the tree control as the candidate does.
+class TreeDriver {
+public:
+    explicit TreeDriver(DunmereControl& control) : m_control(control) {}
+
+    QTreeWidget& tree() { return *m_control.findChild<QTreeWidget*>("TreeView1"); }
+    QTreeWidget& list() { return *m_control.findChild<QTreeWidget*>("lstSelections"); }
+    QPushButton& button(const char* name) { return *m_control.findChild<QPushButton*>(name); }
+
+    // The node at the end of a path of captions joined by "~".
+    QTreeWidgetItem* node(const QString& path)
+    {
+        QTreeWidgetItem* found = nullptr;
+        for (const QString& caption : path.split(u'~')) {
+            QTreeWidgetItem* next = nullptr;
+            const int count = found ? found->childCount() : tree().topLevelItemCount();
+            for (int i = 0; i < count && !next; ++i) {
+                QTreeWidgetItem* child = found ? found->child(i) : tree().topLevelItem(i);
+                if (child->text(0) == caption)
+                    next = child;
+            }
+            if (!next)
+                return nullptr;
+            found = next;
+        }
+        return found;
+    }
+    QTreeWidgetItem* item(const QString& text)
+    {
+        const auto found = list().findItems(text, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    void clickNode(const QString& path)
+    {
+        QTreeWidgetItem* target = node(path);
+        ASSERT_NE(target, nullptr) << path.toStdString();
+        QTest::mouseClick(tree().viewport(), Qt::LeftButton, {},
+                          tree().visualItemRect(target).center());
+    }
+    void clickItem(const QString& text)
+    {
+        QTreeWidgetItem* target = item(text);
+        ASSERT_NE(target, nullptr) << text.toStdString();
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {},
+                          list().visualItemRect(target).center());
+    }
+    void press(const char* name) { QTest::mouseClick(&button(name), Qt::LeftButton); }
+    // Picks the item, then the node, then presses "<<".
+    void hang(const QString& text, const QString& path)
+    {
+        clickItem(text);
+        clickNode(path);
+        press("cmdAddToTreeArrow");
+    }
+    // Drags the item from the list onto the node.
+    void drag(const QString& text, const QString& path)
+    {
+        const QPoint start = list().visualItemRect(item(text)).center();
+        const QPoint end = list().viewport()->mapFromGlobal(
+            tree().viewport()->mapToGlobal(tree().visualItemRect(node(path)).center()));
+        QTest::mousePress(list().viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(list().viewport(), end);
+        QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, end);
+    }
+    // The tree as text: each node's caption, its children in brackets.
+    QString shape()
+    {
+        std::function<QString(QTreeWidgetItem*)> of = [&](QTreeWidgetItem* item) {
+            QString text = item->text(0);
+            if (item->childCount()) {
+                QStringList children;
+                for (int i = 0; i < item->childCount(); ++i)
+                    children << of(item->child(i));
+                text += "[" + children.join(",") + "]";
+            }
+            return text;
+        };
+        QStringList roots;
+        for (int i = 0; i < tree().topLevelItemCount(); ++i)
+            roots << of(tree().topLevelItem(i));
+        return roots.join(",");
+    }
+    QString buttons()
+    {
+        QString states;
+        for (const char* name : {"cmdAddToTreeArrow", "cmdRemoveFromTreeArrow", "cmdRemoveNode"})
+            states += button(name).isEnabled() ? u'1' : u'0';
+        return states;
+    }
+
+private:
+    DunmereControl& m_control;
+};
+
+const QString kBlock = QStringLiteral("Storage types~Block storage");
+const QString kFile = QStringLiteral("Storage types~File storage");
+const QString kObject = QStringLiteral("Storage types~Object storage");
+
+void hangAllRight(TreeDriver& d)
+{
+    d.hang("iSCSI LUN", kBlock);
+    d.hang("Fibre Channel LUN", kBlock);
+    d.hang("NFS export", kFile);
+    d.hang("SMB share", kFile);
+    d.hang("Bucket", kObject);
+}
+
+TEST(DunmereControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
+{
+    TempProgramFolder folder;
+    struct Case {
+        const char* name;
+        std::function<void(TreeDriver&)> arrange;
+        bool right;
+        QString answer; // empty: not compared
+    };
+    const Case cases[] = {
+        {"all hung with <<", hangAllRight, true, kRightAnswer},
+        {"all dragged onto their nodes",
+         [](TreeDriver& d) {
+             d.drag("iSCSI LUN", kBlock);
+             d.drag("Fibre Channel LUN", kBlock);
+             d.drag("NFS export", kFile);
+             d.drag("SMB share", kFile);
+             d.drag("Bucket", kObject);
+         },
+         true,
+         kRightAnswer},
+        {"one under the wrong type",
+         [](TreeDriver& d) {
+             hangAllRight(d);
+             d.clickNode(kObject + "~Bucket");
+             d.press("cmdRemoveFromTreeArrow");
+             d.hang("Bucket", kFile);
+         },
+         false,
+         {}},
+        {"a wrong one under an answer node, taken out with Remove Node",
+         [](TreeDriver& d) {
+             d.hang("Bucket", kBlock);
+             d.hang("SMB share", kBlock + "~Bucket");
+             d.clickNode(kBlock + "~Bucket");
+             d.press("cmdRemoveNode");
+             hangAllRight(d);
+         },
+         true,
+         kRightAnswer},
+        {"one missing",
+         [](TreeDriver& d) {
+             d.hang("iSCSI LUN", kBlock);
+             d.hang("Fibre Channel LUN", kBlock);
+         },
+         false,
+         {}},
+        {"nothing", [](TreeDriver&) {}, false, "<answer></answer>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleQuestion question(QStringLiteral("48"));
+        DunmereControl control;
+        control.SetEnabled(true);
+        control.Init(question.values());
+        TreeDriver d(control);
+        c.arrange(d);
+        const QString answer = control.CompileAnswer();
+        if (!c.answer.isEmpty()) {
+            EXPECT_EQ(answer, c.answer);
+        }
+        EXPECT_EQ(question.judgesRight(answer), c.right);
+
+        // The recorded answer shows the same tree again.
+        DunmereControl shown;
+        shown.ShowAnswer(question.values(), question.shownForm(answer));
+        TreeDriver s(shown);
+        EXPECT_EQ(s.shape(), d.shape());
+        EXPECT_EQ(shown.CompileAnswer(), answer);
+        EXPECT_EQ(shown.Changed(), "0");
+        EXPECT_FALSE(shown.Enabled().toBool());
+    }
+}
+
+TEST(DunmereControl, NodeDataBuildsWhatItCanName)
+{
+    DunmereControl control;
+    control.Init({"Items", "", "Tree",
+                  "Co,,Blue;Sales,co,Red;Orphan,Nowhere,Blue;Late,Later,Blue;Later,Co,Blue;"
+                  "Sales,Co,Blue;Odd,Co,Purple;Short,Co;Deep,CO~SALES,red"});
+    TreeDriver d(control);
+    EXPECT_EQ(d.shape(), "Co[Sales[Deep],Later]");
+    EXPECT_EQ(control.findChild<QTreeWidget*>("lstSelections")->topLevelItemCount(), 0);
+    EXPECT_TRUE(d.node("Co~Sales")->isExpanded());
+    EXPECT_EQ(d.buttons(), "000");
+    EXPECT_EQ(control.CompileAnswer(), "<answer></answer>");
+}
+
+TEST(DunmereControl, ButtonsFollowTheSelections)
+{
+    DunmereControl control;
+    control.SetEnabled(true);
+    control.Init({"Items", "A,B", "Tree", "Root,,Blue"});
+    TreeDriver d(control);
+    EXPECT_EQ(d.buttons(), "000");
+    d.clickItem("A");
+    EXPECT_EQ(d.buttons(), "000");
+    d.clickNode("Root");
+    EXPECT_EQ(d.buttons(), "100");
+    d.press("cmdAddToTreeArrow");
+    d.press("cmdAddToTreeArrow");
+    EXPECT_EQ(d.shape(), "Root[A]");
+    d.clickNode("Root~A");
+    EXPECT_EQ(d.buttons(), "011");
+    d.clickItem("B");
+    EXPECT_EQ(d.buttons(), "011");
+
+    // A fixed node stays, and the changed flag with it.
+    DunmereControl fixed;
+    fixed.SetEnabled(true);
+    fixed.Init({"Items", "A", "Tree", "Root,,Blue"});
+    TreeDriver f(fixed);
+    f.clickNode("Root");
+    f.press("cmdRemoveNode");
+    EXPECT_EQ(f.shape(), "Root");
+    EXPECT_EQ(fixed.Changed(), "0");
+}
+
+TEST(DunmereControl, EveryButtonWorksFromTheKeyboard)
+{
+    DunmereControl control;
+    control.SetEnabled(true);
+    control.Init({"Items", "A", "Tree", "Root,,Blue"});
+    control.show();
+    TreeDriver d(control);
+    d.clickItem("A");
+    d.clickNode("Root");
+    QTest::keyClick(&d.button("cmdAddToTreeArrow"), Qt::Key_Space);
+    EXPECT_EQ(d.shape(), "Root[A]");
+    QTest::keyClick(&d.button("cmdCollapse"), Qt::Key_Return);
+    EXPECT_FALSE(d.node("Root")->isExpanded());
+    QTest::keyClick(&d.button("cmdExpand"), Qt::Key_Space);
+    EXPECT_TRUE(d.node("Root")->isExpanded());
+    d.clickNode("Root~A");
+    QTest::keyClick(&d.button("cmdRemoveFromTreeArrow"), Qt::Key_Enter);
+    EXPECT_EQ(d.shape(), "Root");
+    d.clickNode("Root");
+    d.clickItem("A");
+    QTest::keyClick(&d.button("cmdAddToTreeArrow"), Qt::Key_Return);
+    d.clickNode("Root~A");
+    QTest::keyClick(&d.button("cmdRemoveNode"), Qt::Key_Space);
+    EXPECT_EQ(d.shape(), "Root");
+}
+
+TEST(DunmereControl, AnswersAreEscapedAndANodeWithoutParentIsJudged)
+{
+    TempProgramFolder folder;
+    DunmereControl control;
+    control.SetEnabled(true);
+    control.Init({"Items", "R&D \"lab\"", "Tree", "<Co>,,Blue"});
+    TreeDriver d(control);
+    d.hang("R&D \"lab\"", "<Co>");
+    EXPECT_EQ(control.CompileAnswer(),
+              "<answer><answernode caption=\"R&amp;D &quot;lab&quot;\"  image=\"Green\"  "
+              "parent=\"&lt;Co&gt;\" ></answernode></answer>");
+
+    // Answer data can hang an answer node nowhere; it is written with an empty parent.
+    SampleQuestion question(QStringLiteral("48"));
+    DunmereControl rootless;
+    rootless.ShowAnswer(question.values(), "Bucket,,Green");
+    const QString answer = rootless.CompileAnswer();
+    EXPECT_EQ(answer, "<answer><answernode caption=\"Bucket\"  image=\"Green\"  parent=\"\" "
+                      "></answernode></answer>");
+    EXPECT_FALSE(question.judgesRight(answer));
+}
+
+TEST(DunmereControl, ADisabledTreeExpandsButChangesNothing)
+{
+    DunmereControl control;
+    control.ShowAnswer({"Items", "A", "Tree", "Root,,Blue"}, "A,Root,Green");
+    control.SetEnabled(false);
+    TreeDriver d(control);
+    d.clickItem("A");
+    d.clickNode("Root");
+    EXPECT_EQ(d.buttons(), "000");
+    d.drag("A", "Root");
+    EXPECT_EQ(d.shape(), "Root[A]");
+    d.press("cmdCollapse");
+    EXPECT_FALSE(d.node("Root")->isExpanded());
+    EXPECT_EQ(control.Changed(), "0");
+}
+
+TEST(DunmereControl, EnormousInputIsShown)
+{
+    QStringList nodes{"Root,,Blue"};
+    QStringList items;
+    for (int i = 0; i < 3000; ++i) {
+        nodes << QStringLiteral("N%1,Root,Blue").arg(i);
+        items << QString::number(i);
+    }
+    const QString huge(1 << 20, u'x');
+    nodes << huge + ",Root,Red";
+    DunmereControl control;
+    control.ShowAnswer({"Items", items.join(',') + "," + huge, "Tree", nodes.join(';')},
+                       huge + ",Root~" + huge + ",Green;" + "x,Root,Green");
+    TreeDriver d(control);
+    EXPECT_EQ(d.node("Root")->childCount(), 3002);
+    control.resize(600, 400);
+    control.grab();
+    EXPECT_EQ(control.CompileAnswer().count(QStringLiteral("<answernode ")), 2);
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "JorvelControl.h"
+#include "ListControlDriver.h"
+#include "SampleQuestion.h"
+#include "TestDoubles.h"
+
+#include <functional>
+
+namespace {
+
+// Question 51 of the sample test: five steps to put in order.
+const QStringList kSteps = {
+    "Identify the failed drive from the fault LED and the event log",
+    "Remove the failed drive from its bay",
+    "Insert the replacement drive in the same bay",
+    "Wait for the rebuild onto the new drive to finish",
+    "Confirm that the RAID set reports healthy",
+};
+
+QString answerOf(const QStringList& texts)
+{
+    QString answer = QStringLiteral("<answer>");
+    for (const QString& text : texts)
+        answer += QStringLiteral("<answeritem><answeritemtext>") + text +
+                  QStringLiteral("</answeritemtext></answeritem>");
+    return answer + QStringLiteral("</answer>");
+}
+
+// Orders the list with Up: each step in turn is raised to its place.
+void order(ListControlDriver& d, const QStringList& wanted)
+{
+    KeyedListView& list = d.list("List1");
+    for (int place = 0; place < wanted.size(); ++place) {
+        d.pick("List1", wanted[place]);
+        while (list.selectedPosition() > place)
+            d.press("btnMoveUp");
+    }
+}
+
+TEST(JorvelControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
+{
+    TempProgramFolder folder;
+    struct Case {
+        const char* name;
+        QStringList order;
+        bool right;
+    };
+    const Case cases[] = {
+        {"in order", kSteps, true},
+        {"two swapped", {kSteps[1], kSteps[0], kSteps[2], kSteps[3], kSteps[4]}, false},
+        {"reversed", {kSteps[4], kSteps[3], kSteps[2], kSteps[1], kSteps[0]}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleQuestion question(QStringLiteral("51"));
+        JorvelControl control;
+        control.Init(question.values());
+        ListControlDriver d(control);
+        order(d, c.order);
+        EXPECT_EQ(ListControlDriver::texts(d.list("List1")), c.order);
+        const QString answer = control.CompileAnswer();
+        EXPECT_EQ(answer, answerOf(c.order));
+        EXPECT_EQ(question.judgesRight(answer), c.right);
+
+        JorvelControl shown;
+        shown.ShowAnswer(question.values(), question.shownForm(answer));
+        ListControlDriver s(shown);
+        EXPECT_EQ(ListControlDriver::texts(s.list("List1")), c.order);
+        EXPECT_EQ(shown.Changed(), "0");
+    }
+}
+
+TEST(JorvelControl, ShowAnswerShowsOnlyTheAnswersTexts)
+{
+    JorvelControl control;
+    control.ShowAnswer({"Steps", "A,B,C"}, "C,,A");
+    ListControlDriver d(control);
+    EXPECT_EQ(ListControlDriver::texts(d.list("List1")), QStringList({"C", "", "A"}));
+    EXPECT_EQ(d.list("List1").headerItem()->text(0), "Steps");
+    EXPECT_EQ(control.CompileAnswer(), answerOf({"C", "A"}));
+
+    JorvelControl empty;
+    empty.ShowAnswer({"Steps", "A,B,C"}, "");
+    EXPECT_EQ(empty.CompileAnswer(), "<answer></answer>");
+}
+
+TEST(JorvelControl, AClickMarksTheItemAlsoWhenDisabled)
+{
+    JorvelControl control;
+    control.ShowAnswer({"Steps", "A,B"}, "A,B");
+    control.SetEnabled(false);
+    ListControlDriver d(control);
+    EXPECT_FALSE(d.button("btnMoveUp").isEnabled());
+    EXPECT_FALSE(d.button("btnMoveDown").isEnabled());
+    d.pick("List1", "B");
+    EXPECT_EQ(d.list("List1").dropHighlight(), 1);
+    d.press("btnMoveUp");
+    EXPECT_EQ(ListControlDriver::texts(d.list("List1")), QStringList({"A", "B"}));
+}
+
+TEST(JorvelControl, UpAndDownWorkFromTheKeyboard)
+{
+    JorvelControl control;
+    control.Init({"Steps", "A,B,C"});
+    control.show();
+    ListControlDriver d(control);
+    d.pick("List1", "C");
+    QTest::keyClick(&d.button("btnMoveUp"), Qt::Key_Space);
+    QTest::keyClick(&d.button("btnMoveUp"), Qt::Key_Return);
+    EXPECT_EQ(ListControlDriver::texts(d.list("List1")), QStringList({"C", "A", "B"}));
+    QTest::keyClick(&d.button("btnMoveDown"), Qt::Key_Enter);
+    EXPECT_EQ(ListControlDriver::texts(d.list("List1")), QStringList({"A", "C", "B"}));
+    EXPECT_EQ(d.list("List1").dropHighlight(), 1);
+    EXPECT_EQ(control.Changed(), "1");
+}
+
+} // namespace

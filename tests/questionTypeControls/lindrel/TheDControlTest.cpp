@@ -1,0 +1,293 @@
+#include "ConnectorCanvas.h"
+#include "SampleQuestion.h"
+#include "TestDoubles.h"
+#include "TheDControl.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+// Drives the drag-and-connect control as the candidate does.
+class ConnectDriver {
+public:
+    explicit ConnectDriver(TheDControl& control) : m_control(control) {}
+
+    ConnectorCanvas& canvas() { return *m_control.findChild<ConnectorCanvas*>("Picture1"); }
+    QListWidget& relations() { return *m_control.findChild<QListWidget*>("List1"); }
+    QPushButton* object(const QString& caption)
+    {
+        for (auto* button : canvas().findChildren<QPushButton*>())
+            if (button->property("caption").toString() == caption)
+                return button;
+        ADD_FAILURE() << caption.toStdString();
+        return nullptr;
+    }
+    QLabel* label(int k) { return canvas().findChild<QLabel*>(QStringLiteral("Text5%1").arg(k)); }
+
+    void click(const QString& caption) { QTest::mouseClick(object(caption), Qt::LeftButton); }
+    void choose(const QString& relation)
+    {
+        const auto found = relations().findItems(relation, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << relation.toStdString();
+        QTest::mouseClick(relations().viewport(), Qt::LeftButton, {},
+                          relations().visualItemRect(found.first()).center());
+    }
+    // Clicks the two objects and chooses the relation.
+    void connect(const QString& from, const QString& relation, const QString& to)
+    {
+        click(from);
+        click(to);
+        choose(relation);
+    }
+    // Presses the mouse on a button or label and lets it go at a point of the canvas, in pixels.
+    void dragTo(QWidget* dragged, const QPoint& onCanvas)
+    {
+        const QPoint end = dragged->mapFromGlobal(canvas().mapToGlobal(onCanvas));
+        QTest::mousePress(dragged, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseMove(dragged, end);
+        QTest::mouseRelease(dragged, Qt::LeftButton, {}, end);
+    }
+    // Picks a context-menu entry on relation k.
+    void menu(int k, const char* entry)
+    {
+        QTest::mouseClick(label(k), Qt::RightButton);
+        m_control.findChild<QAction*>(entry)->trigger();
+    }
+
+private:
+    TheDControl& m_control;
+};
+
+// The answer without its positions, which depend on the font's widths.
+QString withoutPositions(QString answer)
+{
+    return answer.remove(QRegularExpression(QStringLiteral(" \\w*position=\"[^\"]*\"")));
+}
+
+QString relation(const QString& object1, const QString& relation, const QString& object2)
+{
+    return QStringLiteral("<objectrelation object1=\"%1\" source1=\"1\" target1=\"0\" "
+                          "relation=\"%2\" object2=\"%3\" source2=\"0\" target2=\"1\" "
+                          "></objectrelation>")
+        .arg(object1, relation, object2);
+}
+
+const QString kRight = relation("DB01", "Fibre Channel", "Block array") +
+                       relation("APP01", "iSCSI", "Block array") +
+                       relation("WEB01", "NFS", "NAS filer");
+
+TEST(TheDControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
+{
+    TempProgramFolder folder;
+    struct Case {
+        const char* name;
+        std::function<void(ConnectDriver&)> arrange;
+        QString relations;
+        bool right;
+    };
+    const Case cases[] = {
+        {"the three connections",
+         [](ConnectDriver& d) {
+             d.connect("DB01", "Fibre Channel", "Block array");
+             d.connect("APP01", "iSCSI", "Block array");
+             d.connect("WEB01", "NFS", "NAS filer");
+         },
+         kRight, true},
+        {"one drawn backwards",
+         [](ConnectDriver& d) {
+             d.connect("DB01", "Fibre Channel", "Block array");
+             d.connect("Block array", "iSCSI", "APP01");
+             d.connect("WEB01", "NFS", "NAS filer");
+         },
+         relation("DB01", "Fibre Channel", "Block array") +
+             relation("Block array", "iSCSI", "APP01") + relation("WEB01", "NFS", "NAS filer"),
+         false},
+        {"one drawn backwards and reversed, one too many deleted",
+         [](ConnectDriver& d) {
+             d.connect("DB01", "Fibre Channel", "Block array");
+             d.connect("Block array", "iSCSI", "APP01");
+             d.connect("WEB01", "SMB", "NAS filer");
+             d.choose("NFS");
+             d.menu(2, "reverse");
+             d.menu(3, "Delete");
+             d.menu(4, "reverse");
+         },
+         kRight, true},
+        {"a second type without new clicks runs the other way",
+         [](ConnectDriver& d) {
+             d.connect("WEB01", "NFS", "NAS filer");
+             d.choose("SMB");
+         },
+         relation("WEB01", "NFS", "NAS filer") + relation("NAS filer", "SMB", "WEB01"), false},
+        {"objects dragged about",
+         [](ConnectDriver& d) {
+             d.connect("DB01", "Fibre Channel", "Block array");
+             d.dragTo(d.object("NAS filer"), QPoint(400, 250));
+             d.connect("APP01", "iSCSI", "Block array");
+             d.connect("WEB01", "NFS", "NAS filer");
+             d.dragTo(d.object("Block array"), QPoint(60, 250));
+             d.dragTo(d.label(1), QPoint(200, 200));
+         },
+         kRight, true},
+        {"nothing", [](ConnectDriver&) {}, QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleQuestion question(QStringLiteral("47"));
+        TheDControl control;
+        control.resize(638, 333);
+        control.Init(question.values());
+        ConnectDriver d(control);
+        c.arrange(d);
+        const QString answer = control.CompileAnswer();
+        EXPECT_EQ(withoutPositions(answer), "<answer>" + c.relations + "</answer>");
+        EXPECT_EQ(question.judgesRight(answer), c.right);
+        EXPECT_EQ(control.Changed(), c.relations.isEmpty() ? "0" : "1");
+
+        // The recorded answer puts every object and label back in its place.
+        TheDControl shown;
+        shown.ShowAnswer(question.values(), question.shownForm(answer));
+        EXPECT_EQ(shown.CompileAnswer(), answer);
+        EXPECT_EQ(shown.Changed(), "0");
+        ConnectDriver s(shown);
+        for (const char* object : {"DB01", "Block array", "NAS filer"}) {
+            EXPECT_EQ(s.object(object)->geometry(), d.object(object)->geometry()) << object;
+        }
+    }
+}
+
+TEST(TheDControl, AShownAnswerCompilesWithItsPositions)
+{
+    TheDControl control;
+    control.ShowAnswer({"A,B,C", "Links", "to"}, "B,1,0,to,A,0,1,3000x0,0x0,1500x-20.5;"
+                                                 "C,1,0,to,Nobody,0,1,0x0,0x0,0x0;"
+                                                 "A,1,0,to,C");
+    EXPECT_EQ(control.CompileAnswer(),
+              "<answer><objectrelation object1=\"B\" object1position=\"3000x0\" source1=\"1\" "
+              "target1=\"0\" relation=\"to\" relationposition=\"1500x-20.5\" object2=\"A\" "
+              "object2position=\"0x0\" source2=\"0\" target2=\"1\" ></objectrelation></answer>");
+    ConnectDriver d(control);
+    EXPECT_EQ(d.label(1)->text(), "<< to <<");
+    const QList<QLineF> lines = d.canvas().connectors();
+    ASSERT_EQ(lines.size(), 2);
+    // Line 1 runs from the label's right edge to B, line 3 from its left edge to A.
+    EXPECT_GT(lines[0].x1(), lines[1].x1());
+    EXPECT_DOUBLE_EQ(lines[1].y2(), 187.5);
+    EXPECT_NEAR(lines[1].x2(), d.object("A")->width() * 7.5, 7.5);
+}
+
+TEST(TheDControl, SelectionKeepsTheLastTwoObjectsClicked)
+{
+    TheDControl control;
+    control.Init({"A,B,C", "Links", "to"});
+    ConnectDriver d(control);
+    d.click("A");
+    d.choose("to");
+    EXPECT_EQ(control.CompileAnswer(), "<answer></answer>");
+    EXPECT_EQ(control.Changed(), "1");
+    d.click("B");
+    d.click("C");
+    d.click("C");
+    d.choose("to");
+    EXPECT_EQ(withoutPositions(control.CompileAnswer()), "<answer>" + relation("B", "to", "C") + "</answer>");
+    // Clicking C again and choosing once more connects C with itself.
+    d.click("C");
+    d.choose("to");
+    EXPECT_TRUE(withoutPositions(control.CompileAnswer()).endsWith(relation("C", "to", "C") + "</answer>"));
+}
+
+TEST(TheDControl, ObjectsFlowInRowsThatLeaveRoomForLabels)
+{
+    TheDControl control;
+    control.Init({QStringList(12, QStringLiteral("Storage array")).join(','), "H", "R"});
+    QList<QPushButton*> buttons = control.findChildren<QPushButton*>();
+    std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) {
+        return a->objectName().mid(8).toInt() < b->objectName().mid(8).toInt();
+    });
+    ASSERT_EQ(buttons.size(), 12);
+    EXPECT_EQ(buttons[0]->pos(), QPoint(0, 0));
+    int rows = 1;
+    for (int i = 1; i < buttons.size(); ++i) {
+        if (buttons[i]->x() == 0) {
+            ++rows;
+            EXPECT_NEAR(buttons[i]->y() - buttons[i - 1]->y(), 770 / 15.0, 1);
+        } else {
+            EXPECT_NEAR(buttons[i]->x() - buttons[i - 1]->geometry().right(), 100 / 15.0 + 1, 1.5);
+        }
+    }
+    EXPECT_GT(rows, 1);
+}
+
+TEST(TheDControl, KeyboardChoosesARelationAndEscapeStopsClickSelection)
+{
+    TheDControl control;
+    control.Init({"A,B", "Links", "to,from"});
+    control.show();
+    ConnectDriver d(control);
+    QTest::keyClick(d.object("A"), Qt::Key_Space);
+    QTest::keyClick(d.object("B"), Qt::Key_Space);
+    d.relations().setCurrentRow(1);
+    QTest::keyClick(&d.relations(), Qt::Key_Return);
+    EXPECT_EQ(withoutPositions(control.CompileAnswer()), "<answer>" + relation("A", "from", "B") + "</answer>");
+
+    QTest::keyClick(&d.relations(), Qt::Key_Escape);
+    EXPECT_EQ(d.relations().currentItem(), nullptr);
+    d.click("A");
+    d.click("B");
+    d.choose("to");
+    // Both clicks were taken as drags: the pair stays as it was and alternates direction.
+    EXPECT_TRUE(withoutPositions(control.CompileAnswer()).endsWith(relation("B", "to", "A") + "</answer>"));
+}
+
+TEST(TheDControl, ADisabledCanvasTakesNoClicksOrDrags)
+{
+    TheDControl control;
+    control.ShowAnswer({"A,B", "Links", "to"}, "A,1,0,to,B,0,1,0x0,3000x0,1500x0");
+    control.SetEnabled(false);
+    ConnectDriver d(control);
+    const QString before = control.CompileAnswer();
+    d.connect("A", "to", "B");
+    d.dragTo(d.object("A"), QPoint(300, 200));
+    EXPECT_EQ(control.CompileAnswer(), before);
+    EXPECT_EQ(control.Changed(), "0");
+}
+
+TEST(TheDControl, MarkupCharactersAreEscapedAndACommaSplitsAnObject)
+{
+    TheDControl control;
+    control.Init({"R&D \"lab\",<x>,y", "Links", "a>b"});
+    ConnectDriver d(control);
+    EXPECT_EQ(d.object("R&D \"lab\"")->text(), "R&&D \"lab\"");
+    d.connect("R&D \"lab\"", "a>b", "<x>");
+    EXPECT_EQ(withoutPositions(control.CompileAnswer()),
+              "<answer>" + relation("R&amp;D &quot;lab&quot;", "a&gt;b", "&lt;x&gt;") + "</answer>");
+    EXPECT_EQ(control.findChildren<QPushButton*>().size(), 3);
+}
+
+TEST(TheDControl, EnormousAndBrokenInputIsShown)
+{
+    TheDControl empty;
+    empty.ShowAnswer({}, ";;,,,");
+    EXPECT_EQ(empty.CompileAnswer(), "<answer></answer>");
+
+    QStringList objects;
+    QStringList relations;
+    for (int i = 0; i < 2000; ++i) {
+        objects << QString::number(i);
+        relations << QStringLiteral("%1,1,0,r,%2,0,1,1x1,2x2,3x3").arg(i).arg(1999 - i);
+    }
+    const QString huge(1 << 20, u'x');
+    TheDControl big;
+    big.ShowAnswer({objects.join(',') + "," + huge, huge, "r," + huge},
+                   relations.join(';') + ";1,1,0,r,2,0,1,1x1,2x2,bad;3,1,0,r,4,0,1,1x1,2x2,3x3");
+    big.grab();
+    EXPECT_EQ(big.CompileAnswer().count(QStringLiteral("<objectrelation ")), 2000);
+}
+
+} // namespace
