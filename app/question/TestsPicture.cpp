@@ -43,4 +43,14 @@ QString PathOf(const QString& psProgramFolder, const QString& psGraphicsLocation
     return real;
 }
 
+QString FolderOf(const QString& psProgramFolder, const QString& psGraphicsLocation)
+{
+    const QString location = QString(psGraphicsLocation).replace(u'\\', u'/').trimmed();
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    if (drive.match(location).hasMatch() || climbs(location))
+        return {};
+    const QString testsFolder = QDir::cleanPath(psProgramFolder + QStringLiteral("/Tests"));
+    return QDir::cleanPath(testsFolder + u'/' + location);
+}
+
 } // namespace app::TestsPicture

@@ -11,4 +11,8 @@ namespace app::TestsPicture {
 QString PathOf(const QString& psProgramFolder, const QString& psGraphicsLocation,
                const QString& psFileName);
 
+// The test's picture folder below the Tests folder of psProgramFolder, without a trailing "/":
+// the folder that the picture controls read from. "" when the location is rooted or climbs.
+QString FolderOf(const QString& psProgramFolder, const QString& psGraphicsLocation);
+
 } // namespace app::TestsPicture

@@ -5,6 +5,7 @@
 #include "ClickLabel.h"
 #include "CountDownText.h"
 #include "PictureAnswer.h"
+#include "QuestionControlKinds.h"
 #include "ReferenceRows.h"
 #include "TestsPicture.h"
 
@@ -26,6 +27,7 @@
 #include "MessageBox.h"
 #include "OrrinControl.h"
 #include "ProgramFolder.h"
+#include "QuestionControl.h"
 #include "VbConvert.h"
 
 #include <QAction>
@@ -109,7 +111,15 @@ double storedSize(const QWidget& widget, const QVariant& pixels)
 
 } // namespace
 
-frmQuestion::frmQuestion(Program& program) : m_program(program) {}
+frmQuestion::frmQuestion(Program& program) : m_program(program)
+{
+    m_controls.GotFocus = [this](const QString& array, int index) {
+        QuestionCtrl_GotFocus(array, index);
+    };
+    m_controls.LostFocus = [this](const QString& array, int index) {
+        QuestionCtrl_LostFocus(array, index);
+    };
+}
 
 frmQuestion::~frmQuestion() = default;
 
@@ -431,6 +441,7 @@ void frmQuestion::Form_Resize()
 
 void frmQuestion::Form_Unload()
 {
+    m_controls.Forget();
     m_places.clear();
     m_question = nullptr;
     m_explanation = nullptr;
@@ -752,7 +763,10 @@ void frmQuestion::DisplayAnswers()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("DisplayAnswers"), [&] {
         ClearAnswers();
+        // No control of an earlier question stays loaded, whatever the kind of this one.
+        UnloadAllNewQuestControls();
         const auto question = ShownQuestion();
+        const QuestionControlKind* hosted = QuestionControlKindOf(m_shownQuestionType);
         TableArray rows;
         switch (m_shownQuestionType) {
         case enuQuesSingle:
@@ -778,10 +792,14 @@ void frmQuestion::DisplayAnswers()
         case enuQuesBuildAndReorder:
         case enuQuesConsole:
         case enuQuesGarrow:
-        case enuQuesMultipleMarlix:
-            question->GetXMLAnswerText(true, kProgramCallerMarker);
-            DisplayUnavailableKind();
+        case enuQuesMultipleMarlix: {
+            const QVariantList texts = question->GetXMLAnswerText(true, kProgramCallerMarker);
+            if (hosted)
+                DisplayAnswerQuesChoiceXml(texts);
+            else
+                DisplayUnavailableKind();
             break;
+        }
         default:
             DisplayUnavailableKind();
             break;
@@ -820,6 +838,198 @@ void frmQuestion::DisplayUnavailableKind()
     Place(unavailable, {kAnswerLeft, top, 8595, 255});
     unavailable.setVisible(true);
     LengthenTopFrameSize(int32_t(Bottom(&unavailable)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hosted question controls.
+
+QString frmQuestion::PictureFolder() const
+{
+    QString location = Module1::ReplaceCharacter(Test().GraphicsLocation(), QStringLiteral("\\"),
+                                                 QStringLiteral("/"));
+    Module1::AddLeadingBackslash(location);
+    return TestsPicture::FolderOf(Service<ProgramFolder>::get().path(), location);
+}
+
+void frmQuestion::InitNewQuestControl()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("InitNewQuestControl"), [&] {
+        const QuestionControlKind* kind = QuestionControlKindOf(ShownQuestion()->QuestionType());
+        if (!kind)
+            return;
+        m_controls.Load(*kind, Top(), 1);
+        if (!Test().TestOver() && !m_answersShown)
+            return;
+        m_controls.Load(*kind, Top(), 2);
+    });
+}
+
+void frmQuestion::UnloadAllNewQuestControls()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("UnloadAllNewQuestControls"), [&] {
+        for (const QString& array : QuestionControlArrayNames()) {
+            if (m_controls.Count(array) == 1)
+                continue;
+            for (int index = 1; index < m_controls.Count(array); ++index)
+                m_places.remove(m_controls.Element(array, index));
+            m_controls.UnloadTheControl(array);
+        }
+    });
+}
+
+void frmQuestion::DisplayCorrectAnswerHeader(double plLeft, double plTop)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("DisplayCorrectAnswerHeader"), [&] {
+        QLabel& header = *Label(QStringLiteral("lblCorrectAnswerHeader"));
+        header.setAutoFillBackground(true);
+        QPalette yellow = header.palette();
+        yellow.setColor(QPalette::Window, QColor(255, 255, 0));
+        header.setPalette(yellow);
+        header.adjustSize();
+        Place(header, {plLeft, plTop, Twips::fromPixels(header, header.width()), 255});
+        header.setVisible(true);
+    });
+}
+
+QuestionControl* frmQuestion::CandidateControl() const
+{
+    const QuestionControlKind* kind = QuestionControlKindOf(m_shownQuestionType);
+    return kind ? m_controls.Element(QString::fromLatin1(kind->arrayName), 1) : nullptr;
+}
+
+void frmQuestion::DisplayAnswerQuesChoiceXml(const QVariantList& pvAnswerArray)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("DisplayAnswerQuesChoiceXml"), [&] {
+        Control<QLineEdit>(QStringLiteral("txtAnswer"))->setVisible(false);
+        ClearAnswers();
+        UnloadAllNewQuestControls();
+        InitNewQuestControl();
+
+        const auto question = ShownQuestion();
+        const QuestionControlKind* kind = QuestionControlKindOf(question->QuestionType());
+        if (!kind || kind->ownAnswerArea)
+            return;
+        const QString array = QString::fromLatin1(kind->arrayName);
+        QuestionControl& candidate = *m_controls.Element(array, 1);
+
+        const QLabel& graphic = *Label(QStringLiteral("imgQuestionGraphic"));
+        double top = PlaceOf(Control<QFrame>(QStringLiteral("Line1"))).top + 120;
+        if (kind->top == QuestionControlKind::Top::BelowPicture && graphic.isVisible())
+            top += PlaceOf(&graphic).height + 150;
+        const double height =
+            kind->sizedByPicture ? storedSize(candidate, question->GraphicHeight()) + 300
+                                 : kind->height;
+        const double width = kind->sizedByPicture
+                                 ? storedSize(candidate, question->GraphicWidth()) + 300
+                                 : kind->width;
+        Place(candidate, {kind->left, top, width, height});
+        m_answerControlWidth = std::round(width);
+
+        const bool answered = question->IsAnswered();
+        QuestionControlValues values{pvAnswerArray, kind->valueCount, PictureFolder(),
+                                     question->GraphicFileName()};
+        // A picture kind whose picture is named only in its XML reads it from there.
+        if (values.pictureFile.isEmpty())
+            values.pictureFile = values.Part(1);
+        const QStringList initValues = kind->values ? kind->values(values) : values.Parts();
+        if (answered) {
+            candidate.ShowAnswer(initValues, values.CandidateAnswer());
+            RecordXmlAnswer();
+        } else {
+            candidate.Init(initValues);
+        }
+        // A control may size itself while it is filled: its place is read back from now on.
+        m_places.remove(&candidate);
+
+        CTest& test = Test();
+        candidate.SetEnabled((test.AllowAnswerChanges() || !answered) && !test.TestOver());
+        candidate.setVisible(true);
+
+        const Twips::Rect filled = PlaceOf(&candidate);
+        if (test.TestOver() || m_answersShown) {
+            DisplayCorrectAnswerHeader(120, std::round(filled.top + filled.height + 300));
+            const Twips::Rect header = PlaceOf(Label(QStringLiteral("lblCorrectAnswerHeader")));
+            QuestionControl& correct = *m_controls.Element(array, 2);
+            Place(correct, {filled.left, header.top + header.height + 300, filled.width,
+                            filled.height});
+            if (kind->showCorrect)
+                kind->showCorrect(correct, values);
+            else
+                correct.ShowAnswer(initValues, values.CorrectAnswer());
+            m_places.remove(&correct);
+            correct.SetEnabled(false);
+            correct.setVisible(true);
+        }
+        LengthenTopFrameSize(int32_t(std::round(filled.top + filled.height)));
+        // The hot-spot control is also focused when it reports a change of its own.
+        const bool changed = array == QStringLiteral("MarlixCtrl") &&
+                             candidate.Changed() == QStringLiteral("1");
+        if ((answered || changed) && candidate.isVisible() && candidate.Enabled().toBool())
+            candidate.setFocus();
+    });
+}
+
+void frmQuestion::RecordControlAnswer()
+{
+    if (ShownQuestion()->QuestionType() != enuQuesMarlix) {
+        RecordXmlAnswer();
+        return;
+    }
+    QuestionControl* candidate = CandidateControl();
+    if (!candidate)
+        return;
+    // The answer is compiled before the array changes: a control that fails leaves it as it was.
+    const QString answer = candidate->CompileAnswer();
+    m_userAnswerArray = QVariant();
+    AnswerArray::RecordAnswer(m_userAnswerArray, QStringLiteral("Add"), answer);
+}
+
+void frmQuestion::RecordXmlAnswer()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("RecordXmlAnswer"), [&] {
+        const int32_t type = ShownQuestion()->QuestionType();
+        const QuestionControlKind* kind = QuestionControlKindOf(type);
+        if (!kind || kind->ownAnswerArea)
+            return;
+        QuestionControl* candidate = m_controls.Element(QString::fromLatin1(kind->arrayName), 1);
+        if (!candidate)
+            return;
+        const QString answer = candidate->CompileAnswer();
+        QVariantList elements =
+            m_userAnswerArray.isValid() ? m_userAnswerArray.toList() : QVariantList{{}, QString()};
+        if (elements.size() < 2)
+            elements.resize(2);
+        elements[1] = answer;
+        m_userAnswerArray = elements;
+    });
+}
+
+void frmQuestion::CommitControlAnswer()
+{
+    const QuestionControlKind* kind = QuestionControlKindOf(m_focusedControlType);
+    if (!kind)
+        return;
+    try {
+        RecordControlAnswer();
+    } catch (...) {
+        m_err.RaiseApplicationErr(
+            kClass, QStringLiteral("CommitControlAnswer"), errUnanticipated,
+            QStringLiteral("Your answer to this question could not be recorded. Please try "
+                           "again."));
+    }
+}
+
+void frmQuestion::QuestionCtrl_GotFocus(const QString&, int piIndex)
+{
+    if (piIndex == 1)
+        m_focusedControlType = m_shownQuestionType;
+}
+
+void frmQuestion::QuestionCtrl_LostFocus(const QString& psArrayName, int piIndex)
+{
+    if (piIndex != 1)
+        return;
+    RunHandler(psArrayName + QStringLiteral("_LostFocus"), [this] { RecordControlAnswer(); });
 }
 
 QPixmap frmQuestion::AnswerPicture(const QString& psGraphicName) const
@@ -985,6 +1195,14 @@ double frmQuestion::AnswerAreaBottom() const
 {
     if (m_shownQuestionType == enuQuesBlank)
         return Bottom(Label(QStringLiteral("lblFIB")));
+    if (const QuestionControlKind* kind = QuestionControlKindOf(m_shownQuestionType)) {
+        const QString array = QString::fromLatin1(kind->arrayName);
+        // The explanation goes below the correct-answer copy when it is shown.
+        for (int index : {2, 1})
+            if (const QuestionControl* element = m_controls.Element(array, index);
+                element && element->isVisible())
+                return Bottom(element);
+    }
     if (m_shownQuestionType != enuQuesSingle && m_shownQuestionType != enuQuesMultiple)
         return Bottom(Label(QStringLiteral("lblUnavailableKind")));
     if (m_imgAnswer.size() > 1)
@@ -1221,6 +1439,9 @@ void frmQuestion::EnableButtons()
 bool frmQuestion::ProcessQuestion()
 {
     return passApplicationErrors(m_err, kClass, QStringLiteral("ProcessQuestion"), [&] {
+        if (!AdaptiveRunning())
+            CommitControlAnswer();
+        m_focusedControlType = 0;
         const auto* mark = Button(QStringLiteral("chkMark"));
         // While the question list holds the window unloaded, the mark is the one last recorded.
         const bool marked = mark ? mark->isChecked() : ShownQuestion()->IsMarked();
@@ -1243,6 +1464,8 @@ bool frmQuestion::ProcessQuestion()
 void frmQuestion::AdvanceQuestion(const QString& pvDirection)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("AdvanceQuestion"), [&] {
+        if (AdaptiveRunning())
+            CommitControlAnswer();
         if (AdaptiveRunning() && !m_userAnswerArray.isValid()) {
             Service<MessageBox>::get().Show(
                 QStringLiteral(

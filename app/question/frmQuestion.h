@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuestionControlArrays.h"
+
 #include "shell/CError.h"
 #include "shell/Form.h"
 
@@ -22,6 +24,7 @@ class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
+class QuestionControl;
 
 namespace app {
 
@@ -56,6 +59,9 @@ public:
     bool ProcessQuestion();
     // Builds the single- or multiple-choice rows from the engine's answer text array.
     void DisplayAnswerQuesChoice(const TableArray& pvAnswerArray);
+    // Builds the answer area of an interactive kind that a control answers, from the engine's
+    // answer-text array of the shown question (element 0 unused).
+    void DisplayAnswerQuesChoiceXml(const QVariantList& pvAnswerArray);
     // One second of the count-down: the label and bar, and at zero the scoring of the test.
     void UpdateTimer();
     QString CaseStudyID() const { return m_caseStudyID; }
@@ -65,6 +71,10 @@ public:
     bool AnswersShown() const { return m_answersShown; }
     // Empty, or the pending answer with element 0 unused.
     const QVariant& UserAnswerArray() const { return m_userAnswerArray; }
+    // The kind of the control whose candidate's copy last had the focus; 0 when none had it
+    // since the last hand-over to the engine.
+    int32_t FocusedControlType() const { return m_focusedControlType; }
+    double AnswerControlWidth() const { return m_answerControlWidth; }
 
 protected:
     std::unique_ptr<QWidget> CreateWidgets() override;
@@ -118,6 +128,24 @@ private:
     void SetMenuEntry(const QString& psName, bool pbEnabled, bool pbVisible) const;
     bool MenuEntryEnabled(const QString& psName, bool pbDefault) const;
 
+    // The hosted question controls.
+    void InitNewQuestControl();
+    void UnloadAllNewQuestControls();
+    void DisplayCorrectAnswerHeader(double plLeft, double plTop);
+    // The test's picture folder inside the Tests folder, which the picture controls read from.
+    QString PictureFolder() const;
+    // Element 1 of the shown kind's array: the candidate's copy.
+    QuestionControl* CandidateControl() const;
+    // Stores the candidate's copy's answer in the answer array, by the rules of the shown kind.
+    void RecordControlAnswer();
+    void RecordXmlAnswer();
+    // Records once more the answer of the control that last had the focus, before the answer
+    // goes to the engine. A control that cannot give its answer keeps the candidate on the
+    // question: nothing stale is handed over.
+    void CommitControlAnswer();
+    void QuestionCtrl_GotFocus(const QString& psArrayName, int piIndex);
+    void QuestionCtrl_LostFocus(const QString& psArrayName, int piIndex);
+
     // Choice rows.
     QPixmap AnswerPicture(const QString& psGraphicName) const;
     void MarkCorrectPicture(QWidget& poPicture);
@@ -146,6 +174,9 @@ private:
     int16_t m_adaptiveQuestionNumber = 0;
     // The references of the shown question, as the engine gave them last.
     TableArray m_references;
+    int32_t m_focusedControlType = 0;
+    double m_answerControlWidth = 0;
+    QuestionControlArrays m_controls;
     // Set while the count-down scores the test, so that a tick inside it does nothing.
     bool m_expiring = false;
 

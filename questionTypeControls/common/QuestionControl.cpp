@@ -1,6 +1,11 @@
 #include "QuestionControl.h"
 
-QuestionControl::QuestionControl(QWidget* parent) : QWidget(parent) {}
+QuestionControl::QuestionControl(QWidget* parent) : QWidget(parent)
+{
+    // A press on any child that takes no focus itself gives it to the control, so that the host
+    // sees the candidate work in it.
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 QuestionControl::~QuestionControl() = default;
 
@@ -18,6 +23,16 @@ void QuestionControl::SetEnabled(const QVariant& pvEnabled)
 {
     m_enabled = pvEnabled.toBool();
     ApplyEnabled(m_enabled);
+}
+
+bool QuestionControl::FlagValue(const QString& psValue)
+{
+    const QString value = psValue.trimmed();
+    if (value.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool number = false;
+    const double n = value.toDouble(&number);
+    return number && n != 0;
 }
 
 void QuestionControl::SetChanged(bool pbChanged)

@@ -12,7 +12,8 @@
 //
 // The host fills a control exactly once, with Init for a fresh answer or ShowAnswer for a given one
 // (the candidate's recorded answer, or the correct answer in the disabled copy), and then reads
-// CompileAnswer and Changed as often as it likes.
+// CompileAnswer and Changed as often as it likes. The host learns that the candidate worked in a
+// control from the keyboard focus: a click anywhere inside a control gives the control the focus.
 class QuestionControl : public QWidget {
     Q_OBJECT
 public:
@@ -34,8 +35,17 @@ public:
     QVariant Enabled() const;
     void SetEnabled(const QVariant& pvEnabled);
 
+    // A flag among the texts a host passes: "True" in any letter case, or a non-zero number.
+    static bool FlagValue(const QString& psValue);
+
 protected:
     void SetChanged(bool pbChanged);
+    bool IsChanged() const { return m_changed; }
+    // The value Enabled reports, for the handlers of the candidate's input.
+    bool InputEnabled() const { return m_enabled; }
+    // Stores the value Enabled reports without switching the children (some show members keep a
+    // flag that only the host's later Enabled call applies).
+    void StoreEnabled(bool pbEnabled) { m_enabled = pbEnabled; }
     // A control that enables or disables its children in its own way overrides this; the default
     // enables or disables the whole widget.
     virtual void ApplyEnabled(bool pbEnabled);

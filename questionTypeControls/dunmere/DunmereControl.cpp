@@ -3,7 +3,7 @@
 #include "Controls.h"
 #include "ShownText.h"
 #include "TextList.h"
-#include "XmlText.h"
+#include "AnswerXml.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -237,10 +237,13 @@ QString DunmereControl::CompileAnswer()
             continue;
         // A node without a parent (only node data can make one) is written with an empty parent,
         // which the engine judges like any other answer.
-        answer += QStringLiteral("<answernode caption=\"") + XmlText::escape(textOf(item)) +
-                  QStringLiteral("\"  image=\"") + XmlText::escape(pictureOf(item)) +
-                  QStringLiteral("\"  parent=\"") + XmlText::escape(keyOf(item->parent())) +
-                  QStringLiteral("\" ></answernode>");
+        answer.append(QStringLiteral("<answernode caption=\""))
+            .append(XmlEscape(textOf(item)))
+            .append(QStringLiteral("\"  image=\""))
+            .append(XmlEscape(pictureOf(item)))
+            .append(QStringLiteral("\"  parent=\""))
+            .append(XmlEscape(keyOf(item->parent())))
+            .append(QStringLiteral("\" ></answernode>"));
     }
     return answer + QStringLiteral("</answer>");
 }

@@ -1,10 +1,10 @@
-#include "XmlText.h"
+#include "AnswerXml.h"
 
-QString XmlText::escape(const QString& text)
+QString XmlEscape(const QString& psText)
 {
     QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
+    escaped.reserve(psText.size());
+    for (const QChar c : psText) {
         switch (c.unicode()) {
         case u'&':
             escaped += QStringLiteral("&amp;");
@@ -17,6 +17,9 @@ QString XmlText::escape(const QString& text)
             break;
         case u'"':
             escaped += QStringLiteral("&quot;");
+            break;
+        case u'\'':
+            escaped += QStringLiteral("&apos;");
             break;
         default:
             escaped += c;
