@@ -4,7 +4,9 @@
 
 #include "BuildControl.h"
 #include "DunmereControl.h"
+#include "FenwyckControl.h"
 #include "JorvelControl.h"
+#include "MarlixControl.h"
 #include "QuestionControl.h"
 #include "TheDControl.h"
 #include "ThisControl.h"
@@ -37,6 +39,34 @@ template <class Control> QuestionControl* make(QWidget* parent)
     return new Control(parent);
 }
 
+// The hot spots read their picture from the folder P, which is also where a missing one would be
+// fetched from; the frames of the correct answer stand 6 and 5 pixels inside the areas.
+QStringList hotSpotValues(const QuestionControlValues& v)
+{
+    return {v.pictureFolder, v.pictureFile, v.pictureFolder, QStringLiteral("False"),
+            QStringLiteral("6"), QStringLiteral("5")};
+}
+
+QStringList multipleHotSpotValues(const QuestionControlValues& v)
+{
+    return {v.pictureFolder, v.pictureFile, v.pictureFolder, QStringLiteral("True"),
+            QStringLiteral("6"), QStringLiteral("5")};
+}
+
+void showCorrectAreas(QuestionControl& control, const QuestionControlValues& v)
+{
+    static_cast<MarlixControl&>(control).ShowAnswerForMultiMarlix(
+        v.pictureFolder, v.pictureFile, v.CorrectAnswer(), v.pictureFolder, 6, 5);
+}
+
+// The candidate first sees empty spots at the correct placements; ShowAnswer puts the pictures
+// of a given placement list on them.
+QStringList selectAndPlaceValues(const QuestionControlValues& v)
+{
+    return {v.pictureFolder, v.Part(1), v.Part(2), v.CorrectAnswer(), QStringLiteral("False"),
+            v.pictureFolder};
+}
+
 } // namespace
 
 const std::vector<QuestionControlKind>& QuestionControlKinds()
@@ -44,14 +74,73 @@ const std::vector<QuestionControlKind>& QuestionControlKinds()
     // One row per hosted kind, in the order the window unloads the arrays. Twips.
     using Top = QuestionControlKind::Top;
     static const std::vector<QuestionControlKind> kinds{
-        {enuQuesDropAndConnect, "DropAndConnectCtrl", 3, make<TheDControl>, 50, Top::BelowPicture,
-         5000, 9570},
-        {enuQuesCreateTree, "DunmereCtrl", 4, make<DunmereControl>, 120, Top::BelowPicture, 5000,
-         8295},
-        {enuQuesHesket, "HesketCtrl", 3, make<BuildControl>, 120, Top::BelowPicture, 4300, 13400},
-        {enuQuesJorvel, "JorvelCtrl", 2, make<JorvelControl>, 120, Top::BelowPicture, 4700, 7000},
-        {enuQuesBuildAndReorder, "BuildAndJorvelCtrl", 3, make<ThisControl>, 120,
-         Top::BelowPicture, 4300, 13400},
+        {.questionType = enuQuesMarlix,
+         .arrayName = "MarlixCtrl",
+         .valueCount = 0,
+         .create = make<MarlixControl>,
+         .left = 50,
+         .top = Top::BelowLine,
+         .sizedByPicture = true,
+         .values = hotSpotValues,
+         .ownAnswerArea = true},
+        {.questionType = enuQuesMultipleMarlix,
+         .arrayName = "MarlixCtrl",
+         .valueCount = 1,
+         .create = make<MarlixControl>,
+         .left = 50,
+         .top = Top::BelowLine,
+         .sizedByPicture = true,
+         .values = multipleHotSpotValues,
+         .showCorrect = showCorrectAreas},
+        {.questionType = enuQuesDropAndConnect,
+         .arrayName = "DropAndConnectCtrl",
+         .valueCount = 3,
+         .create = make<TheDControl>,
+         .left = 50,
+         .top = Top::BelowPicture,
+         .height = 5000,
+         .width = 9570},
+        {.questionType = enuQuesCreateTree,
+         .arrayName = "DunmereCtrl",
+         .valueCount = 4,
+         .create = make<DunmereControl>,
+         .left = 120,
+         .top = Top::BelowPicture,
+         .height = 5000,
+         .width = 8295},
+        {.questionType = enuQuesSelectAndPlace,
+         .arrayName = "FenwyckCtrl",
+         .valueCount = 2,
+         .create = make<FenwyckControl>,
+         .left = 50,
+         .top = Top::BelowLine,
+         .height = 5000,
+         .width = 9500,
+         .values = selectAndPlaceValues},
+        {.questionType = enuQuesHesket,
+         .arrayName = "HesketCtrl",
+         .valueCount = 3,
+         .create = make<BuildControl>,
+         .left = 120,
+         .top = Top::BelowPicture,
+         .height = 4300,
+         .width = 13400},
+        {.questionType = enuQuesJorvel,
+         .arrayName = "JorvelCtrl",
+         .valueCount = 2,
+         .create = make<JorvelControl>,
+         .left = 120,
+         .top = Top::BelowPicture,
+         .height = 4700,
+         .width = 7000},
+        {.questionType = enuQuesBuildAndReorder,
+         .arrayName = "BuildAndJorvelCtrl",
+         .valueCount = 3,
+         .create = make<ThisControl>,
+         .left = 120,
+         .top = Top::BelowPicture,
+         .height = 4300,
+         .width = 13400},
     };
     return kinds;
 }
