@@ -7,7 +7,11 @@
 #include <QListWidget>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <malloc.h>
 #include <functional>
 
 // The list and tree controls filled with 2,000 texts and their answers compiled, each against the
@@ -43,25 +47,33 @@ void plainTree(const QStringList& items)
     benchmark::DoNotOptimize(tree.topLevelItemCount());
 }
 
+// The processor time of this thread: on a shared machine the wall clock measures the neighbours.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 // Runs fill once per iteration and the floor between iterations, outside the timing, so that both
-// see the same load on the machine; x_floor is the fill's time as a multiple of the floor's.
+// see the same state of the machine; x_floor is the fill's processor time as a multiple of the
+// floor's.
 void measure(benchmark::State& state, const std::function<void()>& fill,
              const std::function<void()>& floor)
 {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration filled{};
-    Clock::duration floored{};
+    double filled = 0;
+    double floored = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const double start = threadSeconds();
         fill();
-        filled += Clock::now() - start;
+        filled += threadSeconds() - start;
         state.PauseTiming();
-        const auto floorStart = Clock::now();
+        const double floorStart = threadSeconds();
         floor();
-        floored += Clock::now() - floorStart;
+        floored += threadSeconds() - floorStart;
         state.ResumeTiming();
     }
-    state.counters["x_floor"] = double(filled.count()) / double(floored.count());
+    state.counters["x_floor"] = filled / floored;
 }
 
 void reorderList(benchmark::State& state)
@@ -125,6 +137,14 @@ BENCHMARK(tree)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // Freed memory stays with the process and the heap is touched once beforehand: on a virtual
+    // machine the page faults of fresh memory would otherwise outweigh the work measured.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    constexpr std::size_t kHeapBytes = std::size_t(1) << 28;
+    char* heap = static_cast<char*>(std::malloc(kHeapBytes));
+    benchmark::DoNotOptimize(std::memset(heap, 1, kHeapBytes));
+    std::free(heap);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

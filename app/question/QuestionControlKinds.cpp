@@ -2,9 +2,14 @@
 
 #include "engine/common/EngineTypes.h"
 
+#include "BuildControl.h"
+#include "DunmereControl.h"
 #include "FenwyckControl.h"
+#include "JorvelControl.h"
 #include "MarlixControl.h"
 #include "QuestionControl.h"
+#include "TheDControl.h"
+#include "ThisControl.h"
 
 namespace app {
 
@@ -87,6 +92,22 @@ const std::vector<QuestionControlKind>& QuestionControlKinds()
          .sizedByPicture = true,
          .values = multipleHotSpotValues,
          .showCorrect = showCorrectAreas},
+        {.questionType = enuQuesDropAndConnect,
+         .arrayName = "DropAndConnectCtrl",
+         .valueCount = 3,
+         .create = make<TheDControl>,
+         .left = 50,
+         .top = Top::BelowPicture,
+         .height = 5000,
+         .width = 9570},
+        {.questionType = enuQuesCreateTree,
+         .arrayName = "DunmereCtrl",
+         .valueCount = 4,
+         .create = make<DunmereControl>,
+         .left = 120,
+         .top = Top::BelowPicture,
+         .height = 5000,
+         .width = 8295},
         {.questionType = enuQuesSelectAndPlace,
          .arrayName = "FenwyckCtrl",
          .valueCount = 2,
@@ -96,6 +117,30 @@ const std::vector<QuestionControlKind>& QuestionControlKinds()
          .height = 5000,
          .width = 9500,
          .values = selectAndPlaceValues},
+        {.questionType = enuQuesHesket,
+         .arrayName = "HesketCtrl",
+         .valueCount = 3,
+         .create = make<BuildControl>,
+         .left = 120,
+         .top = Top::BelowPicture,
+         .height = 4300,
+         .width = 13400},
+        {.questionType = enuQuesJorvel,
+         .arrayName = "JorvelCtrl",
+         .valueCount = 2,
+         .create = make<JorvelControl>,
+         .left = 120,
+         .top = Top::BelowPicture,
+         .height = 4700,
+         .width = 7000},
+        {.questionType = enuQuesBuildAndReorder,
+         .arrayName = "BuildAndJorvelCtrl",
+         .valueCount = 3,
+         .create = make<ThisControl>,
+         .left = 120,
+         .top = Top::BelowPicture,
+         .height = 4300,
+         .width = 13400},
     };
     return kinds;
 }

@@ -237,10 +237,13 @@ QString DunmereControl::CompileAnswer()
             continue;
         // A node without a parent (only node data can make one) is written with an empty parent,
         // which the engine judges like any other answer.
-        answer += QStringLiteral("<answernode caption=\"") + XmlEscape(textOf(item)) +
-                  QStringLiteral("\"  image=\"") + XmlEscape(pictureOf(item)) +
-                  QStringLiteral("\"  parent=\"") + XmlEscape(keyOf(item->parent())) +
-                  QStringLiteral("\" ></answernode>");
+        answer.append(QStringLiteral("<answernode caption=\""))
+            .append(XmlEscape(textOf(item)))
+            .append(QStringLiteral("\"  image=\""))
+            .append(XmlEscape(pictureOf(item)))
+            .append(QStringLiteral("\"  parent=\""))
+            .append(XmlEscape(keyOf(item->parent())))
+            .append(QStringLiteral("\" ></answernode>"));
     }
     return answer + QStringLiteral("</answer>");
 }

@@ -28,6 +28,5 @@ void BuildControl::Init(const QStringList& pvValues)
 void BuildControl::ShowAnswer(const QStringList& pvValues, const QString& psAnswer)
 {
     SetEnabled(true);
-    Init(pvValues);
-    ShowInAnswerList(psAnswer);
+    FillListsWithAnswer(pvValues.value(0), pvValues.value(1), pvValues.value(2), psAnswer);
 }

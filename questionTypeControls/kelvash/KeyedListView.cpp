@@ -43,14 +43,6 @@ void KeyedListView::appendTexts(const QStringList& texts)
     addTopLevelItems(items);
 }
 
-void KeyedListView::setTexts(const QStringList& texts)
-{
-    m_highlighted = nullptr;
-    m_keys.clear();
-    clear();
-    appendTexts(texts);
-}
-
 bool KeyedListView::addItem(const QString& text, const QString& key, int position)
 {
     if (!key.isEmpty() && m_keys.contains(key))

@@ -15,8 +15,6 @@ public:
     void setHeader(const QString& text, int widthPixels);
     // Appends the texts as items without key, in one go.
     void appendTexts(const QStringList& texts);
-    // Replaces every item by the texts, as items without key.
-    void setTexts(const QStringList& texts);
     // Inserts an item at position (appends when position is -1 or past the end); false, and no
     // item added, when the key is not empty and the list holds it already.
     bool addItem(const QString& text, const QString& key, int position = -1);

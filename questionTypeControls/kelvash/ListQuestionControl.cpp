@@ -67,7 +67,20 @@ QPushButton* ListQuestionControl::makeButton(const QString& name, const QString&
 void ListQuestionControl::FillLists(const QString& psChoiceHeader, const QString& psAnswerHeader,
                                     const QString& psItems)
 {
-    const QStringList items = TextList::split(psItems, kSeparator);
+    fill(psChoiceHeader, psAnswerHeader, psItems, {});
+}
+
+void ListQuestionControl::FillListsWithAnswer(const QString& psChoiceHeader,
+                                              const QString& psAnswerHeader,
+                                              const QString& psItems, const QString& psAnswer)
+{
+    fill(psChoiceHeader, psAnswerHeader, psItems, TextList::split(psAnswer, kSeparator));
+}
+
+void ListQuestionControl::fill(const QString& psChoiceHeader, const QString& psAnswerHeader,
+                               const QString& psItems, const QStringList& answer)
+{
+    QStringList items = TextList::split(psItems, kSeparator);
     qsizetype characters = qsizetype(m_design.answerList.width) / kTwipsPerCharacter;
     for (const QString& item : items)
         characters = std::max(characters, std::min(item.size(), ShownText::kMaxCharacters));
@@ -75,31 +88,26 @@ void ListQuestionControl::FillLists(const QString& psChoiceHeader, const QString
     if (m_choiceList)
         m_choiceList->setHeader(psChoiceHeader, width);
     m_answerList->setHeader(psAnswerHeader, width);
-    (m_choiceList ? m_choiceList : m_answerList)->appendTexts(items);
-    SetChanged(false);
-}
-
-void ListQuestionControl::ShowInAnswerList(const QString& psAnswer)
-{
-    const QStringList answer = TextList::split(psAnswer, kSeparator);
-    m_answerList->appendTexts(answer);
-    if (!m_choiceList || answer.isEmpty())
-        return;
-    // Each answer text takes the first choice of that text that is still there: counted once,
-    // the choices are kept in one pass, however long both lists are.
-    QHash<QString, int> taken;
-    for (const QString& text : answer)
-        ++taken[text];
-    QStringList kept;
-    for (int i = 0; i < m_choiceList->count(); ++i) {
-        const QString text = m_choiceList->text(i);
-        const auto it = taken.find(text);
-        if (it != taken.end() && *it > 0)
-            --*it;
-        else
-            kept << text;
+    if (m_choiceList && !answer.isEmpty()) {
+        // Each answer text takes the first choice of that text: counted once, the choices are
+        // kept in one pass, however long both lists are.
+        QHash<QString, int> taken;
+        for (const QString& text : answer)
+            ++taken[text];
+        QStringList kept;
+        for (const QString& item : std::as_const(items)) {
+            const auto it = taken.find(item);
+            if (it != taken.end() && *it > 0)
+                --*it;
+            else
+                kept << item;
+        }
+        items = kept;
     }
-    m_choiceList->setTexts(kept);
+    (m_choiceList ? m_choiceList : m_answerList)->appendTexts(items);
+    if (m_choiceList)
+        m_answerList->appendTexts(answer);
+    SetChanged(false);
 }
 
 QString ListQuestionControl::CompileAnswer()
@@ -109,8 +117,11 @@ QString ListQuestionControl::CompileAnswer()
         const QString text = m_answerList->text(i);
         if (text.isEmpty() && !m_design.writeEmptyTexts)
             continue;
-        answer += QStringLiteral("<answeritem><answeritemtext>") + XmlEscape(text) +
-                  QStringLiteral("</answeritemtext></answeritem>");
+        // Appended piece by piece: a built expression added with += reserves only what it needs,
+        // which makes a long answer quadratic.
+        answer.append(QStringLiteral("<answeritem><answeritemtext>"))
+            .append(XmlEscape(text))
+            .append(QStringLiteral("</answeritemtext></answeritem>"));
     }
     return answer + QStringLiteral("</answer>");
 }

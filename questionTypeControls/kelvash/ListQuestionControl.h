@@ -42,13 +42,17 @@ protected:
     // of a control without one. Clears the changed flag.
     void FillLists(const QString& psChoiceHeader, const QString& psAnswerHeader,
                    const QString& psItems);
-    // Shows psAnswer in the answer list and takes each of its texts once out of the choice list.
-    void ShowInAnswerList(const QString& psAnswer);
+    // Fills the lists as FillLists does and shows psAnswer in the answer list; each of its texts
+    // takes the first choice of the same text out of the choice list.
+    void FillListsWithAnswer(const QString& psChoiceHeader, const QString& psAnswerHeader,
+                             const QString& psItems, const QString& psAnswer);
 
     void ApplyEnabled(bool pbEnabled) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fill(const QString& psChoiceHeader, const QString& psAnswerHeader, const QString& psItems,
+              const QStringList& answer);
     QPushButton* makeButton(const QString& name, const QString& caption, const Twips::Rect& place,
                             void (ListQuestionControl::*action)());
     void MoveUp();

@@ -29,6 +29,5 @@ void ThisControl::Init(const QStringList& pvValues)
 void ThisControl::ShowAnswer(const QStringList& pvValues, const QString& psAnswer)
 {
     SetEnabled(true);
-    Init(pvValues);
-    ShowInAnswerList(psAnswer);
+    FillListsWithAnswer(pvValues.value(0), pvValues.value(1), pvValues.value(2), psAnswer);
 }

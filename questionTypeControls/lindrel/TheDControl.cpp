@@ -90,6 +90,8 @@ TheDControl::TheDControl(QWidget* parent) : QuestionControl(parent)
     m_relationList = makeControl<QListWidget>(*this, QStringLiteral("List1"), {7680, 840, 1695, 3765});
     m_relationList->installEventFilter(this);
     QObject::connect(m_relationList, &QListWidget::itemClicked, this, [this] {
+        if (!Enabled().toBool())
+            return;
         SetChanged(true);
         createRelation();
     });
@@ -105,6 +107,18 @@ TheDControl::TheDControl(QWidget* parent) : QuestionControl(parent)
 }
 
 TheDControl::~TheDControl() = default;
+
+void TheDControl::ApplyEnabled(bool pbEnabled)
+{
+    // The locked copy stays as readable as the candidate's: nothing is greyed, but the canvas and
+    // the relation list take no mouse input and every handler checks the flag.
+    for (QWidget* part : {static_cast<QWidget*>(m_canvas), static_cast<QWidget*>(m_relationList)}) {
+        part->setAttribute(Qt::WA_TransparentForMouseEvents, !pbEnabled);
+        part->setFocusPolicy(pbEnabled ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    for (const Object& object : m_objects)
+        object.button->setFocusPolicy(pbEnabled ? Qt::StrongFocus : Qt::NoFocus);
+}
 
 void TheDControl::Init(const QStringList& pvValues)
 {
@@ -156,9 +170,11 @@ void TheDControl::createItem(const QString& itmCaption)
     place(*button, object.left, object.top, object.width, object.height);
     button->installEventFilter(this);
     QObject::connect(button, &QPushButton::clicked, this, [this, number] {
-        if (!std::exchange(m_ignoreClick, false))
+        if (!std::exchange(m_ignoreClick, false) && Enabled().toBool())
             select(number);
     });
+    if (!Enabled().toBool())
+        button->setFocusPolicy(Qt::NoFocus);
     button->show();
 
     m_nextLeft = roundEven(object.width + m_nextLeft + kGap);
@@ -357,22 +373,22 @@ QString TheDControl::CompileAnswer()
     for (const auto& [k, relation] : m_relations) {
         const Object& a = m_objects[relation.object1 - 1];
         const Object& b = m_objects[relation.object2 - 1];
-        const auto attribute = [](const char* name, const QString& value) {
-            return QStringLiteral(" ") + QString::fromLatin1(name) + QStringLiteral("=\"") + value +
-                   QStringLiteral("\"");
+        const auto attribute = [&answer](const char* name, const QString& value) {
+            answer.append(u' ').append(QLatin1String(name)).append(QStringLiteral("=\""));
+            answer.append(value).append(u'"');
         };
-        answer += QStringLiteral("<objectrelation") +
-                  attribute("object1", XmlEscape(a.caption)) +
-                  attribute("object1position", position(a.left, a.top)) +
-                  attribute("source1", QStringLiteral("1")) +
-                  attribute("target1", QStringLiteral("0")) +
-                  attribute("relation", XmlEscape(relation.text)) +
-                  attribute("relationposition", position(relation.left, relation.top)) +
-                  attribute("object2", XmlEscape(b.caption)) +
-                  attribute("object2position", position(b.left, b.top)) +
-                  attribute("source2", QStringLiteral("0")) +
-                  attribute("target2", QStringLiteral("1")) +
-                  QStringLiteral(" ></objectrelation>");
+        answer.append(QStringLiteral("<objectrelation"));
+        attribute("object1", XmlEscape(a.caption));
+        attribute("object1position", position(a.left, a.top));
+        attribute("source1", QStringLiteral("1"));
+        attribute("target1", QStringLiteral("0"));
+        attribute("relation", XmlEscape(relation.text));
+        attribute("relationposition", position(relation.left, relation.top));
+        attribute("object2", XmlEscape(b.caption));
+        attribute("object2position", position(b.left, b.top));
+        attribute("source2", QStringLiteral("0"));
+        attribute("target2", QStringLiteral("1"));
+        answer.append(QStringLiteral(" ></objectrelation>"));
     }
     return answer + QStringLiteral("</answer>");
 }

@@ -34,6 +34,7 @@ public:
     QString CompileAnswer() override;
 
 protected:
+    void ApplyEnabled(bool pbEnabled) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

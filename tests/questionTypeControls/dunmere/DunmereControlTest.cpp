@@ -1,10 +1,8 @@
 #include "DunmereControl.h"
 #include "SampleQuestion.h"
+#include "TreeControlDriver.h"
 #include "TestDoubles.h"
 
-#include <QPushButton>
-#include <QTest>
-#include <QTreeWidget>
 #include <functional>
 
 namespace {
@@ -19,105 +17,11 @@ const QString kRightAnswer = QStringLiteral(
     "<answernode caption=\"Bucket\"  image=\"Green\"  parent=\"Storage types~Object storage\" ></answernode>"
     "</answer>");
 
-// Drives the tree control as the candidate does.
-class TreeDriver {
-public:
-    explicit TreeDriver(DunmereControl& control) : m_control(control) {}
-
-    QTreeWidget& tree() { return *m_control.findChild<QTreeWidget*>("TreeView1"); }
-    QTreeWidget& list() { return *m_control.findChild<QTreeWidget*>("lstSelections"); }
-    QPushButton& button(const char* name) { return *m_control.findChild<QPushButton*>(name); }
-
-    // The node at the end of a path of captions joined by "~".
-    QTreeWidgetItem* node(const QString& path)
-    {
-        QTreeWidgetItem* found = nullptr;
-        for (const QString& caption : path.split(u'~')) {
-            QTreeWidgetItem* next = nullptr;
-            const int count = found ? found->childCount() : tree().topLevelItemCount();
-            for (int i = 0; i < count && !next; ++i) {
-                QTreeWidgetItem* child = found ? found->child(i) : tree().topLevelItem(i);
-                if (child->text(0) == caption)
-                    next = child;
-            }
-            if (!next)
-                return nullptr;
-            found = next;
-        }
-        return found;
-    }
-    QTreeWidgetItem* item(const QString& text)
-    {
-        const auto found = list().findItems(text, Qt::MatchExactly);
-        return found.isEmpty() ? nullptr : found.first();
-    }
-    void clickNode(const QString& path)
-    {
-        QTreeWidgetItem* target = node(path);
-        ASSERT_NE(target, nullptr) << path.toStdString();
-        QTest::mouseClick(tree().viewport(), Qt::LeftButton, {},
-                          tree().visualItemRect(target).center());
-    }
-    void clickItem(const QString& text)
-    {
-        QTreeWidgetItem* target = item(text);
-        ASSERT_NE(target, nullptr) << text.toStdString();
-        QTest::mouseClick(list().viewport(), Qt::LeftButton, {},
-                          list().visualItemRect(target).center());
-    }
-    void press(const char* name) { QTest::mouseClick(&button(name), Qt::LeftButton); }
-    // Picks the item, then the node, then presses "<<".
-    void hang(const QString& text, const QString& path)
-    {
-        clickItem(text);
-        clickNode(path);
-        press("cmdAddToTreeArrow");
-    }
-    // Drags the item from the list onto the node.
-    void drag(const QString& text, const QString& path)
-    {
-        const QPoint start = list().visualItemRect(item(text)).center();
-        const QPoint end = list().viewport()->mapFromGlobal(
-            tree().viewport()->mapToGlobal(tree().visualItemRect(node(path)).center()));
-        QTest::mousePress(list().viewport(), Qt::LeftButton, {}, start);
-        QTest::mouseMove(list().viewport(), end);
-        QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, end);
-    }
-    // The tree as text: each node's caption, its children in brackets.
-    QString shape()
-    {
-        std::function<QString(QTreeWidgetItem*)> of = [&](QTreeWidgetItem* item) {
-            QString text = item->text(0);
-            if (item->childCount()) {
-                QStringList children;
-                for (int i = 0; i < item->childCount(); ++i)
-                    children << of(item->child(i));
-                text += "[" + children.join(",") + "]";
-            }
-            return text;
-        };
-        QStringList roots;
-        for (int i = 0; i < tree().topLevelItemCount(); ++i)
-            roots << of(tree().topLevelItem(i));
-        return roots.join(",");
-    }
-    QString buttons()
-    {
-        QString states;
-        for (const char* name : {"cmdAddToTreeArrow", "cmdRemoveFromTreeArrow", "cmdRemoveNode"})
-            states += button(name).isEnabled() ? u'1' : u'0';
-        return states;
-    }
-
-private:
-    DunmereControl& m_control;
-};
-
 const QString kBlock = QStringLiteral("Storage types~Block storage");
 const QString kFile = QStringLiteral("Storage types~File storage");
 const QString kObject = QStringLiteral("Storage types~Object storage");
 
-void hangAllRight(TreeDriver& d)
+void hangAllRight(TreeControlDriver& d)
 {
     d.hang("iSCSI LUN", kBlock);
     d.hang("Fibre Channel LUN", kBlock);
@@ -131,14 +35,14 @@ TEST(DunmereControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
     TempProgramFolder folder;
     struct Case {
         const char* name;
-        std::function<void(TreeDriver&)> arrange;
+        std::function<void(TreeControlDriver&)> arrange;
         bool right;
         QString answer; // empty: not compared
     };
     const Case cases[] = {
         {"all hung with <<", hangAllRight, true, kRightAnswer},
         {"all dragged onto their nodes",
-         [](TreeDriver& d) {
+         [](TreeControlDriver& d) {
              d.drag("iSCSI LUN", kBlock);
              d.drag("Fibre Channel LUN", kBlock);
              d.drag("NFS export", kFile);
@@ -148,7 +52,7 @@ TEST(DunmereControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
          true,
          kRightAnswer},
         {"one under the wrong type",
-         [](TreeDriver& d) {
+         [](TreeControlDriver& d) {
              hangAllRight(d);
              d.clickNode(kObject + "~Bucket");
              d.press("cmdRemoveFromTreeArrow");
@@ -157,7 +61,7 @@ TEST(DunmereControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
          false,
          {}},
         {"a wrong one under an answer node, taken out with Remove Node",
-         [](TreeDriver& d) {
+         [](TreeControlDriver& d) {
              d.hang("Bucket", kBlock);
              d.hang("SMB share", kBlock + "~Bucket");
              d.clickNode(kBlock + "~Bucket");
@@ -167,13 +71,13 @@ TEST(DunmereControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
          true,
          kRightAnswer},
         {"one missing",
-         [](TreeDriver& d) {
+         [](TreeControlDriver& d) {
              d.hang("iSCSI LUN", kBlock);
              d.hang("Fibre Channel LUN", kBlock);
          },
          false,
          {}},
-        {"nothing", [](TreeDriver&) {}, false, "<answer></answer>"},
+        {"nothing", [](TreeControlDriver&) {}, false, "<answer></answer>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,7 +85,7 @@ TEST(DunmereControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
         DunmereControl control;
         control.SetEnabled(true);
         control.Init(question.values());
-        TreeDriver d(control);
+        TreeControlDriver d(control);
         c.arrange(d);
         const QString answer = control.CompileAnswer();
         if (!c.answer.isEmpty()) {
@@ -192,7 +96,7 @@ TEST(DunmereControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
         // The recorded answer shows the same tree again.
         DunmereControl shown;
         shown.ShowAnswer(question.values(), question.shownForm(answer));
-        TreeDriver s(shown);
+        TreeControlDriver s(shown);
         EXPECT_EQ(s.shape(), d.shape());
         EXPECT_EQ(shown.CompileAnswer(), answer);
         EXPECT_EQ(shown.Changed(), "0");
@@ -206,7 +110,7 @@ TEST(DunmereControl, NodeDataBuildsWhatItCanName)
     control.Init({"Items", "", "Tree",
                   "Co,,Blue;Sales,co,Red;Orphan,Nowhere,Blue;Late,Later,Blue;Later,Co,Blue;"
                   "Sales,Co,Blue;Odd,Co,Purple;Short,Co;Deep,CO~SALES,red"});
-    TreeDriver d(control);
+    TreeControlDriver d(control);
     EXPECT_EQ(d.shape(), "Co[Sales[Deep],Later]");
     EXPECT_EQ(control.findChild<QTreeWidget*>("lstSelections")->topLevelItemCount(), 0);
     EXPECT_TRUE(d.node("Co~Sales")->isExpanded());
@@ -219,7 +123,7 @@ TEST(DunmereControl, ButtonsFollowTheSelections)
     DunmereControl control;
     control.SetEnabled(true);
     control.Init({"Items", "A,B", "Tree", "Root,,Blue"});
-    TreeDriver d(control);
+    TreeControlDriver d(control);
     EXPECT_EQ(d.buttons(), "000");
     d.clickItem("A");
     EXPECT_EQ(d.buttons(), "000");
@@ -237,7 +141,7 @@ TEST(DunmereControl, ButtonsFollowTheSelections)
     DunmereControl fixed;
     fixed.SetEnabled(true);
     fixed.Init({"Items", "A", "Tree", "Root,,Blue"});
-    TreeDriver f(fixed);
+    TreeControlDriver f(fixed);
     f.clickNode("Root");
     f.press("cmdRemoveNode");
     EXPECT_EQ(f.shape(), "Root");
@@ -250,7 +154,7 @@ TEST(DunmereControl, EveryButtonWorksFromTheKeyboard)
     control.SetEnabled(true);
     control.Init({"Items", "A", "Tree", "Root,,Blue"});
     control.show();
-    TreeDriver d(control);
+    TreeControlDriver d(control);
     d.clickItem("A");
     d.clickNode("Root");
     QTest::keyClick(&d.button("cmdAddToTreeArrow"), Qt::Key_Space);
@@ -276,7 +180,7 @@ TEST(DunmereControl, AnswersAreEscapedAndANodeWithoutParentIsJudged)
     DunmereControl control;
     control.SetEnabled(true);
     control.Init({"Items", "R&D \"lab\"", "Tree", "<Co>,,Blue"});
-    TreeDriver d(control);
+    TreeControlDriver d(control);
     d.hang("R&D \"lab\"", "<Co>");
     EXPECT_EQ(control.CompileAnswer(),
               "<answer><answernode caption=\"R&amp;D &quot;lab&quot;\"  image=\"Green\"  "
@@ -297,7 +201,7 @@ TEST(DunmereControl, ADisabledTreeExpandsButChangesNothing)
     DunmereControl control;
     control.ShowAnswer({"Items", "A", "Tree", "Root,,Blue"}, "A,Root,Green");
     control.SetEnabled(false);
-    TreeDriver d(control);
+    TreeControlDriver d(control);
     d.clickItem("A");
     d.clickNode("Root");
     EXPECT_EQ(d.buttons(), "000");
@@ -321,7 +225,7 @@ TEST(DunmereControl, EnormousInputIsShown)
     DunmereControl control;
     control.ShowAnswer({"Items", items.join(',') + "," + huge, "Tree", nodes.join(';')},
                        huge + ",Root~" + huge + ",Green;" + "x,Root,Green");
-    TreeDriver d(control);
+    TreeControlDriver d(control);
     EXPECT_EQ(d.node("Root")->childCount(), 3002);
     control.resize(600, 400);
     control.grab();

@@ -1,68 +1,12 @@
-#include "ConnectorCanvas.h"
+#include "ConnectControlDriver.h"
 #include "SampleQuestion.h"
 #include "TestDoubles.h"
 #include "TheDControl.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
 #include <functional>
 
 namespace {
-
-// Drives the drag-and-connect control as the candidate does.
-class ConnectDriver {
-public:
-    explicit ConnectDriver(TheDControl& control) : m_control(control) {}
-
-    ConnectorCanvas& canvas() { return *m_control.findChild<ConnectorCanvas*>("Picture1"); }
-    QListWidget& relations() { return *m_control.findChild<QListWidget*>("List1"); }
-    QPushButton* object(const QString& caption)
-    {
-        for (auto* button : canvas().findChildren<QPushButton*>())
-            if (button->property("caption").toString() == caption)
-                return button;
-        ADD_FAILURE() << caption.toStdString();
-        return nullptr;
-    }
-    QLabel* label(int k) { return canvas().findChild<QLabel*>(QStringLiteral("Text5%1").arg(k)); }
-
-    void click(const QString& caption) { QTest::mouseClick(object(caption), Qt::LeftButton); }
-    void choose(const QString& relation)
-    {
-        const auto found = relations().findItems(relation, Qt::MatchExactly);
-        ASSERT_FALSE(found.isEmpty()) << relation.toStdString();
-        QTest::mouseClick(relations().viewport(), Qt::LeftButton, {},
-                          relations().visualItemRect(found.first()).center());
-    }
-    // Clicks the two objects and chooses the relation.
-    void connect(const QString& from, const QString& relation, const QString& to)
-    {
-        click(from);
-        click(to);
-        choose(relation);
-    }
-    // Presses the mouse on a button or label and lets it go at a point of the canvas, in pixels.
-    void dragTo(QWidget* dragged, const QPoint& onCanvas)
-    {
-        const QPoint end = dragged->mapFromGlobal(canvas().mapToGlobal(onCanvas));
-        QTest::mousePress(dragged, Qt::LeftButton, {}, QPoint(3, 3));
-        QTest::mouseMove(dragged, end);
-        QTest::mouseRelease(dragged, Qt::LeftButton, {}, end);
-    }
-    // Picks a context-menu entry on relation k.
-    void menu(int k, const char* entry)
-    {
-        QTest::mouseClick(label(k), Qt::RightButton);
-        m_control.findChild<QAction*>(entry)->trigger();
-    }
-
-private:
-    TheDControl& m_control;
-};
 
 // The answer without its positions, which depend on the font's widths.
 QString withoutPositions(QString answer)
@@ -87,20 +31,20 @@ TEST(TheDControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
     TempProgramFolder folder;
     struct Case {
         const char* name;
-        std::function<void(ConnectDriver&)> arrange;
+        std::function<void(ConnectControlDriver&)> arrange;
         QString relations;
         bool right;
     };
     const Case cases[] = {
         {"the three connections",
-         [](ConnectDriver& d) {
+         [](ConnectControlDriver& d) {
              d.connect("DB01", "Fibre Channel", "Block array");
              d.connect("APP01", "iSCSI", "Block array");
              d.connect("WEB01", "NFS", "NAS filer");
          },
          kRight, true},
         {"one drawn backwards",
-         [](ConnectDriver& d) {
+         [](ConnectControlDriver& d) {
              d.connect("DB01", "Fibre Channel", "Block array");
              d.connect("Block array", "iSCSI", "APP01");
              d.connect("WEB01", "NFS", "NAS filer");
@@ -109,7 +53,7 @@ TEST(TheDControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
              relation("Block array", "iSCSI", "APP01") + relation("WEB01", "NFS", "NAS filer"),
          false},
         {"one drawn backwards and reversed, one too many deleted",
-         [](ConnectDriver& d) {
+         [](ConnectControlDriver& d) {
              d.connect("DB01", "Fibre Channel", "Block array");
              d.connect("Block array", "iSCSI", "APP01");
              d.connect("WEB01", "SMB", "NAS filer");
@@ -120,13 +64,13 @@ TEST(TheDControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
          },
          kRight, true},
         {"a second type without new clicks runs the other way",
-         [](ConnectDriver& d) {
+         [](ConnectControlDriver& d) {
              d.connect("WEB01", "NFS", "NAS filer");
              d.choose("SMB");
          },
          relation("WEB01", "NFS", "NAS filer") + relation("NAS filer", "SMB", "WEB01"), false},
         {"objects dragged about",
-         [](ConnectDriver& d) {
+         [](ConnectControlDriver& d) {
              d.connect("DB01", "Fibre Channel", "Block array");
              d.dragTo(d.object("NAS filer"), QPoint(400, 250));
              d.connect("APP01", "iSCSI", "Block array");
@@ -135,7 +79,7 @@ TEST(TheDControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
              d.dragTo(d.label(1), QPoint(200, 200));
          },
          kRight, true},
-        {"nothing", [](ConnectDriver&) {}, QString(), false},
+        {"nothing", [](ConnectControlDriver&) {}, QString(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +87,7 @@ TEST(TheDControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
         TheDControl control;
         control.resize(638, 333);
         control.Init(question.values());
-        ConnectDriver d(control);
+        ConnectControlDriver d(control);
         c.arrange(d);
         const QString answer = control.CompileAnswer();
         EXPECT_EQ(withoutPositions(answer), "<answer>" + c.relations + "</answer>");
@@ -155,7 +99,7 @@ TEST(TheDControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
         shown.ShowAnswer(question.values(), question.shownForm(answer));
         EXPECT_EQ(shown.CompileAnswer(), answer);
         EXPECT_EQ(shown.Changed(), "0");
-        ConnectDriver s(shown);
+        ConnectControlDriver s(shown);
         for (const char* object : {"DB01", "Block array", "NAS filer"}) {
             EXPECT_EQ(s.object(object)->geometry(), d.object(object)->geometry()) << object;
         }
@@ -172,7 +116,7 @@ TEST(TheDControl, AShownAnswerCompilesWithItsPositions)
               "<answer><objectrelation object1=\"B\" object1position=\"3000x0\" source1=\"1\" "
               "target1=\"0\" relation=\"to\" relationposition=\"1500x-20.5\" object2=\"A\" "
               "object2position=\"0x0\" source2=\"0\" target2=\"1\" ></objectrelation></answer>");
-    ConnectDriver d(control);
+    ConnectControlDriver d(control);
     EXPECT_EQ(d.label(1)->text(), "<< to <<");
     const QList<QLineF> lines = d.canvas().connectors();
     ASSERT_EQ(lines.size(), 2);
@@ -186,7 +130,7 @@ TEST(TheDControl, SelectionKeepsTheLastTwoObjectsClicked)
 {
     TheDControl control;
     control.Init({"A,B,C", "Links", "to"});
-    ConnectDriver d(control);
+    ConnectControlDriver d(control);
     d.click("A");
     d.choose("to");
     EXPECT_EQ(control.CompileAnswer(), "<answer></answer>");
@@ -229,7 +173,7 @@ TEST(TheDControl, KeyboardChoosesARelationAndEscapeStopsClickSelection)
     TheDControl control;
     control.Init({"A,B", "Links", "to,from"});
     control.show();
-    ConnectDriver d(control);
+    ConnectControlDriver d(control);
     QTest::keyClick(d.object("A"), Qt::Key_Space);
     QTest::keyClick(d.object("B"), Qt::Key_Space);
     d.relations().setCurrentRow(1);
@@ -250,7 +194,7 @@ TEST(TheDControl, ADisabledCanvasTakesNoClicksOrDrags)
     TheDControl control;
     control.ShowAnswer({"A,B", "Links", "to"}, "A,1,0,to,B,0,1,0x0,3000x0,1500x0");
     control.SetEnabled(false);
-    ConnectDriver d(control);
+    ConnectControlDriver d(control);
     const QString before = control.CompileAnswer();
     d.connect("A", "to", "B");
     d.dragTo(d.object("A"), QPoint(300, 200));
@@ -262,7 +206,7 @@ TEST(TheDControl, MarkupCharactersAreEscapedAndACommaSplitsAnObject)
 {
     TheDControl control;
     control.Init({"R&D \"lab\",<x>,y", "Links", "a>b"});
-    ConnectDriver d(control);
+    ConnectControlDriver d(control);
     EXPECT_EQ(d.object("R&D \"lab\"")->text(), "R&&D \"lab\"");
     d.connect("R&D \"lab\"", "a>b", "<x>");
     EXPECT_EQ(withoutPositions(control.CompileAnswer()),
