@@ -2,6 +2,8 @@
 
 #include "engine/common/EngineTypes.h"
 
+#include "ConsoleControl.h"
+#include "GarrowControl.h"
 #include "QuestionControl.h"
 
 namespace app {
@@ -32,12 +34,31 @@ template <class Control> QuestionControl* make(QWidget* parent)
     return new Control(parent);
 }
 
+// The console takes its question XML, the flag that lets its answer flags count (never set here)
+// and the pictures folder.
+QStringList consoleValues(const QuestionControlValues& values)
+{
+    return {values.Part(1), QStringLiteral("False"), values.pictureFolder};
+}
+
+// The command line takes its six question parts and the pictures folder.
+QStringList commandLineValues(const QuestionControlValues& values)
+{
+    return values.Parts() << values.pictureFolder;
+}
+
 } // namespace
 
 const std::vector<QuestionControlKind>& QuestionControlKinds()
 {
     // One row per hosted kind, in the order the window unloads the arrays. Twips.
-    static const std::vector<QuestionControlKind> kinds{};
+    static const std::vector<QuestionControlKind> kinds{
+        // The console and the command line show their own pictures, just below the line.
+        {enuQuesConsole, "ConsoleCtrl", 1, make<ConsoleControl>, 120,
+         QuestionControlKind::Top::BelowLine, 7455, 9015, false, consoleValues},
+        {enuQuesGarrow, "GarrowCtrl", 6, make<GarrowControl>, 120,
+         QuestionControlKind::Top::BelowLine, 4305, 8400, false, commandLineValues},
+    };
     return kinds;
 }
 
