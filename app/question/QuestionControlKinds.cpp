@@ -3,7 +3,9 @@
 #include "engine/common/EngineTypes.h"
 
 #include "ConsoleControl.h"
+#include "FenwyckControl.h"
 #include "GarrowControl.h"
+#include "MarlixControl.h"
 #include "QuestionControl.h"
 
 namespace app {
@@ -34,6 +36,34 @@ template <class Control> QuestionControl* make(QWidget* parent)
     return new Control(parent);
 }
 
+// The hot spots read their picture from the folder P, which is also where a missing one would be
+// fetched from; the frames of the correct answer stand 6 and 5 pixels inside the areas.
+QStringList hotSpotValues(const QuestionControlValues& v)
+{
+    return {v.pictureFolder, v.pictureFile, v.pictureFolder, QStringLiteral("False"),
+            QStringLiteral("6"), QStringLiteral("5")};
+}
+
+QStringList multipleHotSpotValues(const QuestionControlValues& v)
+{
+    return {v.pictureFolder, v.pictureFile, v.pictureFolder, QStringLiteral("True"),
+            QStringLiteral("6"), QStringLiteral("5")};
+}
+
+void showCorrectAreas(QuestionControl& control, const QuestionControlValues& v)
+{
+    static_cast<MarlixControl&>(control).ShowAnswerForMultiMarlix(
+        v.pictureFolder, v.pictureFile, v.CorrectAnswer(), v.pictureFolder, 6, 5);
+}
+
+// The candidate first sees empty spots at the correct placements; ShowAnswer puts the pictures
+// of a given placement list on them.
+QStringList selectAndPlaceValues(const QuestionControlValues& v)
+{
+    return {v.pictureFolder, v.Part(1), v.Part(2), v.CorrectAnswer(), QStringLiteral("False"),
+            v.pictureFolder};
+}
+
 // The console takes its question XML, the flag that lets its answer flags count (never set here)
 // and the pictures folder.
 QStringList consoleValues(const QuestionControlValues& values)
@@ -52,12 +82,54 @@ QStringList commandLineValues(const QuestionControlValues& values)
 const std::vector<QuestionControlKind>& QuestionControlKinds()
 {
     // One row per hosted kind, in the order the window unloads the arrays. Twips.
+    using Top = QuestionControlKind::Top;
     static const std::vector<QuestionControlKind> kinds{
+        {.questionType = enuQuesMarlix,
+         .arrayName = "MarlixCtrl",
+         .valueCount = 0,
+         .create = make<MarlixControl>,
+         .left = 50,
+         .top = Top::BelowLine,
+         .sizedByPicture = true,
+         .values = hotSpotValues,
+         .ownAnswerArea = true},
+        {.questionType = enuQuesMultipleMarlix,
+         .arrayName = "MarlixCtrl",
+         .valueCount = 1,
+         .create = make<MarlixControl>,
+         .left = 50,
+         .top = Top::BelowLine,
+         .sizedByPicture = true,
+         .values = multipleHotSpotValues,
+         .showCorrect = showCorrectAreas},
+        {.questionType = enuQuesSelectAndPlace,
+         .arrayName = "FenwyckCtrl",
+         .valueCount = 2,
+         .create = make<FenwyckControl>,
+         .left = 50,
+         .top = Top::BelowLine,
+         .height = 5000,
+         .width = 9500,
+         .values = selectAndPlaceValues},
         // The console and the command line show their own pictures, just below the line.
-        {enuQuesConsole, "ConsoleCtrl", 1, make<ConsoleControl>, 120,
-         QuestionControlKind::Top::BelowLine, 7455, 9015, false, consoleValues},
-        {enuQuesGarrow, "GarrowCtrl", 6, make<GarrowControl>, 120,
-         QuestionControlKind::Top::BelowLine, 4305, 8400, false, commandLineValues},
+        {.questionType = enuQuesConsole,
+         .arrayName = "ConsoleCtrl",
+         .valueCount = 1,
+         .create = make<ConsoleControl>,
+         .left = 120,
+         .top = Top::BelowLine,
+         .height = 7455,
+         .width = 9015,
+         .values = consoleValues},
+        {.questionType = enuQuesGarrow,
+         .arrayName = "GarrowCtrl",
+         .valueCount = 6,
+         .create = make<GarrowControl>,
+         .left = 120,
+         .top = Top::BelowLine,
+         .height = 4305,
+         .width = 8400,
+         .values = commandLineValues},
     };
     return kinds;
 }

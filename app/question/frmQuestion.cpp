@@ -4,6 +4,7 @@
 #include "CalculatorLauncher.h"
 #include "ClickLabel.h"
 #include "CountDownText.h"
+#include "HotSpotRows.h"
 #include "PictureAnswer.h"
 #include "QuestionControlKinds.h"
 #include "ReferenceRows.h"
@@ -22,6 +23,8 @@
 #include "engine/session/CSubObjective.h"
 #include "engine/session/CSubObjectives.h"
 #include "engine/session/CTest.h"
+
+#include "MarlixControl.h"
 
 #include "Controls.h"
 #include "MessageBox.h"
@@ -782,7 +785,10 @@ void frmQuestion::DisplayAnswers()
             // The answer rows are read as the kind's own area will read them, which also has
             // the engine hold the question's answers for the hand-over.
             question->GetAnswerText(rows, std::nullopt, kProgramCallerMarker);
-            DisplayUnavailableKind();
+            if (hosted)
+                DisplayAnswerQuesMarlix(rows);
+            else
+                DisplayUnavailableKind();
             break;
         case enuQuesDropAndConnect:
         case enuQuesCreateTree:
@@ -966,6 +972,68 @@ void frmQuestion::DisplayAnswerQuesChoiceXml(const QVariantList& pvAnswerArray)
                              candidate.Changed() == QStringLiteral("1");
         if ((answered || changed) && candidate.isVisible() && candidate.Enabled().toBool())
             candidate.setFocus();
+    });
+}
+
+void frmQuestion::DisplayAnswerQuesMarlix(const TableArray& pvAnswerArray)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("DisplayAnswerQuesMarlix"), [&] {
+        Control<QLineEdit>(QStringLiteral("txtAnswer"))->setVisible(false);
+        UnloadAllNewQuestControls();
+        InitNewQuestControl();
+        auto* candidate = static_cast<MarlixControl*>(CandidateControl());
+        if (!candidate)
+            return;
+
+        const auto question = ShownQuestion();
+        const double top = PlaceOf(Control<QFrame>(QStringLiteral("Line1"))).top + 120;
+        Place(*candidate, {50, top, storedSize(*candidate, question->GraphicWidth()) + 300,
+                           storedSize(*candidate, question->GraphicHeight()) + 300});
+        const QString file = question->GraphicFileName();
+        if (file.isEmpty())
+            throw AppError(int32_t(0x80040001), QStringLiteral("DisplayAnswerQuesMarlix"),
+                           QStringLiteral("Graphic file name is missing or uninitialized for ") +
+                               m_shownQuestionID);
+        const QString folder = PictureFolder();
+        const auto row = [&](int r) {
+            return pvAnswerArray.upperBound(2) >= r ? pvAnswerArray(1, r).toString() : QString();
+        };
+
+        const bool answered = question->IsAnswered();
+        candidate->Init(folder, file, folder, false, 6, 5);
+        if (answered) {
+            const HotSpotRows::Point point = HotSpotRows::ParsePoint(row(1));
+            candidate->ShowUserAnswer(point.x, point.y);
+            const QString compiled = candidate->CompileAnswer();
+            m_userAnswerArray = QVariant();
+            AnswerArray::RecordAnswer(m_userAnswerArray, QStringLiteral("ADD"), compiled);
+        }
+        // The control sizes itself to its picture: its place is read back from now on.
+        m_places.remove(candidate);
+
+        CTest& test = Test();
+        candidate->SetEnabled((test.AllowAnswerChanges() || !answered) && !test.TestOver());
+        candidate->setVisible(true);
+
+        const Twips::Rect filled = PlaceOf(candidate);
+        if (test.TestOver() || m_answersShown) {
+            const HotSpotRows::Rectangle correct = HotSpotRows::ParseRectangle(row(2));
+            DisplayCorrectAnswerHeader(120, std::round(filled.top + filled.height + 300));
+            const Twips::Rect header = PlaceOf(Label(QStringLiteral("lblCorrectAnswerHeader")));
+            auto* copy = static_cast<MarlixControl*>(
+                m_controls.Element(QStringLiteral("MarlixCtrl"), 2));
+            Place(*copy, {filled.left, header.top + header.height + 300, filled.width,
+                          filled.height});
+            copy->ShowAnswer(folder, file, correct.left, correct.top, correct.width,
+                             correct.height, folder, 6, 5);
+            m_places.remove(copy);
+            copy->SetEnabled(false);
+            copy->setVisible(true);
+        }
+        LengthenTopFrameSize(int32_t(std::round(filled.top + filled.height)));
+        if ((candidate->Changed() == QStringLiteral("1") || answered) && candidate->isVisible() &&
+            candidate->Enabled().toBool())
+            candidate->setFocus();
     });
 }
 

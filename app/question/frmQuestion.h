@@ -132,6 +132,8 @@ private:
     void InitNewQuestControl();
     void UnloadAllNewQuestControls();
     void DisplayCorrectAnswerHeader(double plLeft, double plTop);
+    // The single hot spot's answer area, from the engine's answer rows.
+    void DisplayAnswerQuesMarlix(const TableArray& pvAnswerArray);
     // The test's picture folder inside the Tests folder, which the picture controls read from.
     QString PictureFolder() const;
     // Element 1 of the shown kind's array: the candidate's copy.

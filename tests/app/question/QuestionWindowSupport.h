@@ -26,8 +26,8 @@
 
 // The window fixture test, objectives A and B: q1 single choice with a tagged text and an inline
 // picture, q2 multiple choice (M1 and M3 right), q3 fill in the blank ("Router"), q4 single choice
-// with picture answers and a picture named outside the Tests folder, q5 a hot spot, whose
-// answer area comes later.
+// with picture answers and a picture named outside the Tests folder, q5 a hot spot on the
+// picture of q1.
 inline QByteArray windowFixtureContent()
 {
     QByteArray content = readFile(QStringLiteral(KV_TEST_DATA_DIR "/session/session.zuv"));
@@ -41,8 +41,8 @@ inline QByteArray windowFixtureContent()
         "B.1<z|><z|>0<z|>\r\n"
         "4=q4<z|>B<z|>Which picture?<z|>Because q4.<z|>True<z|>False<z|>1<z|>../outside.gif<z|>"
         "<z|><z|>1<z|><z|><z|>0<z|>\r\n"
-        "5=q5<z|>B<z|>Point at it.<z|>Because q5.<z|>True<z|>False<z|>1<z|><z|><z|><z|>4<z|><z|>"
-        "<z|>0<z|>\r\n";
+        "5=q5<z|>B<z|>Point at it.<z|>Because q5.<z|>True<z|>False<z|>1<z|>shot.gif<z|>20<z|>30"
+        "<z|>4<z|><z|><z|>0<z|>\r\n";
     const QByteArray answers = "[Answers]\r\n"
                                "1=R1<z|>q1<z|>Right answer to q1<z|><z|>1\r\n"
                                "2=W1<z|>q1<z|>Wrong answer to q1<z|><z|>0\r\n"

@@ -270,16 +270,22 @@ TEST_F(QuestionWindowTest, PicturesComeOnlyFromInsideTheTestsFolder)
               missing.convertToFormat(QImage::Format_RGB32));
 }
 
-TEST_F(QuestionWindowTest, AnInteractiveKindShowsAPlaceholderAndCountsAsUnanswered)
+TEST_F(QuestionWindowTest, AHotSpotWithoutItsPictureNameSaysSoAndShowsNoControl)
 {
     startSession(tstStudy, ansrWhenComplete);
     showQuestion(QStringLiteral("q5"));
-    EXPECT_TRUE(control<QWidget>(QStringLiteral("lblUnavailableKind"))->isVisible());
-    EXPECT_EQ(text("lblUnavailableKind"),
-              "This kind of question cannot be answered in this version of the program.");
-    EXPECT_FALSE(control<QWidget>(QStringLiteral("txtAnswer"))->isVisible());
-    showQuestion(QStringLiteral("q1"));
+    EXPECT_TRUE(control<QWidget>(QStringLiteral("MarlixCtrl1"))->isVisible());
     EXPECT_FALSE(control<QWidget>(QStringLiteral("lblUnavailableKind"))->isVisible());
+    EXPECT_FALSE(control<QWidget>(QStringLiteral("txtAnswer"))->isVisible());
+
+    questions().Item(QStringLiteral("q5"))->setGraphicFileName(QString());
+    // An application error: the handler that displays shows its description alone.
+    const AppError error = raisedBy([&] { window->Display(false, false); });
+    EXPECT_EQ(error.number, int32_t(0x80040001));
+    EXPECT_EQ(error.description, "Graphic file name is missing or uninitialized for q5");
+    EXPECT_FALSE(control<QWidget>(QStringLiteral("MarlixCtrl1"))->isVisible());
+    showQuestion(QStringLiteral("q1"));
+    EXPECT_EQ(control<QWidget>(QStringLiteral("MarlixCtrl1")), nullptr);
 }
 
 TEST_F(QuestionWindowTest, AnAnswerTheEngineCannotRecordStaysWithAMessage)

@@ -1,0 +1,158 @@
+// What every question control shares: the safety answers and the picture fetch.
+#include "GuidToText.h"
+#include "ObjectSafety.h"
+#include "PictureFetch.h"
+
+#include "TestDoubles.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUuid>
+
+namespace {
+
+// An identifier as it lies in memory.
+QByteArray guid(const char* text)
+{
+    const QUuid id(QString::fromLatin1(text));
+    QByteArray bytes(16, 0);
+    uint32_t data1 = id.data1;
+    uint16_t data2 = id.data2;
+    uint16_t data3 = id.data3;
+    memcpy(bytes.data(), &data1, 4);
+    memcpy(bytes.data() + 4, &data2, 2);
+    memcpy(bytes.data() + 6, &data3, 2);
+    memcpy(bytes.data() + 8, id.data4, 8);
+    return bytes;
+}
+
+TEST(ControlFrameTest, SafetyOptionsFollowTheInterface)
+{
+    EXPECT_EQ(GuidToText(guid("{37d84f60-42cb-11ce-8135-00aa004bb851}").constData()),
+              "{37D84F60-42CB-11CE-8135-00AA004BB851}");
+    EXPECT_EQ(GuidToText(nullptr), "");
+
+    struct Case {
+        const char* iid;
+        uint32_t enabledBefore;
+        int32_t result;
+        uint32_t enabledAfter;
+    };
+    const Case cases[] = {
+        {"{00020400-0000-0000-C000-000000000046}", 7, ObjectSafety::kSuccess, 2},
+        {"{00000109-0000-0000-C000-000000000046}", 4, ObjectSafety::kSuccess, 5},
+        {"{00000109-0000-0000-C000-000000000046}", 0, ObjectSafety::kSuccess, 1},
+        {"{0000010A-0000-0000-C000-000000000046}", 2, ObjectSafety::kSuccess, 3},
+        {"{37D84F60-42CB-11CE-8135-00AA004BB851}", 0, ObjectSafety::kSuccess, 1},
+        {"{00000000-0000-0000-C000-000000000046}", 6, ObjectSafety::kNoInterface, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iid);
+        const QByteArray id = guid(c.iid);
+        uint32_t supported = 0;
+        uint32_t enabled = c.enabledBefore;
+        EXPECT_EQ(ObjectSafety::GetInterfaceSafetyOptions(id.constData(), &supported, &enabled),
+                  c.result);
+        EXPECT_EQ(supported, 3u);
+        EXPECT_EQ(enabled, c.enabledAfter);
+        EXPECT_EQ(ObjectSafety::SetInterfaceSafetyOptions(id.constData(), 3, 3),
+                  ObjectSafety::kSuccess);
+    }
+}
+
+// A web server on 127.0.0.1 that answers each path with a fixed body.
+class PictureServer {
+public:
+    PictureServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            QTcpSocket* socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                const QByteArray request = socket->readAll();
+                const QByteArray path = request.split(' ').value(1);
+                requests << path;
+                const QByteArray body = bodies.value(path);
+                const QByteArray status = bodies.contains(path) ? "200 OK" : "404 Not Found";
+                socket->write("HTTP/1.1 " + status + "\r\nContent-Length: " +
+                              QByteArray::number(body.size()) +
+                              "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    QString address() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort());
+    }
+
+    QHash<QByteArray, QByteArray> bodies;
+    QList<QByteArray> requests;
+
+private:
+    QTcpServer m_server;
+};
+
+QByteArray pngBytes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST(ControlFrameTest, AMissingPictureIsFetchedIntoItsFolderOnlyWhenItIsAPicture)
+{
+    TempProgramFolder folder;
+    const QString pictures = folder.file(QStringLiteral("Tests/pics"));
+    PictureServer server;
+    server.bodies["/shot.png"] = pngBytes(30, 20);
+    server.bodies["/text.png"] = "no picture here";
+    server.bodies["/escape/shot.png"] = pngBytes(30, 20);
+    server.bodies["/../escape/shot.png"] = pngBytes(30, 20);
+    server.bodies["/big.png"] = QByteArray(PictureFetch::kMaxBytes + 1024, 'x');
+
+    // A fetch creates the folder and keeps the picture under its name.
+    const QString fetched = PictureFetch::FetchIfMissing(server.address(), "shot.png", pictures);
+    EXPECT_EQ(fetched, pictures + QStringLiteral("/shot.png"));
+    EXPECT_EQ(QImage(fetched).size(), QSize(30, 20));
+    // A picture that is there is not fetched again.
+    PictureFetch::FetchIfMissing(server.address(), "shot.png", pictures);
+    EXPECT_EQ(server.requests.size(), 1);
+
+    struct Case {
+        const char* location;
+        const char* name;
+        bool fetched;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"", "text.png", false, "text.png"},
+        {"", "big.png", false, "big.png"},
+        {"", "absent.png", false, "absent.png"},
+        // The name is reduced to its last part: nothing lands outside the folder.
+        {"", "../escape/shot.png", true, "shot.png"},
+        {"file:///etc/", "hostname", false, "hostname"},
+        {"ftp://127.0.0.1/", "shot.png", false, "shot.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pictures + QStringLiteral("/shot.png"));
+        const QString location =
+            QString::fromLatin1(c.location).isEmpty() ? server.address() : c.location;
+        EXPECT_EQ(PictureFetch::DownloadImage(location, c.name, pictures), c.fetched);
+        EXPECT_EQ(QFile::exists(pictures + u'/' + c.kept), c.fetched);
+    }
+    EXPECT_FALSE(QDir(folder.file(QStringLiteral("Tests/escape"))).exists());
+    // No temporary file stays behind.
+    EXPECT_EQ(QDir(pictures).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+} // namespace
