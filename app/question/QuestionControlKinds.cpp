@@ -3,8 +3,10 @@
 #include "engine/common/EngineTypes.h"
 
 #include "BuildControl.h"
+#include "ConsoleControl.h"
 #include "DunmereControl.h"
 #include "FenwyckControl.h"
+#include "GarrowControl.h"
 #include "JorvelControl.h"
 #include "MarlixControl.h"
 #include "QuestionControl.h"
@@ -65,6 +67,19 @@ QStringList selectAndPlaceValues(const QuestionControlValues& v)
 {
     return {v.pictureFolder, v.Part(1), v.Part(2), v.CorrectAnswer(), QStringLiteral("False"),
             v.pictureFolder};
+}
+
+// The console takes its question XML, the flag that lets its answer flags count (never set here)
+// and the pictures folder.
+QStringList consoleValues(const QuestionControlValues& values)
+{
+    return {values.Part(1), QStringLiteral("False"), values.pictureFolder};
+}
+
+// The command line takes its six question parts and the pictures folder.
+QStringList commandLineValues(const QuestionControlValues& values)
+{
+    return values.Parts() << values.pictureFolder;
 }
 
 } // namespace
@@ -141,6 +156,25 @@ const std::vector<QuestionControlKind>& QuestionControlKinds()
          .top = Top::BelowPicture,
          .height = 4300,
          .width = 13400},
+        // The console and the command line show their own pictures, just below the line.
+        {.questionType = enuQuesConsole,
+         .arrayName = "ConsoleCtrl",
+         .valueCount = 1,
+         .create = make<ConsoleControl>,
+         .left = 120,
+         .top = Top::BelowLine,
+         .height = 7455,
+         .width = 9015,
+         .values = consoleValues},
+        {.questionType = enuQuesGarrow,
+         .arrayName = "GarrowCtrl",
+         .valueCount = 6,
+         .create = make<GarrowControl>,
+         .left = 120,
+         .top = Top::BelowLine,
+         .height = 4305,
+         .width = 8400,
+         .values = commandLineValues},
     };
     return kinds;
 }

@@ -1063,6 +1063,10 @@ void frmQuestion::RecordXmlAnswer()
         if (!candidate)
             return;
         const QString answer = candidate->CompileAnswer();
+        // A control that holds no answer yet (the console before Apply or OK is pressed) leaves
+        // the question unanswered: the engine reads no answer from an empty text.
+        if (answer.isEmpty())
+            return;
         QVariantList elements =
             m_userAnswerArray.isValid() ? m_userAnswerArray.toList() : QVariantList{{}, QString()};
         if (elements.size() < 2)

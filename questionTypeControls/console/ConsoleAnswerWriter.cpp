@@ -1,5 +1,7 @@
 #include "ConsoleAnswerWriter.h"
 
+#include "AnswerXml.h"
+
 using namespace Console;
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 // what was shown or typed, whatever characters it holds.
 QString escaped(const QString& text)
 {
-    return text.toHtmlEscaped();
+    return XmlEscape(text);
 }
 
 QString element(const char* name, const QString& content)

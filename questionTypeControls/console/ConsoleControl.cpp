@@ -4,14 +4,12 @@
 #include "ConsoleAnswerWriter.h"
 #include "ConsoleNumbers.h"
 #include "ConsoleTabStrip.h"
+#include "ControlPicture.h"
 #include "Controls.h"
 #include "MessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,23 +33,6 @@ constexpr int kProblemsListed = 8;
 QString quoted(const QString& text)
 {
     return u'"' + text + u'"';
-}
-
-// The file of a picture that the question names, when it lies inside the pictures folder; ""
-// otherwise. Test content is outside input: a rooted name, one that climbs with "..", or a link
-// that leads out of the folder gives no file.
-QString pictureFile(const QString& folder, const QString& fileName)
-{
-    const QString name = QString(fileName).replace(u'\\', u'/').trimmed();
-    if (folder.isEmpty() || name.isEmpty() || name.startsWith(u'/') ||
-        (name.size() > 1 && name[1] == u':') || name.split(u'/').contains(QStringLiteral("..")))
-        return {};
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    const QFileInfo file(QDir(folder).filePath(name));
-    const QString real = file.canonicalFilePath();
-    if (root.isEmpty() || !file.isFile() || !real.startsWith(root + u'/'))
-        return {};
-    return real;
 }
 
 bool entrySelected(const CConsoleCItem& item, bool blnIsAnswer)
@@ -101,7 +82,7 @@ void ConsoleControl::fill(const QStringList& values, const QString& xml)
     m_answer.clear();
     m_picturesFolder = values.value(2);
     LoadXMLQuestionData(xml);
-    BuildForm(values.value(1).trimmed().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0);
+    BuildForm(FlagValue(values.value(1)));
     tellProblems();
 }
 
@@ -269,11 +250,13 @@ void ConsoleControl::buildTab(int page, CConsoleTab& tab, int band, bool blnIsAn
     auto* picture = new QLabel(pageWidget);
     picture->setObjectName(QStringLiteral("pbxPicture"));
     pbxPicture.push_back(picture);
-    const QString path = pictureFile(m_picturesFolder, tab.ImageFileName);
-    const QImage image = path.isEmpty() ? QImage() : QImageReader(path).read();
+    bool loaded = false;
+    const QPixmap image =
+        ControlPicture::Load(ControlPicture::PathIn(m_picturesFolder, tab.ImageFileName), &loaded);
+    picture->setPixmap(image);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QSize size;
-    if (!image.isNull()) {
-        picture->setPixmap(QPixmap::fromImage(image));
+    if (loaded) {
         size = image.size();
     } else {
         note(QStringLiteral("The picture %1 of the tab %2 cannot be shown.")

@@ -1,14 +1,13 @@
 #include "GarrowControl.h"
 
+#include "AnswerXml.h"
+#include "ControlPicture.h"
 #include "Controls.h"
 #include "GarrowConsole.h"
 #include "MessageBox.h"
 #include "VbConvert.h"
 
-#include <QDir>
 #include <QFontDatabase>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 
@@ -38,26 +37,12 @@ QString UnescapeAngleBrackets(const QString& text)
 // shown, "&" and quotes included.
 QString escaped(const QString& text)
 {
-    return text.toHtmlEscaped();
+    return XmlEscape(text);
 }
 
 QString sameCommand(const QString& text)
 {
     return Vb::trim(text).toLower();
-}
-
-QString pictureFile(const QString& folder, const QString& fileName)
-{
-    const QString name = QString(fileName).replace(u'\\', u'/').trimmed();
-    if (folder.isEmpty() || name.isEmpty() || name.startsWith(u'/') ||
-        (name.size() > 1 && name[1] == u':') || name.split(u'/').contains(QStringLiteral("..")))
-        return {};
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    const QFileInfo file(QDir(folder).filePath(name));
-    const QString real = file.canonicalFilePath();
-    if (root.isEmpty() || !file.isFile() || !real.startsWith(root + u'/'))
-        return {};
-    return real;
 }
 
 } // namespace
@@ -189,7 +174,7 @@ void GarrowControl::RecreateAnswer()
 
 void GarrowControl::enterCommand()
 {
-    if (!Enabled().toBool())
+    if (!InputEnabled())
         return;
     m_commandEntered = true;
     PopulateControls();
@@ -234,15 +219,15 @@ void GarrowControl::logStep(const QString& command, const QString& response, con
 
 void GarrowControl::showPicture()
 {
-    const QString path = pictureFile(value(Folder), value(PictureFile));
-    const QImage image = path.isEmpty() ? QImage() : QImageReader(path).read();
-    if (image.isNull()) {
-        Picture1->clear();
+    bool loaded = false;
+    const QPixmap image =
+        ControlPicture::Load(ControlPicture::PathIn(value(Folder), value(PictureFile)), &loaded);
+    Picture1->setPixmap(image);
+    if (!loaded) {
         Picture1->resize(Twips::toPixels(*this, kPicture.width), Twips::toPixels(*this, kPicture.height));
         m_problems << QStringLiteral("The picture \"%1\" cannot be shown.").arg(value(PictureFile));
         return;
     }
-    Picture1->setPixmap(QPixmap::fromImage(image));
     Picture1->resize(image.size());
 }
 

@@ -1,0 +1,171 @@
+// The console and command-line questions of the shipped sample test, answered in the question
+// window and reviewed with the locked correct-answer copy.
+#include "QuestionWindowSupport.h"
+
+#include "ConsoleControl.h"
+#include "GarrowControl.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+
+class ConsoleAndCommandLineWindowTest : public QuestionWindowFixture {
+protected:
+    ConsoleAndCommandLineWindowTest()
+    {
+        copyShipped(folder, kSampleTest);
+        for (const char* picture : {"nsa-volume-general.png", "nsa-volume-snapshots.png", "nsa-cli.png"})
+            copyShipped(folder, QStringLiteral("Tests/StorageAdmin/") + QString::fromLatin1(picture));
+    }
+
+    // A certification session of the sample's objective 3, which holds both questions.
+    void startSample()
+    {
+        startSession(tstCert, ansrWhenComplete, timrText, true, kSampleTest, QStringList{"3"}, 0);
+        // The window collects an answer when its control loses the focus, which needs an
+        // active window.
+        window->Window()->window()->show();
+        QApplication::setActiveWindow(window->Window()->window());
+    }
+
+    template <class C> std::vector<C*> shownControls()
+    {
+        std::vector<C*> shown;
+        for (C* c : window->Window()->findChildren<C*>())
+            if (c->isVisible())
+                shown.push_back(c);
+        std::sort(shown.begin(), shown.end(), [](C* a, C* b) { return a->y() < b->y(); });
+        return shown;
+    }
+
+    template <class W> W* child(QWidget& control, const char* name)
+    {
+        W* widget = control.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    static void press(QWidget& control, const char* name)
+    {
+        for (QPushButton* b : control.findChildren<QPushButton*>(QString::fromLatin1(name)))
+            if (b->isVisible()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no visible " << name;
+    }
+
+    void answerConsole(ConsoleControl& console)
+    {
+        QTest::mouseClick(child<QWidget>(console, "txtVolumeName"), Qt::LeftButton);
+        child<QComboBox>(console, "cboProvisioning")->setCurrentIndex(1);
+        child<QCheckBox>(console, "chkDeduplication")->setChecked(true);
+        QTest::mouseClick(child<QToolButton>(console, "Tab2"), Qt::LeftButton);
+        child<QCheckBox>(console, "chkScheduled")->setChecked(true);
+        child<QComboBox>(console, "cboFrequency")->setCurrentIndex(1);
+        auto* retain = child<QLineEdit>(console, "txtRetain");
+        retain->selectAll();
+        QTest::keyClicks(retain, QStringLiteral("14"));
+        press(console, "ApplyButton");
+    }
+
+    void answerCommandLine(GarrowControl& commandLine, bool byKey)
+    {
+        auto* console = child<QPlainTextEdit>(commandLine, "Textbox1");
+        QTest::mouseClick(console->viewport(), Qt::LeftButton);
+        for (const char* command :
+             {"volume create vol_logs -pool pool1 -size 500GB -thin", "lun map vol_logs -igroup ig_db01 -lun 3"}) {
+            QTest::keyClicks(console, QString::fromLatin1(command));
+            if (byKey)
+                QTest::keyClick(console, Qt::Key_Return);
+            else
+                QTest::mouseClick(child<QPushButton>(commandLine, "Command1"), Qt::LeftButton);
+        }
+    }
+};
+
+TEST_F(ConsoleAndCommandLineWindowTest, BothKindsAreAnsweredAndReviewed)
+{
+    startSample();
+
+    showQuestion(QStringLiteral("53"));
+    auto consoles = shownControls<ConsoleControl>();
+    ASSERT_EQ(consoles.size(), 1u);
+    EXPECT_TRUE(boxes.shown.empty());
+    answerConsole(*consoles[0]);
+    click(QStringLiteral("btnNext"));
+    EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : boxes.shown[0].prompt.toStdString());
+    const auto console = questions().Item(QStringLiteral("53"));
+    EXPECT_TRUE(console->IsAnswered());
+    EXPECT_TRUE(console->IsCorrect());
+
+    showQuestion(QStringLiteral("54"));
+    auto lines = shownControls<GarrowControl>();
+    ASSERT_EQ(lines.size(), 1u);
+    answerCommandLine(*lines[0], true);
+    click(QStringLiteral("btnNext"));
+    const auto commandLine = questions().Item(QStringLiteral("54"));
+    EXPECT_TRUE(commandLine->IsAnswered());
+    EXPECT_TRUE(commandLine->IsCorrect());
+
+    // Review: the candidate's copy shows the recorded answer, the locked copy the correct one.
+    for (const char* id : {"53", "54"}) {
+        SCOPED_TRACE(id);
+        QVariant key = QString::fromLatin1(id);
+        questions().JumpToQuestionID(key);
+        window->Display(true, true);
+        EXPECT_TRUE(control<QLabel>(QStringLiteral("lblCorrectAnswerHeader"))->isVisible());
+        EXPECT_EQ(text("lblCorrectAnswerHeader"), QStringLiteral("Correct answer is:"));
+        std::vector<QuestionControl*> shown;
+        if (QString::fromLatin1(id) == QStringLiteral("53")) {
+            for (auto* c : shownControls<ConsoleControl>())
+                shown.push_back(c);
+        } else {
+            for (auto* c : shownControls<GarrowControl>())
+                shown.push_back(c);
+        }
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_GT(shown[1]->y(), control<QLabel>(QStringLiteral("lblCorrectAnswerHeader"))->y());
+        EXPECT_EQ(shown[1]->Enabled().toBool(), false);
+        EXPECT_FALSE(shown[1]->CompileAnswer().isEmpty());
+        // The candidate's copy restores the answer the engine recorded.
+        EXPECT_FALSE(shown[0]->CompileAnswer().isEmpty());
+    }
+    auto review = shownControls<GarrowControl>();
+    ASSERT_EQ(review.size(), 2u);
+    EXPECT_TRUE(child<QPlainTextEdit>(*review[1], "Textbox1")->toPlainText().contains(
+        QStringLiteral("vol_logs mapped to ig_db01 as LUN 3.")));
+    EXPECT_FALSE(child<QPushButton>(*review[1], "Command1")->isEnabled());
+}
+
+TEST_F(ConsoleAndCommandLineWindowTest, WrongAnswersAndAConsoleLeftWithoutApply)
+{
+    startSample();
+
+    // The dialog is changed but neither Apply nor OK is pressed: no answer is recorded.
+    showQuestion(QStringLiteral("53"));
+    auto consoles = shownControls<ConsoleControl>();
+    ASSERT_EQ(consoles.size(), 1u);
+    QTest::mouseClick(child<QWidget>(*consoles[0], "txtVolumeName"), Qt::LeftButton);
+    child<QCheckBox>(*consoles[0], "chkDeduplication")->setChecked(true);
+    click(QStringLiteral("btnNext"));
+    EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : boxes.shown[0].prompt.toStdString());
+    EXPECT_FALSE(questions().Item(QStringLiteral("53"))->IsCorrect());
+
+    // A wrong command entered with the button.
+    showQuestion(QStringLiteral("54"));
+    auto lines = shownControls<GarrowControl>();
+    ASSERT_EQ(lines.size(), 1u);
+    auto* console = child<QPlainTextEdit>(*lines[0], "Textbox1");
+    QTest::mouseClick(console->viewport(), Qt::LeftButton);
+    QTest::keyClicks(console, QStringLiteral("volume create vol_logs"));
+    QTest::mouseClick(child<QPushButton>(*lines[0], "Command1"), Qt::LeftButton);
+    EXPECT_TRUE(console->toPlainText().endsWith(QStringLiteral("array01> Invalid command.\narray01> ")));
+    click(QStringLiteral("btnNext"));
+    EXPECT_TRUE(questions().Item(QStringLiteral("54"))->IsAnswered());
+    EXPECT_FALSE(questions().Item(QStringLiteral("54"))->IsCorrect());
+}
+
+} // namespace
