@@ -15,27 +15,27 @@
 
 // The list inside every engine collection: entries at positions 1..n in insertion order, text keys
 // compared without regard to letter case. An index given as a number is a position; one given as
-// text is always a key, also when it consists of digits. Adding a present key fails and changes
-// nothing; removing an entry moves the later ones up.
+// text is always a key, also when it consists of digits; an entry is added with a key (the empty
+// text is one) or without. Adding a present key fails and changes nothing; removing an entry moves
+// the later ones up.
 //
 // A removed entry stays in its slot, empty, until the empty slots outnumber the entries: then the
 // slots are compacted in one pass. Queues popped from the front and filters that remove entries
 // one at a time would otherwise move every later entry (and renumber every key) at each removal.
 template <class T> class KeyedList {
 public:
-    // Appends item under key (an empty key adds it without one). 457 when the key is present.
-    void Add(T item, const QString& key = {})
+    // Appends item without a key.
+    void Add(T item) { append({std::nullopt, std::move(item)}); }
+    // Appends item under key; the empty text is a key like any other. 457 when the key is
+    // present.
+    void Add(T item, const QString& key)
     {
         const QString folded = caseFolded(key);
-        if (!key.isEmpty() && m_slots.contains(folded))
+        if (m_slots.contains(folded))
             RuntimeError::raise(RuntimeError::DuplicateKey);
-        m_entries.push_back({key, std::move(item)});
-        if (m_removed > 0)
-            m_positions.append();
-        if (!key.isEmpty())
-            m_slots.insert(folded, m_entries.size() - 1);
+        append({key, std::move(item)});
+        m_slots.insert(folded, m_entries.size() - 1);
     }
-
     int Count() const { return int(m_entries.size() - m_removed); }
 
     // Item by position (a number) or key (a text): 9 for a position out of range, 5 for a key
@@ -49,8 +49,8 @@ public:
     {
         const size_t index = slot(indexKey);
         Entry& entry = m_entries[index];
-        if (!entry.key.isEmpty())
-            m_slots.remove(FoldedKey(entry.key).text());
+        if (entry.key)
+            m_slots.remove(FoldedKey(*entry.key).text());
         entry.item.reset();
         if (m_removed++ == 0)
             m_positions.reset(m_entries.size());
@@ -69,7 +69,8 @@ public:
         return it == m_slots.cend() ? nullptr : &*m_entries[*it].item;
     }
 
-    QString keyAt(int position) const { return m_entries[slot(position)].key; }
+    // The key of the entry at a position; nothing for an entry added without one.
+    std::optional<QString> keyAt(int position) const { return m_entries[slot(position)].key; }
 
     void clear()
     {
@@ -85,7 +86,7 @@ public:
 
 private:
     struct Entry {
-        QString key;
+        std::optional<QString> key;
         // Empty once the entry is removed.
         std::optional<T> item;
     };
@@ -121,6 +122,13 @@ private:
         EntryIterator<It> result{at, last};
         result.skipRemoved();
         return result;
+    }
+
+    void append(Entry entry)
+    {
+        m_entries.push_back(std::move(entry));
+        if (m_removed > 0)
+            m_positions.append();
     }
 
     // Drops the empty slots and renumbers the keys, once for many removals.

@@ -1,6 +1,7 @@
 #include "VbConvert.h"
 
 #include "AppError.h"
+#include "StoredTime.h"
 #include "TableArray.h"
 
 #include <QDate>
@@ -86,21 +87,34 @@ QLocale numberLocale()
     return locale;
 }
 
-// The locale's short date, always with a four-digit year.
-QString dateText(const QDate& date)
+// The locale's short date format, always with a four-digit year.
+QString shortDateFormat(const QLocale& locale)
 {
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return QLocale::system().toString(date, format);
+    return format;
 }
 
-// The locale's long time, seconds included, without a time-zone name.
+// The locale's long time format, seconds included, without the time-zone name and the separator
+// that led to it: a comma left at the end ("h:mm:ss AP, t") would make the text unreadable.
+QString longTimeFormat(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(u't');
+    while (format.endsWith(u' ') || format.endsWith(u','))
+        format.chop(1);
+    return format.trimmed();
+}
+
+QString dateText(const QDate& date)
+{
+    return QLocale::system().toString(date, shortDateFormat(QLocale::system()));
+}
+
 QString timeText(const QTime& time)
 {
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(u't');
-    return QLocale::system().toString(time, format.trimmed());
+    return QLocale::system().toString(time, longTimeFormat(QLocale::system()));
 }
 
 } // namespace
@@ -251,13 +265,12 @@ QDateTime toDateTime(const QVariant& value)
         RuntimeError::raise(RuntimeError::TypeMismatch);
     }
     const QString text = trim(value.toString());
+    // The stored form first: it reads the same in every locale.
+    if (const std::optional<QDateTime> stored = StoredTime::read(text))
+        return *stored;
     const QLocale locale = QLocale::system();
-    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
-    if (!dateFormat.contains(QStringLiteral("yyyy")))
-        dateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(u't');
-    timeFormat = timeFormat.trimmed();
+    const QString dateFormat = shortDateFormat(locale);
+    const QString timeFormat = longTimeFormat(locale);
     for (const QString& format : {dateFormat + u' ' + timeFormat, dateFormat}) {
         const QDateTime moment = locale.toDateTime(text, format);
         if (moment.isValid())

@@ -45,8 +45,8 @@ int16_t checkedInt16(int64_t value);
 // CStr: the text form of a value. Empty gives "", Booleans "True"/"False", numbers their short
 // decimal form with the locale's decimal separator; Null, arrays and objects have none (13, 94).
 QString textForm(const QVariant& value);
-// CDate of a text: the form textForm gives a date-time (the date alone at midnight), the locale's
-// own short and long forms, or ISO 8601. A date-time or date passes as it is; Empty is the zero
+// CDate of a text: the stored form of StoredTime, the form textForm gives a date-time (the date
+// alone at midnight), the locale's own short and long forms, or ISO 8601. A date-time or date passes as it is; Empty is the zero
 // date; Null fails with 94, anything else that reads as no date with 13.
 QDateTime toDateTime(const QVariant& value);
 QString boolText(bool value);

@@ -6,6 +6,7 @@
 #include "ErrorCodes.h"
 #include "FileNumbers.h"
 #include "SectionPrefixReader.h"
+#include "StoredTime.h"
 #include "TableFileText.h"
 #include "Trap.h"
 #include "VbConvert.h"
@@ -422,6 +423,8 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
         if (unterminated && width != wholeWidth) {
             if (tornRowAt)
                 *tornRowAt = line.data() - body.data();
+            if (!testRecords && !m_cutShortSections.contains(psSection))
+                m_cutShortSections.append(psSection);
             break;
         }
         if (rows.empty())
@@ -988,9 +991,9 @@ void CFileAccess::InsertTestRecord(const QVariantList& pvTestRecordArray)
     });
 }
 
-void CFileAccess::UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray)
+int CFileAccess::UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray)
 {
-    wrapErrors(m_err, kClass, QStringLiteral("UpdateTestRecord"), [&] {
+    return wrapErrors(m_err, kClass, QStringLiteral("UpdateTestRecord"), [&] {
         IsInitialized();
         if (pvTestRecordUpdateArray.size() <= 7)
             RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
@@ -998,30 +1001,105 @@ void CFileAccess::UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray)
         TableArray records = RetrieveSection(kTestRecords);
         if (lastRow(records) > 0 && lastColumn(records) != kTestRecordColumns)
             RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
-        // The session is the row with this test, user and start time, compared field by field.
         const QString testID = Vb::textForm(update.at(4));
         const QString customerID = Vb::textForm(update.at(5));
         const QString startTime = Vb::textForm(update.at(6));
-        // Element 8, when given, is the key of the session's row: two sessions of one test
-        // started in the same second share test, user and start time, and only the key tells
-        // their rows apart.
+        // Element 8, when given, is the key of the session's row, which finds it alone: two
+        // sessions started in the same second share test, user and start time, and a start time
+        // written in a form the file's code page could not hold no longer reads as it was given.
         const QString key = update.size() > 8 ? Vb::textForm(update.at(8)) : QString();
-        const QString endTime = Vb::textForm(Service<Clock>::get().now());
+        const QString endTime = StoredTime::text(Service<Clock>::get().now());
         QString text = u'[' + kTestRecords + u']' + kLineBreak;
+        int completed = 0;
         for (int row = 1; row <= lastRow(records); ++row) {
-            if ((key.isEmpty() || Vb::textForm(records(1, row)) == key) &&
+            if ((key.isEmpty() ? Vb::textForm(records(4, row)) == startTime
+                               : Vb::textForm(records(1, row)) == key) &&
                 Vb::textForm(records(2, row)) == testID &&
-                Vb::textForm(records(3, row)) == customerID &&
-                Vb::textForm(records(4, row)) == startTime) {
+                Vb::textForm(records(3, row)) == customerID) {
                 records(5, row) = endTime;
                 records(6, row) = update.at(1);
                 records(7, row) = update.at(2);
                 records(13, row) = update.at(3);
                 records(21, row) = update.at(7);
+                ++completed;
             }
             text += rowLine(records, row, records(1, row), kTestRecordColumns) + kLineBreak;
         }
-        replaceFile(Win1252::encode(text));
+        if (completed > 0)
+            replaceFile(Win1252::encode(text));
+        return completed;
+    });
+}
+
+// ---- Whether the file is whole ------------------------------------------------------------------
+
+// A copy cut short still shows its header, and the header is all that the test list reads; a
+// session must not be started from such a file.
+namespace {
+
+// The question kinds whose answers are rows of the Answers section.
+constexpr int32_t kSingleChoice = 1;
+constexpr int32_t kMultipleChoice = 2;
+constexpr int kQuestionIDColumn = 2;
+constexpr int kQuestionTypeColumn = 12;
+constexpr int kAnswerQuestionIDColumn = 3;
+
+QString sectionName(const QString& name)
+{
+    return u'[' + name + u']';
+}
+
+} // namespace
+
+QString CFileAccess::IncompleteContent()
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("IncompleteContent"), [&]() -> QString {
+        IsInitialized();
+        const TableArray& nextKeys = loaded(Section::NextKeys);
+        if (lastRow(nextKeys) == 0)
+            return QStringLiteral("the section ") + sectionName(QStringLiteral("NextKeys")) +
+                   QStringLiteral(" is missing");
+        for (int row = 1; row <= lastRow(nextKeys); ++row) {
+            const QString name = Vb::textForm(nextKeys(1, row));
+            const QVariant& next = nextKeys(2, row);
+            // A section numbered past its first key has had rows.
+            if (!Vb::isNumeric(next) || Vb::toDouble(next) <= 1)
+                continue;
+            int known = -1;
+            for (int section = 0; section < kSectionCount && known < 0; ++section)
+                if (infoOf(section).name.compare(name, Qt::CaseInsensitive) == 0)
+                    known = section;
+            if (known < 0)
+                continue;
+            std::optional<TableFileText::Range> body;
+            AdvanceToSection(infoOf(known).name, body);
+            if (!body)
+                return QStringLiteral("the section ") + sectionName(infoOf(known).name) +
+                       QStringLiteral(" is missing");
+            loaded(Section(known));
+        }
+        if (!m_cutShortSections.isEmpty())
+            return QStringLiteral("the last row of the section ") +
+                   sectionName(m_cutShortSections.first()) + QStringLiteral(" is cut short");
+
+        const TableArray& questions = loaded(Section::Questions);
+        loaded(Section::Answers);
+        const RowCache& answers = cacheOf(Section::Answers);
+        for (int row = 1; row <= lastRow(questions); ++row) {
+            if (lastColumn(questions) < kQuestionTypeColumn)
+                break;
+            const QVariant& type = questions(kQuestionTypeColumn, row);
+            if (!Vb::isNumeric(type))
+                continue;
+            const double kind = Vb::toDouble(type);
+            if (kind != kSingleChoice && kind != kMultipleChoice)
+                continue;
+            const QString id = Vb::textForm(questions(kQuestionIDColumn, row));
+            if (answers.rowsWhere(kAnswerQuestionIDColumn, id).empty())
+                return QStringLiteral("the choice question ") + id +
+                       QStringLiteral(" has no answers");
+        }
+        return QString();
     });
 }
 

@@ -86,8 +86,10 @@ public:
     // AllowChanges, Questions, StudyMode, PurchasedTestID, TestMode, MissedQuestionIDList.
     void InsertTestRecord(const QVariantList& pvTestRecordArray);
     // Update array elements 1..7: Score, Passed, Unanswered, TestID, CustomerID, StartTime,
-    // MissedQuestionIDList; an optional element 8 narrows the update to the row of that key.
-    void UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray);
+    // MissedQuestionIDList; an optional element 8, the row's key, finds the row in place of the
+    // start time. The end time is written in the stored form (StoredTime). Returns the number of
+    // rows completed; the file is left as it was when none matched.
+    int UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray);
     // Joined reference rows (16 columns) of one question (psType "QUESTION") or objective.
     TableArray RetrieveReferences(const QVariant& pvID, const QString& psType,
                                   const QVariant& pvPublisher = QVariant());
@@ -125,6 +127,11 @@ public:
     // Creates or empties the file and writes one empty line (CR LF) into it.
     void CreateBlankFile(const QString& psFileName);
     void WriteAllCachesToDisk();
+    // What a test content file that was cut short or lost sections lacks, in a few words ("the
+    // section [Answers] is missing"), or the empty text for a whole file: every section that
+    // [NextKeys] numbers rows for is there, no row ends cut short, and every choice question has
+    // answer rows. Reads (and keeps) every section.
+    QString IncompleteContent();
     // The distinct question types 4 to 15 of the test, comma-separated, in file order.
     QString GetTestXMLContentTypes(int32_t plTestID);
     TableArray RetrieveCaseStudys(int32_t plTestID);
@@ -215,4 +222,6 @@ private:
     // Sections are read from the file's start up to their end, neither whole nor indexed.
     bool m_readPrefixOnly = false;
     std::array<RowCache, kSectionCount> m_caches;
+    // The content sections read so far whose last row was cut short.
+    QStringList m_cutShortSections;
 };

@@ -221,26 +221,46 @@ int32_t CDbAccess::InsertScoreHistory(int32_t plUserID, const QVariant& pvarrSco
                                       const QVariant& pvarrScoreObjHistory)
 {
     return transaction(QStringLiteral("InsertScoreHistory"), [&](HistoryConnection& db) {
-        const QVariantList record = listOf(pvarrScoreHistory);
-        QVariantList values{SQLPrepVal(plUserID, sqlNumber)};
-        for (int slot = 2; slot <= 13; ++slot)
-            values << SQLPrepVal(slotOf(record, slot), kScoreKinds[size_t(slot)]);
-        QSqlQuery insert = db.prepare(kInsertScoreHistory);
-        db.run(insert, values);
-        // The row just written, as the database numbered it inside this transaction.
-        const int32_t recordID = Vb::toInt32(insert.lastInsertId());
+        return insertScoreRows(db, plUserID, pvarrScoreHistory, pvarrScoreObjHistory);
+    });
+}
 
-        const TableArray objectives = tableOf(pvarrScoreObjHistory);
-        const int16_t rows = Vb::checkedInt16(objectives.upperBound(2));
-        QSqlQuery insertObjective = db.prepare(kInsertObjective);
-        for (int16_t row = 1; row <= rows; ++row) {
-            values = {SQLPrepVal(recordID, sqlNumber)};
-            for (int column = 1; column <= 6; ++column)
-                values << SQLPrepVal(objectives(column, row), kObjectiveKinds[size_t(column)]);
-            db.run(insertObjective, values);
-        }
+int32_t CDbAccess::InsertScoreHistoryWithPlan(int32_t plUserID, const QVariant& pvarrScoreHistory,
+                                              const QVariant& pvarrScoreObjHistory,
+                                              const QVariant& pvarrLearningPlan)
+{
+    return transaction(QStringLiteral("InsertScoreHistoryWithPlan"), [&](HistoryConnection& db) {
+        const int32_t recordID =
+            insertScoreRows(db, plUserID, pvarrScoreHistory, pvarrScoreObjHistory);
+        if (pvarrLearningPlan.isValid())
+            insertPlanRows(db, recordID, pvarrLearningPlan);
         return recordID;
     });
+}
+
+int32_t CDbAccess::insertScoreRows(HistoryConnection& db, int32_t plUserID,
+                                   const QVariant& pvarrScoreHistory,
+                                   const QVariant& pvarrScoreObjHistory)
+{
+    const QVariantList record = listOf(pvarrScoreHistory);
+    QVariantList values{SQLPrepVal(plUserID, sqlNumber)};
+    for (int slot = 2; slot <= 13; ++slot)
+        values << SQLPrepVal(slotOf(record, slot), kScoreKinds[size_t(slot)]);
+    QSqlQuery insert = db.prepare(kInsertScoreHistory);
+    db.run(insert, values);
+    // The row just written, as the database numbered it inside this transaction.
+    const int32_t recordID = Vb::toInt32(insert.lastInsertId());
+
+    const TableArray objectives = tableOf(pvarrScoreObjHistory);
+    const int16_t rows = Vb::checkedInt16(objectives.upperBound(2));
+    QSqlQuery insertObjective = db.prepare(kInsertObjective);
+    for (int16_t row = 1; row <= rows; ++row) {
+        values = {SQLPrepVal(recordID, sqlNumber)};
+        for (int column = 1; column <= 6; ++column)
+            values << SQLPrepVal(objectives(column, row), kObjectiveKinds[size_t(column)]);
+        db.run(insertObjective, values);
+    }
+    return recordID;
 }
 
 void CDbAccess::RetrieveScoreHistory(int32_t plUserID, const QVariant& pvDate,
@@ -360,18 +380,24 @@ bool CDbAccess::UserExists(const QString& psUsername)
 void CDbAccess::InsertLearningPlan(int32_t plScoreHistoryID, const QVariant& pvarrLearningPlan)
 {
     transaction(QStringLiteral("InsertLearningPlan"), [&](HistoryConnection& db) {
-        const TableArray plan = tableOf(pvarrLearningPlan);
-        const int16_t rows = Vb::checkedInt16(plan.upperBound(2));
-        QSqlQuery insert = db.prepare(kInsertPlanRow);
-        QVariantList values;
-        for (int16_t row = 1; row <= rows; ++row) {
-            values = {SQLPrepVal(plScoreHistoryID, sqlNumber)};
-            for (int column = 1; column <= 11; ++column)
-                values << SQLPrepVal(plan(column, row), kPlanKinds[size_t(column)]);
-            values << SQLPrepVal(row, sqlNumber);
-            db.run(insert, values);
-        }
+        insertPlanRows(db, plScoreHistoryID, pvarrLearningPlan);
     });
+}
+
+void CDbAccess::insertPlanRows(HistoryConnection& db, int32_t plScoreHistoryID,
+                               const QVariant& pvarrLearningPlan)
+{
+    const TableArray plan = tableOf(pvarrLearningPlan);
+    const int16_t rows = Vb::checkedInt16(plan.upperBound(2));
+    QSqlQuery insert = db.prepare(kInsertPlanRow);
+    QVariantList values;
+    for (int16_t row = 1; row <= rows; ++row) {
+        values = {SQLPrepVal(plScoreHistoryID, sqlNumber)};
+        for (int column = 1; column <= 11; ++column)
+            values << SQLPrepVal(plan(column, row), kPlanKinds[size_t(column)]);
+        values << SQLPrepVal(row, sqlNumber);
+        db.run(insert, values);
+    }
 }
 
 void CDbAccess::RetrieveLearningPlan(int32_t plScoreHistoryID, QVariant& pvarrLearningPlan)

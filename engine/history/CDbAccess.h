@@ -15,7 +15,7 @@ class HistoryConnection;
 // connection string names and closes it before it returns, also when it fails; nothing stays open
 // between calls, and the class never creates the file. Every value is bound to its statement as a
 // parameter. Application errors (errNoConnectToDB among them) leave unchanged, any other failure
-// wrapped as errUnanticipated with the source "CDbAccess.<member>"; the two inserts that run a
+// wrapped as errUnanticipated with the source "CDbAccess.<member>"; the inserts that run a
 // transaction wrap every failure.
 //
 // One-dimensional arrays travel as QVariantList, two-dimensional ones as TableArray (column, row),
@@ -55,6 +55,13 @@ public:
     // Stores rows 1 to n (columns 1 to 11) under plScoreHistoryID in one transaction; on any
     // failure no row of the plan stays.
     void InsertLearningPlan(int32_t plScoreHistoryID, const QVariant& pvarrLearningPlan);
+    // One session's rows in one transaction: what InsertScoreHistory writes and, unless
+    // pvarrLearningPlan is Empty, what InsertLearningPlan would write under the new RecordID,
+    // which it returns. On any failure no row of the session stays, so that a session is never
+    // kept without its plan.
+    int32_t InsertScoreHistoryWithPlan(int32_t plUserID, const QVariant& pvarrScoreHistory,
+                                       const QVariant& pvarrScoreObjHistory,
+                                       const QVariant& pvarrLearningPlan);
     // The stored plan (columns 0 to 11), rows in their stored order.
     void RetrieveLearningPlan(int32_t plScoreHistoryID, QVariant& pvarrLearningPlan);
 
@@ -68,6 +75,12 @@ private:
     void OpenDBConnection();
     void CloseDBConnection() noexcept;
     QVariant SQLPrepVal(const QVariant& pvValue, SQLConstants piKind);
+    // The statements of the two inserts, inside the caller's transaction.
+    int32_t insertScoreRows(HistoryConnection& db, int32_t plUserID,
+                            const QVariant& pvarrScoreHistory,
+                            const QVariant& pvarrScoreObjHistory);
+    void insertPlanRows(HistoryConnection& db, int32_t plScoreHistoryID,
+                        const QVariant& pvarrLearningPlan);
 
     // Runs body with the connection open and closes it afterwards; errors by the common rule.
     template <class Body> auto operation(const QString& procedure, Body&& body);

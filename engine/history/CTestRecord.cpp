@@ -59,11 +59,19 @@ void CTestRecord::Update()
         m_err.RaiseApplicationErr(kClass, QStringLiteral("Update"), errNotAllPropertiesSet,
                                   QStringLiteral("Attempt to update a TestRecord that has not "
                                                  "been inserted."));
-    wrapErrors(m_err, kClass, QStringLiteral("Update"), [&] {
-        m_dataAccess->UpdateTestRecord({QVariant(), m_score, m_passed, m_unanswered, m_testID,
-                                        m_customerID, m_startTime, m_missedQuestionIDList,
-                                        m_insertedKey});
+    const int completed = wrapErrors(m_err, kClass, QStringLiteral("Update"), [&] {
+        return m_dataAccess->UpdateTestRecord({QVariant(), m_score, m_passed, m_unanswered,
+                                               m_testID, m_customerID, m_startTime,
+                                               m_missedQuestionIDList, m_insertedKey});
     });
+    // A session whose row is gone (the file replaced or edited meanwhile) has not been recorded,
+    // and its caller must not report that it was.
+    if (completed == 0)
+        m_err.RaiseApplicationErr(kClass, QStringLiteral("Update"), errNoRecordsFound,
+                                  QStringLiteral("The record of this session was not found in "
+                                                 "the test-record file ") +
+                                      m_dataAccess->FileName() +
+                                      QStringLiteral(", so its end could not be recorded."));
 }
 
 void CTestRecord::IsInitialized()

@@ -84,8 +84,9 @@ public:
                     const QVariant& pvTestHistoryLevel);
     // Appends the session's row under one more than the largest key in the file.
     void Insert();
-    // Writes the end values into the row that this record's Insert wrote (the current local time
-    // as the end); nothing at history level enuNoHistory.
+    // Writes the end values into the row that this record's Insert wrote, found by its key (the
+    // current local time as the end); nothing at history level enuNoHistory. Raises
+    // errNoRecordsFound when that row is no longer in the file.
     void Update();
 
 private:

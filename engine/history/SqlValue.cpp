@@ -4,7 +4,6 @@
 #include "VbConvert.h"
 
 #include <QDate>
-#include <QLocale>
 #include <cmath>
 #include <limits>
 
@@ -29,47 +28,15 @@ QVariant numeral(const QVariant& value)
     return QVariant(number);
 }
 
-// The short date with a four-digit year and the long time without a zone: the text form that the
-// engine gives a local date-time, so that a start time handed over as text is found again.
-QString generalDateFormat(const QLocale& locale)
-{
-    QString date = locale.dateFormat(QLocale::ShortFormat);
-    if (!date.contains(QStringLiteral("yyyy")))
-        date.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return date;
-}
-
-QString generalTimeFormat(const QLocale& locale)
-{
-    QString time = locale.timeFormat(QLocale::LongFormat);
-    time.remove(u't');
-    return time.trimmed();
-}
-
+// A date-time handed over as text: the database's own form, or any form that CDate reads (the
+// stored form of the record files first, then the locale's).
 QDateTime dateTimeOfText(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    QDateTime moment = QDateTime::fromString(trimmed, kStoredForm);
+    const QDateTime moment = QDateTime::fromString(trimmed, kStoredForm);
     if (moment.isValid())
         return moment;
-    const QLocale locale = QLocale::system();
-    const QString date = generalDateFormat(locale);
-    for (const QString& format :
-         {date + u' ' + generalTimeFormat(locale), locale.dateTimeFormat(QLocale::ShortFormat),
-          locale.dateTimeFormat(QLocale::LongFormat)}) {
-        moment = locale.toDateTime(trimmed, format);
-        if (moment.isValid())
-            return moment;
-    }
-    for (const QString& format : {date, locale.dateFormat(QLocale::ShortFormat)}) {
-        const QDate day = locale.toDate(trimmed, format);
-        if (day.isValid())
-            return day.startOfDay();
-    }
-    moment = QDateTime::fromString(trimmed, Qt::ISODate);
-    if (moment.isValid())
-        return moment;
-    RuntimeError::raise(RuntimeError::TypeMismatch);
+    return Vb::toDateTime(trimmed);
 }
 
 QDateTime dateTimeOf(const QVariant& value)

@@ -1,5 +1,6 @@
 #include "CQuestion.h"
 
+#include "AnswerFragment.h"
 #include "AnswerMatching.h"
 #include "CAnswers.h"
 #include "CReferences.h"
@@ -46,7 +47,8 @@ QVariant choiceFragment(int32_t kind, const CAnswer& answer, bool showGraphics)
     // builds one per answer.
     return QString(QStringLiteral("<input type='") % inputType % QStringLiteral("' ") %
                    (selected ? QStringLiteral("checked") : QString()) %
-                   QStringLiteral(" name='Answer' value ='") % answer.Key() %
+                   QStringLiteral(" name='Answer' value ='") %
+                   AnswerFragment::escaped(answer.Key()) %
                    QStringLiteral("' onclick='FormChanged(this.form);'>"));
 }
 

@@ -471,7 +471,10 @@ void CQuestions::Randomize(QuestionSetCandidates& pcolQuestionList,
         QuestionSetCandidates shuffled;
         for (int16_t position : order) {
             const QStringList& candidate = pcolQuestionList.at(position);
-            shuffled.Add(candidate, pcolQuestionList.keyAt(position));
+            if (const std::optional<QString> key = pcolQuestionList.keyAt(position))
+                shuffled.Add(candidate, *key);
+            else
+                shuffled.Add(candidate);
             pcolObjectiveQueues.add(candidate);
         }
         pcolQuestionList = std::move(shuffled);

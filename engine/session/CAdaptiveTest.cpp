@@ -238,16 +238,17 @@ void CAdaptiveTest::GetNextObjectiveID()
     wrapErrors(m_err, kClass, QStringLiteral("GetNextObjectiveID"), [&] {
         const QString previous = m_currentObjectiveID;
         const auto& list = m_objectives.items();
-        if (previous.isEmpty()) {
-            if (list.Count() > 0)
-                m_currentObjectiveID = list.at(1)->ObjectiveID();
-        } else {
-            for (int position = 1; position <= list.Count(); ++position) {
-                if (list.at(position)->ObjectiveID() == previous) {
-                    if (position < list.Count())
-                        m_currentObjectiveID = list.at(position + 1)->ObjectiveID();
-                    break;
-                }
+        // The first objective is chosen by position: an empty objective ID is an ID too.
+        if (!m_objectiveChosen) {
+            m_objectiveChosen = true;
+            m_currentObjectiveID = list.Count() > 0 ? list.at(1)->ObjectiveID() : kNoObjectiveLeft;
+            return;
+        }
+        for (int position = 1; position <= list.Count(); ++position) {
+            if (list.at(position)->ObjectiveID() == previous) {
+                if (position < list.Count())
+                    m_currentObjectiveID = list.at(position + 1)->ObjectiveID();
+                break;
             }
         }
         if (m_currentObjectiveID == previous)

@@ -71,5 +71,6 @@ private:
     QString m_errorKey;
     // Empty before the first objective is chosen, "0" once none is left.
     QString m_currentObjectiveID;
+    bool m_objectiveChosen = false;
     int16_t m_nextCustomPosition = 0;
 };

@@ -9,6 +9,7 @@
 #include "CReferenceProducts.h"
 #include "CTestRecord.h"
 #include "Common.h"
+#include "ErrorCodes.h"
 #include "LearningPlanBuilder.h"
 #include "ObjectRef.h"
 #include "StudyReferences.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -251,7 +253,10 @@ ReturnType CTest::retrieve(const QString& procedure, const QVariant& plTestID,
                            const QVariant& pbFreeTest, const QString& psParent,
                            bool withCollections, QVariantList* testArr)
 {
-    return raiseOrLog(
+    // A file that is not whole is told to the candidate in one sentence, not as a failure of the
+    // engine, so it leaves unwrapped.
+    std::optional<AppError> incomplete;
+    const ReturnType result = raiseOrLog(
         m_err, psParent, site(procedure, true),
         [&] {
             IsInitialized();
@@ -266,6 +271,15 @@ ReturnType CTest::retrieve(const QString& procedure, const QVariant& plTestID,
                 else
                     FillProperties(header, pbFreeTest);
                 if (withCollections) {
+                    const QString missing = access.IncompleteContent();
+                    if (!missing.isEmpty()) {
+                        incomplete =
+                            AppError(errInvalidField, kClass + u'.' + procedure,
+                                     QStringLiteral("The test file ") + access.FileName() +
+                                         QStringLiteral(" is incomplete: ") + missing + u'.');
+                        access.CloseDBConnection();
+                        return enuFAILURE;
+                    }
                     m_objectives->Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
                     m_objectives->Retrieve(plTestID, kProgramCallerMarker);
                     m_caseStudys->Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
@@ -280,6 +294,12 @@ ReturnType CTest::retrieve(const QString& procedure, const QVariant& plTestID,
             return enuSUCCESS;
         },
         enuFAILURE);
+    if (incomplete) {
+        if (isProgramCaller(psParent))
+            throw *incomplete;
+        m_err.LogErrorMessage(*incomplete, kClass, procedure, m_errorKey, true);
+    }
+    return result;
 }
 
 void CTest::closeAfterFailure() noexcept

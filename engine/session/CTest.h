@@ -126,7 +126,8 @@ public:
     ReturnType GetReferences(const QVariant& pvID, const QString& psType,
                              QVariant& pvReferenceArray, const QString& psPublisher = QString(),
                              const QString& psParent = QString());
-    // Loads the header, the objectives with their sub-objectives, and the case studies.
+    // Loads the header, the objectives with their sub-objectives, and the case studies; a file
+    // cut short or missing sections is refused (see retrieve).
     ReturnType Retrieve(const QVariant& plTestID, const QVariant& pbFreeTest,
                         const QString& psParent = QString());
     // Loads the test's reference products into ReferenceProducts.
@@ -182,8 +183,10 @@ private:
     void FillTestArr(const TableArray& header, QVariantList& pvTestArr);
 
     TrapSite site(const QString& procedure, bool severe) const;
-    // The read steps shared by the three retrieve members; withCollections also loads the
-    // objectives and case studies.
+    // The read steps shared by the three retrieve members; withCollections (the load for a
+    // session) first refuses a file that is not whole, with an application error that leaves
+    // unwrapped ("The test file ... is incomplete: ..."), then loads the objectives and case
+    // studies.
     ReturnType retrieve(const QString& procedure, const QVariant& plTestID,
                         const QVariant& pbFreeTest, const QString& psParent, bool withCollections,
                         QVariantList* testArr);

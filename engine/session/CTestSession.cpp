@@ -12,6 +12,7 @@
 #include "ErrorCodes.h"
 #include "ObjectRef.h"
 #include "SessionRules.h"
+#include "StoredTime.h"
 #include "Trap.h"
 #include "VbConvert.h"
 
@@ -25,9 +26,11 @@ constexpr double kOriginalOrder = 1;
 constexpr double kByObjective = 2;
 constexpr double kMarkedOnly = 3;
 
+// The session's times are kept in the stored form: they go into the record file and the history
+// database, and are read back for the count-down.
 QString now()
 {
-    return Vb::textForm(Service<Clock>::get().now());
+    return StoredTime::text(Service<Clock>::get().now());
 }
 
 } // namespace

@@ -44,19 +44,42 @@ TEST(KeyedList, PositionsKeysAndRemoval)
     EXPECT_EQ(inOrder, (QStringList{"second", "third", "first again"}));
 }
 
+// An empty key is a key like any other: it finds its entry, and a second entry under it is
+// refused; an entry added without a key has none.
+TEST(KeyedList, AnEmptyKeyIsAKey)
+{
+    KeyedList<QString> list;
+    list.Add("keyless");
+    list.Add("first empty", QString());
+    EXPECT_EQ(raisedBy([&] { list.Add("second empty", QString()); }).number,
+              RuntimeError::DuplicateKey);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_TRUE(list.Exists(QString()));
+    EXPECT_EQ(list.Item(QString()), "first empty");
+    EXPECT_FALSE(list.keyAt(1).has_value());
+    EXPECT_EQ(list.keyAt(2), QString());
+    list.Remove(QString());
+    EXPECT_FALSE(list.Exists(QString()));
+    EXPECT_EQ(list.Count(), 1);
+}
+
 // Removals leave the list's slots in place until they are compacted; positions, keys and the
 // order of a walk must not show it. Compared with a plain list after every step of a long run of
 // removals (by position and by key, from the front, the back and the middle) mixed with additions.
 TEST(KeyedList, ManyRemovalsKeepPositionsAndKeys)
 {
     KeyedList<int> list;
-    std::vector<std::pair<QString, int>> expected;
+    std::vector<std::pair<std::optional<QString>, int>> expected;
     std::mt19937 random(7);
     int next = 0;
     const auto add = [&] {
         // Every third entry has no key.
-        const QString key = next % 3 == 0 ? QString() : QStringLiteral("K%1").arg(next);
-        list.Add(next, key);
+        const std::optional<QString> key =
+            next % 3 == 0 ? std::nullopt : std::optional(QStringLiteral("K%1").arg(next));
+        if (key)
+            list.Add(next, *key);
+        else
+            list.Add(next);
         expected.emplace_back(key, next);
         ++next;
     };
@@ -73,8 +96,8 @@ TEST(KeyedList, ManyRemovalsKeepPositionsAndKeys)
                 index = 0;
             if (choice == 4)
                 index = expected.size() - 1;
-            if (choice >= 8 && !expected[index].first.isEmpty())
-                list.Remove(expected[index].first.toLower());
+            if (choice >= 8 && expected[index].first)
+                list.Remove(expected[index].first->toLower());
             else
                 list.Remove(int(index) + 1);
             expected.erase(expected.begin() + std::ptrdiff_t(index));
@@ -90,8 +113,8 @@ TEST(KeyedList, ManyRemovalsKeepPositionsAndKeys)
             const auto& [key, value] = expected[size_t(position - 1)];
             ASSERT_EQ(list.at(position), value);
             ASSERT_EQ(list.keyAt(position), key);
-            if (!key.isEmpty()) {
-                ASSERT_EQ(list.Item(key), value);
+            if (key) {
+                ASSERT_EQ(list.Item(*key), value);
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "FileAccessTestSupport.h"
+#include "StoredTime.h"
 #include "TestDoubles.h"
 
 #include <QDateTime>
@@ -29,7 +30,7 @@ protected:
         return access;
     }
 
-    QString endTime() const { return Vb::textForm(m_clock.now()); }
+    QString endTime() const { return StoredTime::text(m_clock.now()); }
 
     FixedClock m_clock{QDateTime(QDate(2024, 3, 5), QTime(14, 30))};
     Service<Clock>::Scoped m_clockScope{m_clock};

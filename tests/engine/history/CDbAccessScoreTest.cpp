@@ -141,6 +141,23 @@ TEST_F(ScoreHistory, ScoreRecordIsFoundByItsUserAndStartTime)
     EXPECT_TRUE(error.description.contains(QStringLiteral("Type mismatch")));
 }
 
+// The score report hands the session's times over as the test object keeps them, in the stored
+// form; a past report is reopened by the start time of its test record.
+TEST_F(ScoreHistory, StoredFormTimesAreWrittenAndFoundInEveryLocale)
+{
+    QVariantList record = scoreRecord();
+    record[3] = QStringLiteral("5/3/2004 10:15:22 AM");
+    record[4] = QStringLiteral("5/3/2004 12:00:00 PM");
+    const int32_t id = db.InsertScoreHistory(1, record, QVariant::fromValue(TableArray()));
+    EXPECT_EQ(raw("SELECT DateStarted, DateEnded FROM ScoreHistory"),
+              QList<QVariantList>({{QStringLiteral("2004-05-03 10:15:22"),
+                                    QStringLiteral("2004-05-03 12:00:00")}}));
+    QVariant found;
+    db.RetrieveScoreHistory(1, QStringLiteral("5/3/2004 10:15:22 AM"), found);
+    EXPECT_EQ(found.toList().value(0), id);
+    EXPECT_EQ(found.toList().value(3), QDateTime(QDate(2004, 5, 3), QTime(10, 15, 22)));
+}
+
 TEST_F(ScoreHistory, EmptyValuesAreStoredAsNull)
 {
     QVariantList record = scoreRecord();
@@ -274,4 +291,44 @@ TEST_F(LearningPlans, FailedPlanInsertLeavesNoRowButKeepsTheScore)
     const AppError notTable = raisedBy([&] { db.InsertLearningPlan(id, QVariantList{1, 2}); });
     EXPECT_EQ(notTable.source, QStringLiteral("CDbAccess.InsertLearningPlan"));
     EXPECT_EQ(count("LearningPlans"), 0);
+}
+
+// A session's score, objective and plan rows go in one transaction: a failure anywhere (a plan
+// row refused, or the process ending between the statements) leaves none of them.
+TEST_F(LearningPlans, OneSessionsRowsAreStoredTogetherOrNotAtAll)
+{
+    const int32_t id = db.InsertScoreHistoryWithPlan(
+        5, scoreRecord(), QVariant::fromValue(objectiveRows(kObjectives)),
+        QVariant::fromValue(planRows(kPlan)));
+    EXPECT_EQ(raw("SELECT DISTINCT ScoreHistoryID FROM LearningPlans"),
+              QList<QVariantList>({{id}}));
+    EXPECT_EQ(count("LearningPlans"), int(kPlan.size()));
+    EXPECT_EQ(count("ScoreHistoryObjectives"), 3);
+
+    // A session without a plan stores its score alone.
+    const int32_t planless = db.InsertScoreHistoryWithPlan(
+        5, scoreRecord(), QVariant::fromValue(objectiveRows(kObjectives)), QVariant());
+    EXPECT_NE(planless, id);
+    EXPECT_EQ(count("LearningPlans"), int(kPlan.size()));
+
+    std::vector<QVariantList> rows = kPlan;
+    rows[3][5] = QStringLiteral("abc");
+    const struct {
+        const char* name;
+        QVariant plan;
+    } cases[] = {
+        {"a plan row refused", QVariant::fromValue(planRows(rows))},
+        {"a plan that is no table", QVariantList{1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AppError error = raisedBy([&] {
+            db.InsertScoreHistoryWithPlan(5, scoreRecord(),
+                                          QVariant::fromValue(objectiveRows(kObjectives)), c.plan);
+        });
+        EXPECT_EQ(error.source, QStringLiteral("CDbAccess.InsertScoreHistoryWithPlan"));
+        EXPECT_EQ(count("ScoreHistory"), 2);
+        EXPECT_EQ(count("ScoreHistoryObjectives"), 6);
+        EXPECT_EQ(count("LearningPlans"), int(kPlan.size()));
+    }
 }

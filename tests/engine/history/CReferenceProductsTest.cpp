@@ -7,6 +7,13 @@
 
 namespace {
 
+// A cost as the product shows it and keeps it: in the user's locale, as the run-time's text form
+// of a currency value is.
+QString money(const char* text)
+{
+    return Currency::from(QString::fromLatin1(text)).text();
+}
+
 // Rows as stored: key and fourteen fields, the test added on reading. Key and ID differ, and the
 // NextKeys entry lags behind the rows.
 const QByteArray kProducts =
@@ -37,7 +44,7 @@ TEST(CReferenceProducts, RetrieveAndLookups)
     ASSERT_EQ(p.products.Count(), 2);
     const auto handbook = p.products.Item(QStringLiteral("5"));
     EXPECT_EQ(p.products.Item(1), handbook);
-    EXPECT_EQ(handbook->Cost().text(), "19.95");
+    EXPECT_EQ(handbook->Cost().text(), money("19.95"));
     EXPECT_EQ(handbook->ReferenceType(), 12);
     EXPECT_EQ(handbook->TestID(), 7) << "rows stored without a test take the retrieved one";
     EXPECT_EQ(handbook->GraphicWidth(), QVariant("120")) << "kept as text";
@@ -142,8 +149,8 @@ TEST(CReferenceProducts, AddedProductsTakeAFreshIDAndRecordKey)
     const QList<QStringList> held = textRows(p.held());
     ASSERT_EQ(held.size(), 3);
     EXPECT_EQ(held[0][3], "Storage Handbook");
-    EXPECT_EQ(held[2], QStringList({"3", "6", "Pub", "Guide", "12.5", "", "", "", "G", "", "15",
-                                    "2024", "guide.png", "90", "60", "7"}));
+    EXPECT_EQ(held[2], QStringList({"3", "6", "Pub", "Guide", money("12.5"), "", "", "", "G", "",
+                                    "15", "2024", "guide.png", "90", "60", "7"}));
     EXPECT_EQ(p.file.access->GetNextAvailableKey("ReferenceProducts"), 4);
     EXPECT_EQ(p.products
                   .Add("Pub", "Second", Currency(), "", "", "", "S", "", 11, "", "", QVariant(),
@@ -213,9 +220,10 @@ TEST(CReferenceProducts, GridAndLists)
                                                {11, 650},
                                                {12, 3000},
                                                {13, 3000}}));
-    EXPECT_EQ(grid.cells[1], QStringList({"5", "Northwind Press", "Storage Handbook", "A handbook",
-                                          "123-4", "SH", "19.95", "2001", "12", "cover.png", "120",
-                                          "160", "https://example.invalid/book", "Book page"}));
+    EXPECT_EQ(grid.cells[1],
+              QStringList({"5", "Northwind Press", "Storage Handbook", "A handbook", "123-4", "SH",
+                           money("19.95"), "2001", "12", "cover.png", "120", "160",
+                           "https://example.invalid/book", "Book page"}));
 
     grid.row = 2;
     EXPECT_EQ(p.products.GetFromReferenceProductsGrid("ReferenceProduct", grid),

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "ErrorCodes.h"
 #include "FileSizeLimit.h"
+#include "StoredTime.h"
 #include "TestDoubles.h"
 #include "Trap.h"
 #include "VbConvert.h"
@@ -139,7 +140,7 @@ TEST_F(TestRecordsTest, SessionRowAfterStartAndAfterEnd)
                                                   "2",  ""}));
 
     finish(*record, 850, "Q4,Q9");
-    const QString ended = Vb::textForm(kEnd);
+    const QString ended = StoredTime::text(kEnd);
     EXPECT_EQ(recordBytes(), "[TestRecords]\r\n" + row("1", {"7",   "42",   "3/5/2024 1:00:00 PM",
                                                              ended, "850",  "True",
                                                              "",    "True", "False",
@@ -267,7 +268,7 @@ TEST_F(TestRecordsTest, RetrieveKeepsTheUsersRowsInFileOrder)
     const QByteArray oldLayout = "9=7<z|>2<z|>s" + QByteArray("<z|>").repeated(8) + "1" +
                                  QByteArray("<z|>").repeated(7) + "0<z|>1\r\n";
     writeRecords(session("1", "7", "1", "") + session("2", "7", "2", "") +
-                 session("4", "8", "2", Vb::textForm(kEnd)) + oldLayout);
+                 session("4", "8", "2", StoredTime::text(kEnd)) + oldLayout);
     const auto records = retrieved(2);
     EXPECT_TRUE(records->IsRetrieved());
     EXPECT_EQ(keys(*records), QStringList({"2", "4", "9"}));
@@ -303,8 +304,8 @@ TEST_F(TestRecordsTest, RowThatDoesNotConvertStopsTheReadAndReportsFailure)
 
 TEST_F(TestRecordsTest, PreviousSessionIsTheLatestFinishedOneOfTheTest)
 {
-    const QString early = Vb::textForm(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
-    const QString late = Vb::textForm(QDateTime(QDate(2024, 3, 6), QTime(8, 0)));
+    const QString early = StoredTime::text(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    const QString late = StoredTime::text(QDateTime(QDate(2024, 3, 6), QTime(8, 0)));
     struct Case {
         const char* name;
         QByteArray rows;
@@ -321,6 +322,12 @@ TEST_F(TestRecordsTest, PreviousSessionIsTheLatestFinishedOneOfTheTest)
          session("1", "7", "1", "") + session("2", "7", "1", "  "), ""},
         {"other tests do not count", session("1", "8", "1", late), ""},
         {"other users do not count", session("1", "7", "2", late), ""},
+        // The stored form reads to the second in every locale.
+        {"the stored form as older files hold it",
+         session("1", "7", "1", "5/3/2004 10:15:22 PM") +
+             session("2", "7", "1", "5/3/2004 10:15:22 AM"),
+         "1"},
+
         {"no rows", "", ""},
     };
     for (const Case& c : cases) {

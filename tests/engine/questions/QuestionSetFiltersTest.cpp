@@ -65,7 +65,7 @@ TEST(QuestionSetFilters, MoveAndRemoveTheFirstCandidateOfAnObjective)
     EXPECT_TRUE(QuestionSetFilters::AddOneQuestionForObjective("A", source, target));
     EXPECT_EQ(entries(source), QStringList({"b1:B", "a2:A"}));
     EXPECT_EQ(entries(target), QStringList({"a1:A"}));
-    EXPECT_EQ(target.keyAt(1), "") << "moved without a key";
+    EXPECT_FALSE(target.keyAt(1).has_value()) << "moved without a key";
     EXPECT_FALSE(QuestionSetFilters::AddOneQuestionForObjective("C", source, target));
 
     auto list = candidates({"a1:A", "b1:B", "a2:A"});

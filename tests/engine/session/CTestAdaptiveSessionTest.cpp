@@ -175,3 +175,14 @@ TEST_F(AdaptiveSessionTest, EachStartMakesANewEngineAndIgnoresTheMissedQuestionL
 }
 
 } // namespace
+
+// An empty objective ID is an ID like any other: the session over that objective asks its
+// questions.
+TEST_F(AdaptiveSessionTest, AnObjectiveWithAnEmptyIDIsAsked)
+{
+    QByteArray content = fileBytes(sessionFixture());
+    content.replace("2=B<z|>", "2=<z|>").replace("<z|>B<z|>", "<z|><z|>");
+    const auto test = loaded(install(content));
+    ASSERT_EQ(start(*test, tstAdaptive, ansrWhenComplete, {""}, 9), enuSUCCESS);
+    EXPECT_EQ(walk(*test, "RRR"), "2 3 3");
+}

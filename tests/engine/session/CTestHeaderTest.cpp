@@ -268,21 +268,63 @@ TEST_F(SessionTest, ABrokenHeaderNamesItsColumnAndChangesNoFile)
     }
 }
 
-TEST_F(SessionTest, AFileThatIsNoTestLoadsEmptyAndCannotStart)
+// A copy cut short, or one that lost a section, still shows its header; loading it for a session
+// refuses it with one sentence that names the file, and nothing of a session is written. A file
+// that is no test at all lacks the sections a test has.
+TEST_F(SessionTest, AFileThatIsNotWholeIsRefusedAtTheLoad)
 {
-    const QByteArray content = "Dear candidate,\nthis is a letter = not a test.\n";
-    const QString path = install(content, QStringLiteral("letter.zuv"));
-    const auto test = loaded(path);
-    EXPECT_EQ(test->Objectives()->Count(), 0);
-    const AppError raised = raisedBy([&] {
-        test->StartTest(tstCert, true, ansrWhenComplete, "False", QString(),
-                        QVariant(QStringList{"A"}), 5, 0, timrOff, 42, 0, std::nullopt, nullptr,
-                        QVariant(), kProgramCallerMarker);
-    });
-    EXPECT_TRUE(raised.description.contains("No question can be asked"))
-        << raised.description.toStdString();
-    EXPECT_EQ(fileBytes(path), content);
-    EXPECT_FALSE(QFile::exists(path + ".tst"));
+    const QByteArray whole = fileBytes(sessionFixture());
+    const auto cutBefore = [&](const char* text) { return whole.left(whole.indexOf(text)); };
+    const auto without = [&](const char* from, const char* to) {
+        QByteArray content = whole;
+        const qsizetype begin = content.indexOf(from);
+        return content.remove(begin, content.indexOf(to, begin + 1) - begin);
+    };
+    // The last row of the file cut in its middle.
+    QByteArray cutRow = whole;
+    cutRow.chop(cutRow.size() - cutRow.lastIndexOf("<z|>") + 1);
+
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* what;
+    } cases[] = {
+        {"cut before its answers", cutBefore("[Answers]"), "the section [Answers] is missing"},
+        {"cut inside a row", cutRow, "the last row of the section [Answers] is cut short"},
+        {"the sub-objectives left out", without("[SubObjectives]", "[Questions]"),
+         "the section [SubObjectives] is missing"},
+        {"a choice question without answer rows", without("1=R<z|>a11", "3=R<z|>a12"),
+         "the choice question a11 has no answers"},
+        {"no test at all", "Dear candidate,\nthis is a letter = not a test.\n",
+         "the section [NextKeys] is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = install(c.content, QStringLiteral("cut.zuv"));
+        CTest test;
+        ASSERT_EQ(test.Initialize(path, QStringLiteral("LocalIface"), 3), enuSUCCESS);
+        const AppError raised = raisedBy([&] { test.Retrieve(1, false, kProgramCallerMarker); });
+        EXPECT_EQ(raised.number, errInvalidField);
+        EXPECT_EQ(raised.description, QStringLiteral("The test file ") + path +
+                                          QStringLiteral(" is incomplete: ") +
+                                          QString::fromUtf8(c.what) + u'.');
+        // Without the caller marker the refusal is logged and answered with a failure.
+        EXPECT_EQ(test.Retrieve(1, false), enuFAILURE);
+        EXPECT_EQ(start(test, tstCert), enuFAILURE);
+        EXPECT_EQ(test.EndTest(), enuFAILURE);
+        EXPECT_FALSE(QFile::exists(path + ".tst"));
+
+        // The test list still reads its header.
+        CTest listed;
+        listed.Initialize(path, QStringLiteral("LocalIface"), 3, kProgramCallerMarker);
+        QVariantList summary;
+        if (c.content.startsWith("[Test]")) {
+            EXPECT_EQ(listed.RetrieveTestArr(1, false, summary, kProgramCallerMarker), enuSUCCESS);
+            EXPECT_EQ(summary.value(3), "Session Fixture Test");
+        }
+    }
+    // The whole fixture loads.
+    EXPECT_EQ(loaded(install())->Name(), "Session Fixture Test");
 }
 
 TEST_F(SessionTest, AFileThatCannotBeReadFailsTheRetrieve)

@@ -5,6 +5,7 @@
 #include "CTestRecord.h"
 #include "ErrorCodes.h"
 #include "SessionFixture.h"
+#include "StoredTime.h"
 
 #include <vector>
 
@@ -244,8 +245,8 @@ TEST_F(SessionTest, StartTestKeepsTheOptionsAndTheHeaderDefaults)
     EXPECT_TRUE(test->OptionsButton());
     EXPECT_TRUE(test->AnswersAfterTest());
     EXPECT_FALSE(test->TestOver());
-    EXPECT_EQ(test->TestStartTime(), Vb::textForm(clock.now()));
-    EXPECT_EQ(test->TimerStartTime(), Vb::textForm(clock.now()));
+    EXPECT_EQ(test->TestStartTime(), StoredTime::text(clock.now()));
+    EXPECT_EQ(test->TimerStartTime(), StoredTime::text(clock.now()));
     EXPECT_EQ(test->Questions()->Count(), 10);
     EXPECT_EQ(test->AdaptiveTest(), nullptr);
 
@@ -403,9 +404,18 @@ TEST_F(SessionTest, TheCountDownRunsFromTheTimerStart)
     }
 
     // The window stamps the timer anew when the session opens.
-    test->setTimerStartTime(Vb::textForm(started.addSecs(600)));
+    test->setTimerStartTime(StoredTime::text(started.addSecs(600)));
     clock.set(started.addSecs(660));
     EXPECT_EQ(test->GetTimeRemaining(), 1740);
+    // An afternoon start in the stored form, and in the locale's own form that older windows
+    // stamped: both read back to the second.
+    const QDateTime afternoon(QDate(2026, 3, 14), QTime(15, 10, 5));
+    for (const QString& stamped : {StoredTime::text(afternoon), Vb::textForm(afternoon)}) {
+        test->setTimerStartTime(stamped);
+        clock.set(afternoon.addSecs(5));
+        EXPECT_EQ(test->GetTimeRemaining(), 1795) << stamped.toStdString();
+    }
+    test->setTimerStartTime(StoredTime::text(started.addSecs(600)));
 
     // Past 16 bits the count-down fails; an unreadable start fails too.
     clock.set(started.addSecs(600 + 32768));

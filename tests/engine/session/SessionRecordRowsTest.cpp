@@ -2,6 +2,7 @@
 // completes it at the end.
 #include "CTestRecord.h"
 #include "SessionFixture.h"
+#include "StoredTime.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
     std::map<int, QString> started(const QDateTime& at, const char* timer, const char* questions,
                                    const char* studyMode, const char* mode) const
     {
-        return {{2, "7"},        {3, "42"},    {4, Vb::textForm(at)},
+        return {{2, "7"},        {3, "42"},    {4, StoredTime::text(at)},
                 {9, timer},      {10, "True"}, {11, questions},
                 {12, studyMode}, {19, "0"},    {20, mode}};
     }
@@ -45,16 +46,16 @@ TEST_F(RecordRowsTest, TheStartWritesTheRowAndTheEndCompletesIt)
     answer(*test, "b12", u'R');
     clock.set(startedAt.addSecs(20 * 60));
     ASSERT_EQ(test->EndTest(), enuSUCCESS);
-    EXPECT_EQ(test->TestEndTime(), Vb::textForm(clock.now()));
+    EXPECT_EQ(test->TestEndTime(), StoredTime::text(clock.now()));
     // 2 of 4: 500; the questions not answered right, the last first.
     row.insert(
-        {{5, Vb::textForm(clock.now())}, {6, "500"}, {7, "False"}, {13, "1"}, {21, "a12,b11"}});
+        {{5, StoredTime::text(clock.now())}, {6, "500"}, {7, "False"}, {13, "1"}, {21, "a12,b11"}});
     EXPECT_EQ(fileBytes(recordFile()), header + recordRow(1, row));
 
     // Ending again recomputes the same row.
     clock.set(startedAt.addSecs(21 * 60));
     ASSERT_EQ(test->EndTest(), enuSUCCESS);
-    row[5] = Vb::textForm(clock.now());
+    row[5] = StoredTime::text(clock.now());
     EXPECT_EQ(fileBytes(recordFile()), header + recordRow(1, row));
 }
 
@@ -67,7 +68,7 @@ TEST_F(RecordRowsTest, AFullSessionWithoutTimerListsNoMissedQuestions)
     walk(*test, [](const CQuestion&) { return QChar(u'R'); });
     ASSERT_EQ(test->EndTest(), enuSUCCESS);
     auto row = started(startedAt, "False", "3", "1", "5");
-    row.insert({{5, Vb::textForm(clock.now())}, {6, "1000"}, {7, "True"}, {13, "0"}});
+    row.insert({{5, StoredTime::text(clock.now())}, {6, "1000"}, {7, "True"}, {13, "0"}});
     EXPECT_EQ(fileBytes(recordFile()), "[TestRecords]\r\n" + recordRow(1, row));
 }
 
@@ -80,8 +81,11 @@ TEST_F(RecordRowsTest, AnEndWithoutARecordedStartWritesTheRowFirst)
     clock.set(startedAt.addSecs(90));
     ASSERT_EQ(test->EndTest(), enuSUCCESS);
     auto row = started(startedAt, "True", "3", "1", "2");
-    row.insert(
-        {{5, Vb::textForm(clock.now())}, {6, "0"}, {7, "False"}, {13, "2"}, {21, "a13,a12,a11"}});
+    row.insert({{5, StoredTime::text(clock.now())},
+                {6, "0"},
+                {7, "False"},
+                {13, "2"},
+                {21, "a13,a12,a11"}});
     EXPECT_EQ(fileBytes(recordFile()), "[TestRecords]\r\n" + recordRow(1, row));
 }
 
@@ -100,7 +104,7 @@ TEST_F(RecordRowsTest, TwoSessionsStartedInOneSecondKeepTheirOwnRows)
 
     const auto row = started(startedAt, "True", "3", "1", "2");
     auto ended = row;
-    ended.insert({{5, Vb::textForm(clock.now())}, {6, "1000"}, {7, "True"}, {13, "0"}});
+    ended.insert({{5, StoredTime::text(clock.now())}, {6, "1000"}, {7, "True"}, {13, "0"}});
     EXPECT_EQ(fileBytes(recordFile()),
               "[TestRecords]\r\n" + recordRow(1, row) + recordRow(2, ended));
 }
@@ -118,6 +122,65 @@ TEST_F(RecordRowsTest, ARecordFileThatCannotBeWrittenFailsTheStartRowAndTheEnd)
     EXPECT_EQ(test->EndTest(), enuFAILURE);
     EXPECT_FALSE(test->TestOver());
     EXPECT_EQ(fileBytes(path), content);
+}
+
+// The end finds the session's row by the key its start wrote, and says so when it completed none.
+TEST_F(RecordRowsTest, TheEndFindsItsRowByItsKeyOrFails)
+{
+    const auto sessionRow = [&](const QByteArray& written) -> std::unique_ptr<CTest> {
+        const QDateTime startedAt = clock.now();
+        auto test = loaded(install());
+        EXPECT_EQ(start(*test, tstCert, ansrWhenComplete, {"A"}, 3), enuSUCCESS);
+        test->WriteTestRecord();
+        // Whatever became of the file since the start.
+        QFile file(recordFile());
+        file.open(QIODevice::WriteOnly);
+        file.write(written.isNull() ? fileBytes(recordFile()) : written);
+        file.close();
+        clock.set(startedAt.addSecs(60));
+        return test;
+    };
+    const QByteArray header = "[TestRecords]\r\n";
+    auto row = started(clock.now(), "True", "3", "1", "2");
+    // A start time that the file no longer holds as it was written (a code page that could not
+    // store its characters): the key still finds the row.
+    auto mangled = row;
+    mangled[4] = "\x1a\x1a\x1a\x1a/3/14 9:30:00";
+    const auto kept = sessionRow(header + recordRow(1, mangled));
+    ASSERT_EQ(kept->EndTest(), enuSUCCESS);
+    mangled.insert({{5, StoredTime::text(clock.now())},
+                    {6, "0"},
+                    {7, "False"},
+                    {13, "3"},
+                    {21, "a13,a12,a11"}});
+    EXPECT_EQ(fileBytes(recordFile()), header + recordRow(1, mangled));
+
+    // The row gone: nothing is completed, and the end says so.
+    clock.set(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 0)));
+    const auto lost =
+        sessionRow(header + recordRow(1, started(clock.now().addDays(-1), "True", "3", "1", "2")));
+    const QByteArray before = fileBytes(recordFile());
+    const AppError raised = raisedBy([&] { lost->EndTest(false, kProgramCallerMarker); });
+    EXPECT_TRUE(raised.description.contains("The record of this session was not found in the "
+                                            "test-record file " +
+                                            recordFile()))
+        << raised.description.toStdString();
+    EXPECT_EQ(lost->EndTest(), enuFAILURE);
+    EXPECT_FALSE(lost->TestOver());
+    EXPECT_EQ(fileBytes(recordFile()), before);
+}
+
+TEST_F(RecordRowsTest, AnEndAtMidnightIsWrittenWhole)
+{
+    clock.set(QDateTime(QDate(2026, 3, 14), QTime(23, 59, 30)));
+    const auto test = loaded(install());
+    ASSERT_EQ(start(*test, tstCert, ansrWhenComplete, {"A"}, 3), enuSUCCESS);
+    test->WriteTestRecord();
+    clock.set(QDateTime(QDate(2026, 3, 15), QTime(0, 0)));
+    ASSERT_EQ(test->EndTest(), enuSUCCESS);
+    EXPECT_EQ(test->TestEndTime(), "3/15/2026 12:00:00 AM");
+    EXPECT_TRUE(
+        fileBytes(recordFile()).contains("<z|>3/14/2026 11:59:30 PM<z|>3/15/2026 12:00:00 AM<z|>"));
 }
 
 } // namespace
