@@ -23,6 +23,7 @@ void InstallQuestionWindow(Program& program)
     keep(hooks.QuestionAdvanceQuestion);
     keep(hooks.QuestionDisplayFull);
     keep(hooks.QuestionUpdateTimer);
+    keep(hooks.QuestionCaseStudyID);
 }
 
 } // namespace app

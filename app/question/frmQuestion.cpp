@@ -114,7 +114,8 @@ double storedSize(const QWidget& widget, const QVariant& pixels)
 
 } // namespace
 
-frmQuestion::frmQuestion(Program& program) : m_program(program)
+frmQuestion::frmQuestion(Program& program)
+    : m_program(program), m_kvGraphic(program), m_instructions(program)
 {
     m_controls.GotFocus = [this](const QString& array, int index) {
         QuestionCtrl_GotFocus(array, index);
@@ -138,6 +139,7 @@ void frmQuestion::InstallHooks()
         Display(graphicsMode, showCorrect, id, initializeAdaptive, questionListButton);
     };
     hooks.QuestionUpdateTimer = [this] { UpdateTimer(); };
+    hooks.QuestionCaseStudyID = [this] { return CaseStudyID(); };
 }
 
 CTest& frmQuestion::Test() const
@@ -332,11 +334,13 @@ void frmQuestion::BuildButtonBar(QWidget& bottom)
     button("btnPrevious", {180, 615, 1065, 315}, "<< Pre&vious", true,
            [&main] { main.NavigatePrevious(); });
     button("btnNext", {1320, 615, 1065, 315}, "Ne&xt >>", true, [&main] { main.NavigateNext(); });
-    makeButton(bottom, QStringLiteral("btnJumpToGraphic"), {2465, 615, 1065, 315},
-               QStringLiteral("Show Ex&hibit"), true)
-        ->setEnabled(false);
-    makeButton(bottom, QStringLiteral("btnCaseStudy"), {6300, 615, 1065, 315},
-               QStringLiteral("&Case Study"), true);
+    button("btnJumpToGraphic", {2465, 615, 1065, 315}, "Show Ex&hibit", true, [this] {
+        btnJumpToGraphic_Click();
+    })->setEnabled(false);
+    button("btnCaseStudy", {6300, 615, 1065, 315}, "&Case Study", true, [this] {
+        if (m_program.Hooks.CaseStudyDisplay)
+            m_program.Hooks.CaseStudyDisplay();
+    });
     // The three buttons that leave the question forget its case study first, so that coming back
     // to it opens the case study again.
     button("btnEndTest", {7440, 615, 1080, 315}, "&End Test", false, [this, &main] {
@@ -349,8 +353,8 @@ void frmQuestion::BuildButtonBar(QWidget& bottom)
                      [this] { btnCalculator_Click(); });
     button("btnExplanation", {1320, 1080, 1065, 330}, "Expl&anation", true,
            [&main] { main.NavigateAnswer(); });
-    makeButton(bottom, QStringLiteral("btnInstructions"), {2465, 1080, 1065, 330},
-               QStringLiteral("&Instructions"), true);
+    button("btnInstructions", {2465, 1080, 1065, 330}, "&Instructions", true,
+           [this] { m_instructions.Display(int16_t(m_shownQuestionType)); });
     button("btnOptions", {6300, 1095, 1080, 330}, "&Options", false,
            [&main] { main.OptionsTestOptions(); });
     button("btnQuestionList", {7440, 1095, 1080, 330}, "&Question List", false, [this, &main] {
@@ -511,6 +515,7 @@ void frmQuestion::Display(bool pbGraphicsMode, bool pbShowCorrect, const QVarian
                           bool pbInitializeAdaptiveQuestNumOrder, bool pbDisplayQuestionListButton)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("Display"), [&] {
+        UnloadQueGraphicForm();
         Load();
         // Shown before it is filled: a rich-text box lays out its scroll bars only once it is on
         // screen. Nothing is painted before the display returns.
@@ -529,6 +534,7 @@ void frmQuestion::Display(bool pbGraphicsMode, bool pbShowCorrect, const QVarian
         questionID.setVisible(DebugMode());
 
         const auto question = ShownQuestion();
+        const QString previousCaseStudyID = m_caseStudyID;
         m_caseStudyID = question->CaseStudyID();
         QLabel& caseStudy = *Label(QStringLiteral("lblCaseStudyID"));
         caseStudy.setText(m_caseStudyID.isEmpty()
@@ -607,7 +613,23 @@ void frmQuestion::Display(bool pbGraphicsMode, bool pbShowCorrect, const QVarian
             next.setFocus();
         else
             previous.setFocus();
+        // The case study follows the question: a new one replaces the old one, in front.
+        if (m_caseStudyID != previousCaseStudyID) {
+            if (m_program.Hooks.CaseStudyUnload)
+                m_program.Hooks.CaseStudyUnload();
+            if (!m_caseStudyID.isEmpty() && m_program.Hooks.CaseStudyDisplay)
+                m_program.Hooks.CaseStudyDisplay();
+        }
     });
+}
+
+void frmQuestion::UnloadQueGraphicForm()
+{
+    try {
+        m_kvGraphic.Unload();
+    } catch (...) {
+        // Nothing stands in the way of the next question.
+    }
 }
 
 void frmQuestion::DisplaySortLabel()
@@ -1550,9 +1572,11 @@ void frmQuestion::AdvanceQuestion(const QString& pvDirection)
             Display(true, true);
             return;
         }
-        if (pvDirection.isEmpty())
-            // The go-to dialog is not part of this program yet.
+        if (pvDirection.isEmpty()) {
+            if (m_program.Hooks.GoToDisplay)
+                m_program.Hooks.GoToDisplay();
             return;
+        }
 
         CTest& test = Test();
         CQuestions& questions = *test.Questions();
@@ -1746,6 +1770,24 @@ void frmQuestion::lblSort_Click()
         const bool over = Test().TestOver();
         Display(over, over);
     });
+}
+
+void frmQuestion::btnJumpToGraphic_Click()
+{
+    // The exhibit window that is open comes to the front; the case study's exhibit window has a
+    // caption with "Exhibit" in it too, and must not keep the question's own from opening.
+    if (m_kvGraphic.IsLoaded()) {
+        m_kvGraphic.Window()->raise();
+        return;
+    }
+    const QString file = ShownQuestion()->GraphicFileName();
+    if (file.isEmpty())
+        return;
+    // Test content names the picture: it is read only from inside the Tests folder.
+    const QString path =
+        TestsPicture::PathOf(Service<ProgramFolder>::get().path(), Test().GraphicsLocation(), file);
+    m_kvGraphic.Display(Module1::LoadPictureOrMissing(path));
+    m_kvGraphic.Window()->setFocus();
 }
 
 void frmQuestion::btnCalculator_Click()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "QuestionControlArrays.h"
+#include "frmInstructions.h"
+#include "frmKvGraphic.h"
 
 #include "shell/CError.h"
 #include "shell/Form.h"
@@ -65,6 +67,8 @@ public:
     // One second of the count-down: the label and bar, and at zero the scoring of the test.
     void UpdateTimer();
     QString CaseStudyID() const { return m_caseStudyID; }
+    // Closes the question's exhibit window, whatever becomes of it.
+    void UnloadQueGraphicForm();
 
     QString ShownQuestionID() const { return m_shownQuestionID; }
     int32_t ShownQuestionType() const { return m_shownQuestionType; }
@@ -160,6 +164,7 @@ private:
     void lblReference_Click(int piIndex);
     void lblSort_Click();
     void btnCalculator_Click();
+    void btnJumpToGraphic_Click();
     void ExpireTimer();
     void RunHandler(const QString& psHandler, const std::function<void()>& body);
     void ShowHandlerError(const QString& psHandler);
@@ -181,6 +186,9 @@ private:
     QuestionControlArrays m_controls;
     // Set while the count-down scores the test, so that a tick inside it does nothing.
     bool m_expiring = false;
+    // The question's exhibit and instructions windows.
+    frmKvGraphic m_kvGraphic;
+    frmInstructions m_instructions;
 
     // The widgets of the loaded window.
     QHash<const QWidget*, Twips::Rect> m_places;

@@ -7,6 +7,7 @@
 #include "launcher/frmKvOpenDecision.h"
 #include "launcher/frmKvTestOptions.h"
 #include "question/QuestionWindow.h"
+#include "review/ReviewWindows.h"
 #include "score/ScoreWindows.h"
 
 namespace app {
@@ -19,6 +20,7 @@ Program::Program(EditionSettings edition, QString commandLine)
 {
     InstallScoreWindows(*this);
     InstallQuestionWindow(*this);
+    InstallReviewWindows(*this);
 }
 
 Program::~Program() = default;

@@ -24,9 +24,18 @@ struct WindowHooks {
         QuestionDisplayFull;
     // frmQuestion: one second of the count-down, which scores the test at zero.
     std::function<void()> QuestionUpdateTimer;
+    // frmQuestion.CaseStudyID: the case study of the shown question, "" for none.
+    std::function<QString()> QuestionCaseStudyID;
     // frmQuestionList: shows the session's questions with psCurrentQuestion's row current.
     std::function<void(const QString& psCurrentQuestion)> QuestionListDisplay;
     std::function<void()> QuestionListReDisplayAfterSort;
+    // frmKvGoTo.Display: the modal go-to dialog.
+    std::function<void()> GoToDisplay;
+    // frmCaseStudy: shows the case study of the question window's question, in front; a window
+    // that shows another case study is built afresh.
+    std::function<void()> CaseStudyDisplay;
+    // Unloads the case-study window and its exhibit window.
+    std::function<void()> CaseStudyUnload;
     // frmScoreReport: the live report (false, no arrays) or a past session's.
     std::function<void(bool pblnTestHistoryRequest, const QVariant& pvScoreHistory,
                        const QVariant& pvScoreHistoryObjs)>

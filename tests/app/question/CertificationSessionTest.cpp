@@ -110,10 +110,16 @@ TEST_F(CertificationSessionTest, TheScoreOfAClickedSessionIsTheEnginesScoreForTh
         given.push_back(answer.size() > 1 ? QVariant(answer) : QVariant());
         clickButton(questionWindow(), QStringLiteral("btnNext"));
     }
-    // Next stops before the first question of a case study, which the question list opens.
+    // Next stops before the first question of a case study and opens the question list.
     EXPECT_GE(order.size(), 10);
 
-    clickButton(questionWindow(), QStringLiteral("btnEndTest"));
+    // Next at the section's end opened the question list, which ends the test.
+    QWidget* list = nullptr;
+    for (QWidget* window : app::Form::LoadedWindows())
+        if (window->objectName() == u"frmQuestionList")
+            list = window;
+    ASSERT_NE(list, nullptr);
+    clickButton(list, QStringLiteral("btnEndTest"));
     ASSERT_GE(scoredPercent, 0);
     EXPECT_TRUE(test.TestOver());
 

@@ -112,7 +112,7 @@ TEST_F(QuestionWindowTest, ACertificationTestNamesItsModeAndPutsInstructionsForE
               control<QPushButton>(QStringLiteral("btnExplanation"))->pos());
 }
 
-TEST_F(QuestionWindowTest, TheLastQuestionStaysWhenNextFindsNoFurtherQuestion)
+TEST_F(QuestionWindowTest, NextOnTheLastQuestionOpensTheQuestionListAtIt)
 {
     startSession(tstStudy, ansrWhenComplete);
     QStringList asked;
@@ -122,7 +122,10 @@ TEST_F(QuestionWindowTest, TheLastQuestionStaysWhenNextFindsNoFurtherQuestion)
     }
     EXPECT_EQ(asked.size(), 5);
     EXPECT_EQ(window->ShownQuestionID(), asked.last());
-    EXPECT_EQ(text("lblQuestionHeader"), "Question 5 / 5");
+    EXPECT_EQ(questions().GetCurrentQuestionID(), asked.last());
+    // The list takes the question window's place.
+    EXPECT_NE(app::Form::LoadedForm(QStringLiteral("frmQuestionList")), nullptr);
+    EXPECT_FALSE(window->IsLoaded());
 }
 
 TEST_F(QuestionWindowTest, MarkingAQuestionTurnsReviewMarkedOnAndOff)

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "shell/CError.h"
+#include "shell/Form.h"
+
+#include "Twips.h"
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CScenario;
+class CScenarios;
+class QRadioButton;
+
+namespace app {
+
+class Program;
+
+// The case study of the question that the question window shows: its description, a tab per
+// scenario and a last tab "All  ", an option button per sub-scenario of the chosen scenario, and
+// the text of the chosen sub-scenario (or of the whole case study) below them. Built once per
+// load, for the case study that the question window names when the window loads.
+class frmCaseStudy : public Form {
+public:
+    explicit frmCaseStudy(Program& program);
+    ~frmCaseStudy() override;
+
+    QString CaseStudyID() const { return m_caseStudyID; }
+    int16_t TopTab() const { return m_topTab; }
+    void setTopTab(int16_t piTopTab) { m_topTab = piTopTab; }
+    int16_t LastTab() const { return m_lastTab; }
+
+    // The question window's way in: a loaded window that shows the question's case study comes to
+    // the front; any other is unloaded and the window built afresh.
+    void DisplayForQuestion();
+
+    // Shows the exhibit window (set by the program, which owns it).
+    std::function<void()> ShowExhibits;
+
+protected:
+    std::unique_ptr<QWidget> CreateWidgets() override;
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    // A format record of the "All" text: characters start..start+length and their codes.
+    struct FormatRecord {
+        int start;
+        int length;
+        QString codes;
+    };
+
+    void BuildTabs();
+    void tabstripCaseStudy_Click();
+    void SetupSubScenarioOptions();
+    void ClearSubScenarioOptions();
+    void optSubscenarioCtrl_Click(int piIndex);
+    void BuildAllScenariosText();
+    void SaveFormatInfo(int plStart, int plLength, const QString& psCodes);
+    void RemoveAllFormatting();
+    void ResizeRichTextbox();
+    void Form_Resize();
+    void btnQuestion_Click();
+    void btnExhibits_Click();
+
+    // The window's inner area, on which the controls stand.
+    QWidget& Area() const;
+    // Places in twips, kept so that the layout never reads back rounded pixels.
+    Twips::Rect PlaceOf(const QWidget& poControl) const;
+    void Place(QWidget& poControl, const Twips::Rect& place);
+    void RunHandler(const QString& psHandler, const std::function<void()>& body);
+
+    Program& m_program;
+    CError m_err;
+    QString m_caseStudyID;
+    int16_t m_topTab = 1;
+    int16_t m_lastTab = 0;
+    std::shared_ptr<CScenarios> m_scenarios;
+    std::shared_ptr<CScenario> m_currentScenario;
+    int16_t m_optionCount = 0;
+    int16_t m_optionRows = 0;
+    std::vector<FormatRecord> m_formatRecords;
+    // Option buttons 1 to the option count; element 0 stands for the design's template.
+    std::vector<QRadioButton*> m_options;
+    QHash<const QWidget*, Twips::Rect> m_places;
+};
+
+} // namespace app

@@ -1,0 +1,247 @@
+#include "frmKvGoTo.h"
+
+#include "KeyPressRelay.h"
+
+#include "shell/Program.h"
+
+#include "engine/common/Trap.h"
+#include "engine/questions/CQuestion.h"
+#include "engine/questions/CQuestions.h"
+#include "engine/session/CTest.h"
+
+#include "Controls.h"
+#include "MessageBox.h"
+#include "ObjectRef.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace app {
+namespace {
+
+const QString kClass = QStringLiteral("frmKvGoTo");
+
+template <class T> T& need(T* object)
+{
+    if (!object)
+        RuntimeError::raise(RuntimeError::ObjectNotSet);
+    return *object;
+}
+
+QString option(int index)
+{
+    return QStringLiteral("optGoTo") + QString::number(index);
+}
+
+} // namespace
+
+frmKvGoTo::frmKvGoTo(Program& program) : m_program(program) {}
+
+frmKvGoTo::~frmKvGoTo() = default;
+
+std::unique_ptr<QWidget> frmKvGoTo::CreateWidgets()
+{
+    auto dialog = std::make_unique<QDialog>(m_program.MainWindow());
+    dialog->setObjectName(kClass);
+    dialog->setWindowTitle(QStringLiteral("Go To Question"));
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Esc and the close box end the dialog as Cancel does.
+    QObject::connect(dialog.get(), &QDialog::finished, dialog.get(), [this] { Unload(); });
+
+    auto* frame = makeControl<QGroupBox>(*dialog, QStringLiteral("Frame1"), {120, 120, 4095, 2655},
+                                         QStringLiteral("Go to which question?"));
+    QWidget& f = *frame;
+    makeControl<QRadioButton>(f, option(0), {240, 360, 3015, 255});
+    auto* number =
+        makeControl<QLineEdit>(f, QStringLiteral("txtQuestionNumber"), {3240, 320, 375, 285});
+    makeControl<QRadioButton>(f, option(1), {240, 720, 2895, 255},
+                              QStringLiteral("First Question"));
+    makeControl<QRadioButton>(f, option(2), {240, 1080, 2895, 255},
+                              QStringLiteral("Last Question"));
+    makeControl<QRadioButton>(f, option(3), {240, 1440, 2895, 255},
+                              QStringLiteral("First Unanswered Question"));
+    auto* ok = makeControl<QPushButton>(f, QStringLiteral("btnGoTo"), {1200, 1800, 1215, 375},
+                                        QStringLiteral("&OK"));
+    ok->setDefault(true);
+    auto* cancel = makeControl<QPushButton>(f, QStringLiteral("btnCancel"), {2520, 1800, 1215, 375},
+                                            QStringLiteral("&Cancel"));
+    cancel->setAutoDefault(false);
+    makeControl<QRadioButton>(f, option(4), {240, 2280, 1455, 255}, QStringLiteral("QuestionID"))
+        ->setVisible(false);
+    auto* id = makeControl<QLineEdit>(f, QStringLiteral("txtQuestionID"), {1680, 2280, 2055, 285});
+    id->setVisible(false);
+
+    QObject::connect(ok, &QPushButton::clicked, ok, [this] {
+        RunHandler(QStringLiteral("btnGoTo_Click"), [&] { btnGoTo_Click(); });
+    });
+    QObject::connect(cancel, &QPushButton::clicked, cancel, [this] {
+        RunHandler(QStringLiteral("btnCancel_Click"), [&] { btnCancel_Click(); });
+    });
+    new KeyPressRelay(*number, [this](int16_t& key) {
+        RunHandler(QStringLiteral("txtQuestionNumber_KeyPress"), [&] {
+            need(Control<QRadioButton>(option(0))).setChecked(true);
+            // Enter and Esc belong to the dialog's buttons.
+            if (key != 13 && key != 27)
+                m_common.RestrictToNumeric(key);
+        });
+    });
+    new KeyPressRelay(*id, [this](int16_t&) {
+        RunHandler(QStringLiteral("txtQuestionID_KeyPress"),
+                   [&] { need(Control<QRadioButton>(option(4))).setChecked(true); });
+    });
+    return dialog;
+}
+
+void frmKvGoTo::Form_Load()
+{
+    RunHandler(QStringLiteral("Form_Load"), [&] {
+        QWidget& window = *Window();
+        window.setFixedSize(Twips::toPixels(window, 4410), Twips::toPixels(window, 3480));
+        if (QWidget* owner = window.parentWidget())
+            window.move(owner->geometry().center() - window.rect().center());
+    });
+}
+
+void frmKvGoTo::Display()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("Display"), [&] {
+        Load();
+        CQuestions& questions = objectRef(objectRef(m_program.CurrentTest).Questions());
+        need(Control<QRadioButton>(option(0)))
+            .setText(QStringLiteral("Enter a number between 1 and ") +
+                     QString::number(questions.Count()));
+        const bool debug = m_program.PrivateLabel && m_program.PrivateLabel->InDebugMode();
+        need(Control<QRadioButton>(option(4))).setVisible(debug);
+        need(Control<QLineEdit>(QStringLiteral("txtQuestionID"))).setVisible(debug);
+        ShowModal();
+    });
+}
+
+bool frmKvGoTo::Selected(int piIndex) const
+{
+    const QRadioButton* button = Control<QRadioButton>(option(piIndex));
+    return button && button->isChecked();
+}
+
+void frmKvGoTo::btnGoTo_Click()
+{
+    CTest& test = objectRef(m_program.CurrentTest);
+    CQuestions& questions = objectRef(test.Questions());
+    const QString previousID = questions.GetCurrentQuestionID();
+    const auto previous = questions.ReturnCurrentQuestion();
+    const QString previousCaseStudy = previous ? previous->CaseStudyID() : QString();
+
+    if (Selected(0)) {
+        QLineEdit& box = need(Control<QLineEdit>(QStringLiteral("txtQuestionNumber")));
+        if (box.text().isEmpty())
+            box.setText(QStringLiteral("0"));
+        bool number = false;
+        const qlonglong x = box.text().toLongLong(&number);
+        if (!number)
+            RuntimeError::raise(RuntimeError::TypeMismatch);
+        if (x <= 0 || x > questions.Count()) {
+            Service<MessageBox>::get().Show(
+                QStringLiteral("Question number must be greater than zero and less than or equal "
+                               "to ") +
+                    QString::number(questions.Count()) + QStringLiteral("."),
+                0, QStringLiteral("Invalid question number"));
+            box.selectAll();
+            box.setFocus();
+            return;
+        }
+        AdvancePointerToQuestion(int16_t(x));
+    } else if (Selected(1)) {
+        AdvancePointerToQuestion(1);
+    } else if (Selected(2)) {
+        AdvancePointerToQuestion(int16_t(questions.Count()));
+    } else if (Selected(3)) {
+        const int16_t first = GetFirstUnanswered();
+        if (first == 0)
+            return;
+        AdvancePointerToQuestion(first);
+    } else if (Selected(4)) {
+        QVariant id = need(Control<QLineEdit>(QStringLiteral("txtQuestionID"))).text();
+        if (!questions.ItemExists(id))
+            return;
+        questions.JumpToQuestionID(id);
+    } else {
+        return;
+    }
+
+    Unload();
+    if (PassesCaseStudyNavRestriction(previousCaseStudy)) {
+        const bool over = test.TestOver();
+        if (m_program.Hooks.QuestionDisplayFull)
+            m_program.Hooks.QuestionDisplayFull(over, over, QVariant(), false, false);
+        return;
+    }
+    Service<MessageBox>::get().Show(QStringLiteral("Test has case studies. Cannot jump between "
+                                                   "test sections until test has been scored."),
+                                    48, QStringLiteral("Navigation Error"));
+    QVariant back = previousID;
+    questions.JumpToQuestionID(back);
+}
+
+void frmKvGoTo::btnCancel_Click()
+{
+    Unload();
+}
+
+void frmKvGoTo::AdvancePointerToQuestion(int16_t piNumber)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("AdvancePointerToQuestion"), [&] {
+        CQuestions& questions = objectRef(objectRef(m_program.CurrentTest).Questions());
+        // No question at that position gives an empty id, which the engine logs and ignores.
+        QVariant id = questions.GetIDForQuestionNumber(piNumber);
+        questions.JumpToQuestionID(id);
+    });
+}
+
+int16_t frmKvGoTo::GetFirstUnanswered()
+{
+    return passApplicationErrors(m_err, kClass, QStringLiteral("GetFirstUnanswered"), [&] {
+        CQuestions& questions = objectRef(objectRef(m_program.CurrentTest).Questions());
+        QVariant remembered = questions.GetCurrentQuestionID();
+        QVariant first = questions.GetIDForQuestionNumber(1);
+        questions.JumpToQuestionID(first);
+        int16_t result = 0;
+        for (int32_t step = 0; step < questions.Count(); ++step) {
+            const CQuestion& question = objectRef(questions.ReturnCurrentQuestion());
+            if (!question.IsAnswered()) {
+                result = questions.UseOriginalNavOrder() ? question.OriginalNavPosition()
+                                                         : question.CustomNavPosition();
+                break;
+            }
+            questions.GetNextQuestionID();
+        }
+        questions.JumpToQuestionID(remembered);
+        return result;
+    });
+}
+
+bool frmKvGoTo::PassesCaseStudyNavRestriction(const QString& psCaseStudyID)
+{
+    return passApplicationErrors(
+        m_err, kClass, QStringLiteral("PassesCaseStudyNavRestriction"), [&] {
+            CTest& test = objectRef(m_program.CurrentTest);
+            CQuestions& questions = objectRef(test.Questions());
+            if (!questions.IncludesCaseStudyQuestions() || test.TestOver())
+                return true;
+            return objectRef(questions.ReturnCurrentQuestion()).CaseStudyID() == psCaseStudyID;
+        });
+}
+
+void frmKvGoTo::RunHandler(const QString& psHandler, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (...) {
+        m_err.DisplayHandlerError(kClass, psHandler);
+    }
+}
+
+} // namespace app

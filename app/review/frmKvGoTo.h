@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shell/CError.h"
+#include "shell/Form.h"
+
+#include "CCommon.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace app {
+
+class Program;
+
+// The modal dialog "Go To Question": a question by its number in the navigation order in use,
+// the first, the last or the first unanswered question, or, in debug mode, a question by its ID.
+// A valid choice closes the dialog and shows the new current question; before a test with case
+// studies is scored, a move out of the current section is refused and undone.
+class frmKvGoTo : public Form {
+public:
+    explicit frmKvGoTo(Program& program);
+    ~frmKvGoTo() override;
+
+    // Shows the dialog modal and returns once it has closed.
+    void Display();
+
+protected:
+    std::unique_ptr<QWidget> CreateWidgets() override;
+    void Form_Load() override;
+
+private:
+    void AdvancePointerToQuestion(int16_t piNumber);
+    int16_t GetFirstUnanswered();
+    bool PassesCaseStudyNavRestriction(const QString& psCaseStudyID);
+    // The option of that index is selected.
+    bool Selected(int piIndex) const;
+
+    void btnGoTo_Click();
+    void btnCancel_Click();
+    void RunHandler(const QString& psHandler, const std::function<void()>& body);
+
+    Program& m_program;
+    CError m_err;
+    CCommon m_common;
+};
+
+} // namespace app

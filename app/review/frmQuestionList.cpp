@@ -1,0 +1,801 @@
+#include "frmQuestionList.h"
+
+#include "KeyPressRelay.h"
+#include "ResizeRelay.h"
+
+#include "question/ClickLabel.h"
+#include "shell/Program.h"
+
+#include "engine/common/EngineTypes.h"
+#include "engine/common/Trap.h"
+#include "engine/questions/CQuestion.h"
+#include "engine/questions/CQuestions.h"
+#include "engine/session/CCaseStudy.h"
+#include "engine/session/CCaseStudys.h"
+#include "engine/session/CTest.h"
+
+#include "Controls.h"
+#include "FormatTagStripping.h"
+#include "ObjectRef.h"
+#include "TableArray.h"
+#include "VbConvert.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <algorithm>
+#include <vector>
+
+namespace app {
+namespace {
+
+const QString kClass = QStringLiteral("frmQuestionList");
+
+// Design places and sizes, in twips.
+constexpr double kDesignWidth = 9645;
+constexpr double kDesignHeight = 8295;
+constexpr double kGridLeft = 3120;
+constexpr double kGridTop = 1320;
+constexpr double kMinRowHeight = 300;
+constexpr double kColumnWidths[] = {500, 500, 500, 5000};
+constexpr double kResizeMargin = 900;
+constexpr double kButtonWidth = 1575;
+constexpr double kButtonHeight = 390;
+// The legend rows by index: their tops.
+constexpr double kLegendTops[] = {0, 2010, 2895, 2595, 2280, 1605};
+// The longest heading that one row of the grid holds.
+constexpr int kOneLineHeading = 43;
+constexpr int kTextCharacters = 40;
+constexpr int kCaseDescriptionCharacters = 28;
+
+// Colours of the design (&H00BBGGRR): blue numbers and selection, the yellow current question.
+const QColor kBlue(0, 0, 255);
+const QColor kYellow(255, 255, 0);
+
+// A control or menu entry that may be missing fails as an object that is not set.
+template <class T> T& need(T* object)
+{
+    if (!object)
+        RuntimeError::raise(RuntimeError::ObjectNotSet);
+    return *object;
+}
+
+QString indexed(const char* name, int index)
+{
+    return QString::fromLatin1(name) + QString::number(index);
+}
+
+QLabel* makeLabel(QWidget& parent, const QString& name, const Twips::Rect& place,
+                  const QString& text = {})
+{
+    auto* label = makeControl<QLabel>(parent, name, place, text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* whiteLabel(QWidget& parent, const QString& name, const Twips::Rect& place,
+                   const QString& text = {})
+{
+    QLabel* label = makeLabel(parent, name, place, text);
+    label->setAutoFillBackground(true);
+    label->setPalette(QPalette(Qt::black, Qt::white));
+    return label;
+}
+
+// A rectangle of the design: a plain line frame.
+QFrame* makeShape(QWidget& parent, const QString& name, const Twips::Rect& place)
+{
+    auto* shape = makeControl<QFrame>(parent, name, place);
+    shape->setFrameShape(QFrame::Box);
+    shape->setAutoFillBackground(true);
+    shape->setPalette(QPalette(Qt::black, Qt::white));
+    return shape;
+}
+
+// One listed row of a fill: a heading, or a question with its cells.
+struct ListRow {
+    QString heading;
+    bool tallHeading = false;
+    std::shared_ptr<CQuestion> question;
+};
+
+} // namespace
+
+frmQuestionList::frmQuestionList(Program& program) : m_program(program) {}
+
+frmQuestionList::~frmQuestionList() = default;
+
+CTest& frmQuestionList::Test() const
+{
+    return objectRef(m_program.CurrentTest);
+}
+
+CQuestions& frmQuestionList::Questions() const
+{
+    return objectRef(Test().Questions());
+}
+
+QTableWidget& frmQuestionList::Grid() const
+{
+    return need(Control<QTableWidget>(QStringLiteral("grdQuestionList")));
+}
+
+QPixmap frmQuestionList::Picture(int32_t plPicture)
+{
+    auto found = m_pictures.constFind(plPicture);
+    if (found == m_pictures.constEnd())
+        found = m_pictures.insert(plPicture, m_program.Module().GetApplicationImage(plPicture));
+    return *found;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The widgets.
+
+std::unique_ptr<QWidget> frmQuestionList::CreateWidgets()
+{
+    auto panel = std::make_unique<QWidget>();
+    panel->setObjectName(QStringLiteral("vsElastic1"));
+    panel->resize(Twips::toPixels(*panel, kDesignWidth), Twips::toPixels(*panel, kDesignHeight));
+    QWidget& p = *panel;
+
+    makeControl<QLabel>(p, QStringLiteral("imgPrivateLabel"), {0, 0, 9390, 945})
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    makeLabel(p, QStringLiteral("Label1"), {kGridLeft, 1080, 5220, 240},
+              QStringLiteral("Click on the question number to move to a specific question."));
+
+    auto* grid = makeControl<QTableWidget>(p, QStringLiteral("grdQuestionList"),
+                                           {kGridLeft, kGridTop, 6060, 5010});
+    QObject::connect(grid, &QTableWidget::cellClicked, grid, [this](int row, int column) {
+        RunHandler(QStringLiteral("grdQuestionList_Click"),
+                   [&] { grdQuestionList_Click(row, column); });
+    });
+    QObject::connect(grid, &QTableWidget::cellDoubleClicked, grid, [this](int row, int) {
+        RunHandler(QStringLiteral("grdQuestionList_DblClick"),
+                   [&] { grdQuestionList_DblClick(row); });
+    });
+
+    // The legend.
+    makeShape(p, QStringLiteral("Shape1"), {90, 1245, 2715, 1965});
+    makeLabel(p, QStringLiteral("lblSort"), {225, 1290, 2400, 255})->setAutoFillBackground(false);
+    for (int index = 1; index <= 4; ++index) {
+        const double top = kLegendTops[index];
+        auto* picture = makeControl<QLabel>(p, indexed("picLegend", index), {225, top, 240, 240});
+        picture->setAlignment(Qt::AlignCenter);
+        whiteLabel(p, indexed("lblLegend", index), {555, top, 1800, 255});
+        whiteLabel(p, indexed("lblLegendNumber", index), {2355, top, 390, 255});
+    }
+    auto* current =
+        makeControl<ClickLabel>(p, QStringLiteral("lblLegend5"), {225, kLegendTops[5], 2520, 255});
+    current->setTextFormat(Qt::PlainText);
+    current->setAutoFillBackground(true);
+    current->setPalette(QPalette(Qt::black, kYellow));
+    current->setCursor(Qt::PointingHandCursor);
+    current->Clicked = [this] {
+        RunHandler(QStringLiteral("lblLegend_Click"), [&] { lblLegend_Click(); });
+    };
+
+    // The timer box.
+    makeShape(p, QStringLiteral("shpTimer"), {90, 3435, 2715, 915});
+    whiteLabel(p, QStringLiteral("lblTimerHeading"), {480, 3480, 1995, 240},
+               QStringLiteral("Time Remaining"))
+        ->setAlignment(Qt::AlignCenter);
+    whiteLabel(p, QStringLiteral("lblTimer"), {480, 3720, 1875, 270})
+        ->setAlignment(Qt::AlignCenter);
+    auto* bar = makeControl<QProgressBar>(p, QStringLiteral("prbTimer"), {390, 3990, 2055, 300});
+    bar->setTextVisible(false);
+
+    const auto button = [&](const char* name, double top, const char* caption, bool visible,
+                            void (frmQuestionList::*handler)()) {
+        const QString handlerName = QString::fromLatin1(name) + QStringLiteral("_Click");
+        auto* b = makeControl<QPushButton>(p, QString::fromLatin1(name),
+                                           {240, top, kButtonWidth, kButtonHeight},
+                                           QString::fromUtf8(caption));
+        b->setVisible(visible);
+        QObject::connect(b, &QPushButton::clicked, b, [this, handlerName, handler] {
+            RunHandler(handlerName, [this, handler] { (this->*handler)(); });
+        });
+    };
+    button("btnSortBy", 4665, "&Sort By Objective", false, &frmQuestionList::btnSortBy_Click);
+    button("btnReviewMarked", 5145, "&Review Marked", true,
+           &frmQuestionList::btnReviewMarked_Click);
+    button("btnEndTest", 5760, "&End Test", true, &frmQuestionList::btnEndTest_Click);
+    button("btnPrint", 6480, "&Print...", false, &frmQuestionList::btnPrint_Click);
+    button("btnOptions", 6960, "&Options", false, &frmQuestionList::btnOptions_Click);
+    button("btnNextCase", 7350, "&Next Case Study >>", false, &frmQuestionList::btnNextCase_Click);
+    button("btnEnd", 7440, "&Exit Test", true, &frmQuestionList::btnEnd_Click);
+
+    const char* const links[] = {"Live Tutor", "FAQs on this Topic", "Message Board"};
+    for (int index = 1; index <= 3; ++index) {
+        auto* link = makeControl<ClickLabel>(p, indexed("lblSabrel", index),
+                                             {4200.0 + 1700 * (index - 1), 120, 1600, 255},
+                                             QString::fromLatin1(links[index - 1]));
+        link->Clicked = [this, index] {
+            RunHandler(QStringLiteral("lblSabrel_Click"), [&] { lblSabrel_Click(index); });
+        };
+    }
+
+    new ResizeRelay(p,
+                    [this] { RunHandler(QStringLiteral("Form_Resize"), [&] { Form_Resize(); }); });
+    if (!m_program.Main().Workspace())
+        return panel;
+    auto child = m_program.Main().CreateChildWindow(kClass, std::move(panel));
+    child->setWindowTitle(QStringLiteral("Question List"));
+    return child;
+}
+
+void frmQuestionList::Form_Load()
+{
+    RunHandler(QStringLiteral("Form_Load"), [&] {
+        InitGrid();
+        InitSabrelLinks();
+        if (qobject_cast<QMdiSubWindow*>(Window()))
+            m_program.Main().SizeChildForm(*Window());
+    });
+}
+
+void frmQuestionList::Form_Resize()
+{
+    QWidget* window = Window();
+    QWidget& panel = window->objectName() == u"vsElastic1"
+                         ? *window
+                         : need(Control<QWidget>(QStringLiteral("vsElastic1")));
+    auto& logo = need(Control<QLabel>(QStringLiteral("imgPrivateLabel")));
+    if (const CPrivateLabel* label = m_program.PrivateLabel.get())
+        logo.setPixmap(m_program.TestCategory == 1 || m_program.TestCategory == 2
+                           ? label->ObjReviewLogo()
+                           : label->PracticeLogo());
+    auto& bar = need(Control<QProgressBar>(QStringLiteral("prbTimer")));
+    bar.resize(bar.width(), Twips::toPixels(bar, 315));
+
+    // The grid takes what the window leaves it.
+    QTableWidget& grid = Grid();
+    const double innerWidth = Twips::fromPixels(panel, panel.width());
+    const double innerHeight = Twips::fromPixels(panel, panel.height());
+    const double width = innerWidth - kGridLeft - kResizeMargin;
+    const double height = innerHeight - kGridTop - kResizeMargin;
+    grid.resize(width > 0 ? Twips::toPixels(grid, width) : grid.width(),
+                height > 0 ? Twips::toPixels(grid, height) : grid.height());
+}
+
+void frmQuestionList::InitGrid()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("InitGrid"), [&] {
+        QTableWidget& grid = Grid();
+        grid.setColumnCount(4);
+        grid.horizontalHeader()->hide();
+        grid.verticalHeader()->hide();
+        grid.setShowGrid(false);
+        grid.setWordWrap(true);
+        grid.setSelectionMode(QAbstractItemView::SingleSelection);
+        grid.setSelectionBehavior(QAbstractItemView::SelectItems);
+        grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        grid.setFrameShape(QFrame::Box);
+        grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        grid.verticalHeader()->setMinimumSectionSize(Twips::toPixels(grid, kMinRowHeight));
+        grid.verticalHeader()->setDefaultSectionSize(Twips::toPixels(grid, kMinRowHeight));
+        for (int column = 0; column < 4; ++column)
+            grid.setColumnWidth(column, Twips::toPixels(grid, kColumnWidths[column]));
+        QPalette palette = grid.palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Highlight, kBlue);
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+        grid.setPalette(palette);
+        // Character keys and Enter reach the grid's handler before the view acts on them.
+        new KeyPressRelay(grid, [this](int16_t& key) {
+            RunHandler(QStringLiteral("grdQuestionList_KeyPress"),
+                       [&] { grdQuestionList_KeyPress(key); });
+            // The view takes no key that the list handled: Enter would move the current cell.
+            if (key == 13 || Grid().currentColumn() == 1)
+                key = 0;
+        });
+    });
+}
+
+void frmQuestionList::InitSabrelLinks()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("InitSabrelLinks"), [&] {
+        for (int index = 1; index <= 3; ++index)
+            need(Control<QLabel>(indexed("lblSabrel", index))).setVisible(false);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Display.
+
+void frmQuestionList::Display(const QString& psCurrentQuestion)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("Display"), [&] {
+        for (const char* name : {"frmQuestion", "frmCaseStudy", "frmExhibit"})
+            if (Form* form = Form::LoadedForm(QString::fromLatin1(name)))
+                form->Unload();
+        if (m_program.Hooks.CaseStudyUnload)
+            m_program.Hooks.CaseStudyUnload();
+        Load();
+
+        m_currentQuestionID = psCurrentQuestion;
+        if (!psCurrentQuestion.isEmpty())
+            m_sectionCaseStudyID = objectRef(Questions().Item(psCurrentQuestion)).CaseStudyID();
+
+        ResetSortButton();
+        DisplayLegend();
+        ShowMarkedButton();
+        FillGrid();
+        EnableButtons();
+
+        QWidget& window = *Window();
+        window.showMaximized();
+        window.raise();
+        if (auto* child = qobject_cast<QMdiSubWindow*>(&window))
+            if (QMdiArea* area = child->mdiArea())
+                area->setActiveSubWindow(child);
+        Grid().setFocus();
+    });
+}
+
+void frmQuestionList::ReDisplayAfterSort()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("ReDisplayAfterSort"), [&] {
+        ResetSortButton();
+        FillGrid();
+    });
+}
+
+void frmQuestionList::ResetSortButton()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("ResetSortButton"), [&] {
+        CQuestions& questions = Questions();
+        // The list never shows the marked-only order.
+        if (questions.NavOrderTypeInUse() == enuMarked) {
+            questions.setUseOriginalNavOrder(true);
+            questions.setNavOrderTypeInUse(enuDefault);
+        }
+        const bool byQuestion = questions.NavOrderTypeInUse() == enuDefault;
+        need(Control<QPushButton>(QStringLiteral("btnSortBy")))
+            .setText(byQuestion ? QStringLiteral("&Sort By Objective")
+                                : QStringLiteral("&Sort By Question"));
+        QLabel& sort = need(Control<QLabel>(QStringLiteral("lblSort")));
+        sort.setText(byQuestion ? QStringLiteral("Sorted by: Question")
+                                : QStringLiteral(" Sorted by: Objective"));
+        sort.adjustSize();
+    });
+}
+
+void frmQuestionList::ShowMarkedButton()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("ShowMarkedButton"), [&] {
+        need(Control<QPushButton>(QStringLiteral("btnReviewMarked")))
+            .setEnabled(Questions().MarkedQuestions() != 0);
+    });
+}
+
+void frmQuestionList::DisplayLegend()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("DisplayLegend"), [&] {
+        CTest& test = Test();
+        CQuestions& questions = Questions();
+        const bool over = test.TestOver();
+        const auto row = [&](int index, int32_t picture, const QString& caption, int count) {
+            need(Control<QLabel>(indexed("picLegend", index))).setPixmap(Picture(picture));
+            need(Control<QLabel>(indexed("lblLegend", index))).setText(caption);
+            need(Control<QLabel>(indexed("lblLegendNumber", index)))
+                .setText(QString::number(count));
+            for (const char* name : {"picLegend", "lblLegend", "lblLegendNumber"})
+                need(Control<QWidget>(indexed(name, index))).setVisible(true);
+        };
+        const int marked = questions.MarkedQuestions();
+        if (over) {
+            TableArray score;
+            QVariant percent;
+            test.GetScoreByTest(score, percent);
+            const int answered = Vb::toInt32(score(3, 1));
+            const int correct = Vb::toInt32(score(4, 1));
+            const int total = Vb::toInt32(score(5, 1));
+            row(1, picCorrect, QStringLiteral("Correct"), correct);
+            row(2, picIncorrect, QStringLiteral("Incorrect"), answered - correct);
+            row(3, picIncorrectUnanswered, QStringLiteral("Incorrect (incomplete)"),
+                total - answered);
+            row(4, picMarked, QStringLiteral("Marked"), marked);
+        } else {
+            const int unanswered = questions.UnansweredQuestions();
+            row(1, picAnswered, QStringLiteral("Answered"),
+                questions.TotalQuestions() - unanswered);
+            row(3, picUnanswered, QStringLiteral("Incomplete"), unanswered);
+            row(4, picMarked, QStringLiteral("Marked"), marked);
+            for (const char* name : {"picLegend", "lblLegend", "lblLegendNumber"})
+                need(Control<QWidget>(indexed(name, 2))).setVisible(false);
+        }
+        const bool timerShown = !over && test.TimerMode() != timrOff;
+        for (const char* name : {"lblTimer", "prbTimer", "lblTimerHeading", "shpTimer"})
+            need(Control<QWidget>(QString::fromLatin1(name))).setVisible(timerShown);
+
+        const auto current = questions.Item(questions.GetCurrentQuestionID());
+        need(Control<QLabel>(QStringLiteral("lblLegend5")))
+            .setText(QStringLiteral("Current Question") +
+                     (over ? QStringLiteral(" (") : QStringLiteral("  (")) +
+                     QString::number(objectRef(current).OriginalNavPosition()) +
+                     QStringLiteral(")"));
+    });
+}
+
+void frmQuestionList::EnableButtons()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("EnableButtons"), [&] {
+        frmMain& main = m_program.Main();
+        const auto button = [&](const char* name) -> QPushButton& {
+            return need(Control<QPushButton>(QString::fromLatin1(name)));
+        };
+        button("btnEndTest").setText(need(main.MenuEntry(QStringLiteral("mnuScore"))).text());
+        button("btnPrint").setEnabled(main.MenuEnabled(QStringLiteral("mnuPrint")));
+        button("btnSortBy").setEnabled(main.MenuEnabled(QStringLiteral("mnuSort")));
+
+        const bool over = Test().TestOver();
+        const bool caseStudies = Questions().IncludesCaseStudyQuestions();
+        QPushButton& nextCase = button("btnNextCase");
+        QPushButton& end = button("btnEnd");
+        if (over) {
+            nextCase.setVisible(false);
+            end.setVisible(true);
+        } else {
+            end.setVisible(false);
+            if (caseStudies) {
+                if (m_lastSection) {
+                    nextCase.setVisible(false);
+                } else {
+                    nextCase.move(end.pos());
+                    nextCase.setVisible(true);
+                    nextCase.setEnabled(true);
+                }
+            }
+        }
+        if (caseStudies && !over)
+            button("btnSortBy").setEnabled(false);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grid.
+
+void frmQuestionList::FillGrid()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("FillGrid"), [&] {
+        CTest& test = Test();
+        CQuestions& questions = Questions();
+        const bool over = test.TestOver();
+        const bool byObjective = questions.NavOrderTypeInUse() == enuObjective;
+        const bool caseStudies = questions.IncludesCaseStudyQuestions();
+        QTableWidget& grid = Grid();
+
+        m_lastSection = false;
+        m_pictures.clear();
+        grid.clearContents();
+        m_program.Busy().Display(caseStudies && !over
+                                     ? QStringLiteral("Loading Question List for this Section")
+                                     : QStringLiteral("Loading Complete Question List"));
+        try {
+            // The walk collects the rows; the grid takes them in one pass.
+            QVariant first = questions.GetIDForQuestionNumber(1);
+            questions.JumpToQuestionID(first);
+            m_lastListedID.clear();
+            QString lastObjective = QStringLiteral("0");
+            QString lastCaseStudy;
+            std::vector<ListRow> rows;
+            int currentRow = 0;
+            const int32_t count = questions.Count();
+            for (int32_t step = 0; step < count; ++step) {
+                const QString id = questions.GetCurrentQuestionID();
+                if (id.isEmpty() || id == m_lastListedID)
+                    break;
+                auto question = questions.Item(id);
+                CQuestion& listed = objectRef(question);
+                if (over || listed.CaseStudyID() == m_sectionCaseStudyID) {
+                    if (byObjective && listed.ObjectiveID() != lastObjective) {
+                        lastObjective = listed.ObjectiveID();
+                        const QString heading = GetObjectiveText(lastObjective);
+                        rows.push_back({heading, heading.size() > kOneLineHeading, nullptr});
+                    } else if (!byObjective && !listed.CaseStudyID().isEmpty() &&
+                               listed.CaseStudyID() != lastCaseStudy) {
+                        lastCaseStudy = listed.CaseStudyID();
+                        const QString heading = GetCaseStudyText(lastCaseStudy);
+                        rows.push_back({heading, heading.size() > kOneLineHeading, nullptr});
+                    }
+                    if (id == m_currentQuestionID)
+                        currentRow = int(rows.size());
+                    rows.push_back({QString(), false, question});
+                    m_lastListedID = id;
+                    if (listed.OriginalNavPosition() == count && caseStudies)
+                        m_lastSection = true;
+                }
+                questions.GetNextQuestionID();
+            }
+
+            grid.setUpdatesEnabled(false);
+            grid.setRowCount(int(rows.size()));
+            const int minimum = Twips::toPixels(grid, kMinRowHeight);
+            QFont bold = grid.font();
+            bold.setBold(true);
+            for (int r = 0; r < int(rows.size()); ++r) {
+                const ListRow& row = rows[size_t(r)];
+                if (!row.question) {
+                    auto* heading = new QTableWidgetItem(row.heading);
+                    heading->setFont(bold);
+                    grid.setItem(r, 3, heading);
+                    if (row.tallHeading || grid.rowHeight(r) != minimum)
+                        grid.setRowHeight(r, row.tallHeading ? 2 * minimum : minimum);
+                    continue;
+                }
+                if (!byObjective && grid.rowHeight(r) != minimum)
+                    grid.setRowHeight(r, minimum);
+                SetGridGraphic(r, *row.question);
+                SetGridRowMarked(r, *row.question);
+                SetGridRowQuestionNumber(r, *row.question);
+                auto* text = new QTableWidgetItem(
+                    RemoveSpecialZuvFormatTags(row.question->Question()).left(kTextCharacters) +
+                    QStringLiteral("..."));
+                text->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                text->setBackground(row.question->QuestionID() == m_currentQuestionID ? kYellow
+                                                                                      : Qt::white);
+                grid.setItem(r, 3, text);
+            }
+            grid.setUpdatesEnabled(true);
+
+            QVariant current = m_currentQuestionID;
+            questions.JumpToQuestionID(current);
+            if (!rows.empty())
+                grid.setCurrentCell(currentRow, std::max(grid.currentColumn(), 0));
+        } catch (...) {
+            // The please-wait box never stays open; the failure is the one to report.
+            grid.setUpdatesEnabled(true);
+            try {
+                m_program.Busy().UnDisplay();
+            } catch (...) {
+            }
+            throw;
+        }
+        m_program.Busy().UnDisplay();
+    });
+}
+
+QString frmQuestionList::GetObjectiveText(const QString& psObjectiveID)
+{
+    return passApplicationErrors(m_err, kClass, QStringLiteral("GetObjectiveText"), [&] {
+        TableArray scores;
+        Test().GetScoreByObjective(scores);
+        for (int row = 1; row <= scores.upperBound(2); ++row) {
+            if (scores(1, row).toString() != psObjectiveID)
+                continue;
+            const QString name = scores(2, row).toString();
+            const int correct = Vb::toInt32(scores(4, row));
+            const int total = Vb::toInt32(scores(5, row));
+            if (!Test().TestOver())
+                return name + QStringLiteral(" (") + QString::number(total) + QStringLiteral(")");
+            // An adaptive objective that was never reached has no questions: it scored nothing.
+            const double percent =
+                total > 0 ? Vb::roundHalfEven(double(correct) / total * 100) : 0.0;
+            return name + QStringLiteral(" (") + QString::number(correct) + QStringLiteral("/") +
+                   QString::number(total) + QStringLiteral(") ") + QString::number(percent) +
+                   QStringLiteral("%");
+        }
+        RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+    });
+}
+
+QString frmQuestionList::GetCaseStudyText(const QString& psCaseStudyID)
+{
+    return passApplicationErrors(m_err, kClass, QStringLiteral("GetCaseStudyText"), [&] {
+        const auto caseStudy = objectRef(Test().CaseStudys()).Item(psCaseStudyID);
+        QString description = objectRef(caseStudy).Description();
+        if (description.size() > kCaseDescriptionCharacters)
+            description = description.left(kCaseDescriptionCharacters) + QStringLiteral("...");
+        return QStringLiteral("Case Study: ") + description;
+    });
+}
+
+void frmQuestionList::SetGridGraphic(int piRow, const CQuestion& poQuestion)
+{
+    int32_t picture = poQuestion.IsAnswered() ? picAnswered : picUnanswered;
+    if (Test().TestOver())
+        picture = !poQuestion.IsAnswered() ? picIncorrectUnanswered
+                  : poQuestion.IsCorrect() ? picCorrect
+                                           : picIncorrect;
+    auto* item = new QTableWidgetItem;
+    item->setData(Qt::DecorationRole, Picture(picture));
+    item->setData(Qt::UserRole, picture);
+    Grid().setItem(piRow, 0, item);
+}
+
+void frmQuestionList::SetGridRowMarked(int piRow, const CQuestion& poQuestion)
+{
+    if (Test().TestingMode() == tstAdaptive)
+        return;
+    const int32_t picture = poQuestion.IsMarked() ? picMarked : picNotMarked;
+    auto* item = new QTableWidgetItem;
+    item->setData(Qt::DecorationRole, Picture(picture));
+    item->setData(Qt::UserRole, picture);
+    Grid().setItem(piRow, 1, item);
+}
+
+void frmQuestionList::SetGridRowQuestionNumber(int piRow, const CQuestion& poQuestion)
+{
+    auto* item = new QTableWidgetItem(QString::number(poQuestion.OriginalNavPosition()) +
+                                      QStringLiteral("."));
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setForeground(kBlue);
+    QFont underlined = Grid().font();
+    underlined.setUnderline(true);
+    item->setFont(underlined);
+    Grid().setItem(piRow, 2, item);
+}
+
+int16_t frmQuestionList::RowQuestionNumber(int piRow) const
+{
+    const QTableWidgetItem* cell = Grid().item(piRow, 2);
+    if (!cell || cell->text().isEmpty())
+        return 0;
+    // The cell holds the number followed by a full stop.
+    QString number = cell->text();
+    if (number.endsWith(u'.'))
+        number.chop(1);
+    return Vb::toInt16(number);
+}
+
+void frmQuestionList::CheckMarkClicked(int piRow)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("CheckMarkClicked"), [&] {
+        if (Test().TestingMode() == tstAdaptive)
+            return;
+        QTableWidget& grid = Grid();
+        const int16_t number = RowQuestionNumber(piRow);
+        if (number == 0)
+            return;
+        CQuestions& questions = Questions();
+        // The default order numbers its positions by original number.
+        const QString id =
+            questions.NavOrderTypeInUse() == enuDefault
+                ? questions.GetIDForQuestionNumber(number)
+                : questions.GetIDForQuestionNumber(number, true, kProgramCallerMarker);
+        CQuestion& question = objectRef(questions.Item(id));
+        grid.setCurrentCell(piRow, 1);
+        question.setIsMarked(!question.IsMarked());
+        SetGridRowMarked(piRow, question);
+        m_program.Main().MenuEnable(QStringLiteral("MARKED"));
+        ShowMarkedButton();
+        DisplayLegend();
+    });
+}
+
+void frmQuestionList::GoToQuestionSelected(int piRow)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("GoToQuestionSelected"), [&] {
+        const int16_t number = RowQuestionNumber(piRow);
+        if (number == 0)
+            return;
+        CQuestions& questions = Questions();
+        QVariant id = questions.GetIDForQuestionNumber(number, true);
+        questions.JumpToQuestionID(id);
+        Window()->hide();
+        ShowQuestion(true);
+    });
+}
+
+void frmQuestionList::ShowQuestion(bool pbDisplayQuestionListButton)
+{
+    const auto& display = m_program.Hooks.QuestionDisplayFull;
+    if (!display)
+        RuntimeError::raise(RuntimeError::ObjectNotSet);
+    const bool over = Test().TestOver();
+    display(over, over, QVariant(), false, pbDisplayQuestionListButton);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Event handlers.
+
+void frmQuestionList::RunHandler(const QString& psHandler, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (...) {
+        m_err.DisplayHandlerError(kClass, psHandler);
+    }
+}
+
+void frmQuestionList::grdQuestionList_Click(int piRow, int piColumn)
+{
+    switch (piColumn) {
+    case 0:
+        Grid().setCurrentCell(piRow, 3);
+        break;
+    case 1:
+        CheckMarkClicked(piRow);
+        break;
+    case 2:
+        GoToQuestionSelected(piRow);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmQuestionList::grdQuestionList_DblClick(int piRow)
+{
+    GoToQuestionSelected(piRow);
+}
+
+void frmQuestionList::grdQuestionList_KeyPress(int piKeyAscii)
+{
+    QTableWidget& grid = Grid();
+    const int row = grid.currentRow();
+    if (row < 0)
+        return;
+    if (grid.currentColumn() == 1)
+        CheckMarkClicked(row);
+    else if (piKeyAscii == 13)
+        GoToQuestionSelected(row);
+}
+
+void frmQuestionList::btnReviewMarked_Click()
+{
+    m_program.Main().NavigateReviewMarked();
+}
+
+void frmQuestionList::btnEndTest_Click()
+{
+    m_program.Main().TestScoreTest();
+}
+
+void frmQuestionList::btnEnd_Click()
+{
+    m_program.Main().TestStartNewTest();
+}
+
+void frmQuestionList::btnNextCase_Click()
+{
+    if (m_lastListedID.isEmpty())
+        return;
+    CQuestions& questions = Questions();
+    QVariant last = m_lastListedID;
+    questions.JumpToQuestionID(last);
+    questions.GetNextQuestionID();
+    Window()->hide();
+    ShowQuestion(false);
+}
+
+void frmQuestionList::btnSortBy_Click()
+{
+    if (Questions().NavOrderTypeInUse() == enuDefault)
+        m_program.Main().NavigateSortByObjectives();
+    else
+        m_program.Main().NavigateSortByQuestions();
+}
+
+void frmQuestionList::btnOptions_Click()
+{
+    m_program.Main().OptionsTestOptions();
+}
+
+void frmQuestionList::btnPrint_Click()
+{
+    QVariant learningPlan;
+    if (Test().TestOver())
+        Test().GetLearningPlan(learningPlan);
+    m_program.Main().MenuPrint(false, false, false, QVariant(), QVariant(), false, learningPlan);
+}
+
+void frmQuestionList::lblLegend_Click()
+{
+    ShowQuestion(false);
+}
+
+void frmQuestionList::lblSabrel_Click(int piIndex)
+{
+    m_program.Module().BuildHttpQueryAndExecute(piIndex);
+}
+
+} // namespace app
