@@ -6,6 +6,7 @@
 #include "launcher/frmKvOpen.h"
 #include "launcher/frmKvOpenDecision.h"
 #include "launcher/frmKvTestOptions.h"
+#include "print/PrintRequests.h"
 #include "question/QuestionWindow.h"
 #include "score/ScoreWindows.h"
 
@@ -19,6 +20,7 @@ Program::Program(EditionSettings edition, QString commandLine)
 {
     InstallScoreWindows(*this);
     InstallQuestionWindow(*this);
+    InstallPrintRequests(*this);
 }
 
 Program::~Program() = default;
