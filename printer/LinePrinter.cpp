@@ -113,9 +113,12 @@ void LinePrinter::Print(const QString& text)
 
 void LinePrinter::PrintOne(double left, const QString& text)
 {
+    TakePendingBreak();
     const double height = LineHeight();
-    if (m_y + height > PageBottom() && m_pageHasInk)
+    if (m_y + height > PageBottom() && m_pageHasInk) {
         NewPage();
+        TakePendingBreak();
+    }
     if (!text.isEmpty()) {
         const double top = m_landscape ? kTopLandscape : kTopPortrait;
         const double ascent = QFontMetricsF(m_font, &m_device).ascent();
@@ -127,8 +130,17 @@ void LinePrinter::PrintOne(double left, const QString& text)
 
 void LinePrinter::NewPage()
 {
-    if (!m_started || !m_pageHasInk)
+    // The page itself starts with the next line, so that a break after the last page of a
+    // document leaves no empty page behind.
+    if (m_started && m_pageHasInk)
+        m_breakPending = true;
+}
+
+void LinePrinter::TakePendingBreak()
+{
+    if (!m_breakPending)
         return;
+    m_breakPending = false;
     m_device.newPage();
     ++m_pages;
     m_pageHasInk = false;
@@ -138,6 +150,7 @@ void LinePrinter::NewPage()
 void LinePrinter::PaintPicture(const QImage& picture, double left, double top)
 {
     Begin();
+    TakePendingBreak();
     const double dpiX = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() * 0.0254 : 96.0;
     const double dpiY = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() * 0.0254 : 96.0;
     double width = picture.width() / dpiX;

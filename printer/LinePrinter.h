@@ -40,6 +40,7 @@ public:
 
 private:
     void Begin();
+    void TakePendingBreak();
     void PrintOne(double left, const QString& text);
     double ToDevice(double inches) const;
     double LineHeight() const;
@@ -53,6 +54,7 @@ private:
     bool m_landscape;
     bool m_started = false;
     bool m_pageHasInk = false;
+    bool m_breakPending = false;
     int m_pages = 0;
     double m_y = 0; // inches below the origin
     double m_gridPitch = 0; // one character column of the 9-point font, in inches

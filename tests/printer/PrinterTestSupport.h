@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -55,19 +56,20 @@ inline QString runTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The text of every page of a PDF as pdftotext lays it out, page by page, each page's lines
-// without trailing blanks and without the empty lines at its end.
+// The text of every page of a PDF, page by page, as pdftotext lays it out on the grid of the
+// 9-point font's characters: the page model's left margin and trailing blanks cut off, the empty
+// lines at the end of each page dropped.
 inline std::vector<QStringList> pdfPages(const QString& path)
 {
     std::vector<QStringList> pages;
-    const QString text = runTool(QStringLiteral("pdftotext"), {"-layout", path, "-"});
+    const QString text = runTool(QStringLiteral("pdftotext"), {"-fixed", "5.418", path, "-"});
     QStringList chunks = text.split(u'\f');
     if (!chunks.isEmpty() && chunks.last().trimmed().isEmpty())
         chunks.removeLast();
     for (const QString& chunk : chunks) {
         QStringList lines;
         for (const QString& line : chunk.split(u'\n')) {
-            QString kept = line;
+            QString kept = line.startsWith(QString(7, u' ')) ? line.mid(7) : line;
             while (kept.endsWith(u' '))
                 kept.chop(1);
             lines << kept;
@@ -77,6 +79,17 @@ inline std::vector<QStringList> pdfPages(const QString& path)
         pages.push_back(lines);
     }
     return pages;
+}
+
+// Compares printed lines with the expected ones; an expected line that starts with "~" is a title
+// in a larger font, compared with its blanks simplified.
+inline void expectLines(const QStringList& printed, const QStringList& expected)
+{
+    QStringList shown;
+    for (int i = 0; i < printed.size(); ++i)
+        shown << (expected.value(i).startsWith(u'~') ? u'~' + printed[i].simplified()
+                                                     : printed[i]);
+    EXPECT_EQ(shown.join(u'\n'), expected.join(u'\n'));
 }
 
 // One line of pdfinfo's report, such as "Pages" or "Page size".
@@ -98,7 +111,7 @@ protected:
 
     PrintFixture()
         : clock(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 0))), clockScope(clock),
-          boxScope(boxes)
+          random(7), randomScope(random), boxScope(boxes)
     {
         const QString shipped = QStringLiteral(KV_SHIPPED_DATA_DIR "/Tests");
         QDir().mkpath(folder.file("Tests/StorageAdmin"));
@@ -124,7 +137,7 @@ protected:
 
     CQuestions& questions() { return *test->Questions(); }
 
-    // Answers the question at original position n: R right, W wrong, marked with a capital.
+    // Answers the question at original position n: r right, w wrong; a capital also marks it.
     void answer(int n, QChar how)
     {
         const QString id = questions().GetIDForQuestionNumber(int16_t(n), true);
@@ -133,7 +146,7 @@ protected:
         question->GetAnswerText(rows);
         QString chosen;
         for (const auto& candidate : question->Answers()->NewEnum())
-            if ((candidate->ScoreValue() > 0) == (how.toUpper() == u'R') && chosen.isEmpty())
+            if ((candidate->ScoreValue() > 0) == (how.toLower() == u'r') && chosen.isEmpty())
                 chosen = candidate->AnswerID();
         bool moveOn = false;
         ASSERT_EQ(test->ProcessLocalEngineQuestion(moveOn, id, how.isUpper(),
@@ -174,6 +187,8 @@ protected:
     QTemporaryDir output;
     FixedClock clock;
     Service<Clock>::Scoped clockScope;
+    SeededRandom random;
+    Service<RandomSource>::Scoped randomScope;
     ScriptedMessageBox boxes;
     Service<MessageBox>::Scoped boxScope;
     ScriptedFileDialog files;
