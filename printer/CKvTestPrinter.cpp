@@ -28,6 +28,9 @@ const QString kClass = QStringLiteral("CKvTestPrinter");
 const QString kSetUpFailed =
     QStringLiteral("The Printer could not be initialized.  Please make sure you have\r\n"
                    "a Default Printer set up through Control Panel.");
+const QString kNotWritten =
+    QStringLiteral("The document could not be printed.  Please check the printer, or choose a "
+                   "folder where the PDF file can be written.");
 // The separator is this long where the paper allows it; a narrower page shows what fits.
 constexpr int kSeparatorLength = 142;
 
@@ -176,8 +179,7 @@ void CKvTestPrinter::PrintTestEngineTest(int16_t piPrintMode, const QVariant& pv
             if (!m_page->EndDoc())
                 m_err.RaiseApplicationErr(kClass, QStringLiteral("PrintTestEngineTest"),
                                           errUnanticipated,
-                                          QStringLiteral("The printed document could not be "
-                                                         "finished."));
+                                          kNotWritten);
             m_page.reset();
         } catch (...) {
             m_page->KillDoc();

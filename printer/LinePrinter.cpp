@@ -2,9 +2,6 @@
 
 #include "PageText.h"
 
-#include "AppError.h"
-#include "engine/common/ErrorCodes.h"
-
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -58,11 +55,10 @@ void LinePrinter::Begin()
         return;
     m_started = true;
     m_pages = 1;
-    if (!m_painter.begin(&m_device))
-        throw AppError(errUnanticipated, QStringLiteral("LinePrinter.Begin"),
-                       QStringLiteral("The document could not be started.  Please check the "
-                                      "printer, or choose a folder where the PDF file can be "
-                                      "written."));
+    // A device that cannot be opened prints nothing; EndDoc then reports it.
+    m_failed = !m_painter.begin(&m_device);
+    if (m_failed)
+        return;
     m_painter.setFont(m_font);
     m_painter.setPen(Qt::black);
 }
@@ -119,7 +115,7 @@ void LinePrinter::PrintOne(double left, const QString& text)
         NewPage();
         TakePendingBreak();
     }
-    if (!text.isEmpty()) {
+    if (!text.isEmpty() && !m_failed) {
         const double top = m_landscape ? kTopLandscape : kTopPortrait;
         const double ascent = QFontMetricsF(m_font, &m_device).ascent();
         m_painter.drawText(QPointF(ToDevice(kLeft + left), ToDevice(top + m_y) + ascent), text);
@@ -163,7 +159,8 @@ void LinePrinter::PaintPicture(const QImage& picture, double left, double top)
         height *= std::max(room, 0.0);
     }
     const double origin = m_landscape ? kTopLandscape : kTopPortrait;
-    m_painter.drawImage(QRectF(ToDevice(kLeft + left), ToDevice(origin + top), ToDevice(width),
+    if (!m_failed)
+        m_painter.drawImage(QRectF(ToDevice(kLeft + left), ToDevice(origin + top), ToDevice(width),
                                ToDevice(height)),
                         picture);
     m_pageHasInk = true;
@@ -174,7 +171,7 @@ bool LinePrinter::EndDoc()
 {
     if (!m_started)
         return true;
-    return m_painter.end();
+    return m_painter.isActive() ? m_painter.end() && !m_failed : !m_failed;
 }
 
 void LinePrinter::KillDoc()

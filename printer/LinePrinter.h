@@ -30,7 +30,7 @@ public:
     // Paints a picture with its top-left corner at (left, top) inches from the origin, at its
     // natural size, or smaller to fit what is left of the page.
     void PaintPicture(const QImage& picture, double left, double top);
-    // Ends the document; false when the device could not be written.
+    // Ends the document; false when the device could not be opened or written.
     bool EndDoc();
     // Abandons the document.
     void KillDoc();
@@ -55,6 +55,7 @@ private:
     bool m_started = false;
     bool m_pageHasInk = false;
     bool m_breakPending = false;
+    bool m_failed = false;
     int m_pages = 0;
     double m_y = 0; // inches below the origin
     double m_gridPitch = 0; // one character column of the 9-point font, in inches
