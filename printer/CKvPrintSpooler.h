@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/common/CError.h"
+#include "CError.h"
 
 #include <QObject>
 #include <QString>
