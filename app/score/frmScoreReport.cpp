@@ -896,15 +896,13 @@ void frmScoreReport::Form_Resize()
 void frmScoreReport::btnPrint_Click(int index)
 {
     try {
-        if (!m_program.Hooks.Print)
-            return;
         const QString caption = Control<QPushButton>(indexed("btnPrint", index))->text();
         if (caption == kLivePrint)
-            m_program.Hooks.Print(false, false, false, {}, {}, false, m_learningPlan);
+            m_program.Main().MenuPrint(false, false, false, {}, {}, false, m_learningPlan);
         else if (caption == kHistoryPrint)
-            m_program.Hooks.Print(false, true, true, m_scoreHistory,
-                                  QVariant::fromValue(m_scoreObjectives), m_learningPlan.isValid(),
-                                  m_learningPlan);
+            m_program.Main().MenuPrint(false, true, true, m_scoreHistory,
+                                       QVariant::fromValue(m_scoreObjectives),
+                                       m_learningPlan.isValid(), m_learningPlan);
     } catch (...) {
         ShowError(QStringLiteral("btnPrint_Click"));
     }

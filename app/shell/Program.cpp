@@ -6,6 +6,7 @@
 #include "launcher/frmKvOpen.h"
 #include "launcher/frmKvOpenDecision.h"
 #include "launcher/frmKvTestOptions.h"
+#include "print/PrintRequests.h"
 #include "question/QuestionWindow.h"
 #include "review/ReviewWindows.h"
 #include "score/ScoreWindows.h"
@@ -21,6 +22,7 @@ Program::Program(EditionSettings edition, QString commandLine)
     InstallScoreWindows(*this);
     InstallQuestionWindow(*this);
     InstallReviewWindows(*this);
+    InstallPrintRequests(*this);
 }
 
 Program::~Program() = default;

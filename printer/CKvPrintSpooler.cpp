@@ -1,0 +1,80 @@
+#include "CKvPrintSpooler.h"
+
+#include "CKvTestPrinter.h"
+#include "frmPrintOptions.h"
+
+#include "engine/common/Trap.h"
+
+#include <QPrinter>
+
+namespace {
+
+const QString kClass = QStringLiteral("CKvPrintSpooler");
+
+} // namespace
+
+CKvPrintSpooler::CKvPrintSpooler() : m_printOptions(std::make_unique<frmPrintOptions>()) {}
+
+CKvPrintSpooler::~CKvPrintSpooler()
+{
+    if (moTestPrinter)
+        moTestPrinter->disconnect(this);
+    m_printOptions.reset();
+}
+
+bool CKvPrintSpooler::PrintingInProgress() const
+{
+    return moTestPrinter != nullptr;
+}
+
+void CKvPrintSpooler::Initialize(std::shared_ptr<CTest> poTest, int16_t piTestType,
+                                 const QString& psAppPath, std::shared_ptr<QPrinter> poPrinter,
+                                 const QString& psStudentFirstName,
+                                 const QString& psStudentLastName, const QVariant& pvarrScoreInfo,
+                                 const QVariant& pvarrScoreObjectives,
+                                 const QVariant& pvarrLearningPlan)
+{
+    try {
+        auto printer = std::make_shared<CKvTestPrinter>();
+        if (moTestPrinter)
+            moTestPrinter->disconnect(this);
+        moTestPrinter = printer;
+        connect(printer.get(), &CKvTestPrinter::TestPrinterDone, this,
+                &CKvPrintSpooler::moTestPrinter_TestPrinterDone);
+        printer->Initialize(std::move(poTest), piTestType, psAppPath, std::move(poPrinter),
+                            psStudentFirstName, psStudentLastName, pvarrScoreInfo,
+                            pvarrScoreObjectives, pvarrLearningPlan);
+        m_initialized = true;
+    } catch (...) {
+        m_initialized = false;
+        const AppError error = AppError::current();
+        if (m_err.IsApplicationError(error))
+            m_err.ReRaiseErr(error);
+        m_err.RaiseError(error, kClass, QStringLiteral("Initialize"));
+    }
+}
+
+void CKvPrintSpooler::ShowPrintUI(bool pbPrintCurrent, bool pbTestHistoryRequest,
+                                  bool pbHistoricalPrintScoreRequest,
+                                  bool pbHistoricalPrintLearningPlan)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("ShowPrintUI"), [&] {
+        if (!m_initialized || !moTestPrinter)
+            raiseNotInitialized(m_err, kClass);
+        m_printOptions->Display(moTestPrinter, pbPrintCurrent, pbTestHistoryRequest,
+                                pbHistoricalPrintScoreRequest, pbHistoricalPrintLearningPlan);
+    });
+}
+
+void CKvPrintSpooler::moTestPrinter_TestPrinterDone(int16_t piMode)
+{
+    try {
+        if (moTestPrinter)
+            moTestPrinter->disconnect(this);
+        moTestPrinter.reset();
+        emit TestPrinterDone(piMode);
+    } catch (...) {
+        m_err.DisplayErrMessage(AppError::current(), kClass,
+                                QStringLiteral("moTestPrinter_TestPrinterDone"), 64);
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CError.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <memory>
+
+class CKvTestPrinter;
+class CTest;
+class QPrinter;
+class frmPrintOptions;
+
+// The printing layer's one entry point: the program hands it the test and the printing context
+// with Initialize, then shows the print options with ShowPrintUI, which returns as soon as the
+// dialog is up. The job runs from the dialog on the spooler's test printer; TestPrinterDone tells
+// the program how every job ended: printed, cancelled (also by the window's close box) or failed.
+class CKvPrintSpooler : public QObject {
+    Q_OBJECT
+
+public:
+    CKvPrintSpooler();
+    ~CKvPrintSpooler() override;
+
+    // True from Initialize until the job has ended.
+    bool PrintingInProgress() const;
+    // poTest may be null for a past session's report; poPrinter null takes the default printer;
+    // an invalid QVariant is a missing argument.
+    void Initialize(std::shared_ptr<CTest> poTest, int16_t piTestType, const QString& psAppPath,
+                    std::shared_ptr<QPrinter> poPrinter, const QString& psStudentFirstName,
+                    const QString& psStudentLastName, const QVariant& pvarrScoreInfo,
+                    const QVariant& pvarrScoreObjectives, const QVariant& pvarrLearningPlan);
+    void ShowPrintUI(bool pbPrintCurrent, bool pbTestHistoryRequest,
+                     bool pbHistoricalPrintScoreRequest, bool pbHistoricalPrintLearningPlan);
+
+    // The print-options dialog's one instance.
+    frmPrintOptions& PrintOptions() { return *m_printOptions; }
+
+signals:
+    void TestPrinterDone(int16_t piMode);
+
+private:
+    void moTestPrinter_TestPrinterDone(int16_t piMode);
+
+    std::shared_ptr<CKvTestPrinter> moTestPrinter;
+    bool m_initialized = false;
+    std::unique_ptr<frmPrintOptions> m_printOptions;
+    CError m_err;
+};

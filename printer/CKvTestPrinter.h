@@ -1,0 +1,130 @@
+#pragma once
+
+#include "CError.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <memory>
+
+class CAnswer;
+class CAnswers;
+class CQuestion;
+class CRecommendation;
+class CTest;
+class LinePrinter;
+class QPrinter;
+class TableArray;
+
+// One print job: the test it prints from, the printer it prints on and what the client handed
+// over, with the page model that every layout shares and the layouts themselves (questions with
+// their answers, the score report with its recommendations, the learning plan). The job reads the
+// client's test object as it is, and tells how it ended through TestPrinterDone.
+class CKvTestPrinter : public QObject {
+    Q_OBJECT
+
+public:
+    // The end codes of TestPrinterDone. A failed job is told as well, so that no client is left
+    // waiting for a job that will never end.
+    static constexpr int16_t kDoneTestEngineJob = 3;
+    static constexpr int16_t kDoneCancelled = 4;
+    static constexpr int16_t kDoneFailed = 5;
+
+    CKvTestPrinter();
+    ~CKvTestPrinter() override;
+
+    std::shared_ptr<CTest> Test() const { return m_test; }
+    int16_t TestType() const { return m_testType; }
+    QString StudentFirstName() const { return m_studentFirstName; }
+    QString StudentLastName() const { return m_studentLastName; }
+    // True when a learning plan was handed over and holds rows.
+    bool LearningPlanAvailable() const;
+    // Ends the job without printing.
+    void CancelPrinting();
+    // Tells that the job ended in a failure, which its caller has shown.
+    void EndFailedJob();
+    void SetPrinter(std::shared_ptr<QPrinter> poPrinter);
+    std::shared_ptr<QPrinter> GetPrinter() const { return m_printer; }
+    // poPrinter null takes the printing layer's default printer. The three arrays are the past
+    // session's score record and objective rows and a learning plan; an invalid QVariant is a
+    // missing argument.
+    void Initialize(std::shared_ptr<CTest> poTest, int16_t piTestType, const QString& psAppPath,
+                    std::shared_ptr<QPrinter> poPrinter, const QString& psStudentFirstName,
+                    const QString& psStudentLastName, const QVariant& pvarrScoreHistory,
+                    const QVariant& pvarrScoreHistoryObjectives,
+                    const QVariant& pvarrLearningPlan);
+    // Paper, orientation and the characters per line of the printer.
+    void InitPrinter(bool pbLandscapeOrientation);
+    // 1 question-number order, 2 objective order, 3 marked order: the order stays in force in the
+    // session afterwards, so the caller keeps the candidate's place when it must not move.
+    void SortQuestions(int16_t piSortType);
+    void SetDuplexPrintingOn();
+    // The job: piPrintMode -99 no questions, 0 the current question, 1 a range by number in the
+    // order in force, 2 a selection by status; then the score report and the learning plan.
+    void PrintTestEngineTest(int16_t piPrintMode, const QVariant& pvStartQuestion,
+                             const QVariant& pvEndQuestion, bool pbUnanswered, bool pbCorrect,
+                             bool pbIncorrect, bool pbMarked, bool pbPrintScore,
+                             bool pbIsTestHistoryRequest, bool pbPrintLearningPlan);
+
+    int16_t CharactersPerLine() const { return m_charactersPerLine; }
+    bool Landscape() const { return m_landscape; }
+    // Pages of the last job; 0 when it printed nothing.
+    int PagesPrinted() const { return m_pagesPrinted; }
+    // The name of what is printed: the test's, or the past session's for a historical print.
+    QString DocumentName() const;
+
+signals:
+    void TestPrinterDone(int16_t piMode);
+
+private:
+    void IsInitialized();
+    // Composition and printing of lines (the page model).
+    void FormatPrintString(QString& line, int16_t column, const QString& value,
+                           int16_t fontSize = 0);
+    void PrintText(const QString& text);
+    void PrintLabelled(const QString& label, int16_t column, const QString& value);
+    void PrintLine();
+    void PrintGraphicFile(const QString& psFileName, const QString& psTitle);
+    QString PictureFolder() const;
+
+    // Questions.
+    void CustomPrintQuestions(bool pbUnanswered, bool pbCorrect, bool pbIncorrect, bool pbMarked);
+    void PrintQuestion(CQuestion& question);
+    void PrintAnswers(const std::shared_ptr<CAnswers>& answers);
+    void PrintAnswer(CAnswer& answer, int position);
+    void PrintQuorvixReferences(const QString& psQuestionID, const QString& psType);
+    static QString FormatPageAndChapter(const QString& chapter, const QString& firstPage,
+                                        const QString& lastPage);
+
+    // Score report.
+    void PrintScoreReport(bool pbHistory);
+    void PrintCurrentScoreReport();
+    void PrintHistoricalScoreReport();
+    void PrintRecommendations();
+    void PrintRecommendation(const std::shared_ptr<CRecommendation>& recommendation);
+    QString GetElapsedTime() const;
+    QString GetTestingMode() const;
+    static int16_t GetScoreValue(const QVariant& correct, const QVariant& total);
+
+    // Learning plan.
+    void PrintLearningPlanReport(bool pbHistory);
+    void PrintLearningPlan(bool pbHistory, const TableArray& plan);
+
+    std::shared_ptr<CTest> m_test;
+    int16_t m_testType = 0;
+    QString m_studentFirstName;
+    QString m_studentLastName;
+    std::shared_ptr<QPrinter> m_printer;
+    int16_t m_charactersPerLine = 103;
+    bool m_landscape = false;
+    QString m_appPath;
+    QVariant m_scoreHistory;
+    QVariant m_scoreHistoryObjectives;
+    QVariant m_learningPlan;
+    bool m_initialized = false;
+    int m_pagesPrinted = 0;
+    // The page writer while a job runs.
+    std::unique_ptr<LinePrinter> m_page;
+    CError m_err;
+};

@@ -1,0 +1,385 @@
+// The score report with its recommendations, live and past, and the learning plan.
+#include "CKvTestPrinter.h"
+
+#include "LinePrinter.h"
+
+#include "engine/common/Trap.h"
+#include "engine/history/CRecommendation.h"
+#include "engine/history/CRecommendations.h"
+#include "engine/session/CObjective.h"
+#include "engine/session/CObjectives.h"
+#include "engine/session/CTest.h"
+#include "score/LearningPlanSettings.h"
+
+#include "Clock.h"
+#include "ObjectRef.h"
+#include "TableArray.h"
+#include "VbConvert.h"
+
+#include <QLocale>
+
+namespace {
+
+const QString kClass = QStringLiteral("CKvTestPrinter");
+
+QString text(const QVariant& value)
+{
+    return Vb::textForm(value);
+}
+
+QString number(double value)
+{
+    return QString::number(int64_t(Vb::roundHalfEven(value)));
+}
+
+} // namespace
+
+QString CKvTestPrinter::GetElapsedTime() const
+{
+    if (m_testType != 1)
+        return QString();
+    return passApplicationErrors(const_cast<CError&>(m_err), kClass,
+                                 QStringLiteral("GetElapsedTime"), [&] {
+        const CTest& test = *m_test;
+        // Seconds in 64 bits: a session may well last longer than 32,767 seconds.
+        const int64_t seconds = std::max<int64_t>(
+            0, Vb::toDateTime(test.TimerStartTime()).secsTo(Vb::toDateTime(test.TestEndTime())));
+        // The time shown is capped at the timer's length only where a timer ran, as on the score
+        // report window.
+        const bool timed = test.TimerMode() != timrOff && test.TimerLength() > 0;
+        if (timed && seconds > int64_t(test.TimerLength()) * 60)
+            return QString::number(test.TimerLength()) + QStringLiteral(":00");
+        return QString::number(seconds / 60) + u':' +
+               QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    });
+}
+
+QString CKvTestPrinter::GetTestingMode() const
+{
+    if (m_testType != 1)
+        return QString();
+    switch (m_test->TestingMode()) {
+    case tstStudy:
+        return QStringLiteral("Study");
+    case tstCert:
+        return QStringLiteral("Certification");
+    case tstCustom:
+        return QStringLiteral("Custom");
+    case tstAdaptive:
+        return QStringLiteral("Adaptive");
+    default:
+        return QString();
+    }
+}
+
+int16_t CKvTestPrinter::GetScoreValue(const QVariant& correct, const QVariant& total)
+{
+    const double all = Vb::toDouble(total);
+    if (all == 0)
+        return 0;
+    return Vb::toInt16(Vb::roundHalfEven(Vb::toDouble(correct) / all * 100));
+}
+
+void CKvTestPrinter::PrintScoreReport(bool pbHistory)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("PrintScoreReport"), [&] {
+        if (pbHistory)
+            PrintHistoricalScoreReport();
+        else
+            PrintCurrentScoreReport();
+    });
+}
+
+void CKvTestPrinter::PrintCurrentScoreReport()
+{
+    if (m_testType != 1)
+        return;
+    CTest& test = objectRef(m_test);
+    const bool adaptive = test.TestingMode() == tstAdaptive;
+    TableArray scores;
+    QVariant percent;
+    test.GetScoreByTest(scores, percent, false, kProgramCallerMarker);
+    const QString correct = text(scores(4, 1));
+    const int n = Vb::toInt32(scores(5, 1));
+
+    m_page->NewPage();
+    m_page->SetFontSize(16);
+    m_page->SetBold(true);
+    QString line;
+    FormatPrintString(line, 8, QStringLiteral("Score Report"), 16);
+    m_page->Print(line);
+    PrintText(QString());
+    PrintText(QString());
+    m_page->SetBold(false);
+    m_page->SetFontSize(9);
+
+    PrintLabelled(QStringLiteral("Test Name:"), 3, text(scores(2, 1)));
+    PrintLabelled(QStringLiteral("Date: "), 4,
+                  QLocale::system().toString(Service<Clock>::get().now().date(),
+                                             QLocale::ShortFormat));
+    PrintLabelled(QStringLiteral("Elapsed Time: "), 3, GetElapsedTime());
+    PrintLabelled(QStringLiteral("Testing Mode: "), 3, GetTestingMode());
+    PrintText(QString());
+
+    const double passing = test.PassingScore() / 1000.0;
+    int needed = int(Vb::roundHalfEven(passing * n));
+    if (n > 0 && double(needed) / n < passing)
+        ++needed;
+    const QString shown =
+        adaptive ? text(percent) : number(Vb::toDouble(percent) / 10);
+    PrintText(QStringLiteral("Overall Score:   ") + shown + QStringLiteral("%     (") + correct +
+              u'/' + QString::number(n) + u')');
+    PrintText(QStringLiteral("Passing Score:  ") +
+              number(n > 0 ? double(needed) / n * 100 : 0) + QStringLiteral("%     (") +
+              QString::number(needed) + u'/' + QString::number(n) + u')');
+    PrintText(QString());
+    PrintLine();
+    PrintText(QString());
+
+    QString heading;
+    FormatPrintString(heading, 1, QStringLiteral("Percentage (%)"));
+    FormatPrintString(heading, 4, QStringLiteral("     Correct / Total"));
+    FormatPrintString(heading, 9, QStringLiteral("Objective Name"));
+    m_page->Print(heading);
+    PrintText(QString());
+
+    TableArray objectives;
+    test.GetScoreByObjective(objectives, kProgramCallerMarker);
+    for (int row = 1; row <= objectives.upperBound(2); ++row) {
+        QString score = adaptive ? text(objectives(6, row))
+                                 : QString::number(GetScoreValue(objectives(4, row),
+                                                                 objectives(5, row)));
+        if (Vb::toDouble(score) < 10)
+            score.prepend(u'0');
+        QString row_;
+        FormatPrintString(row_, 1, u'\t' + score);
+        FormatPrintString(row_, 4,
+                          text(objectives(4, row)) + QStringLiteral(" / ") +
+                              text(objectives(5, row)));
+        FormatPrintString(row_, 8, text(objectives(2, row)));
+        m_page->Print(row_);
+    }
+}
+
+void CKvTestPrinter::PrintHistoricalScoreReport()
+{
+    if (m_testType != 1)
+        return;
+    const QVariantList info = m_scoreHistory.toList();
+    auto element = [&](int index) { return text(info.value(index)); };
+
+    m_page->SetFontSize(16);
+    m_page->SetBold(true);
+    QString line;
+    FormatPrintString(line, 8, QStringLiteral("Score Report"), 16);
+    m_page->Print(line);
+    PrintText(QString());
+    PrintText(QString());
+    m_page->SetBold(false);
+    m_page->SetFontSize(9);
+
+    PrintLabelled(QStringLiteral("Test Name:"), 3, element(2));
+    PrintLabelled(QStringLiteral("Date Started: "), 3, element(3));
+    PrintLabelled(QStringLiteral("Elapsed Time: "), 3, element(5));
+    PrintLabelled(QStringLiteral("Testing Mode: "), 3, element(6));
+    PrintText(QString());
+    PrintText(QStringLiteral("Overall Score:   ") + element(9) + QStringLiteral("%     (") +
+              element(8) + u'/' + element(7) + u')');
+    const QString mode = element(6).toLower();
+    if (mode == u"adaptive" || mode == u"certification/adaptive")
+        PrintText(QStringLiteral("Passing Score: 100%     (") + element(7) + u'/' + element(7) +
+                  u')');
+    else
+        PrintText(QStringLiteral("Passing Score: ") + element(11) + QStringLiteral("%     (") +
+                  element(10) + u'/' + element(7) + u')');
+    PrintText(QString());
+    PrintLine();
+    PrintText(QString());
+
+    QString heading;
+    FormatPrintString(heading, 1, QStringLiteral("Percentage (%)"));
+    FormatPrintString(heading, 4, QStringLiteral("     Correct / Total"));
+    FormatPrintString(heading, 9, QStringLiteral("Objective Name"));
+    m_page->Print(heading);
+    PrintText(QString());
+
+    const TableArray objectives = m_scoreHistoryObjectives.value<TableArray>();
+    for (int row = 1; row <= objectives.upperBound(2); ++row) {
+        QString row_;
+        FormatPrintString(row_, 1, u'\t' + text(objectives(4, row)));
+        FormatPrintString(row_, 4,
+                          text(objectives(3, row)) + QStringLiteral(" / ") +
+                              text(objectives(2, row)));
+        FormatPrintString(row_, 8, text(objectives(1, row)));
+        m_page->Print(row_);
+    }
+}
+
+void CKvTestPrinter::PrintRecommendations()
+{
+    if (m_testType != 1)
+        return;
+    wrapErrors(m_err, kClass, QStringLiteral("PrintRecommendations"), [&] {
+        CTest& test = objectRef(m_test);
+        test.RetrieveRecomendations();
+        const auto recommendations = test.Recommendations();
+        if (!recommendations || recommendations->Count() == 0)
+            return;
+        const bool adaptive = test.TestingMode() == tstAdaptive;
+        TableArray scores;
+        QVariant percent;
+        test.GetScoreByTest(scores, percent, false, kProgramCallerMarker);
+        const double overall = adaptive ? Vb::toDouble(percent)
+                                        : Vb::roundHalfEven(Vb::toDouble(percent) / 10);
+        PrintRecommendation(recommendations->GetSpecificRecommendation(
+            test.ID(), QStringLiteral("None"), 0, Vb::toInt16(overall)));
+        PrintText(QString());
+
+        TableArray objectives;
+        test.GetScoreByObjective(objectives, kProgramCallerMarker);
+        for (int row = 1; row <= objectives.upperBound(2); ++row) {
+            const int16_t score =
+                adaptive ? Vb::toInt16(objectives(6, row))
+                         : GetScoreValue(objectives(4, row), objectives(5, row));
+            PrintRecommendation(recommendations->GetSpecificRecommendation(
+                test.ID(), text(objectives(1, row)), 0, score));
+        }
+    });
+}
+
+void CKvTestPrinter::PrintRecommendation(const std::shared_ptr<CRecommendation>& recommendation)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("PrintRecommendation"), [&] {
+        if (!recommendation || recommendation->Recommendation().isEmpty())
+            return;
+        auto labelled = [&](const QString& label, const QString& value) {
+            QString line;
+            FormatPrintString(line, 2, label);
+            FormatPrintString(line, 7, value);
+            m_page->Print(line);
+        };
+        PrintText(QString());
+        const QString objectiveID = recommendation->ObjectiveID();
+        labelled(QStringLiteral("Applies to:"),
+                 objectiveID == u"None"
+                     ? QStringLiteral("Overall Test")
+                     : objectRef(objectRef(m_test->Objectives())
+                                     .Item(objectiveID, kProgramCallerMarker))
+                           .Objective());
+        labelled(QStringLiteral("Range:"), QString::number(recommendation->BottomRange()) +
+                                               QStringLiteral(" - ") +
+                                               QString::number(recommendation->TopRange()));
+        if (!recommendation->FurtherInfoDescription().isEmpty())
+            labelled(QStringLiteral("Further Info Description"),
+                     recommendation->FurtherInfoDescription());
+        if (!recommendation->FurtherInfoLink().isEmpty())
+            labelled(QStringLiteral("Further Info Link"), recommendation->FurtherInfoLink());
+        if (!recommendation->ImageLink().isEmpty())
+            labelled(QStringLiteral("Image Link"), recommendation->ImageLink());
+        labelled(QStringLiteral("Recommendation:"), recommendation->Recommendation());
+        PrintText(QString());
+    });
+}
+
+void CKvTestPrinter::PrintLearningPlanReport(bool pbHistory)
+{
+    wrapErrors(m_err, kClass, QStringLiteral("PrintLearningPlanReport"), [&] {
+        QVariant plan = m_learningPlan;
+        if (!pbHistory)
+            objectRef(m_test).GetLearningPlan(plan, kProgramCallerMarker);
+        PrintLearningPlan(pbHistory, plan.value<TableArray>());
+    });
+}
+
+void CKvTestPrinter::PrintLearningPlan(bool pbHistory, const TableArray& plan)
+{
+    if (m_testType != 1 || plan.isEmpty())
+        return;
+    m_page->NewPage();
+    m_page->SetFontSize(16);
+    m_page->SetBold(true);
+    QString line;
+    FormatPrintString(line, 8, QStringLiteral("Learning Plan"), 16);
+    m_page->Print(line);
+    PrintText(QString());
+    PrintText(QString());
+    m_page->SetBold(false);
+    m_page->SetFontSize(9);
+
+    PrintLabelled(QStringLiteral("Test Name:"), 3,
+                  pbHistory ? text(m_scoreHistory.toList().value(2)) : objectRef(m_test).Name());
+    PrintText(QString());
+    PrintText(QStringLiteral("Find the objectives for which you need to improve your skills.") +
+              QStringLiteral(" The learning plan below provides recommended references") +
+              QStringLiteral(" to content published by ") +
+              app::LearningPlanSettings::LearningPlanPublisher() +
+              QStringLiteral(" to increase") +
+              QStringLiteral(" your knowledge and give you the skills you need to meet your "
+                             "goals."));
+    PrintLine();
+
+    const QStringList keywords = app::LearningPlanSettings::LearningPlanKeywords();
+    QString previousObjective;
+    QString caption;
+    for (int row = 1; row <= plan.upperBound(2); ++row) {
+        auto cell = [&](int column) { return text(plan(column, row)); };
+        if (row == 1 || cell(1) != previousObjective) {
+            if (row != 1)
+                for (int blank = 0; blank < 4; ++blank)
+                    PrintText(QString());
+            QString heading;
+            FormatPrintString(heading, 0, cell(2));
+            FormatPrintString(heading, 15, cell(3) + u'%');
+            m_page->SetBold(true);
+            m_page->Print(heading);
+            m_page->SetBold(false);
+            PrintText(QString());
+        }
+        previousObjective = cell(1);
+
+        const int type = Vb::toInt32(plan(6, row));
+        switch (type) {
+        case 0:
+        case 15:
+            caption = QStringLiteral("Other");
+            break;
+        case 11:
+            caption = QStringLiteral("Course");
+            break;
+        case 12:
+            caption = QStringLiteral("Quillet");
+            break;
+        case 13:
+            caption = QStringLiteral("Vandrel");
+            break;
+        case 14:
+            caption = QStringLiteral("Oskary");
+            break;
+        default:
+            break;
+        }
+        const QString title = cell(10);
+        const QString chapters = cell(11);
+        const QString reference = cell(7).isEmpty() ? cell(8) : cell(7);
+        QString value;
+        if (type == 0) {
+            const QString upper = title.toUpper();
+            if (std::none_of(keywords.begin(), keywords.end(),
+                             [&](const QString& word) { return upper.contains(word); }))
+                continue;
+            value = chapters.isEmpty() ? title : title + QStringLiteral(": ") + chapters;
+        } else if (type == 11 || type == 12) {
+            value = chapters.isEmpty()
+                        ? title
+                        : title + QStringLiteral(" with a focus on chapters/modules ") + chapters;
+        } else if (type == 13 || type == 14) {
+            value = chapters.isEmpty() ? reference : reference + QStringLiteral(":  ") + chapters;
+        } else {
+            value = reference;
+        }
+        QString entry;
+        FormatPrintString(entry, 0, caption);
+        FormatPrintString(entry, 8, value);
+        m_page->Print(entry);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QPrinter;
+
+// The printers a job can go to: the system's installed printers, and always a PDF file, so that a
+// candidate without a printer can keep a report.
+namespace PrinterList {
+
+// The entry that writes a PDF file.
+QString PdfName();
+// The installed printers in the system's order, then the PDF entry.
+QStringList Names();
+// A printer object for an entry of Names(); nullptr for an unknown name.
+std::shared_ptr<QPrinter> Make(const QString& name);
+// The system's default printer, or the PDF entry where the system has none.
+std::shared_ptr<QPrinter> DefaultPrinter();
+// The entry of Names() that a printer object stands for.
+QString NameOf(const QPrinter& printer);
+bool IsPdf(const QPrinter& printer);
+
+} // namespace PrinterList

@@ -1,0 +1,519 @@
+#include "frmPrintOptions.h"
+
+#include "CKvTestPrinter.h"
+#include "NavigationPlace.h"
+#include "PrinterList.h"
+
+#include "engine/common/Trap.h"
+#include "engine/questions/CQuestions.h"
+#include "engine/session/CTest.h"
+
+#include "Controls.h"
+#include "FileDialog.h"
+#include "MessageBox.h"
+#include "ObjectRef.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+namespace {
+
+const QString kClass = QStringLiteral("frmPrintOptions");
+constexpr int16_t kExclamation = 48;
+constexpr int16_t kInformation = 64;
+
+// The window's client area in twips: the design's outer height less its border and caption.
+constexpr double kClientWidth = 7335;
+constexpr double kFullHeight = 4785;
+constexpr double kHistoryHeight = 2370;
+
+// The window: the close box ends the job as Cancel does, and the number boxes let through only
+// digits and Backspace and switch the choice to "Questions".
+class PrintOptionsWindow : public QDialog {
+public:
+    PrintOptionsWindow(QWidget* parent, std::function<void()> onClose)
+        : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::CustomizeWindowHint),
+          m_onClose(std::move(onClose))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        if (auto* questions = findChild<QRadioButton*>(QStringLiteral("optPrint1")))
+            questions->setChecked(true);
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        const bool allowed = typed.isEmpty() || typed == u"\b" ||
+                             std::all_of(typed.begin(), typed.end(),
+                                         [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+        return !allowed && watched;
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        m_onClose();
+    }
+    void reject() override { m_onClose(); }
+
+private:
+    std::function<void()> m_onClose;
+};
+
+QString documentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+// A file name made of a test's name: the characters that no file system takes become spaces.
+QString fileNameFor(const QString& name)
+{
+    QString base = name.trimmed();
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    for (QChar& c : base)
+        if (forbidden.contains(c) || c.unicode() < 0x20)
+            c = u' ';
+    base = base.simplified();
+    return (base.isEmpty() ? QStringLiteral("Print") : base) + QStringLiteral(".pdf");
+}
+
+} // namespace
+
+frmPrintOptions::frmPrintOptions() = default;
+
+frmPrintOptions::~frmPrintOptions()
+{
+    Unload();
+}
+
+void frmPrintOptions::Load()
+{
+    if (m_window)
+        return;
+    auto* window = new PrintOptionsWindow(QApplication::activeWindow(), [this] {
+        btnCancel_Click();
+    });
+    m_window = window;
+    window->setObjectName(QStringLiteral("frmPrintOptions"));
+    window->setWindowTitle(QStringLiteral("Select Print Options"));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->setWindowModality(Qt::ApplicationModal);
+
+    auto* printerFrame = makeControl<QGroupBox>(*window, QStringLiteral("fraPrinter"),
+                                                {120, 120, 7095, 1215},
+                                                QStringLiteral("Printer Properties:"));
+    auto* printerLabel = makeControl<QLabel>(*printerFrame, QStringLiteral("Label2"),
+                                             {120, 390, 585, 255}, QStringLiteral("Printer:"));
+    printerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    makeControl<QComboBox>(*printerFrame, QStringLiteral("cboPrinters"), {840, 360, 3975, 315});
+    auto* duplex = makeControl<QCheckBox>(*printerFrame, QStringLiteral("chkDuplex"),
+                                          {165, 800, 885, 255}, QStringLiteral("Duplex:"));
+    duplex->setLayoutDirection(Qt::RightToLeft);
+    makeControl<QLabel>(*printerFrame, QStringLiteral("Label3"), {1200, 795, 2655, 255},
+                        QStringLiteral("(If supported by your printer)"));
+    auto* orientation = makeControl<QGroupBox>(*printerFrame, QStringLiteral("fraOrientation"),
+                                               {4920, 200, 2055, 855},
+                                               QStringLiteral("Orientation:"));
+    makeControl<QRadioButton>(*orientation, QStringLiteral("optPortrait"), {240, 220, 1575, 255},
+                              QStringLiteral("Portrait"))
+        ->setChecked(true);
+    makeControl<QRadioButton>(*orientation, QStringLiteral("optLandscape"),
+                              {240, 480, 1575, 255}, QStringLiteral("Landscape"));
+
+    auto* questionFrame = makeControl<QGroupBox>(
+        *window, QStringLiteral("fraQuestions"), {120, 1560, 3495, 3135},
+        QStringLiteral("Indicate the questions you want to print:"));
+    auto* custom = makeControl<QGroupBox>(*questionFrame, QStringLiteral("framCustom"),
+                                          {120, 1200, 3255, 1815}, QString());
+    const struct {
+        const char* name;
+        Twips::Rect place;
+        const char* caption;
+    } filters[] = {{"chkUnanswered", {480, 360, 2295, 255}, "Unanswered questions"},
+                   {"chkCorrect", {480, 720, 1695, 255}, "Correct questions"},
+                   {"chkIncorrect", {480, 1080, 1815, 255}, "Incorrect questions"},
+                   {"chkMarked", {480, 1440, 1815, 255}, "Marked questions"}};
+    for (const auto& filter : filters)
+        makeControl<QCheckBox>(*custom, QString::fromLatin1(filter.name), filter.place,
+                               QString::fromLatin1(filter.caption));
+    const struct {
+        Twips::Rect place;
+        const char* caption;
+    } choices[] = {{{120, 360, 2535, 255}, "Current question"},
+                   {{120, 720, 1095, 375}, "Questions"},
+                   {{120, 1200, 735, 255}, "Other:"}};
+    for (int index = 0; index < 3; ++index) {
+        auto* option = makeControl<QRadioButton>(
+            *questionFrame, QStringLiteral("optPrint") + QString::number(index),
+            choices[index].place, QString::fromLatin1(choices[index].caption));
+        QObject::connect(option, &QRadioButton::toggled, option, [this, index](bool on) {
+            if (on)
+                EnableCustom(index == 2);
+        });
+    }
+    for (const char* name : {"txtStartQuestion", "txtEndQuestion"}) {
+        const bool start = QByteArray(name) == "txtStartQuestion";
+        auto* box = makeControl<QLineEdit>(*questionFrame, QString::fromLatin1(name),
+                                           start ? Twips::Rect{1215, 765, 495, 285}
+                                                 : Twips::Rect{2460, 765, 495, 285});
+        box->setMaxLength(5);
+        box->installEventFilter(window);
+    }
+    makeControl<QLabel>(*questionFrame, QStringLiteral("Label1"), {1800, 825, 615, 375},
+                        QStringLiteral("through"));
+
+    auto* sortFrame =
+        makeControl<QGroupBox>(*window, QStringLiteral("fraSort"), {3720, 1560, 3495, 1215},
+                               QStringLiteral("Question sort order:"));
+    makeControl<QRadioButton>(*sortFrame, QStringLiteral("optSort0"), {360, 360, 3015, 255},
+                              QStringLiteral("Sort questions by question number"));
+    makeControl<QRadioButton>(*sortFrame, QStringLiteral("optSort1"), {360, 720, 2895, 255},
+                              QStringLiteral("Sort questions by test objective"));
+
+    auto* include = makeControl<QGroupBox>(*window, QStringLiteral("fraInclude"),
+                                           {3720, 2880, 3495, 1215}, QStringLiteral("Include:"));
+    makeControl<QCheckBox>(*include, QStringLiteral("chkScoreReport"), {360, 240, 1935, 270},
+                           QStringLiteral("Score Report"));
+    makeControl<QCheckBox>(*include, QStringLiteral("chkLearningPlan"), {360, 540, 2535, 270},
+                           QStringLiteral("Learning Plan"));
+    makeControl<QCheckBox>(*include, QStringLiteral("chkRecommendations"), {360, 900, 2535, 270},
+                           QStringLiteral("Recommendations"));
+
+    auto* help = makeControl<QPushButton>(*window, QStringLiteral("btnHelp"),
+                                          {3840, 4200, 990, 375}, QStringLiteral("&Help"));
+    help->hide();
+    auto* ok = makeControl<QPushButton>(*window, QStringLiteral("btnPrint"),
+                                        {4995, 4200, 990, 375}, QStringLiteral("O&K"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, ok, [this] { btnPrint_Click(); });
+    auto* cancel = makeControl<QPushButton>(*window, QStringLiteral("btnCancel"),
+                                            {6180, 4200, 990, 375}, QStringLiteral("&Cancel"));
+    QObject::connect(cancel, &QPushButton::clicked, cancel, [this] { btnCancel_Click(); });
+    window->setFixedSize(Twips::toPixels(*window, kClientWidth),
+                         Twips::toPixels(*window, kFullHeight));
+}
+
+void frmPrintOptions::Unload()
+{
+    if (m_window) {
+        QDialog* window = m_window;
+        m_window = nullptr;
+        window->hide();
+        window->deleteLater();
+    }
+    m_testPrinter.reset();
+    m_output.reset();
+}
+
+void frmPrintOptions::Display(std::shared_ptr<CKvTestPrinter> poTestPrinter, bool pbPrintCurrent,
+                              bool pbTestHistoryRequest, bool pbHistoricalPrintScores,
+                              bool pbHistoricalPrintLearningPlan)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("Display"), [&] {
+        m_testPrinter = std::move(poTestPrinter);
+        CKvTestPrinter& printer = objectRef(m_testPrinter);
+        m_historyRequest = pbTestHistoryRequest;
+        m_historicalScores = pbHistoricalPrintScores;
+        m_historicalPlan = pbHistoricalPrintLearningPlan;
+        if (pbTestHistoryRequest) {
+            ShowTestEngineOptions(0, pbHistoricalPrintScores, false, true,
+                                  pbHistoricalPrintLearningPlan);
+        } else if (printer.TestType() == 1) {
+            CTest& test = objectRef(printer.Test());
+            const bool over = test.TestOver();
+            ShowTestEngineOptions(int16_t(objectRef(test.Questions()).Count()), over,
+                                  pbPrintCurrent, false, over && printer.LearningPlanAvailable());
+        } else {
+            // Only the test engine's own tests print here.
+            RuntimeError::raise(RuntimeError::NotSupported);
+        }
+    });
+}
+
+void frmPrintOptions::ShowTestEngineOptions(int16_t piQuestionCount, bool pbScoreEnabled,
+                                            bool pbPrintCurrent, bool pbHistoryRequest,
+                                            bool pbPlanEnabled)
+{
+    Load();
+    QDialog& window = *m_window;
+    LoadPrinterCombo();
+    const QStringList questionParts = {QStringLiteral("fraSort"), QStringLiteral("fraQuestions")};
+    for (const QString& name : questionParts)
+        Control<QGroupBox>(name)->setVisible(!pbHistoryRequest);
+    m_questionCount = piQuestionCount;
+    if (pbHistoryRequest) {
+        window.setFixedSize(Twips::toPixels(window, kClientWidth),
+                            Twips::toPixels(window, kHistoryHeight));
+        Control<QLineEdit>(QStringLiteral("txtStartQuestion"))->setText(QStringLiteral("0"));
+        Control<QLineEdit>(QStringLiteral("txtEndQuestion"))->setText(QStringLiteral("0"));
+        Control<QGroupBox>(QStringLiteral("fraInclude"))->hide();
+        for (const char* name : {"btnHelp", "btnPrint", "btnCancel"}) {
+            QPushButton* button = Control<QPushButton>(QString::fromLatin1(name));
+            button->move(button->x(), Twips::toPixels(window, 1560));
+        }
+    } else {
+        window.setFixedSize(Twips::toPixels(window, kClientWidth),
+                            Twips::toPixels(window, kFullHeight));
+        Control<QGroupBox>(QStringLiteral("fraInclude"))->show();
+        for (const char* name : {"btnHelp", "btnPrint", "btnCancel"}) {
+            QPushButton* button = Control<QPushButton>(QString::fromLatin1(name));
+            button->move(button->x(), Twips::toPixels(window, 4200));
+        }
+        Control<QLineEdit>(QStringLiteral("txtStartQuestion"))->setText(QStringLiteral("1"));
+        Control<QLineEdit>(QStringLiteral("txtEndQuestion"))
+            ->setText(QString::number(piQuestionCount));
+        Control<QRadioButton>(QStringLiteral("optSort0"))->setChecked(true);
+        Control<QRadioButton>(pbPrintCurrent ? QStringLiteral("optPrint0")
+                                             : QStringLiteral("optPrint1"))
+            ->setChecked(true);
+        EnableCustom(false);
+        auto* score = Control<QCheckBox>(QStringLiteral("chkScoreReport"));
+        score->setChecked(false);
+        score->setEnabled(pbScoreEnabled);
+        auto* plan = Control<QCheckBox>(QStringLiteral("chkLearningPlan"));
+        plan->setChecked(false);
+        plan->setEnabled(pbPlanEnabled);
+        Control<QCheckBox>(QStringLiteral("chkRecommendations"))->hide();
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void frmPrintOptions::LoadPrinterCombo()
+{
+    auto* printers = Control<QComboBox>(QStringLiteral("cboPrinters"));
+    printers->clear();
+    printers->addItems(PrinterList::Names());
+    const auto current = objectRef(m_testPrinter).GetPrinter();
+    const int index = current ? printers->findText(PrinterList::NameOf(*current)) : -1;
+    printers->setCurrentIndex(index >= 0 ? index : printers->count() - 1);
+}
+
+void frmPrintOptions::EnableCustom(bool pbEnable)
+{
+    for (const char* name : {"chkUnanswered", "chkIncorrect", "chkCorrect", "chkMarked"}) {
+        auto* box = Control<QCheckBox>(QString::fromLatin1(name));
+        box->setEnabled(pbEnable);
+        box->setChecked(false);
+    }
+    Control<QGroupBox>(QStringLiteral("framCustom"))->setEnabled(pbEnable);
+}
+
+std::shared_ptr<QPrinter> frmPrintOptions::GetSelectedPrinter() const
+{
+    auto* printers = Control<QComboBox>(QStringLiteral("cboPrinters"));
+    return printers ? PrinterList::Make(printers->currentText()) : nullptr;
+}
+
+bool frmPrintOptions::ValidateNumber(const QString& box, const QString& which)
+{
+    auto* edit = Control<QLineEdit>(box);
+    auto refuse = [&](const QString& text, const QString& title) {
+        Service<MessageBox>::get().Show(text, kExclamation, title);
+        edit->setFocus();
+        return false;
+    };
+    if (edit->text().isEmpty())
+        return refuse(which + QStringLiteral(" question number is required."),
+                      QStringLiteral("Missing value"));
+    // Pasted text that is no number, or none that fits, is out of bounds like any other.
+    bool isNumber = false;
+    const int value = edit->text().trimmed().toInt(&isNumber);
+    if (!isNumber || value <= 0 || value > m_questionCount)
+        return refuse(which + QStringLiteral(" question number must be between 1 and ") +
+                          QString::number(m_questionCount) + u'.',
+                      QStringLiteral("Invalid value"));
+    return true;
+}
+
+bool frmPrintOptions::ValidatePrintSelection()
+{
+    if (Control<QRadioButton>(QStringLiteral("optPrint1"))->isChecked()) {
+        auto* start = Control<QLineEdit>(QStringLiteral("txtStartQuestion"));
+        auto* end = Control<QLineEdit>(QStringLiteral("txtEndQuestion"));
+        if (start->text().isEmpty())
+            return ValidateNumber(QStringLiteral("txtStartQuestion"), QStringLiteral("Starting"));
+        if (end->text().isEmpty())
+            return ValidateNumber(QStringLiteral("txtEndQuestion"), QStringLiteral("Ending"));
+        if (!ValidateNumber(QStringLiteral("txtStartQuestion"), QStringLiteral("Starting")) ||
+            !ValidateNumber(QStringLiteral("txtEndQuestion"), QStringLiteral("Ending")))
+            return false;
+        if (end->text().toInt() < start->text().toInt()) {
+            Service<MessageBox>::get().Show(
+                QStringLiteral("Ending question number must be greater than or equal to the "
+                               "Starting question number."),
+                kExclamation, QStringLiteral("Invalid value"));
+            end->setFocus();
+            return false;
+        }
+    }
+    if (Control<QRadioButton>(QStringLiteral("optPrint2"))->isChecked()) {
+        bool any = false;
+        for (const char* name : {"chkUnanswered", "chkCorrect", "chkIncorrect", "chkMarked"})
+            any = any || Control<QCheckBox>(QString::fromLatin1(name))->isChecked();
+        if (!any) {
+            Service<MessageBox>::get().Show(
+                QStringLiteral("Select which types of questions to print."), kExclamation,
+                QStringLiteral("Incomplete print selection"));
+            Control<QCheckBox>(QStringLiteral("chkUnanswered"))->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmPrintOptions::PrepareOutput()
+{
+    m_output = GetSelectedPrinter();
+    if (!m_output)
+        return true;
+    const bool landscape = Control<QRadioButton>(QStringLiteral("optLandscape"))->isChecked();
+    if (PrinterList::IsPdf(*m_output)) {
+        const QString suggested =
+            documentsFolder() + u'/' + fileNameFor(objectRef(m_testPrinter).DocumentName());
+        QString path = Service<FileDialog>::get().SaveFileName(
+            m_window, QStringLiteral("Print to PDF"), suggested,
+            QStringLiteral("PDF files (*.pdf)"));
+        if (path.isEmpty())
+            return false;
+        if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+            path += QStringLiteral(".pdf");
+        m_output->setOutputFileName(path);
+        return true;
+    }
+    m_output->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrintDialog dialog(m_output.get(), m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Control<QRadioButton>(m_output->pageLayout().orientation() == QPageLayout::Landscape
+                              ? QStringLiteral("optLandscape")
+                              : QStringLiteral("optPortrait"))
+        ->setChecked(true);
+    return true;
+}
+
+void frmPrintOptions::ProcessPrintUI()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("ProcessPrintUI"), [&] {
+        CKvTestPrinter& printer = objectRef(m_testPrinter);
+        const bool landscape = Control<QRadioButton>(QStringLiteral("optLandscape"))->isChecked();
+        if (m_output)
+            printer.SetPrinter(m_output);
+        // The chosen orientation holds also for the printer handed over at the start.
+        printer.InitPrinter(landscape);
+        if (Control<QCheckBox>(QStringLiteral("chkDuplex"))->isChecked())
+            printer.SetDuplexPrintingOn();
+
+        // Sorting and the walk by status move the session's order and current question: the
+        // candidate's place is put back once the job is over, whatever its outcome.
+        std::shared_ptr<CQuestions> questions;
+        std::optional<NavigationPlace> place;
+        if (!m_historyRequest) {
+            questions = objectRef(printer.Test()).Questions();
+            place = NavigationPlace::Take(objectRef(questions));
+        }
+        struct PutBack {
+            std::shared_ptr<CQuestions>& questions;
+            std::optional<NavigationPlace>& place;
+            ~PutBack()
+            {
+                if (questions && place)
+                    place->Restore(*questions);
+            }
+        } putBack{questions, place};
+        if (!m_historyRequest)
+            printer.SortQuestions(
+                Control<QRadioButton>(QStringLiteral("optSort1"))->isChecked() ? 2 : 1);
+
+        const bool printScore =
+            m_historicalScores || Control<QCheckBox>(QStringLiteral("chkScoreReport"))->isChecked();
+        const bool printPlan =
+            m_historicalPlan || Control<QCheckBox>(QStringLiteral("chkLearningPlan"))->isChecked();
+        if (m_historicalScores || m_historicalPlan) {
+            printer.PrintTestEngineTest(m_historyRequest ? -99 : 1, QStringLiteral("0"),
+                                        QStringLiteral("0"), false, false, false, false,
+                                        printScore, m_historyRequest, printPlan);
+        } else {
+            const int16_t mode =
+                m_historyRequest ? -99
+                : Control<QRadioButton>(QStringLiteral("optPrint0"))->isChecked() ? 0
+                : Control<QRadioButton>(QStringLiteral("optPrint1"))->isChecked() ? 1
+                                                                                  : 2;
+            auto checked = [&](const char* name) {
+                return Control<QCheckBox>(QString::fromLatin1(name))->isChecked();
+            };
+            printer.PrintTestEngineTest(
+                mode, Control<QLineEdit>(QStringLiteral("txtStartQuestion"))->text(),
+                Control<QLineEdit>(QStringLiteral("txtEndQuestion"))->text(),
+                checked("chkUnanswered"), checked("chkCorrect"), checked("chkIncorrect"),
+                checked("chkMarked"), printScore, false, printPlan);
+        }
+    });
+}
+
+void frmPrintOptions::btnPrint_Click()
+{
+    try {
+        if (!ValidatePrintSelection() || !PrepareOutput())
+            return;
+        m_window->hide();
+        const std::shared_ptr<CKvTestPrinter> printer = m_testPrinter;
+        ProcessPrintUI();
+        const int pages = printer->PagesPrinted();
+        Unload();
+        if (pages == 0)
+            Service<MessageBox>::get().Show(
+                QStringLiteral("Nothing was printed: no question, score report or learning plan "
+                               "matches the selection."),
+                kInformation, QStringLiteral("Select Print Options"));
+    } catch (...) {
+        Fail(QStringLiteral("btnPrint_Click"));
+    }
+}
+
+void frmPrintOptions::btnCancel_Click()
+{
+    try {
+        const std::shared_ptr<CKvTestPrinter> printer = m_testPrinter;
+        Unload();
+        if (printer)
+            printer->CancelPrinting();
+    } catch (...) {
+        Fail(QStringLiteral("btnCancel_Click"));
+    }
+}
+
+void frmPrintOptions::Fail(const QString& psHandler)
+{
+    const AppError error = AppError::current();
+    const std::shared_ptr<CKvTestPrinter> printer = m_testPrinter;
+    // A job that failed is over too: the window goes, and the client hears of the end.
+    Unload();
+    if (m_err.IsApplicationError(error))
+        m_err.DisplayApplicationMessage(error.number, 1, 0, error.description);
+    else
+        m_err.DisplayErrMessage(error, kClass, psHandler, 64);
+    if (printer)
+        printer->EndFailedJob();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "CError.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class CKvTestPrinter;
+class QPrinter;
+class QWidget;
+
+// "Select Print Options": the candidate chooses the printer (or a PDF file), orientation and
+// duplex, the questions (the current one, a range by number or a selection by status), their
+// order, and whether the score report and learning plan follow; OK runs the job on the job's test
+// printer, Cancel and the window's close box end it without printing. One instance, whose window
+// exists from Display until the job is done or cancelled.
+class frmPrintOptions {
+public:
+    frmPrintOptions();
+    ~frmPrintOptions();
+    frmPrintOptions(const frmPrintOptions&) = delete;
+    frmPrintOptions& operator=(const frmPrintOptions&) = delete;
+
+    void Display(std::shared_ptr<CKvTestPrinter> poTestPrinter, bool pbPrintCurrent,
+                 bool pbTestHistoryRequest, bool pbHistoricalPrintScores,
+                 bool pbHistoricalPrintLearningPlan);
+    // A new printer object for the entry chosen in cboPrinters; nullptr when none matches.
+    std::shared_ptr<QPrinter> GetSelectedPrinter() const;
+    // Runs the job with the dialog's choices on the printer chosen for it.
+    void ProcessPrintUI();
+
+    // The window while it is loaded, else nullptr.
+    QDialog* Window() const { return m_window; }
+    // A control of the loaded window by its design name, or nullptr.
+    template <class T> T* Control(const QString& name) const
+    {
+        return m_window ? m_window->findChild<T*>(name) : nullptr;
+    }
+
+    void btnPrint_Click();
+    void btnCancel_Click();
+
+private:
+    void Load();
+    void Unload();
+    void ShowTestEngineOptions(int16_t piQuestionCount, bool pbScoreEnabled, bool pbPrintCurrent,
+                               bool pbHistoryRequest, bool pbPlanEnabled);
+    void LoadPrinterCombo();
+    void EnableCustom(bool pbEnable);
+    bool ValidatePrintSelection();
+    bool ValidateNumber(const QString& box, const QString& which);
+    // Asks where the PDF goes, or lets the system's print dialog confirm a real printer; false
+    // when the candidate cancelled there.
+    bool PrepareOutput();
+    void Fail(const QString& psHandler);
+
+    std::shared_ptr<CKvTestPrinter> m_testPrinter;
+    std::shared_ptr<QPrinter> m_output;
+    bool m_historyRequest = false;
+    bool m_historicalScores = false;
+    bool m_historicalPlan = false;
+    int16_t m_questionCount = 0;
+    QPointer<QDialog> m_window;
+    CError m_err;
+};

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "CKvPrintSpooler.h"
+#include "CKvTestPrinter.h"
+#include "frmPrintOptions.h"
+
+#include "engine/common/Trap.h"
+#include "engine/questions/CAnswer.h"
+#include "engine/questions/CAnswers.h"
+#include "engine/questions/CQuestion.h"
+#include "engine/questions/CQuestions.h"
+#include "engine/session/CTest.h"
+
+#include "FileDialog.h"
+#include "TestDoubles.h"
+#include "VbConvert.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A save-file dialog that answers with the path a test gives it and remembers what it offered.
+class ScriptedFileDialog : public FileDialog {
+public:
+    ScriptedFileDialog() : m_scope(*this) {}
+    QString SaveFileName(QWidget*, const QString& caption, const QString& suggestedPath,
+                         const QString&) override
+    {
+        offeredCaption = caption;
+        offeredPath = suggestedPath;
+        return answer;
+    }
+    QString answer;
+    QString offeredCaption;
+    QString offeredPath;
+
+private:
+    Service<FileDialog>::Scoped m_scope;
+};
+
+// Runs a poppler tool and returns what it wrote.
+inline QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of every page of a PDF, page by page, as pdftotext lays it out on the grid of the
+// 9-point font's characters: the page model's left margin and trailing blanks cut off, the empty
+// lines at the end of each page dropped.
+inline std::vector<QStringList> pdfPages(const QString& path)
+{
+    std::vector<QStringList> pages;
+    const QString text = runTool(QStringLiteral("pdftotext"), {"-fixed", "5.418", path, "-"});
+    QStringList chunks = text.split(u'\f');
+    if (!chunks.isEmpty() && chunks.last().trimmed().isEmpty())
+        chunks.removeLast();
+    for (const QString& chunk : chunks) {
+        QStringList lines;
+        for (const QString& line : chunk.split(u'\n')) {
+            QString kept = line.startsWith(QString(7, u' ')) ? line.mid(7) : line;
+            while (kept.endsWith(u' '))
+                kept.chop(1);
+            lines << kept;
+        }
+        while (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        pages.push_back(lines);
+    }
+    return pages;
+}
+
+// Compares printed lines with the expected ones; an expected line that starts with "~" is a title
+// in a larger font, compared with its blanks simplified.
+inline void expectLines(const QStringList& printed, const QStringList& expected)
+{
+    QStringList shown;
+    for (int i = 0; i < printed.size(); ++i)
+        shown << (expected.value(i).startsWith(u'~') ? u'~' + printed[i].simplified()
+                                                     : printed[i]);
+    EXPECT_EQ(shown.join(u'\n'), expected.join(u'\n'));
+}
+
+// One line of pdfinfo's report, such as "Pages" or "Page size".
+inline QString pdfInfo(const QString& path, const QString& field)
+{
+    const QString report = runTool(QStringLiteral("pdfinfo"), {path});
+    for (const QString& line : report.split(u'\n'))
+        if (line.startsWith(field + u':'))
+            return line.mid(field.size() + 1).trimmed();
+    return {};
+}
+
+// The sample test of the program folder, copied with its pictures into a fresh program folder, a
+// session over all its questions, and the print layer with a scripted message box and file
+// dialog.
+class PrintFixture : public ::testing::Test {
+protected:
+    static constexpr const char* kSampleTest = "Storage Administration Practice.zuv";
+
+    PrintFixture()
+        : clock(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 0))), clockScope(clock),
+          random(7), randomScope(random), boxScope(boxes)
+    {
+        const QString shipped = QStringLiteral(KV_SHIPPED_DATA_DIR "/Tests");
+        QDir().mkpath(folder.file("Tests/StorageAdmin"));
+        QFile::copy(shipped + u'/' + kSampleTest, folder.file(QStringLiteral("Tests/") + kSampleTest));
+        for (const QString& picture : QDir(shipped + "/StorageAdmin").entryList(QDir::Files))
+            QFile::copy(shipped + "/StorageAdmin/" + picture,
+                        folder.file("Tests/StorageAdmin/" + picture));
+    }
+
+    void startSession(int16_t mode = tstStudy, int16_t timerMode = timrOff)
+    {
+        test = std::make_shared<CTest>();
+        ASSERT_EQ(test->Initialize(folder.file(QStringLiteral("Tests/") + kSampleTest),
+                                   "LocalIface", 3),
+                  enuSUCCESS);
+        ASSERT_EQ(test->Retrieve("1", false, kProgramCallerMarker), enuSUCCESS);
+        test->RetrieveReferenceProducts(kProgramCallerMarker);
+        ASSERT_EQ(test->StartTest(mode, true, 1, "False", QString(),
+                                  QVariant(QStringList{"1", "2", "3", "4", "5"}), 55, 45,
+                                  timerMode, 1, 0, false),
+                  enuSUCCESS);
+    }
+
+    CQuestions& questions() { return *test->Questions(); }
+
+    // Answers the question at original position n: r right, w wrong; a capital also marks it.
+    void answer(int n, QChar how)
+    {
+        const QString id = questions().GetIDForQuestionNumber(int16_t(n), true);
+        auto question = questions().Item(id);
+        TableArray rows;
+        question->GetAnswerText(rows);
+        QString chosen;
+        for (const auto& candidate : question->Answers()->NewEnum())
+            if ((candidate->ScoreValue() > 0) == (how.toLower() == u'r') && chosen.isEmpty())
+                chosen = candidate->AnswerID();
+        bool moveOn = false;
+        ASSERT_EQ(test->ProcessLocalEngineQuestion(moveOn, id, how.isUpper(),
+                                                   QVariantList{QVariant(), chosen}),
+                  enuSUCCESS);
+    }
+
+    // Ends the session after the given number of seconds.
+    void endSession(int seconds)
+    {
+        clock.set(clock.now().addSecs(seconds));
+        ASSERT_EQ(test->EndTest(false, kProgramCallerMarker), enuSUCCESS);
+    }
+
+    // Hands the session to the spooler and shows the print options.
+    frmPrintOptions& showOptions(bool current = false, const QVariant& plan = QVariant())
+    {
+        spooler.Initialize(test, 1, folder.path(), nullptr, "Ada", "Lovelace", QVariant(),
+                           QVariant(), plan);
+        spooler.ShowPrintUI(current, false, false, false);
+        return spooler.PrintOptions();
+    }
+
+    template <class T> T* control(const char* name)
+    {
+        return spooler.PrintOptions().Control<T>(QString::fromLatin1(name));
+    }
+
+    // Presses OK with "Print to PDF" chosen and returns the file written.
+    QString printToPdf(const QString& name = "out.pdf")
+    {
+        files.answer = output.filePath(name);
+        control<QPushButton>("btnPrint")->click();
+        return files.answer;
+    }
+
+    TempProgramFolder folder;
+    QTemporaryDir output;
+    FixedClock clock;
+    Service<Clock>::Scoped clockScope;
+    SeededRandom random;
+    Service<RandomSource>::Scoped randomScope;
+    ScriptedMessageBox boxes;
+    Service<MessageBox>::Scoped boxScope;
+    ScriptedFileDialog files;
+    std::shared_ptr<CTest> test;
+    CKvPrintSpooler spooler;
+};
