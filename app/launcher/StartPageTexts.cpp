@@ -59,7 +59,8 @@ QString Mode(int16_t piTestingMode, int32_t piQuestionCount)
             QStringLiteral("actual certification test environment you will find at the your"),
             QStringLiteral("local testing center. These tests are the same length as the "
                            "certification"),
-            QStringLiteral("exam and are timed. Unlike tests delivered in other modes, these tests"),
+            QStringLiteral(
+                "exam and are timed. Unlike tests delivered in other modes, these tests"),
             QStringLiteral("do not allow you to display the answers until after the test. "
                            "Additionally,"),
             QStringLiteral("these tests do not allow you to reconfigure the environment or turn "

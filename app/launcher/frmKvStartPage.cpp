@@ -61,6 +61,10 @@ std::unique_ptr<QWidget> frmKvStartPage::CreateWidgets()
     panel->setObjectName(QStringLiteral("vsElastic1"));
     panel->setAutoFillBackground(true);
     panel->setPalette(QPalette(Qt::white));
+    // The design's texts fit their labels in a small sans-serif face.
+    QFont font = panel->font();
+    font.setPointSizeF(8);
+    panel->setFont(font);
     CreateControls(*panel);
     panel->Resized = [this] {
         try {
@@ -69,10 +73,9 @@ std::unique_ptr<QWidget> frmKvStartPage::CreateWidgets()
             ShowHandlerError(QStringLiteral("Form_Resize"));
         }
     };
-    for (auto [name, handler] :
-         {std::pair{"btnStartTest", &frmKvStartPage::btnStartTest_Click},
-          std::pair{"btnHowTo", &frmKvStartPage::btnHowTo_Click},
-          std::pair{"btnCancel", &frmKvStartPage::btnCancel_Click}})
+    for (auto [name, handler] : {std::pair{"btnStartTest", &frmKvStartPage::btnStartTest_Click},
+                                 std::pair{"btnHowTo", &frmKvStartPage::btnHowTo_Click},
+                                 std::pair{"btnCancel", &frmKvStartPage::btnCancel_Click}})
         QObject::connect(panel->findChild<QPushButton*>(QString::fromLatin1(name)),
                          &QPushButton::clicked, [this, handler] { (this->*handler)(); });
     panel->findChild<ClickableImage*>(QStringLiteral("imgPrivateLabel"))->Clicked = [this] {

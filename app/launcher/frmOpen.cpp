@@ -175,8 +175,8 @@ void frmOpen::AddTestNode(const QString& psFileName, const QString& psVendorCode
                           const QString& psTestName)
 {
     auto& tree = *Control<QTreeWidget>(QStringLiteral("treTestList"));
-    QTreeWidgetItem& parent = *rootNode(
-        tree, psFileName.startsWith(u'_') ? kDemoRoot : kRegisteredRoot);
+    QTreeWidgetItem& parent =
+        *rootNode(tree, psFileName.startsWith(u'_') ? kDemoRoot : kRegisteredRoot);
     const QString text = QStringLiteral("(") + psVendorCode + QStringLiteral(") ") + psTestName;
     // Each group keeps its children in the order of their text.
     int at = 0;
@@ -235,7 +235,8 @@ void frmOpen::treTestList_Click()
         const QList<QTreeWidgetItem*> selected = tree.selectedItems();
         if (selected.isEmpty())
             return;
-        Control<QPushButton>(QStringLiteral("btnOK"))->setEnabled(!isGroup(keyOf(*selected.first())));
+        Control<QPushButton>(QStringLiteral("btnOK"))
+            ->setEnabled(!isGroup(keyOf(*selected.first())));
     } catch (...) {
         ShowHandlerError(QStringLiteral("treTestList_Click"));
     }

@@ -53,8 +53,8 @@ void frmStartPage::CreateControls(FormPanel& poPanel)
     makeControl<QPushButton>(poPanel, QStringLiteral("btnCancel"), {7725, 3315, 1215, 435},
                              QStringLiteral("&Cancel"));
 
-    auto* block =
-        makeControl<ClickableImage>(poPanel, QStringLiteral("picPoweredByLogo"), {6480, 960, 2600, 480});
+    auto* block = makeControl<ClickableImage>(poPanel, QStringLiteral("picPoweredByLogo"),
+                                              {6480, 960, 2600, 480});
     block->setProperty("Tag", MakerAddress);
     auto* icon = makeControl<QLabel>(*block, QStringLiteral("picZuvIcon"), {0, 0, 480, 500});
     // The maker's icon: the program's own, as the program folder ships it.
@@ -72,8 +72,7 @@ void frmStartPage::CreateControls(FormPanel& poPanel)
     bold.setBold(true);
     powered->setFont(bold);
     powered->setStyleSheet(QStringLiteral("color: #0000FF; background: white;"));
-    auto* maker =
-        makeControl<QLabel>(*block, QStringLiteral("lblTolvane"), {480, 240, 2160, 255});
+    auto* maker = makeControl<QLabel>(*block, QStringLiteral("lblTolvane"), {480, 240, 2160, 255});
     maker->setText(QStringLiteral("   Tolvane# Darnsel"));
     // A click on any of the four reaches the block, which opens the site once.
     for (QLabel* part : {icon, powered, maker})

@@ -106,6 +106,10 @@ std::unique_ptr<QWidget> frmTestOptions::CreateWidgets()
     panel->setAutoFillBackground(true);
     panel->setPalette(QPalette(Qt::white));
     panel->resize(Twips::toPixels(p, 10170), Twips::toPixels(p, 6795));
+    // The design's captions fit their places in a small sans-serif face.
+    QFont font = panel->font();
+    font.setPointSizeF(7.5);
+    panel->setFont(font);
     panel->Resized = [this] {
         try {
             if (!Control<QTabWidget>(QStringLiteral("TabStrip1")))
@@ -138,9 +142,9 @@ std::unique_ptr<QWidget> frmTestOptions::CreateWidgets()
                                             {okLeft, okTop, 1215, 375}, QStringLiteral("O&K"));
         QObject::connect(ok, &QPushButton::clicked, [this, mode] { btnStartTest_Click(mode); });
         const int cancelAt = cancelIndex(mode);
-        auto* cancel = makeControl<QPushButton>(page, indexed("btnCancel", cancelAt),
-                                                {cancelLeft, cancelTop, 1215, 375},
-                                                QStringLiteral("&Cancel"));
+        auto* cancel =
+            makeControl<QPushButton>(page, indexed("btnCancel", cancelAt),
+                                     {cancelLeft, cancelTop, 1215, 375}, QStringLiteral("&Cancel"));
         QObject::connect(cancel, &QPushButton::clicked,
                          [this, cancelAt] { btnCancel_Click(cancelAt); });
     };
@@ -181,9 +185,11 @@ std::unique_ptr<QWidget> frmTestOptions::CreateWidgets()
                                        {2655, 960, 495, 285}));
     makeLabel(custom, QStringLiteral("lblTotalQuestions0"), {3330, 990, 1800, 195},
               QStringLiteral("lblTotalQuestions"), false);
-    makeRightCheck(custom, "chkChangeAnswers", {5760, 960, 2535, 975},
-                   QStringLiteral("Do you want to be able to change your answers before scoring "
-                                  "the test?"));
+    // A check box caption does not wrap: this one stands in a label left of its box.
+    makeLabel(custom, QStringLiteral("lblChangeAnswers"), {5760, 960, 2295, 975},
+              QStringLiteral("Do you want to be able to change your answers before scoring the "
+                             "test?"));
+    makeControl<QCheckBox>(custom, QStringLiteral("chkChangeAnswers"), {8100, 960, 255, 255});
     makeLabel(custom, QStringLiteral("Label2"), {360, 1560, 3615, 255},
               QStringLiteral("I want my test to contain:"));
     auto* all = makeControl<QRadioButton>(
@@ -213,8 +219,8 @@ std::unique_ptr<QWidget> frmTestOptions::CreateWidgets()
     makeControl<QComboBox>(custom, QStringLiteral("cboTimerSettings"), {360, 5640, 3015, 315});
     makeLabel(custom, QStringLiteral("Label1_4"), {3600, 5640, 735, 255},
               QStringLiteral("Duration:"));
-    digitsOnly(*makeControl<QLineEdit>(custom, QStringLiteral("txtTimerLength"),
-                                       {4320, 5640, 495, 285}));
+    digitsOnly(
+        *makeControl<QLineEdit>(custom, QStringLiteral("txtTimerLength"), {4320, 5640, 495, 285}));
     QLabel* note = makeLabel(custom, QStringLiteral("Label1_5"), {240, 6000, 3255, 255},
                              QStringLiteral("*Answers are always presented randomly."));
     QFont small(QStringLiteral("Times New Roman"));
@@ -464,8 +470,9 @@ void frmTestOptions::FillCustomText(bool pbMissedQuestionMode)
         }
         count.hide();
         question.show();
-        total.setText(QStringLiteral("of ") +
-                      QString::number(requiredObject(m_program.CurrentTest.get()).TotalQuestions()));
+        total.setText(
+            QStringLiteral("of ") +
+            QString::number(requiredObject(m_program.CurrentTest.get()).TotalQuestions()));
         total.show();
         CountBox(tstCustom).show();
     });
@@ -614,7 +621,8 @@ void frmTestOptions::btnStartTest_Click(int piIndex)
         m_program.Busy().Display(QStringLiteral("Creating your test..."), {});
         const bool missed =
             (mode == tstStudy || mode == tstCustom) ? GetMissedQuestionMode(mode) : false;
-        const int32_t status = mode >= tstStudy && mode <= tstAdaptive ? StartTest(mode, missed) : 0;
+        const int32_t status =
+            mode >= tstStudy && mode <= tstAdaptive ? StartTest(mode, missed) : 0;
         m_program.Busy().UnDisplay();
         if (status != 0) {
             Service<MessageBox>::get().Show(

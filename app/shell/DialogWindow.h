@@ -14,7 +14,8 @@ inline constexpr double kTitleBarTwips = 300;
 // object unloads and a ShowModal waiting on it returns.
 class DialogWindow : public QDialog {
 public:
-    using QDialog::QDialog;
+    // A fixed window: a title bar with its close button only, unless the kind says otherwise.
+    explicit DialogWindow(QWidget* parent, Qt::WindowFlags kind = Qt::Dialog);
 
     void accept() override { close(); }
     void reject() override { close(); }

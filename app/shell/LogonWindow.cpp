@@ -68,8 +68,9 @@ void LogonWindow::SignIn()
         CUserProfile& profile = requiredObject(m_program.UserProfile.get());
         profile.RetrieveSettings(userName);
         if (!profile.ProfileExists(userName)) {
-            box.Show(lostProfileText(QStringLiteral("Invalid user profile name - please try again.")),
-                     48, QStringLiteral("Unknown User"));
+            box.Show(
+                lostProfileText(QStringLiteral("Invalid user profile name - please try again.")),
+                48, QStringLiteral("Unknown User"));
             return;
         }
         if (!profile.PasswordMatches(Control<QLineEdit>(QStringLiteral("txtPassword"))->text())) {

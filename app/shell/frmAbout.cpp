@@ -18,7 +18,6 @@ namespace {
 const QString kClass = QStringLiteral("frmAbout");
 const QString kCrLf = QStringLiteral("\r\n");
 
-
 QString shown(const QString& text)
 {
     return QString(text).replace(kCrLf, QStringLiteral("\n"));
@@ -73,13 +72,13 @@ std::unique_ptr<QWidget> frmAbout::CreateWidgets()
     }
     auto* home =
         makeControl<QPushButton>(*frame, QStringLiteral("btnHomePage"), {120, 4200, 2295, 375});
-    auto* version = makeControl<QLabel>(*frame, QStringLiteral("lblInternalVersion"),
-                                        {2640, 4320, 1575, 255});
+    auto* version =
+        makeControl<QLabel>(*frame, QStringLiteral("lblInternalVersion"), {2640, 4320, 1575, 255});
     QFont small(QStringLiteral("Arial"));
     small.setPointSizeF(6.75);
     version->setFont(small);
-    auto* close = makeControl<QPushButton>(*frame, QStringLiteral("btnClose"), {4440, 4200, 1575, 375},
-                                           QStringLiteral("&OK"));
+    auto* close = makeControl<QPushButton>(*frame, QStringLiteral("btnClose"),
+                                           {4440, 4200, 1575, 375}, QStringLiteral("&OK"));
     close->setDefault(true);
     QObject::connect(close, &QPushButton::clicked, [this] { btnClose_Click(); });
     QObject::connect(home, &QPushButton::clicked, [this] { btnHomePage_Click(); });
@@ -149,8 +148,8 @@ void frmAbout::Fill(const QString& psCaption, const QString& psLine1, const QStr
 
     auto& frame = *Control<QFrame>(QStringLiteral("Frame1"));
     frame.resize(frame.width(), version.geometry().bottom() + 1);
-    window.resize(window.width(), frame.geometry().bottom() + 1 +
-                                      Twips::toPixels(window, 400 - kTitleBarTwips));
+    window.setFixedSize(window.width(), frame.geometry().bottom() + 1 +
+                                            Twips::toPixels(window, 400 - kTitleBarTwips));
     close.setFocus();
 }
 

@@ -52,7 +52,8 @@ std::unique_ptr<QWidget> frmHowTo::CreateWidgets()
     window->setWindowTitle(QStringLiteral("How to take tests"));
     window->setAutoFillBackground(true);
     window->setPalette(QPalette(Qt::white));
-    window->setFixedSize(Twips::toPixels(*window, 9465), Twips::toPixels(*window, 5625 - kTitleBarTwips));
+    window->setFixedSize(Twips::toPixels(*window, 9465),
+                         Twips::toPixels(*window, 5625 - kTitleBarTwips));
     auto* text =
         makeControl<QPlainTextEdit>(*window, QStringLiteral("txtHowTo"), {120, 120, 9225, 5085});
     text->setReadOnly(true);

@@ -54,9 +54,11 @@ std::unique_ptr<QWidget> frmKvLogin::CreateWidgets()
     window->setAutoFillBackground(true);
     window->setPalette(QPalette(Qt::white));
 
-    auto* logo = makeControl<QLabel>(*window, QStringLiteral("imgPrivateLabel"), {0, 0, 10440, 1260});
+    auto* logo =
+        makeControl<QLabel>(*window, QStringLiteral("imgPrivateLabel"), {0, 0, 10440, 1260});
     logo->setAlignment(Qt::AlignCenter);
-    auto* title = makeControl<QLabel>(*window, QStringLiteral("lblWelcome"), {720, 1440, 9000, 495});
+    auto* title =
+        makeControl<QLabel>(*window, QStringLiteral("lblWelcome"), {720, 1440, 9000, 495});
     title->setText(QStringLiteral("Welcome"));
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSize(18);
@@ -89,7 +91,8 @@ std::unique_ptr<QWidget> frmKvLogin::CreateWidgets()
 void frmKvLogin::Form_Load()
 {
     QWidget& window = *Window();
-    window.setFixedSize(Twips::toPixels(window, 10555), Twips::toPixels(window, 8730 - kTitleBarTwips));
+    window.setFixedSize(Twips::toPixels(window, 10555),
+                        Twips::toPixels(window, 8730 - kTitleBarTwips));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     LogonWindow::Form_Load();
@@ -108,10 +111,11 @@ void frmKvLogin::Form_Load()
                                      "All rights reserved."));
         const QPixmap logo = label ? label->LargeLogo() : QPixmap();
         Control<QLabel>(QStringLiteral("imgPrivateLabel"))
-            ->setPixmap(logo.isNull() ? logo
-                                      : logo.scaled(Control<QLabel>(QStringLiteral("imgPrivateLabel"))
-                                                        ->size(),
-                                                    Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            ->setPixmap(
+                logo.isNull()
+                    ? logo
+                    : logo.scaled(Control<QLabel>(QStringLiteral("imgPrivateLabel"))->size(),
+                                  Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } catch (...) {
         m_err.DisplayErrMessage(AppError::current(), QStringLiteral("frmKvLogin"),
                                 QStringLiteral("Form_Load"), 64);

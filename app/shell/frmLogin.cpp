@@ -47,7 +47,8 @@ std::unique_ptr<QWidget> frmLogin::CreateWidgets()
 void frmLogin::Form_Load()
 {
     // The design's 5295 x 3030 twips are the outer size; the title bar takes about 300.
-    Window()->setFixedSize(Twips::toPixels(*Window(), 5295), Twips::toPixels(*Window(), 3030 - kTitleBarTwips));
+    Window()->setFixedSize(Twips::toPixels(*Window(), 5295),
+                           Twips::toPixels(*Window(), 3030 - kTitleBarTwips));
     LogonWindow::Form_Load();
 }
 

@@ -16,12 +16,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 
 namespace app {
@@ -50,11 +50,17 @@ std::unique_ptr<QWidget> frmOptions::CreateWidgets()
     auto window = std::make_unique<DialogWindow>(m_program.MainWindow());
     window->setObjectName(kClass);
     window->setWindowTitle(QStringLiteral("Options"));
-    window->resize(Twips::toPixels(*window, 8010), Twips::toPixels(*window, 3585 - kTitleBarTwips));
+    // The design's captions fit their places in a small sans-serif face.
+    QFont font = window->font();
+    font.setPointSizeF(8);
+    window->setFont(font);
+    window->setFixedSize(Twips::toPixels(*window, 8010),
+                         Twips::toPixels(*window, 3585 - kTitleBarTwips));
 
     auto* frame = makeControl<QFrame>(*window, QStringLiteral("framCustom"), {120, 0, 7770, 3375});
-    makeLabel(*frame, "lblChangeAnswers", {240, 480, 5055, 255},
-              "Do you want to be able to change your answers before scoring the test?");
+    makeLabel(*frame, "lblChangeAnswers", {240, 420, 5055, 480},
+              "Do you want to be able to change your answers before scoring the test?")
+        ->setWordWrap(true);
     auto* choice = makeControl<QFrame>(*frame, QStringLiteral("Frame2"), {5400, 360, 1815, 495});
     makeControl<QRadioButton>(*choice, QStringLiteral("optChangeAnswers0"), {0, 120, 855, 255},
                               QStringLiteral("Yes"))
@@ -72,8 +78,8 @@ std::unique_ptr<QWidget> frmOptions::CreateWidgets()
     auto* length =
         makeControl<QLineEdit>(*frame, QStringLiteral("txtTimerLength"), {2160, 1920, 495, 315});
     // The key filter: digits only reach the box (backspace still edits it).
-    length->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")),
-                                                         length));
+    length->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), length));
     makeLabel(*frame, "lblMinutes", {2760, 1995, 855, 255}, "minutes");
     makeControl<QCheckBox>(*frame, QStringLiteral("chkDisplayCalculator"), {240, 2400, 4815, 255},
                            QStringLiteral("Display calculator button for each question"));
@@ -171,8 +177,7 @@ void frmOptions::Display()
             }
             auto& frame = *Control<QFrame>(QStringLiteral("framCustom"));
             frame.resize(frame.width(), below + twips(1000));
-            window.resize(window.width(),
-                          frame.height() + twips(700) - twips(kTitleBarTwips));
+            window.setFixedHeight(frame.height() + twips(700) - twips(kTitleBarTwips));
         }
         ShowModal();
     });
@@ -205,7 +210,8 @@ void frmOptions::ApplyChanges()
 {
     CTest& test = requiredObject(m_program.CurrentTest.get());
     InTestOptionRules::Choices choices;
-    choices.displayCalculator = Control<QCheckBox>(QStringLiteral("chkDisplayCalculator"))->isChecked();
+    choices.displayCalculator =
+        Control<QCheckBox>(QStringLiteral("chkDisplayCalculator"))->isChecked();
     choices.allowAnswerChanges =
         Control<QRadioButton>(QStringLiteral("optChangeAnswers0"))->isChecked();
     choices.displayAnswerMode =

@@ -23,13 +23,14 @@ std::unique_ptr<QWidget> frmTestHelp::CreateWidgets()
     auto window = std::make_unique<DialogWindow>(m_program.MainWindow(), Qt::Tool);
     window->setObjectName(kClass);
     window->setWindowTitle(QStringLiteral("Test Help"));
-    window->setFixedSize(Twips::toPixels(*window, 3705), Twips::toPixels(*window, 2055 - kTitleBarTwips));
+    window->setFixedSize(Twips::toPixels(*window, 3705),
+                         Twips::toPixels(*window, 2055 - kTitleBarTwips));
     makeControl<QLabel>(*window, QStringLiteral("lblTopics"), {240, 240, 3135, 255})
         ->setText(QStringLiteral("Test Topics:"));
     auto* topics =
         makeControl<QComboBox>(*window, QStringLiteral("cboTestHelpTopics"), {240, 540, 3135, 315});
-    topics->addItems({QStringLiteral("Case Studies: Learn more"),
-                      QStringLiteral("How to take Tests")});
+    topics->addItems(
+        {QStringLiteral("Case Studies: Learn more"), QStringLiteral("How to take Tests")});
     topics->setCurrentIndex(-1);
     auto* display = makeControl<QPushButton>(*window, QStringLiteral("btnDisplay"),
                                              {240, 1080, 1455, 375}, QStringLiteral("&Display"));

@@ -71,9 +71,9 @@ std::unique_ptr<QWidget> frmUserProfile::CreateWidgets()
         if (name.contains(QStringLiteral("Password")))
             box->installEventFilter(selectAll);
     }
-    auto* autoLogon = makeControl<QCheckBox>(*frame, QStringLiteral("chkAutoLogon"),
-                                             {2640, 4800, 3975, 315},
-                                             QStringLiteral("Auto-logon to this profile"));
+    auto* autoLogon =
+        makeControl<QCheckBox>(*frame, QStringLiteral("chkAutoLogon"), {2640, 4800, 3975, 315},
+                               QStringLiteral("Auto-logon to this profile"));
     autoLogon->hide();
     auto* update =
         makeControl<QPushButton>(*frame, QStringLiteral("btnUpdateAccount"),
@@ -91,7 +91,8 @@ void frmUserProfile::Form_Load()
     try {
         QWidget& window = *Window();
         // The design's 8025 x 6705 twips are the outer size; the title bar takes about 300.
-        window.setFixedSize(Twips::toPixels(window, 8025), Twips::toPixels(window, 6705 - kTitleBarTwips));
+        window.setFixedSize(Twips::toPixels(window, 8025),
+                            Twips::toPixels(window, 6705 - kTitleBarTwips));
         for (const char* box : {"txtPassword", "txtVerifyPassword"})
             Control<QLineEdit>(QString::fromLatin1(box))->setEchoMode(QLineEdit::Password);
     } catch (...) {

@@ -38,15 +38,16 @@ std::unique_ptr<QWidget> frmWelcome::CreateWidgets()
     window->setObjectName(kClass);
     window->setAutoFillBackground(true);
     window->setPalette(QPalette(Qt::white));
-    window->setFixedSize(Twips::toPixels(*window, 6270), Twips::toPixels(*window, 3945 - kTitleBarTwips));
+    window->setFixedSize(Twips::toPixels(*window, 6270),
+                         Twips::toPixels(*window, 3945 - kTitleBarTwips));
     makeControl<QLabel>(*window, QStringLiteral("imgPrivateLabel"), {120, 120, 2550, 690})
         ->setScaledContents(true);
     makeCentred(*window, "lblLine1", {2790, 120, 3360, 690}, false);
     makeCentred(*window, "lblLine2", {120, 960, 6030, 255}, true);
     makeCentred(*window, "lblLine3", {120, 1320, 6030, 1215}, true);
-    auto* create = makeControl<QPushButton>(*window, QStringLiteral("btnCreateUserProfile"),
-                                            {2055, 2700, 2160, 375},
-                                            QStringLiteral("&Create User Profile"));
+    auto* create =
+        makeControl<QPushButton>(*window, QStringLiteral("btnCreateUserProfile"),
+                                 {2055, 2700, 2160, 375}, QStringLiteral("&Create User Profile"));
     create->setDefault(true);
     QObject::connect(create, &QPushButton::clicked, [this] { btnCreateUserProfile_Click(); });
     return window;
@@ -65,8 +66,8 @@ void frmWelcome::Form_Load()
         Control<QLabel>(QStringLiteral("lblLine1"))
             ->setText(names + QStringLiteral(", ") + QStringLiteral("\n") +
                       QStringLiteral("Copyright \u00A9 ") +
-                      (label ? label->CopyrightYear() : QString()) + QStringLiteral(" ") +
-                      company + QStringLiteral(". All rights reserved."));
+                      (label ? label->CopyrightYear() : QString()) + QStringLiteral(" ") + company +
+                      QStringLiteral(". All rights reserved."));
         Control<QLabel>(QStringLiteral("imgPrivateLabel"))
             ->setPixmap(label ? label->SmallLogo() : QPixmap());
         Control<QLabel>(QStringLiteral("lblLine2"))->setText(QStringLiteral("Welcome to ") + names);

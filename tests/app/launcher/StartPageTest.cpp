@@ -9,10 +9,10 @@
 #include "engine/common/EngineTypes.h"
 #include "engine/session/CTest.h"
 
-#include "Twips.h"
 #include "Trap.h"
-#include "engine/content/CFileAccess.h"
+#include "Twips.h"
 #include "VbConvert.h"
+#include "engine/content/CFileAccess.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,9 +41,11 @@ TEST(StartPageTexts, EachModeHasItsTextAndAnyOtherNone)
 {
     const QStringList adaptive = Mode(tstAdaptive, 25).split("\r\n");
     EXPECT_EQ(adaptive.value(6), "may not answer all 25 questions.");
-    EXPECT_EQ(adaptive.value(5), "high enough to pass, or low enough to fail.  Because of this, you  ");
-    EXPECT_TRUE(Mode(tstStudy, 5).startsWith("Tests delivered in Study Mode allow you to work "
-                                             "through the\r\nquestions at your own pace."));
+    EXPECT_EQ(adaptive.value(5),
+              "high enough to pass, or low enough to fail.  Because of this, you  ");
+    EXPECT_TRUE(Mode(tstStudy, 5)
+                    .startsWith("Tests delivered in Study Mode allow you to work "
+                                "through the\r\nquestions at your own pace."));
     EXPECT_TRUE(Mode(tstCert, 5).endsWith("turn off the timer.\r\n"));
     EXPECT_TRUE(Mode(tstCustom, 5).endsWith("answers only after an incorrect answer.\r\n"));
     EXPECT_EQ(Mode(9, 5), "");
@@ -62,7 +64,8 @@ protected:
         };
     }
 
-    void startSession(int16_t mode, int16_t timerMode, const std::function<void(CTest&)>& change = {})
+    void startSession(int16_t mode, int16_t timerMode,
+                      const std::function<void(CTest&)>& change = {})
     {
         auto test = std::make_shared<CTest>();
         ASSERT_EQ(test->Initialize(testPath("Fixture.zuv"), "LocalIface", enuFile), enuSUCCESS);

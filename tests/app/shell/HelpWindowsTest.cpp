@@ -9,7 +9,8 @@ class HelpWindows : public ShellWindowFixture {
 protected:
     HelpWindows()
     {
-        for (const char* page : {"TestHelp.html", "HowTo.html", "CaseStudyHelp.html", "PolicyBBS.html"})
+        for (const char* page :
+             {"TestHelp.html", "HowTo.html", "CaseStudyHelp.html", "PolicyBBS.html"})
             copyShipped(folder, page);
     }
 
@@ -84,9 +85,16 @@ TEST_F(HelpWindows, TheHowToWindowShowsItsParagraphsInTheirOrder)
         EXPECT_TRUE(text.isReadOnly());
         const QStringList paragraphs = text.toPlainText().split("\n\n");
         ASSERT_EQ(paragraphs.size(), 11);
-        const char* subjects[] = {"Previous and Next", "check boxes", "radio buttons",
-                                  "not case-sensitive", "End Test", "Mark check box",
-                                  "answered, unanswered or marked", "Goto", "yellow", "Print",
+        const char* subjects[] = {"Previous and Next",
+                                  "check boxes",
+                                  "radio buttons",
+                                  "not case-sensitive",
+                                  "End Test",
+                                  "Mark check box",
+                                  "answered, unanswered or marked",
+                                  "Goto",
+                                  "yellow",
+                                  "Print",
                                   "Options"};
         for (int i = 0; i < 11; ++i)
             EXPECT_TRUE(paragraphs[i].contains(subjects[i])) << i;

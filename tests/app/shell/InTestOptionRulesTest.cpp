@@ -10,7 +10,8 @@ namespace {
 
 using namespace app::InTestOptionRules;
 
-const QString kNoLength = QStringLiteral("Please enter the desired number of minutes for the timer.");
+const QString kNoLength =
+    QStringLiteral("Please enter the desired number of minutes for the timer.");
 const QString kRange = QStringLiteral(
     "Number of minutes for the timer must be greater than zero and less than or equal to 500.");
 
@@ -29,7 +30,13 @@ TEST(InTestOptionRules, ChecksComeFirstAndOnlyRealChangesOfTheTimerAreMade)
 {
     const Session custom{tstCustom, timrGraphics, 60};
     const Case cases[] = {
-        {"study mode checks and changes no timer", {tstStudy, timrOff, 0}, timrGraphics, "abc", {}, {}, {}},
+        {"study mode checks and changes no timer",
+         {tstStudy, timrOff, 0},
+         timrGraphics,
+         "abc",
+         {},
+         {},
+         {}},
         {"on without a length", custom, timrGraphics, "", Failure{kNoLength, false}, {}, {}},
         {"on with zero", custom, timrGraphics, "0", Failure{kRange, true}, {}, {}},
         {"on with 600", custom, timrGraphics, "600", Failure{kRange, true}, {}, {}},
@@ -39,8 +46,20 @@ TEST(InTestOptionRules, ChecksComeFirstAndOnlyRealChangesOfTheTimerAreMade)
         {"on to off, 999 typed", custom, timrOff, "999", {}, timrOff, 500},
         {"on to off, box emptied", custom, timrOff, "", {}, timrOff, {}},
         {"off to on", {tstCustom, timrOff, 60}, timrGraphics, "45", {}, timrGraphics, 45},
-        {"a text count-down stays as it is", {tstCustom, timrText, 60}, timrGraphics, "60", {}, {}, {}},
-        {"a text count-down gets its new length", {tstCustom, timrText, 60}, timrGraphics, "90", {}, {}, 90},
+        {"a text count-down stays as it is",
+         {tstCustom, timrText, 60},
+         timrGraphics,
+         "60",
+         {},
+         {},
+         {}},
+        {"a text count-down gets its new length",
+         {tstCustom, timrText, 60},
+         timrGraphics,
+         "90",
+         {},
+         {},
+         90},
         {"60 to 90", custom, timrGraphics, "90", {}, {}, 90},
         {"nothing changed", custom, timrGraphics, "60", {}, {}, {}},
     };

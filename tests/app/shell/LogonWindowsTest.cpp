@@ -26,7 +26,8 @@ protected:
     };
     std::vector<Window> windows()
     {
-        return {{"frmLogin", dialogs().Login, "btnOK"}, {"frmKvLogin", dialogs().KvLogin, "btnLogin"}};
+        return {{"frmLogin", dialogs().Login, "btnOK"},
+                {"frmKvLogin", dialogs().KvLogin, "btnLogin"}};
     }
 
     // Shows the window modally, runs step in it, and exits it when step left it open.
@@ -141,8 +142,8 @@ TEST_F(LogonWindows, AProfileCreatedFromTheLogonIsReadyForItsPassword)
             type(w.form, "txtPassword", "typed");
             whenModal([&] {
                 const std::pair<const char*, QString> entries[] = {
-                    {"txtFirstName", "N"},  {"txtLastName", "N"}, {"txtCompany", "N"},
-                    {"txtJobTitle", "N"},   {"txtEmail", "N"},    {"txtUserName", user},
+                    {"txtFirstName", "N"},  {"txtLastName", "N"},        {"txtCompany", "N"},
+                    {"txtJobTitle", "N"},   {"txtEmail", "N"},           {"txtUserName", user},
                     {"txtPassword", " s "}, {"txtVerifyPassword", " s "}};
                 for (const auto& [box, text] : entries)
                     type(profile, box, text);
@@ -185,9 +186,11 @@ TEST_F(LogonWindows, TheWelcomeBoxLeadsToANewProfile)
         SCOPED_TRACE(create);
         whenModal([&] {
             EXPECT_EQ(welcome.Window()->windowTitle(), "Korsa Learning KV Practice Tests");
-            EXPECT_TRUE(labelText(welcome, "lblLine1")
-                            .startsWith("Korsa Learning KV Practice Tests, \nCopyright \u00A9 2026"));
-            EXPECT_EQ(labelText(welcome, "lblLine2"), "Welcome to Korsa Learning KV Practice Tests");
+            EXPECT_TRUE(
+                labelText(welcome, "lblLine1")
+                    .startsWith("Korsa Learning KV Practice Tests, \nCopyright \u00A9 2026"));
+            EXPECT_EQ(labelText(welcome, "lblLine2"),
+                      "Welcome to Korsa Learning KV Practice Tests");
             EXPECT_EQ(labelText(welcome, "lblLine3"),
                       "To take tests with this application, you must create a user profile.  Your "
                       "user profile contains your test list, testing preferences, and test "

@@ -130,7 +130,8 @@ TEST_F(UpdateRequest, ThePageSubmitsExactlyTheEscapedValuesToTheTarget)
 {
     program->TestListCache = testList({"FX-100", "A\"><script>x</script>", "C&D"});
     entry("mnuPrivateLabel2")->trigger();
-    ASSERT_EQ(shell.opened.size(), 1u) << (boxes.shown.empty() ? "" : boxes.shown[0].prompt.toStdString());
+    ASSERT_EQ(shell.opened.size(), 1u)
+        << (boxes.shown.empty() ? "" : boxes.shown[0].prompt.toStdString());
     const QUrl opened = shell.opened[0];
     ASSERT_TRUE(opened.isLocalFile());
     // The key travels in the page only, never in the address handed to the desktop.
@@ -149,7 +150,8 @@ TEST_F(UpdateRequest, ThePageSubmitsExactlyTheEscapedValuesToTheTarget)
         {"VendorNums", "FX-100,A&quot;&gt;&lt;script&gt;x&lt;/script&gt;,C&amp;D"},
     };
     EXPECT_EQ(hiddenInputs(page), expected);
-    EXPECT_TRUE(page.contains("<form method=\"post\" action=\"https://updates.example/check?a=1&amp;b=2\""));
+    EXPECT_TRUE(page.contains(
+        "<form method=\"post\" action=\"https://updates.example/check?a=1&amp;b=2\""));
     EXPECT_TRUE(page.contains("onload=\"document.forms[0].submit()\""));
     EXPECT_FALSE(page.contains("<script>"));
 }

@@ -69,7 +69,8 @@ TEST_F(AboutBox, WithoutDescriptionOrAddressOnlyTheNoticeStandsBelow)
 TEST_F(AboutBox, TheButtonsStandBelowTheTextAndTheHomePageButtonIsNeverShown)
 {
     int shortHeight = 0;
-    for (const QByteArray& text : {QByteArray("Short."), QByteArray(60, 'x').replace('x', "word ")}) {
+    for (const QByteArray& text :
+         {QByteArray("Short."), QByteArray(60, 'x').replace('x', "word ")}) {
         SCOPED_TRACE(text.size());
         loadTest(description(text));
         openForTest([&] {

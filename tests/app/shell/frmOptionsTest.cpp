@@ -5,8 +5,8 @@
 
 #include "Clock.h"
 #include "Twips.h"
-#include "shell/DialogWindow.h"
 #include "VbConvert.h"
+#include "shell/DialogWindow.h"
 
 #include <QRadioButton>
 
@@ -20,8 +20,7 @@ protected:
         loadTest();
         CTest& test = *program->CurrentTest;
         ASSERT_EQ(test.StartTest(mode, allowChanges, answers, QStringLiteral("True"), QString(),
-                                 QStringList{"A", "B"}, 5, 60, timerMode, 42, 0,
-                                 false),
+                                 QStringList{"A", "B"}, 5, 60, timerMode, 42, 0, false),
                   enuSUCCESS);
         test.setTimerStartTime(QStringLiteral("started"));
         main().MenuEnable(QStringLiteral("STARTTEST"));
@@ -118,10 +117,14 @@ TEST_F(OptionsDialog, AFailedCheckShowsItsMessageAndChangesNothing)
     };
     const Case cases[] = {
         {"", "Please enter the desired number of minutes for the timer.", false},
-        {"0", "Number of minutes for the timer must be greater than zero and less than or equal "
-              "to 500.", true},
-        {"600", "Number of minutes for the timer must be greater than zero and less than or equal "
-                "to 500.", true},
+        {"0",
+         "Number of minutes for the timer must be greater than zero and less than or equal "
+         "to 500.",
+         true},
+        {"600",
+         "Number of minutes for the timer must be greater than zero and less than or equal "
+         "to 500.",
+         true},
     };
     startSession(tstCustom, ansrWhenPrompted, timrGraphics);
     for (const Case& c : cases) {

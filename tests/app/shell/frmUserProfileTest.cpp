@@ -26,8 +26,8 @@ protected:
     void fill(const Entries& e)
     {
         const std::pair<const char*, QString> boxes[] = {
-            {"txtFirstName", e.first}, {"txtLastName", e.last},     {"txtCompany", e.company},
-            {"txtJobTitle", e.job},    {"txtEmail", e.email},       {"txtUserName", e.user},
+            {"txtFirstName", e.first},   {"txtLastName", e.last},        {"txtCompany", e.company},
+            {"txtJobTitle", e.job},      {"txtEmail", e.email},          {"txtUserName", e.user},
             {"txtPassword", e.password}, {"txtVerifyPassword", e.verify}};
         for (const auto& [box, text] : boxes)
             if (profile().Control<QLineEdit>(box)->isEnabled())
@@ -82,9 +82,17 @@ TEST_F(ProfileWindow, EachCheckShowsItsMessageKeepsTheWindowAndSavesNothing)
     };
     const Case cases[] = {
         {"no user name and different passwords",
-         [](Entries& e) { e.user = ""; e.password = "a"; e.verify = "b"; },
+         [](Entries& e) {
+             e.user = "";
+             e.password = "a";
+             e.verify = "b";
+         },
          "Username is a required field."},
-        {"passwords differ in case", [](Entries& e) { e.password = "Secret"; e.verify = "secret"; },
+        {"passwords differ in case",
+         [](Entries& e) {
+             e.password = "Secret";
+             e.verify = "secret";
+         },
          "The password field you typed does not match the verified password field."},
         {"no first name", [](Entries& e) { e.first = ""; }, "First Name is a required field."},
         {"no last name", [](Entries& e) { e.last = ""; }, "Last Name is a required field."},
