@@ -152,7 +152,9 @@ void frmKvStartPage::Display()
         Load();
         QWidget& panel = *Control<QWidget>(QStringLiteral("vsElastic1"));
         const auto twips = [&](double value) { return Twips::toPixels(panel, value); };
-        Control<QLabel>(QStringLiteral("lblTestName"))->setText(test.Name());
+        auto& name = *Control<QLabel>(QStringLiteral("lblTestName"));
+        name.setText(test.Name());
+        growToText(name);
         auto& intro = *Control<QLabel>(QStringLiteral("lblIntro"));
         intro.setText(shown(StartPageTexts::Introduction(
             questions.Count(), m_program.CurrentTestIsDemo, questions.IncludesCaseStudyQuestions(),

@@ -74,6 +74,7 @@ std::unique_ptr<QWidget> frmOpen::CreateWidgets()
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     label->setFont(bold);
+    label->adjustSize();
 
     auto* tree =
         makeControl<QTreeWidget>(*panel, QStringLiteral("treTestList"), {1560, 2520, 5535, 4095});

@@ -233,6 +233,15 @@ std::unique_ptr<QWidget> frmTestOptions::CreateWidgets()
               QStringLiteral("lblCertAdaptiveText"));
     buttons(adaptive, tstAdaptive, 5460, 5010, 6930, 5010);
 
+    // One-line captions take the width their text needs in this face.
+    for (const char* name : {"Label2", "Label1_2", "Label1_7", "Label1_3", "Label1_4"}) {
+        auto* label = custom.findChild<QLabel*>(QString::fromLatin1(name));
+        label->setWordWrap(false);
+        label->adjustSize();
+    }
+    all->adjustSize();
+    some->adjustSize();
+
     QObject::connect(all, &QRadioButton::toggled, [this](bool on) {
         if (on)
             OptObjectives_Click(0);

@@ -81,6 +81,10 @@ std::unique_ptr<QWidget> frmOptions::CreateWidgets()
     length->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), length));
     makeLabel(*frame, "lblMinutes", {2760, 1995, 855, 255}, "minutes");
+    // "Duration:" ends just before its box, however wide the face makes it.
+    QLabel* duration = frame->findChild<QLabel*>(QStringLiteral("lblDuration"));
+    duration->adjustSize();
+    duration->move(length->x() - duration->width() - Twips::toPixels(*frame, 60), duration->y());
     makeControl<QCheckBox>(*frame, QStringLiteral("chkDisplayCalculator"), {240, 2400, 4815, 255},
                            QStringLiteral("Display calculator button for each question"));
     auto* cancelTest =
