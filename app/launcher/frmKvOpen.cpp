@@ -6,6 +6,7 @@
 #include "PairedListing.h"
 #include "TestFileKind.h"
 #include "TestFolder.h"
+#include "TestHeaderRead.h"
 #include "frmKvOpenDecision.h"
 
 #include "shell/Program.h"
@@ -35,9 +36,6 @@ const QString kPracticeRoot = QStringLiteral("Registered");
 const QString kDemoRoot = QStringLiteral("Demo");
 const QString kShowDecision = QStringLiteral("[showdecision]");
 constexpr int kKeyRole = Qt::UserRole;
-// The fields of a test header that the launcher lists.
-constexpr int kHeaderTestName = 3;
-constexpr int kHeaderVendorCode = 9;
 // Columns of TestListCache.
 constexpr int kCacheFileName = 1;
 constexpr int kCacheVendorCode = 2;
@@ -83,15 +81,6 @@ void addChild(QTreeWidgetItem& parent, const QString& key, const QString& text)
     auto* node = new QTreeWidgetItem({text});
     node->setData(0, kKeyRole, key);
     parent.insertChild(at, node);
-}
-
-// unreadable: one line per test file whose header could not be read, naming it and the reason.
-QString unreadableMessage(const QStringList& unreadable)
-{
-    return (unreadable.size() == 1
-                ? QStringLiteral("This test file could not be read and is not listed:")
-                : QStringLiteral("These test files could not be read and are not listed:")) +
-           kCrLf + kCrLf + unreadable.join(kCrLf);
 }
 
 } // namespace
@@ -239,7 +228,7 @@ void frmKvOpen::Display()
         m_program.Busy().UnDisplay();
         Show();
         if (!unreadable.isEmpty())
-            Service<MessageBox>::get().Show(unreadableMessage(unreadable), 48,
+            Service<MessageBox>::get().Show(UnreadableTestsMessage(unreadable), 48,
                                             QStringLiteral("Tests not listed"));
     } catch (...) {
         const AppError caught = AppError::current();
@@ -303,22 +292,13 @@ QStringList frmKvOpen::ScanTestsFolder()
     cache = TableArray(kCacheTestName, 0);
     const QString folder = testsFolder();
     for (const QString& fileName : TestContentFiles(folder)) {
-        QVariantList header;
-        try {
-            CTest test;
-            test.Initialize(folder + fileName, QStringLiteral("LocalIface"), enuFile,
-                            kProgramCallerMarker);
-            test.RetrieveTestArr(1, false, header, kProgramCallerMarker);
-        } catch (...) {
-            unreadable << fileName + QStringLiteral(": ") + AppError::current().description;
+        const TestHeader header = ReadTestHeader(folder, fileName);
+        if (!header.error.isEmpty()) {
+            unreadable << fileName + QStringLiteral(": ") + header.error;
             continue;
         }
-        if (header.size() <= kHeaderVendorCode) {
-            unreadable << fileName + QStringLiteral(": it holds no test header.");
-            continue;
-        }
-        const QString vendorCode = header.at(kHeaderVendorCode).toString();
-        const QString testName = header.at(kHeaderTestName).toString();
+        const QString& vendorCode = header.vendorCode;
+        const QString& testName = header.testName;
         AddTestNode(fileName, vendorCode, testName);
         const int row = cache.upperBound(2) + 1;
         cache.resizeRows(row);

@@ -3,6 +3,7 @@
 #include "LauncherWindow.h"
 
 #include "FormPanel.h"
+#include "HiddenKeyDelegate.h"
 #include "TestOptionTexts.h"
 #include "frmKvOpen.h"
 
@@ -36,7 +37,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -170,25 +170,6 @@ public:
 
 private:
     std::function<void(int16_t&)> m_filter;
-};
-
-// Shows an objective's text and keeps its identifier, behind the list delimiter, out of sight.
-class HiddenKeyDelegate : public QStyledItemDelegate {
-public:
-    HiddenKeyDelegate(QObject* parent, QString delimiter)
-        : QStyledItemDelegate(parent), m_delimiter(std::move(delimiter))
-    {
-    }
-
-    QString displayText(const QVariant& value, const QLocale& locale) const override
-    {
-        const QString text = QStyledItemDelegate::displayText(value, locale);
-        const qsizetype at = text.indexOf(m_delimiter);
-        return at < 0 ? text : text.left(at);
-    }
-
-private:
-    QString m_delimiter;
 };
 
 // The pages' controls stand where the design put them, sized for a small sans-serif face: the

@@ -1,8 +1,10 @@
 #include "Program.h"
+#include "ShellWindows.h"
 
 #include "engine/history/CDbAccess.h"
 #include "engine/history/CTestRecord.h"
 #include "engine/session/CTest.h"
+#include "launcher/OlderLauncherWindows.h"
 #include "launcher/frmKvOpen.h"
 #include "launcher/frmKvOpenDecision.h"
 #include "launcher/frmKvTestOptions.h"
@@ -17,8 +19,11 @@ Program::Program(EditionSettings edition, QString commandLine)
     : m_edition(std::move(edition)), m_commandLine(std::move(commandLine)), m_module(*this),
       m_splash(*this), m_busy(*this), m_main(*this), m_kvOpen(std::make_unique<frmKvOpen>(*this)),
       m_kvOpenDecision(std::make_unique<frmKvOpenDecision>(*this)),
-      m_kvTestOptions(std::make_unique<frmKvTestOptions>(*this))
+      m_kvTestOptions(std::make_unique<frmKvTestOptions>(*this)),
+      m_dialogs(std::make_unique<ShellWindows>(*this)),
+      m_olderLauncher(std::make_unique<OlderLauncherWindows>(*this))
 {
+    InstallShellWindows(*this, *m_dialogs);
     InstallScoreWindows(*this);
     InstallQuestionWindow(*this);
     InstallReviewWindows(*this);

@@ -26,6 +26,8 @@ namespace app {
 class frmKvOpen;
 class frmKvOpenDecision;
 class frmKvTestOptions;
+struct ShellWindows;
+struct OlderLauncherWindows;
 
 // The running program: made once in main, it owns the program-wide values that every window
 // shares, the shared procedures and every window, and hands itself to them by reference.
@@ -56,6 +58,10 @@ public:
     frmKvOpen& KvOpen() { return *m_kvOpen; }
     frmKvOpenDecision& KvOpenDecision() { return *m_kvOpenDecision; }
     frmKvTestOptions& KvTestOptions() { return *m_kvTestOptions; }
+    // The shell's small windows: about, help, profile, in-test options, logon and welcome.
+    ShellWindows& Dialogs() { return *m_dialogs; }
+    // The earlier launcher windows, which no command opens.
+    OlderLauncherWindows& OlderLauncher() { return *m_olderLauncher; }
 
     // The members of the windows that other areas of the program build.
     WindowHooks Hooks;
@@ -89,6 +95,8 @@ private:
     std::unique_ptr<frmKvOpen> m_kvOpen;
     std::unique_ptr<frmKvOpenDecision> m_kvOpenDecision;
     std::unique_ptr<frmKvTestOptions> m_kvTestOptions;
+    std::unique_ptr<ShellWindows> m_dialogs;
+    std::unique_ptr<OlderLauncherWindows> m_olderLauncher;
 };
 
 } // namespace app

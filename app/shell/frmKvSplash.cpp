@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTextCharFormat>
@@ -127,8 +128,16 @@ void frmKvSplash::Display(bool pblnLoadAsHelpAbout)
 
 void frmKvSplash::Form_Event(QEvent& event)
 {
-    if (event.type() == QEvent::MouseButtonPress && m_aboutMode)
+    if (!m_aboutMode)
+        return;
+    if (event.type() == QEvent::MouseButtonPress)
         CloseSplash();
+    // The about box also closes from the keyboard, as the program's other about box does.
+    if (event.type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent&>(event).key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+            CloseSplash();
+    }
 }
 
 void frmKvSplash::Timer1_Timer()

@@ -3,6 +3,7 @@
 #include "BrandedCaptions.h"
 #include "MainMenuTree.h"
 #include "MenuStates.h"
+#include "ProductUpdateRequest.h"
 #include "Program.h"
 
 #include "engine/content/CFileAccess.h"
@@ -689,8 +690,12 @@ void frmMain::LoadPrivateLabelMenus()
         QAction* before = MenuEntry(QStringLiteral("mnuSep4"));
         QMenu* help = MenuEntry(QStringLiteral("mnuHelp"))->menu();
         for (int16_t index = 1; index <= label.Menus().Count(); ++index) {
-            auto* element = new QAction(label.Menus().Item(index).caption, help);
+            const PrivateLabelMenu& menu = label.Menus().Item(index);
+            auto* element = new QAction(menu.caption, help);
             element->setObjectName(QStringLiteral("mnuPrivateLabel") + QString::number(index));
+            // An update entry that could send nothing, or send it to no https page, is not offered.
+            element->setVisible(
+                ProductUpdateRequest::IsOffered(menu, m_program.Edition().UpdatePhrases));
             help->insertAction(before, element);
             QObject::connect(element, &QAction::triggered, [this, index] {
                 RunClick(

@@ -1,0 +1,244 @@
+#include "frmKvStartPage.h"
+
+#include "ClickableImage.h"
+#include "FormPanel.h"
+#include "LauncherWindow.h"
+#include "StartPageTexts.h"
+
+#include "shell/Program.h"
+#include "shell/RequiredObject.h"
+#include "shell/ShellWindows.h"
+
+#include "engine/common/EngineTypes.h"
+#include "engine/common/Trap.h"
+#include "engine/questions/CQuestions.h"
+#include "engine/session/CTest.h"
+
+#include "Clock.h"
+#include "Controls.h"
+#include "VbConvert.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace app {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString shown(const QString& text)
+{
+    return QString(text).replace(kCrLf, QStringLiteral("\n"));
+}
+
+// A label that keeps its width and takes the height its wrapped text needs.
+void growToText(QLabel& label)
+{
+    label.resize(label.width(), std::max(label.heightForWidth(label.width()), 1));
+}
+
+int bottomOf(const QWidget& control)
+{
+    return control.y() + control.height();
+}
+
+} // namespace
+
+frmKvStartPage::frmKvStartPage(Program& program)
+    : frmKvStartPage(program, QStringLiteral("frmKvStartPage"))
+{
+}
+
+frmKvStartPage::frmKvStartPage(Program& program, QString psClass)
+    : m_program(program), m_class(std::move(psClass))
+{
+}
+
+std::unique_ptr<QWidget> frmKvStartPage::CreateWidgets()
+{
+    auto panel = std::make_unique<FormPanel>();
+    panel->setObjectName(QStringLiteral("vsElastic1"));
+    panel->setAutoFillBackground(true);
+    panel->setPalette(QPalette(Qt::white));
+    // The design's texts fit their labels in a small sans-serif face.
+    QFont font = panel->font();
+    font.setPointSizeF(8);
+    panel->setFont(font);
+    CreateControls(*panel);
+    panel->Resized = [this] {
+        try {
+            Form_Resize();
+        } catch (...) {
+            ShowHandlerError(QStringLiteral("Form_Resize"));
+        }
+    };
+    for (auto [name, handler] : {std::pair{"btnStartTest", &frmKvStartPage::btnStartTest_Click},
+                                 std::pair{"btnHowTo", &frmKvStartPage::btnHowTo_Click},
+                                 std::pair{"btnCancel", &frmKvStartPage::btnCancel_Click}})
+        QObject::connect(panel->findChild<QPushButton*>(QString::fromLatin1(name)),
+                         &QPushButton::clicked, [this, handler] { (this->*handler)(); });
+    panel->findChild<ClickableImage*>(QStringLiteral("imgPrivateLabel"))->Clicked = [this] {
+        imgPrivatelabel_Click();
+    };
+    auto window = m_program.Main().CreateChildWindow(m_class, std::move(panel));
+    window->setWindowTitle(QStringLiteral("Start Test"));
+    return window;
+}
+
+void frmKvStartPage::CreateControls(FormPanel& poPanel)
+{
+    poPanel.resize(Twips::toPixels(poPanel, 9480), Twips::toPixels(poPanel, 8295));
+    makeControl<ClickableImage>(poPanel, QStringLiteral("imgPrivateLabel"), {0, 0, 9180, 945})
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const auto text = [&](const char* name, const Twips::Rect& place) {
+        auto* label = makeControl<QLabel>(poPanel, QString::fromLatin1(name), place);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    };
+    QLabel* name = text("lblTestName", {1905, 1440, 7200, 810});
+    QFont heading(QStringLiteral("MS Sans Serif"));
+    heading.setStyleHint(QFont::SansSerif);
+    heading.setPointSizeF(13.5);
+    heading.setBold(true);
+    name->setFont(heading);
+    text("lblIntro", {1920, 2520, 5955, 675});
+    text("lblIntro2", {2265, 3360, 6870, 3000});
+    text("lblAdditionalHeader", {1920, 6360, 3030, 240})->setWordWrap(false);
+    text("lblAdditionalNotes", {2265, 6705, 6510, 720});
+    makeControl<QPushButton>(poPanel, QStringLiteral("btnStartTest"), {240, 3840, 1215, 435},
+                             QStringLiteral("&Start Test"));
+    makeControl<QPushButton>(poPanel, QStringLiteral("btnHowTo"), {240, 4440, 1215, 435},
+                             QStringLiteral("&Help"));
+    makeControl<QPushButton>(poPanel, QStringLiteral("btnCancel"), {240, 5040, 1215, 420},
+                             QStringLiteral("&Cancel"));
+    auto* rule = makeControl<QFrame>(poPanel, QStringLiteral("Line1"),
+                                     {1680, 1320, Twips::perPixel(poPanel), 7680 - 1320});
+    rule->setStyleSheet(QStringLiteral("background-color: #808080;"));
+}
+
+void frmKvStartPage::Form_Load()
+{
+    try {
+        PlaceLauncherWindow(m_program, *Window());
+        Window()->setWindowState(Qt::WindowMaximized);
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("Form_Load"));
+    }
+}
+
+void frmKvStartPage::Form_Resize()
+{
+    auto* logo = Control<QLabel>(QStringLiteral("imgPrivateLabel"));
+    if (!logo)
+        return;
+    const CPrivateLabel* label = m_program.PrivateLabel.get();
+    logo->setPixmap(label ? label->LargeLogo() : QPixmap());
+    auto& cancel = *Control<QWidget>(QStringLiteral("btnCancel"));
+    cancel.move(Twips::toPixels(cancel, 240), cancel.y());
+    for (const char* name : {"btnStartTest", "btnHowTo"}) {
+        QWidget& button = *Control<QWidget>(QString::fromLatin1(name));
+        button.move(cancel.x(), button.y());
+    }
+}
+
+void frmKvStartPage::Display()
+{
+    passApplicationErrors(m_err, m_class, QStringLiteral("Display"), [&] {
+        const CTest& test = requiredObject(m_program.CurrentTest.get());
+        const CQuestions& questions = requiredObject(test.Questions().get());
+        Load();
+        QWidget& panel = *Control<QWidget>(QStringLiteral("vsElastic1"));
+        const auto twips = [&](double value) { return Twips::toPixels(panel, value); };
+        auto& name = *Control<QLabel>(QStringLiteral("lblTestName"));
+        name.setText(test.Name());
+        growToText(name);
+        auto& intro = *Control<QLabel>(QStringLiteral("lblIntro"));
+        intro.setText(shown(StartPageTexts::Introduction(
+            questions.Count(), m_program.CurrentTestIsDemo, questions.IncludesCaseStudyQuestions(),
+            questions.IncludesCaseStudyQuestions() ? questions.NumberOfCaseStudysIncluded() : 0)));
+        growToText(intro);
+        auto& intro2 = *Control<QLabel>(QStringLiteral("lblIntro2"));
+        intro2.move(intro2.x(), bottomOf(intro) + twips(100));
+        intro2.setText(shown(StartPageTexts::Mode(test.TestingMode(), questions.Count()) + kCrLf +
+                             StartPageTexts::General()));
+        growToText(intro2);
+        auto& header = *Control<QLabel>(QStringLiteral("lblAdditionalHeader"));
+        header.setText(QStringLiteral("Additional Test Information:"));
+        header.move(intro.x(), bottomOf(intro2) + twips(200));
+        auto& notes = *Control<QLabel>(QStringLiteral("lblAdditionalNotes"));
+        notes.setText(shown(GetTestDetails()));
+        notes.move(intro2.x(), bottomOf(header) + twips(100));
+        growToText(notes);
+        AfterFill();
+        Window()->setWindowState(Qt::WindowMaximized);
+        Show();
+    });
+}
+
+QString frmKvStartPage::GetTestDetails()
+{
+    return passApplicationErrors(m_err, m_class, QStringLiteral("GetTestDetails"), [&] {
+        return StartPageTexts::TestDetails(m_program.CurrentTest.get());
+    });
+}
+
+void frmKvStartPage::btnStartTest_Click()
+{
+    try {
+        CTest& test = requiredObject(m_program.CurrentTest.get());
+        frmMain& main = m_program.Main();
+        if (test.TimerMode() != timrOff) {
+            test.setTimerStartTime(Vb::textForm(Service<Clock>::get().now()));
+            if (QTimer* timer = main.Timer1())
+                timer->start();
+        }
+        main.MenuEnable(QStringLiteral("STARTTEST"));
+        test.WriteTestRecord();
+        main.setTestInProgress(true);
+        if (m_program.Hooks.QuestionDisplayFull)
+            m_program.Hooks.QuestionDisplayFull(false, false, QVariant(), false, false);
+        Unload();
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("btnStartTest_Click"));
+    }
+}
+
+void frmKvStartPage::btnCancel_Click()
+{
+    try {
+        m_program.Main().TestStartNewTest();
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("btnCancel"));
+    }
+}
+
+void frmKvStartPage::btnHowTo_Click()
+{
+    try {
+        frmTestHelp& chooser = m_program.Dialogs().TestHelp;
+        chooser.Display();
+        if (auto* topics = chooser.Control<QComboBox>(QStringLiteral("cboTestHelpTopics")))
+            topics->setFocus();
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("btnHowTo_Click"));
+    }
+}
+
+void frmKvStartPage::imgPrivatelabel_Click()
+{
+    try {
+        m_program.Main().HelpAbout();
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("imgPrivatelabel_Click"));
+    }
+}
+
+void frmKvStartPage::ShowHandlerError(const QString& psProcedure)
+{
+    m_err.DisplayHandlerError(m_class, psProcedure);
+}
+
+} // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shell/CError.h"
+#include "shell/Form.h"
+
+#include <QString>
+
+class QLabel;
+
+namespace app {
+
+class FormPanel;
+class Program;
+
+// The page between the earlier test-options window and the first question: what the generated
+// session holds, what its testing mode means and the test's details, with the buttons that start
+// the session, open the help-topic chooser or go back to the test launcher. Only the earlier
+// options window opens it, and nothing opens that window.
+class frmKvStartPage : public Form {
+public:
+    explicit frmKvStartPage(Program& program);
+
+    // Fills the page from the loaded test, whose session has been started, and shows it.
+    void Display();
+
+    void btnStartTest_Click();
+    void btnCancel_Click();
+    void btnHowTo_Click();
+    void imgPrivatelabel_Click();
+
+protected:
+    frmKvStartPage(Program& program, QString psClass);
+
+    std::unique_ptr<QWidget> CreateWidgets() override;
+    void Form_Load() override;
+    // Builds the page's controls on the panel; the page's size is set by the caller.
+    virtual void CreateControls(FormPanel& poPanel);
+    virtual void Form_Resize();
+    // Runs after the texts are placed, before the page is shown.
+    virtual void AfterFill() {}
+    QString GetTestDetails();
+    void ShowHandlerError(const QString& psProcedure);
+
+    Program& m_program;
+    CError m_err;
+    QString m_class;
+};
+
+} // namespace app

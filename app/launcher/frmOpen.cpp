@@ -1,0 +1,322 @@
+#include "frmOpen.h"
+
+#include "ClickableImage.h"
+#include "FormPanel.h"
+#include "LauncherWindow.h"
+#include "TestFolder.h"
+#include "TestHeaderRead.h"
+
+#include "shell/Program.h"
+
+#include "engine/common/Trap.h"
+
+#include "Controls.h"
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace app {
+namespace {
+
+const QString kClass = QStringLiteral("frmOpen");
+const QString kRegisteredRoot = QStringLiteral("Registered");
+const QString kDemoRoot = QStringLiteral("Demo");
+constexpr int kKeyRole = Qt::UserRole;
+// Columns of TestListCache.
+constexpr int kCacheFileName = 1;
+constexpr int kCacheVendorCode = 2;
+constexpr int kCacheTestName = 3;
+
+QString testsFolder()
+{
+    return Service<ProgramFolder>::get().path() + QStringLiteral("/Tests/");
+}
+
+QString keyOf(const QTreeWidgetItem& node)
+{
+    return node.data(0, kKeyRole).toString();
+}
+
+QTreeWidgetItem* rootNode(QTreeWidget& tree, const QString& key)
+{
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        if (keyOf(*tree.topLevelItem(i)) == key)
+            return tree.topLevelItem(i);
+    return nullptr;
+}
+
+bool isGroup(const QString& key)
+{
+    return key == kRegisteredRoot || key == kDemoRoot;
+}
+
+} // namespace
+
+std::unique_ptr<QWidget> frmOpen::CreateWidgets()
+{
+    auto panel = std::make_unique<FormPanel>();
+    panel->setObjectName(QStringLiteral("vsElastic1"));
+    panel->setAutoFillBackground(true);
+    panel->setPalette(QPalette(Qt::white));
+    panel->resize(Twips::toPixels(*panel, 9270), Twips::toPixels(*panel, 6825));
+
+    auto* logo = makeControl<ClickableImage>(*panel, QStringLiteral("imgPrivateLabel"),
+                                             {1665, 135, 7020, 1260});
+    logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    logo->Clicked = [this] { imgPrivateLabel_Click(); };
+    auto* label = makeControl<QLabel>(*panel, QStringLiteral("Label1"), {1680, 2160, 3375, 255});
+    label->setText(QStringLiteral("Please select a test from the list below:"));
+    QFont bold(QStringLiteral("MS Sans Serif"));
+    bold.setStyleHint(QFont::SansSerif);
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    label->setFont(bold);
+    label->adjustSize();
+
+    auto* tree =
+        makeControl<QTreeWidget>(*panel, QStringLiteral("treTestList"), {1560, 2520, 5535, 4095});
+    tree->setHeaderHidden(true);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(tree, &QTreeWidget::itemSelectionChanged, [this] { treTestList_Click(); });
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, [this] { treTestList_DblClick(); });
+
+    const auto button = [&](const char* name, const QString& caption, double top,
+                            void (frmOpen::*handler)()) {
+        auto* b = makeControl<QPushButton>(*panel, QString::fromLatin1(name),
+                                           {7200, top, 1215, 375}, caption);
+        QObject::connect(b, &QPushButton::clicked, [this, handler] { (this->*handler)(); });
+        return b;
+    };
+    button("btnOK", QStringLiteral("&Start Test"), 2280, &frmOpen::btnOK_Click)->setDefault(true);
+    button("btnHelp", QStringLiteral("H&elp"), 2865, &frmOpen::btnHelp_Click);
+    button("btnTestHistory", QStringLiteral("Test Histor&y"), 3480, &frmOpen::btnTestHistory_Click);
+    button("btnLogoff", QStringLiteral("&Logoff"), 4080, &frmOpen::btnLogoff_Click);
+    // Enter in the tree starts the chosen test, as the default button of the window does.
+    panel->KeyPressed = [this](QKeyEvent& event) {
+        if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+            return false;
+        btnOK_Click();
+        return true;
+    };
+    auto window = m_program.Main().CreateChildWindow(kClass, std::move(panel));
+    window->setWindowTitle(QStringLiteral("Test Launcher"));
+    return window;
+}
+
+void frmOpen::Form_Load()
+{
+    try {
+        ShowBrandedLauncherWindow(m_program, *Window(),
+                                  *Control<QLabel>(QStringLiteral("imgPrivateLabel")));
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("Form_Load"));
+    }
+}
+
+void frmOpen::Display()
+{
+    try {
+        m_program.Busy().Display(QStringLiteral("Loading Test List"), {});
+        Load();
+        Control<QPushButton>(QStringLiteral("btnOK"))->setEnabled(false);
+        m_program.Main().SetCaption();
+        InitTree();
+        QStringList unreadable;
+        const TableArray& cache = m_program.TestListCache;
+        if (cache.upperBound(2) < 1) {
+            unreadable = ScanTestsFolder();
+        } else {
+            for (int row = 1; row <= cache.upperBound(2); ++row)
+                AddTestNode(cache(kCacheFileName, row).toString(),
+                            cache(kCacheVendorCode, row).toString(),
+                            cache(kCacheTestName, row).toString());
+        }
+        CleanUpTree();
+        m_program.Main().MenuEnable(QStringLiteral("TESTLAUNCH"));
+        m_program.Busy().UnDisplay();
+        Show();
+        // A test file that cannot be read is named, and the others are listed all the same.
+        if (!unreadable.isEmpty())
+            Service<MessageBox>::get().Show(UnreadableTestsMessage(unreadable), 48,
+                                            QStringLiteral("Tests not listed"));
+    } catch (...) {
+        const AppError caught = AppError::current();
+        // The next display reads the folder again.
+        m_program.TestListCache = TableArray(kCacheTestName, 0);
+        try {
+            m_program.Busy().UnDisplay();
+        } catch (...) {
+            // The failure that ended the display is the one to report.
+        }
+        if (m_err.IsApplicationError(caught))
+            m_err.ReRaiseErr(caught);
+        m_err.RaiseError(caught, kClass, QStringLiteral("Display"));
+    }
+}
+
+void frmOpen::InitTree()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("InitTree"), [&] {
+        auto& tree = *Control<QTreeWidget>(QStringLiteral("treTestList"));
+        tree.clear();
+        for (const auto& [key, text] :
+             {std::pair{kRegisteredRoot, QStringLiteral("Registered Tests")},
+              std::pair{kDemoRoot, QStringLiteral("Demo Tests")}}) {
+            auto* root = new QTreeWidgetItem(&tree, {text});
+            root->setData(0, kKeyRole, key);
+            root->setExpanded(true);
+        }
+    });
+}
+
+void frmOpen::AddTestNode(const QString& psFileName, const QString& psVendorCode,
+                          const QString& psTestName)
+{
+    auto& tree = *Control<QTreeWidget>(QStringLiteral("treTestList"));
+    QTreeWidgetItem& parent =
+        *rootNode(tree, psFileName.startsWith(u'_') ? kDemoRoot : kRegisteredRoot);
+    const QString text = QStringLiteral("(") + psVendorCode + QStringLiteral(") ") + psTestName;
+    // Each group keeps its children in the order of their text.
+    int at = 0;
+    while (at < parent.childCount() && parent.child(at)->text(0).compare(text) <= 0)
+        ++at;
+    auto* node = new QTreeWidgetItem({text});
+    node->setData(0, kKeyRole, psFileName);
+    parent.insertChild(at, node);
+}
+
+void frmOpen::CleanUpTree()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("CleanUpTree"), [&] {
+        auto& tree = *Control<QTreeWidget>(QStringLiteral("treTestList"));
+        QTreeWidgetItem* registered = rootNode(tree, kRegisteredRoot);
+        QTreeWidgetItem* demo = rootNode(tree, kDemoRoot);
+        if (registered->childCount() >= 1) {
+            demo->setExpanded(false);
+        } else {
+            demo->setExpanded(true);
+            delete registered;
+        }
+        if (demo->childCount() == 0)
+            delete demo;
+        tree.clearSelection();
+        tree.setCurrentItem(nullptr);
+    });
+}
+
+QStringList frmOpen::ScanTestsFolder()
+{
+    QStringList unreadable;
+    TableArray& cache = m_program.TestListCache;
+    cache = TableArray(kCacheTestName, 0);
+    const QString folder = testsFolder();
+    for (const QString& fileName : TestContentFiles(folder)) {
+        const TestHeader header = ReadTestHeader(folder, fileName);
+        if (!header.error.isEmpty()) {
+            unreadable << fileName + QStringLiteral(": ") + header.error;
+            continue;
+        }
+        AddTestNode(fileName, header.vendorCode, header.testName);
+        const int row = cache.upperBound(2) + 1;
+        cache.resizeRows(row);
+        cache(kCacheFileName, row) = fileName;
+        cache(kCacheVendorCode, row) = header.vendorCode;
+        cache(kCacheTestName, row) = header.testName;
+    }
+    return unreadable;
+}
+
+void frmOpen::treTestList_Click()
+{
+    try {
+        auto& tree = *Control<QTreeWidget>(QStringLiteral("treTestList"));
+        const QList<QTreeWidgetItem*> selected = tree.selectedItems();
+        if (selected.isEmpty())
+            return;
+        Control<QPushButton>(QStringLiteral("btnOK"))
+            ->setEnabled(!isGroup(keyOf(*selected.first())));
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("treTestList_Click"));
+    }
+}
+
+void frmOpen::treTestList_DblClick()
+{
+    try {
+        const QList<QTreeWidgetItem*> selected =
+            Control<QTreeWidget>(QStringLiteral("treTestList"))->selectedItems();
+        if (!selected.isEmpty() && !isGroup(keyOf(*selected.first())))
+            btnOK_Click();
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("treTestList_DblClick"));
+    }
+}
+
+void frmOpen::btnOK_Click()
+{
+    try {
+        const QList<QTreeWidgetItem*> selected =
+            Control<QTreeWidget>(QStringLiteral("treTestList"))->selectedItems();
+        if (selected.isEmpty()) {
+            Service<MessageBox>::get().Show(QStringLiteral("A Test must be selected."), 0,
+                                            QString());
+            return;
+        }
+        const QTreeWidgetItem& node = *selected.first();
+        const QString key = keyOf(node);
+        if (key.isEmpty() || isGroup(key))
+            return;
+        const bool demo = node.parent() && keyOf(*node.parent()) == kDemoRoot;
+        m_program.Main().RetrieveTest(testsFolder() + key, demo);
+        Unload();
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("btnOK_Click"));
+    }
+}
+
+void frmOpen::btnHelp_Click()
+{
+    try {
+        m_program.Main().MenuShowHelp(1);
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("btnHelp_Click"));
+    }
+}
+
+void frmOpen::btnTestHistory_Click()
+{
+    try {
+        if (m_program.Hooks.TestHistoryDisplay)
+            m_program.Hooks.TestHistoryDisplay();
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("btnTestHistory_Click"));
+    }
+}
+
+void frmOpen::btnLogoff_Click()
+{
+    try {
+        m_program.Main().TestLogoff();
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("btnLogoff_Click"));
+    }
+}
+
+void frmOpen::imgPrivateLabel_Click()
+{
+    try {
+        m_program.Main().HelpAbout();
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("imgPrivateLabel_Click"));
+    }
+}
+
+void frmOpen::ShowHandlerError(const QString& psProcedure)
+{
+    m_err.DisplayHandlerError(kClass, psProcedure);
+}
+
+} // namespace app

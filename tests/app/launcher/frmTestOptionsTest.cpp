@@ -1,0 +1,185 @@
+// The older test-options window: its tabs and texts, the checks of its OK buttons with their
+// messages, what it hands to the engine, and the start page that follows a successful start.
+#include "LauncherTestSupport.h"
+
+#include "launcher/OlderLauncherWindows.h"
+
+#include "engine/common/EngineTypes.h"
+#include "engine/common/Trap.h"
+#include "engine/content/CFileAccess.h"
+#include "engine/questions/CQuestions.h"
+#include "engine/session/CTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class OlderTestOptions : public LauncherFixture {
+protected:
+    OlderTestOptions()
+    {
+        addTest("Fixture.zuv");
+        start();
+        auto test = std::make_shared<CTest>();
+        EXPECT_EQ(test->Initialize(testPath("Fixture.zuv"), "LocalIface", enuFile), enuSUCCESS);
+        EXPECT_EQ(test->Retrieve("1", false, kProgramCallerMarker), enuSUCCESS);
+        program.CurrentTest = test;
+        program.Main().MenuEnable("STARTUP");
+        window().Display("1234");
+        boxes.shown.clear();
+    }
+
+    app::frmTestOptions& window() { return program.OlderLauncher().TestOptions; }
+    template <class T> T& control(const char* name)
+    {
+        T* found = window().Control<T>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    void typeInto(const char* box, const QString& text)
+    {
+        control<QLineEdit>(box).clear();
+        QTest::keyClicks(&control<QLineEdit>(box), text);
+    }
+};
+
+TEST_F(OlderTestOptions, OffersATabPerModeWithItsTexts)
+{
+    QTabWidget& strip = control<QTabWidget>("TabStrip1");
+    QStringList tabs;
+    for (int i = 0; i < strip.count(); ++i)
+        tabs << strip.tabText(i);
+    EXPECT_EQ(tabs, QStringList({"&Study Mode", "C&ertification Mode", "C&ustom Mode",
+                                 "Certification/&Adaptive Mode"}));
+    EXPECT_EQ(window().Window()->windowTitle(), "Test Options");
+    EXPECT_TRUE(control<QLabel>("lblCertText")
+                    .text()
+                    .contains("     1.  This test will include 10 questions which you must "
+                              "complete in 30 minutes. Since this is \r\n"));
+    EXPECT_TRUE(control<QLabel>("lblStudyText")
+                    .text()
+                    .endsWith("\r\n\r\n\r\n\r\n     1.  How many questions do you want to include "
+                              "in your test:\r\n\r\n     2.  Click OK to begin or Cancel to return "
+                              "to the test list."));
+    EXPECT_EQ(control<QLabel>("lblTotalQuestions1").text(), "of 18");
+    EXPECT_EQ(control<QLineEdit>("txtDefaultQuestions1").text(), "10");
+    EXPECT_TRUE(control<QCheckBox>("chkChangeAnswers").isChecked());
+    EXPECT_TRUE(control<QCheckBox>("chkRandomize").isChecked());
+    // No previous session: no missed-question choice.
+    EXPECT_TRUE(control<QCheckBox>("chkStudyMissedQuests").isHidden());
+    EXPECT_TRUE(control<QCheckBox>("chkCustomMissedQuests").isHidden());
+    QListWidget& objectives = control<QListWidget>("lstObjectives");
+    ASSERT_EQ(objectives.count(), 2);
+    EXPECT_EQ(objectives.item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(control<QComboBox>("cboGraphics").currentText(),
+              "Include graphics on same page as question (inline)");
+}
+
+TEST_F(OlderTestOptions, EachCheckOfTheOkButtonsShowsItsMessageAndKeepsTheWindow)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        std::function<void()> set;
+        QString message;
+        QString countAfter;
+    };
+    const Case cases[] = {
+        {"study, fewer questions than objectives", tstStudy,
+         [&] { typeInto("txtDefaultQuestions1", "1"); },
+         "This test engine returns a minimum of one question per test objective.  The test you "
+         "requested contains 2 objectives.  Therefore, your test must contain at least 2 "
+         "questions (instead of 1).",
+         "2"},
+        {"study, more questions than the test has", tstStudy,
+         [&] { typeInto("txtDefaultQuestions1", "99"); },
+         "Number of questions must be greater than zero and less than or equal to 18.", "99"},
+        {"study, no count", tstStudy, [&] { typeInto("txtDefaultQuestions1", ""); },
+         "Number of questions cannot be left blank.", ""},
+        {"custom, no objective", tstCustom,
+         [&] {
+             typeInto("txtDefaultQuestions3", "10");
+             QListWidget& list = control<QListWidget>("lstObjectives");
+             for (int row = 0; row < list.count(); ++row)
+                 list.item(row)->setCheckState(Qt::Unchecked);
+         },
+         "At least one objective must be selected.", "10"},
+        {"custom, a typed graphics choice", tstCustom,
+         [&] { control<QComboBox>("cboGraphics").setEditText("big pictures"); },
+         "An unanticipated error has occurred in the application.", "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().Display("1234");
+        boxes.shown.clear();
+        c.set();
+        window().btnStartTest_Click(c.mode);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].prompt.startsWith(c.message))
+            << boxes.shown[0].prompt.toStdString();
+        EXPECT_EQ(boxes.shown[0].title, "Application Message");
+        EXPECT_EQ(boxes.shown[0].style, 1);
+        EXPECT_TRUE(window().IsLoaded());
+        EXPECT_FALSE(program.Busy().IsLoaded());
+        EXPECT_EQ(
+            control<QLineEdit>(c.mode == tstStudy ? "txtDefaultQuestions1" : "txtDefaultQuestions3")
+                .text(),
+            c.countAfter);
+        EXPECT_FALSE(program.OlderLauncher().KvStartPage.IsLoaded());
+    }
+}
+
+TEST_F(OlderTestOptions, ACustomStartHandsTheChoicesToTheEngineAndOpensTheStartPage)
+{
+    control<QCheckBox>("chkChangeAnswers").setChecked(false);
+    control<QComboBox>("cboAnswers").setCurrentIndex(2);
+    control<QComboBox>("cboGraphics").setCurrentIndex(1);
+    typeInto("txtDefaultQuestions3", "6");
+    typeInto("txtTimerLength", "750");
+    window().btnStartTest_Click(tstCustom);
+    EXPECT_TRUE(prompts().isEmpty()) << prompts().join("|").toStdString();
+    EXPECT_FALSE(window().IsLoaded());
+    EXPECT_TRUE(program.OlderLauncher().KvStartPage.IsLoaded());
+    const CTest& test = *program.CurrentTest;
+    EXPECT_EQ(test.TestingMode(), tstCustom);
+    EXPECT_FALSE(test.AllowAnswerChanges());
+    EXPECT_EQ(test.DisplayAnswerMode(), ansrWhenIncorrect);
+    EXPECT_EQ(test.GraphicsInline(), "False");
+    EXPECT_EQ(test.TimerLength(), 500);
+    EXPECT_EQ(test.Questions()->Count(), 6);
+    // The session is started, but neither recorded nor timed until the start page's button.
+    EXPECT_FALSE(program.Main().Timer1()->isActive());
+    EXPECT_FALSE(program.Main().TestInProgress());
+}
+
+TEST_F(OlderTestOptions, CancelDropsTheTestAndShowsTheLauncher)
+{
+    window().btnCancel_Click(3);
+    EXPECT_EQ(program.CurrentTest, nullptr);
+    EXPECT_FALSE(window().IsLoaded());
+    EXPECT_TRUE(launcher().IsLoaded());
+}
+
+TEST_F(OlderTestOptions, ATestWithCaseStudiesOffersNoAdaptiveTab)
+{
+    window().Unload();
+    // A test with case studies offers no adaptive tab.
+    FixtureTest withCase;
+    withCase.caseStudy = true;
+    addTest("Fixture.zuv", withCase);
+    auto test = std::make_shared<CTest>();
+    ASSERT_EQ(test->Initialize(testPath("Fixture.zuv"), "LocalIface", enuFile), enuSUCCESS);
+    ASSERT_EQ(test->Retrieve("1", false, kProgramCallerMarker), enuSUCCESS);
+    program.CurrentTest = test;
+    window().Display("1234");
+    EXPECT_EQ(control<QTabWidget>("TabStrip1").count(), 3);
+}
+
+} // namespace
