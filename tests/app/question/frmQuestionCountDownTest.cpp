@@ -189,8 +189,16 @@ TEST(CalculatorLauncherTest, StartsOneCalculatorAndKeepsToItWhileItRuns)
     const auto end = [](qint64 pid) {
         ::kill(pid_t(pid), SIGKILL);
         // The detached calculator belongs to init; it has ended once it is gone or a zombie.
-        while (QFile::exists(QStringLiteral("/proc/%1/exe").arg(pid)))
+        for (;;) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                break;
+            const QByteArray line = stat.readAll();
+            const qsizetype state = line.lastIndexOf(") ") + 2;
+            if (state >= 2 && state < line.size() && (line[state] == 'Z' || line[state] == 'X'))
+                break;
             QCoreApplication::processEvents();
+        }
     };
 
     ASSERT_TRUE(app::CalculatorLauncher::BringUp());
