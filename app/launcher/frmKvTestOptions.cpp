@@ -29,6 +29,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
@@ -387,7 +389,9 @@ std::unique_ptr<QWidget> frmKvTestOptions::CreateWidgets()
     scroll->hide();
     QObject::connect(scroll, &QScrollBar::valueChanged, [this] { VScroll1_Change(); });
 
-    return m_program.Main().CreateChildWindow(kClass, std::move(panel));
+    auto window = m_program.Main().CreateChildWindow(kClass, std::move(panel));
+    window->setWindowTitle(QStringLiteral("Test Options"));
+    return window;
 }
 
 QTabWidget& frmKvTestOptions::TabStrip() const
@@ -906,11 +910,9 @@ void frmKvTestOptions::btnStartTest_Click(int piIndex)
                 QStringLiteral("Errors were encountered while starting this test.") + kCrLf +
                     QStringLiteral("Please check the errorlog."),
                 0, VersionInfo::ProductName);
-            // No session runs: the candidate goes back to the launcher rather than to an empty
-            // main window.
-            m_program.CurrentTest.reset();
+            // No session runs; the test stays loaded, and Start New Test leads back to the list.
             Unload();
-            m_program.KvOpen().Display();
+            m_program.Main().MenuEnable(QStringLiteral("TESTOPTIONS"));
             return;
         }
 
@@ -922,7 +924,7 @@ void frmKvTestOptions::btnStartTest_Click(int piIndex)
                 timer->start();
         }
         m_program.Main().MenuEnable(QStringLiteral("STARTTEST"));
-        test.WriteTestRecord();
+        WriteTestRecord(test);
         m_program.Main().setTestInProgress(true);
         if (m_program.Hooks.QuestionDisplayFull)
             m_program.Hooks.QuestionDisplayFull(false, false, QVariant(), true, false);
@@ -934,14 +936,39 @@ void frmKvTestOptions::btnStartTest_Click(int piIndex)
         } catch (...) {
             // The failure that ended the start is the one to report.
         }
-        // A count-down must not run for a session that no window shows.
-        if (sessionStarted)
-            if (QTimer* timer = m_program.Main().Timer1())
-                timer->stop();
+        // A count-down must not run for a session that no window shows, and the menus go back
+        // to those of a loaded test whose options are open.
+        if (sessionStarted) {
+            try {
+                if (QTimer* timer = m_program.Main().Timer1())
+                    timer->stop();
+                m_program.Main().setTestInProgress(false);
+                m_program.Main().MenuEnable(QStringLiteral("STARTUP"));
+                m_program.Main().MenuEnable(QStringLiteral("TESTOPTIONS"));
+            } catch (...) {
+                // The failure that ended the start is the one to report.
+            }
+        }
         if (m_err.IsApplicationError(caught))
             m_err.DisplayApplicationMessage(caught.number, 48, 0, caught.description);
         else
             m_err.DisplayErrMessage(caught, kClass, QStringLiteral("btnStartTest_Click"), 64);
+    }
+}
+
+void frmKvTestOptions::WriteTestRecord(CTest& poTest)
+{
+    try {
+        poTest.WriteTestRecord();
+    } catch (...) {
+        // Mostly a Tests folder the candidate may not write to: what the engine says about it
+        // helps nobody at this point, the folder does.
+        const QString folder =
+            QDir::toNativeSeparators(QFileInfo(m_program.CurrentTestFile).absolutePath());
+        m_err.RaiseApplicationErr(kClass, QStringLiteral("WriteTestRecord"), errNotInitialized,
+                                  QStringLiteral("The test cannot be started because its record "
+                                                 "file cannot be written in the folder \"") +
+                                      folder + QStringLiteral("\"."));
     }
 }
 

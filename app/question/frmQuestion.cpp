@@ -6,6 +6,7 @@
 #include "CountDownText.h"
 #include "HotSpotRows.h"
 #include "PictureAnswer.h"
+#include "PictureFit.h"
 #include "QuestionControlKinds.h"
 #include "ReferenceRows.h"
 #include "TestsPicture.h"
@@ -29,6 +30,7 @@
 #include "Controls.h"
 #include "MessageBox.h"
 #include "OrrinControl.h"
+#include "PlainToolTip.h"
 #include "ProgramFolder.h"
 #include "QuestionControl.h"
 #include "VbConvert.h"
@@ -64,6 +66,8 @@ constexpr double kHeaderTop = 1080;
 constexpr double kIconLeft = 120;
 constexpr double kIconDesignHeight = 420;
 constexpr double kAnswerLeft = 600;
+// The answer ID under which the engine keeps a fill-in question's typed answer.
+const QString kCandidatesFillInAnswerID = QStringLiteral("99999");
 constexpr double kAnswerTop = 2520;
 constexpr double kAnswerTemplateHeight = 255;
 constexpr double kBoxLeft = 120;
@@ -721,7 +725,14 @@ void frmQuestion::DisplayQuestionText()
                 picture = question->IsCorrect() ? 17 : 15;
             else if (Test().TestOver())
                 picture = 13;
-            icon.setPixmap(m_program.Module().GetApplicationImage(picture));
+            try {
+                icon.setPixmap(m_program.Module().GetApplicationImage(picture));
+            } catch (...) {
+                // The status picture only decorates the question: the candidate is told which
+                // file is missing, and still sees the correct answer and the explanation.
+                icon.clear();
+                ShowHandlerError(QStringLiteral("DisplayQuestionText"));
+            }
         } else {
             Place(icon, iconPlace);
             icon.setVisible(false);
@@ -774,12 +785,15 @@ void frmQuestion::DisplayQuestionGraphic()
         const QString path = TestsPicture::PathOf(Service<ProgramFolder>::get().path(),
                                                   Test().GraphicsLocation(), file);
         graphic.setPixmap(Module1::LoadPictureOrMissing(path));
-        const double height = storedSize(graphic, question->GraphicHeight());
-        const double width = storedSize(graphic, question->GraphicWidth());
-        const double half = WindowWidth() / 2 - width / 2;
+        // The cap on the stored size: the picture fits the panel's visible part.
+        const Twips::Rect shown = PictureFit::Within(
+            {0, 0, storedSize(graphic, question->GraphicWidth()),
+             storedSize(graphic, question->GraphicHeight())},
+            WindowWidth() - 240, VisibleHeight());
+        const double half = WindowWidth() / 2 - shown.width / 2;
         Place(graphic,
               {half > 0 ? half : 2000, PlaceOf(Control<QFrame>(QStringLiteral("Line1"))).top + 100,
-               width, height});
+               shown.width, shown.height});
         graphic.setVisible(true);
     });
 }
@@ -1187,8 +1201,9 @@ void frmQuestion::DisplayAnswerQuesChoice(const TableArray& pvAnswerArray)
             if (picturesShown) {
                 const KvCSelectAPicInfo& info = pictures[size_t(row - 1)];
                 auto* image = makeControl<ClickLabel>(Top(), arrayName("imgAnswer", row), {});
-                Place(*image,
-                      {kAnswerLeft, top, double(info.GraphicWidth), double(info.GraphicHeight)});
+                Place(*image, PictureFit::Within({kAnswerLeft, top, double(info.GraphicWidth),
+                                                   double(info.GraphicHeight)},
+                                                  WindowWidth() - kAnswerLeft, VisibleHeight()));
                 image->Clicked = [this, row] { imgAnswer_Click(row); };
                 m_imgAnswer.push_back(image);
                 answer = image;
@@ -1235,7 +1250,8 @@ void frmQuestion::DisplayAnswerQuesChoice(const TableArray& pvAnswerArray)
                     Twips::Rect place = PlaceOf(image);
                     place.width = Twips::fromPixels(*image, picture.width());
                     place.height = Twips::fromPixels(*image, picture.height());
-                    Place(*image, place);
+                    Place(*image,
+                          PictureFit::Within(place, WindowWidth() - kAnswerLeft, VisibleHeight()));
                 }
                 if (m_answersShown && correct)
                     MarkCorrectPicture(*image);
@@ -1310,11 +1326,13 @@ QString frmQuestion::ExplanationText(CQuestion& question) const
 {
     QString text;
     if (question.QuestionType() == enuQuesBlank) {
+        // A test file may hold a fill-in question without answer rows: its explanation is shown
+        // without the line of the expected answer. The engine keeps the candidate's own text as
+        // an answer under its pseudo ID, which is never the expected one.
         const auto answers = question.Answers();
-        if (!answers)
-            throw AppError(91, kClass, QStringLiteral("The question has no answers."));
-        text = QStringLiteral("Correct Answer: ") + answers->Item(1, QString())->Answer() + kCrLf +
-               kCrLf;
+        const auto first = answers && answers->Count() > 0 ? answers->Item(1, QString()) : nullptr;
+        if (first && first->Key() != kCandidatesFillInAnswerID)
+            text = QStringLiteral("Correct Answer: ") + first->Answer() + kCrLf + kCrLf;
     }
     text += question.Explanation();
     const auto objective = Test().Objectives()->Item(question.ObjectiveID(), QString());
@@ -1422,7 +1440,7 @@ void frmQuestion::DisplayReferences(int32_t plLeft, int32_t plTop)
                 label->setWordWrap(true);
                 label->setText(line.text);
                 label->setProperty("Tag", line.tag);
-                label->setToolTip(line.toolTip);
+                label->setToolTip(PlainToolTip::of(line.toolTip));
                 if (!line.tag.isEmpty()) {
                     QFont font = label->font();
                     font.setUnderline(true);
@@ -1792,7 +1810,7 @@ void frmQuestion::btnJumpToGraphic_Click()
 
 void frmQuestion::btnCalculator_Click()
 {
-    if (CalculatorLauncher::Start())
+    if (CalculatorLauncher::BringUp())
         return;
     Service<MessageBox>::get().Show(QStringLiteral("Calculator application not found."), 0,
                                     QStringLiteral("Not found error"));

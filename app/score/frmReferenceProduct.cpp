@@ -7,6 +7,7 @@
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
+#include "PlainToolTip.h"
 #include "ProgramFolder.h"
 #include "Service.h"
 #include "Trap.h"
@@ -127,7 +128,7 @@ void frmReferenceProduct::Display(const QString& psReferenceProductID)
             QPalette palette = linkLabel->palette();
             palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
             linkLabel->setPalette(palette);
-            linkLabel->setToolTip(link);
+            linkLabel->setToolTip(PlainToolTip::of(link));
             linkLabel->setCursor(Qt::PointingHandCursor);
             labels.push_back(linkLabel);
         }

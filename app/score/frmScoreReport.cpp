@@ -288,6 +288,7 @@ void frmScoreReport::Display(bool pblnTestHistoryRequest, const QVariant& pvScor
                              const QVariant& pvScoreHistoryObjs)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("Display"), [&] {
+        const bool wasHistorical = m_historyRequest;
         m_historyRequest = pblnTestHistoryRequest;
         if (pblnTestHistoryRequest) {
             if (IsLoaded())
@@ -301,8 +302,11 @@ void frmScoreReport::Display(bool pblnTestHistoryRequest, const QVariant& pvScor
             Show();
             return;
         }
-        const bool build = !IsLoaded();
-        if (build) {
+        // A past report from the test history may still be open in this window: the session
+        // that has just ended gets a report of its own, and is ended and recorded by it.
+        if (IsLoaded() && wasHistorical)
+            Unload();
+        if (!IsLoaded()) {
             m_scoreHistory = QVariantList(14);
             m_scoreObjectives = TableArray();
             m_learningPlan = QVariant();

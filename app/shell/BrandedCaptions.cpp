@@ -22,6 +22,15 @@ QString MainCaption(const CPrivateLabel* poPrivateLabel, const std::optional<QSt
     return pvText ? base + QStringLiteral("  -  ") + *pvText : base;
 }
 
+QString KeptMainCaption(const QString& shown, const QString& caption)
+{
+    const QString childStart = QStringLiteral(" - [");
+    if (shown == caption || (shown.startsWith(caption + childStart) && shown.endsWith(u']')))
+        return shown;
+    const qsizetype child = shown.lastIndexOf(childStart);
+    return child >= 0 && shown.endsWith(u']') ? caption + shown.mid(child) : caption;
+}
+
 QString AboutMenuCaption(const CPrivateLabel& poPrivateLabel)
 {
     const QString company = poPrivateLabel.CompanyName();

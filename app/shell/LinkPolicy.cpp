@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QRegularExpression>
 
 namespace app {
@@ -30,6 +31,28 @@ bool hasScheme(const QString& target)
     return scheme.match(target).hasMatch();
 }
 
+// A document the desktop shows rather than runs: a web page, a PDF, plain text or a picture.
+// Scripts and other text formats that a handler may run are none, even though they are text.
+bool isDocumentType(const QMimeType& type)
+{
+    static const QStringList documents{
+        QStringLiteral("text/plain"), QStringLiteral("text/html"),
+        QStringLiteral("application/xhtml+xml"), QStringLiteral("application/pdf")};
+    const QString name = type.name();
+    return documents.contains(name) ||
+           (name.startsWith(QStringLiteral("image/")) && name != QStringLiteral("image/svg+xml"));
+}
+
+// The desktop picks the handler by name or by content, so both must say document; an empty file
+// has no content to say anything.
+bool isDocument(const QFileInfo& file)
+{
+    const QMimeDatabase types;
+    const QMimeType byContent = types.mimeTypeForFile(file, QMimeDatabase::MatchContent);
+    return isDocumentType(types.mimeTypeForFile(file, QMimeDatabase::MatchExtension)) &&
+           (file.size() == 0 || isDocumentType(byContent));
+}
+
 bool isInside(const QString& path, const QString& folder)
 {
     return !folder.isEmpty() && path.startsWith(folder + u'/');
@@ -52,11 +75,11 @@ LinkPolicy::Decision checkFile(const QString& target, const QString& path,
     const QString real = file.canonicalFilePath();
     if (!isInside(real, QFileInfo(testsFolder).canonicalFilePath()) || !file.isFile())
         return refused(target);
-    if (file.isExecutable() ||
-        file.suffix().compare(QStringLiteral("desktop"), Qt::CaseInsensitive) == 0)
+    if (file.isExecutable() || !isDocument(file))
         return {{},
                 QStringLiteral("The file \"") + shown(target) +
-                    QStringLiteral("\" in the Tests folder is a program and was not started.")};
+                    QStringLiteral("\" in the Tests folder is not a document (a web page, PDF, "
+                                   "plain text or picture) and was not opened.")};
     return {QUrl::fromLocalFile(real), {}};
 }
 

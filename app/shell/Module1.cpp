@@ -59,8 +59,11 @@ QPixmap Module1::GetApplicationImage(int32_t plPicture)
             return QPixmap();
         const QString path = programFolder() + QStringLiteral("/Images/") +
                              QString::fromLatin1(kStatusPictures[size_t(plPicture - 1)]);
+        // The candidate or the support desk has to know which file of the program folder is
+        // missing.
         if (!QFileInfo(path).isFile())
-            RuntimeError::raise(RuntimeError::FileNotFound);
+            RuntimeError::raise(RuntimeError::FileNotFound,
+                                QStringLiteral("File not found: ") + QDir::toNativeSeparators(path));
         QPixmap picture(path);
         if (picture.isNull())
             RuntimeError::raise(kInvalidPicture, QStringLiteral("Invalid picture"));

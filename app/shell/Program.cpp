@@ -54,8 +54,16 @@ bool Program::LogosDisabled() const
 
 WebLinkSubject Program::LinkSubject() const
 {
+    // The query names the candidate and the loaded test; what is missing leaves the link
+    // unbuilt, and the candidate is told so.
     WebLinkSubject subject;
     subject.demoTest = CurrentTestIsDemo;
+    if (CurrentTest)
+        subject.testId = CurrentTest->ID();
+    if (UserProfile)
+        subject.candidate = WebLinkSubject::Candidate{UserProfile->FirstName(),
+                                                      UserProfile->LastName(),
+                                                      UserProfile->UserName()};
     return subject;
 }
 

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "BrandedCaptions.h"
+#include "HistoryDatabaseStart.h"
 #include "MainMenuTree.h"
 #include "MenuStates.h"
 #include "ProductUpdateRequest.h"
@@ -16,6 +17,7 @@
 #include "launcher/frmKvOpen.h"
 #include "launcher/frmKvTestOptions.h"
 
+#include "DesktopWindowManager.h"
 #include "MessageBox.h"
 #include "ObjectRef.h"
 #include "ProgramFolder.h"
@@ -54,6 +56,9 @@ constexpr double kNormalMinHeight = 8700;
 // What a child window leaves of the main window's width and height.
 constexpr double kChildWidthMargin = 185;
 constexpr double kChildHeightMargin = 750;
+
+// How long the start waits for a history database that another copy of the program holds.
+constexpr int kHistoryLockWaitMs = 3000;
 
 constexpr int16_t kYesNoQuestion = 36;
 constexpr int16_t kYesNoCancelQuestion = 35;
@@ -174,7 +179,13 @@ void frmMain::NavigateAnswer()
 void frmMain::TestScoreTest()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("TestScoreTest"), [&] {
-        callHook(m_program.Hooks.QuestionProcessQuestion);
+        try {
+            callHook(m_program.Hooks.QuestionProcessQuestion);
+        } catch (...) {
+            // An answer the engine refuses must not keep the candidate in the test: they learn
+            // that it was not recorded, and the test ends with the answers that were.
+            ShowHandlerError(QStringLiteral("TestScoreTest"), false);
+        }
         CTest& test = objectRef(m_program.CurrentTest);
         if (test.TestOver()) {
             hideWindow(QStringLiteral("frmQuestion"));
@@ -374,8 +385,8 @@ void frmMain::MenuEnable(const QString& psMode)
 void frmMain::SetCaption(const std::optional<QString>& pvText)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("SetCaption"), [&] {
-        MainWindowWidget().setWindowTitle(
-            BrandedCaptions::MainCaption(m_program.PrivateLabel.get(), pvText));
+        m_caption = BrandedCaptions::MainCaption(m_program.PrivateLabel.get(), pvText);
+        MainWindowWidget().setWindowTitle(m_caption);
     });
 }
 
@@ -567,6 +578,8 @@ std::unique_ptr<QWidget> frmMain::CreateWidgets()
     MainMenuTree::Build(*window);
     ConnectMenuEntries(*window);
 
+    QObject::connect(window.get(), &QWidget::windowTitleChanged, [this] { KeepCaption(); });
+
     auto* timer = new QTimer(window.get());
     timer->setObjectName(QStringLiteral("Timer1"));
     timer->setInterval(1000);
@@ -585,8 +598,6 @@ void frmMain::Form_Load()
         m_helpFile = programFolder() + QStringLiteral("/testhelp.hlp");
         m_program.TestCategory = 0;
         m_program.DbConnectString = HistoryDatabaseFile::connectString(programFolder());
-        // The first start makes the history database with its tables.
-        HistoryDatabaseFile::createIfMissing(m_program.DbConnectString);
         m_program.HistoryDb = std::make_unique<CDbAccess>();
         m_program.HistoryDb->Initialize(m_program.DbConnectString);
         QWidget& window = MainWindowWidget();
@@ -606,7 +617,13 @@ void frmMain::Form_Load()
         LoadPrivateLabelMenus();
         SetCaption();
         window.show();
-        ProcessLoginInformation();
+        FillScreenWithoutWindowManager(window);
+        // The database is touched only now, under a branded window in its start-up state, so
+        // that whatever is wrong with it is told once, over a program that can take tests.
+        if (PrepareHistoryDatabase())
+            ProcessLoginInformation();
+        else
+            UseProfileWithoutHistory();
         m_program.TestListCache = TableArray(3, 0);
         TestStartNewTest();
     } catch (...) {
@@ -628,6 +645,7 @@ bool frmMain::Form_QueryUnload()
 
 void frmMain::Form_Unload()
 {
+    m_caption.clear();
     try {
         UnloadOtherWindows();
         callHook(m_program.Hooks.ReleasePrinter);
@@ -640,6 +658,16 @@ void frmMain::Form_Event(QEvent& event)
 {
     if (event.type() == QEvent::Resize)
         MDIForm_Resize();
+}
+
+void frmMain::KeepCaption()
+{
+    QWidget* window = Window();
+    if (!window || m_caption.isEmpty())
+        return;
+    const QString kept = BrandedCaptions::KeptMainCaption(window->windowTitle(), m_caption);
+    if (kept != window->windowTitle())
+        window->setWindowTitle(kept);
 }
 
 void frmMain::MDIForm_Resize()
@@ -658,6 +686,33 @@ void frmMain::MDIForm_Resize()
             window.resize(size);
     } catch (...) {
     }
+}
+
+void frmMain::FillScreenWithoutWindowManager(QWidget& poWindow)
+{
+    if (DesktopWindowManager::Present())
+        return;
+    if (const QScreen* screen = poWindow.screen())
+        poWindow.setGeometry(screen->availableGeometry());
+}
+
+bool frmMain::PrepareHistoryDatabase()
+{
+    const HistoryDatabaseStart::Result prepared =
+        HistoryDatabaseStart::Prepare(m_program.DbConnectString, kHistoryLockWaitMs);
+    if (!prepared.message.isEmpty())
+        Service<MessageBox>::get().Show(prepared.message, 48,
+                                        HistoryDatabaseStart::MessageTitle());
+    return prepared.outcome == HistoryDatabaseStart::Outcome::Ready ||
+           prepared.outcome == HistoryDatabaseStart::Outcome::Replaced;
+}
+
+void frmMain::UseProfileWithoutHistory()
+{
+    // The built-in profile without its row: sessions run and are recorded beside their tests,
+    // and only the history database goes without them.
+    m_program.UserProfile = std::make_unique<CUserProfile>();
+    m_program.UserProfile->Initialize(m_program.DbConnectString);
 }
 
 void frmMain::ProcessLoginInformation()

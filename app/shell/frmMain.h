@@ -97,9 +97,17 @@ protected:
 
 private:
     void MDIForm_Resize();
+    // Puts the caption set last back when Qt's handling of maximised children changed it.
+    void KeepCaption();
     // Makes sure the built-in user profile is in place; the run has no logon step that could
     // turn the candidate away.
     void ProcessLoginInformation();
+    // Makes the history database ready, telling the candidate once what was wrong with it;
+    // false when the run goes on without it.
+    bool PrepareHistoryDatabase();
+    void UseProfileWithoutHistory();
+    // Without a window manager nothing maximises the window: it takes the screen's work area.
+    void FillScreenWithoutWindowManager(QWidget& poWindow);
     void LoadPrivateLabelMenus();
     void ConnectMenuEntries(QMainWindow& poWindow);
     // mnuPrint: the loaded test, with its learning plan once it is over.
@@ -121,6 +129,8 @@ private:
     CError m_err;
     bool m_testInProgress = false;
     QString m_helpFile;
+    // The caption set last by SetCaption.
+    QString m_caption;
 };
 
 } // namespace app

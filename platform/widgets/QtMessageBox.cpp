@@ -1,6 +1,7 @@
 #include "QtMessageBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -65,5 +66,11 @@ int16_t QtMessageBox::Show(const QString& prompt, int16_t buttonsAndIcon, const 
 {
     QMessageBox box(iconFor(buttonsAndIcon), title, prompt, buttonsFor(buttonsAndIcon),
                     QApplication::activeWindow());
+    // Prompts carry test names, links and file paths: shown as written, never as markup, and a
+    // link in one never opens from the box.
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        text->setOpenExternalLinks(false);
     return resultFor(box.exec());
 }

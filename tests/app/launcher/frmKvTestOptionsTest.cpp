@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -423,37 +424,69 @@ TEST_F(TestOptions, CustomMissedQuestionModeTicksAndLocksTheObjectives)
     EXPECT_FALSE(control<QWidget>("Label10")->isHidden());
 }
 
-TEST_F(TestOptions, AnEngineFailureReportsItAndGoesBackToTheLauncher)
+// The engine's own failure closes the options window and keeps the test loaded, its options'
+// menus in place: Start New Test leads back to the list.
+TEST_F(TestOptions, AnEngineFailureReportsItClosesTheWindowAndKeepsTheTestLoaded)
 {
     load();
     // The previous session missed questions that this test no longer holds.
     previousSessionMissed("998,999");
     showTab("&Study Mode");
     control<QRadioButton>("optStudyMissedQuests0")->click();
+    const CTest* loaded = program.CurrentTest.get();
     pressOk(1);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].prompt,
               "Errors were encountered while starting this test.\r\nPlease check the errorlog.");
     EXPECT_EQ(boxes.shown[0].style, 0);
     EXPECT_FALSE(options().IsLoaded());
-    EXPECT_TRUE(launcher().IsLoaded());
-    EXPECT_EQ(program.CurrentTest, nullptr);
+    EXPECT_EQ(program.CurrentTest.get(), loaded);
     EXPECT_FALSE(program.Main().Timer1()->isActive());
     EXPECT_FALSE(program.Main().TestInProgress());
+    EXPECT_TRUE(program.Main().MenuEnabled("mnuOpen"));
+    EXPECT_FALSE(program.Main().MenuEnabled("mnuNavigation"));
+    EXPECT_TRUE(program.Main().MenuEntry("mnuAboutTest")->isVisible());
+
+    program.Main().TestStartNewTest();
+    EXPECT_EQ(program.CurrentTest, nullptr);
+    EXPECT_TRUE(launcher().IsLoaded());
 }
 
-TEST_F(TestOptions, AnErrorAfterTheStartStopsTheTimerAndKeepsTheWindow)
+// A record file that cannot be written beside the test (a read-only Tests folder, or a folder in
+// its place) stops the start with one plain sentence naming the folder; the options window stays,
+// no count-down runs, and the menus are those of the options window and then of the launcher.
+TEST_F(TestOptions, ARecordFileThatCannotBeWrittenNamesTheFolderAndLeavesNoSessionMenus)
 {
     load();
-    // The record file cannot be written where a folder stands in its place.
-    QDir().mkpath(testPath("Fixture.zuv.tst"));
-    pressOk(2);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].title, "Application Message");
-    EXPECT_EQ(boxes.shown[0].style, 48);
-    EXPECT_FALSE(program.Main().Timer1()->isActive());
-    EXPECT_TRUE(options().IsLoaded());
-    EXPECT_FALSE(program.Busy().IsLoaded());
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        if (!options().IsLoaded())
+            program.Main().RetrieveTest(testPath("Fixture.zuv"), false);
+        QDir().mkpath(testPath("Fixture.zuv.tst"));
+        boxes.shown.clear();
+        pressOk(mode);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt,
+                  "The test cannot be started because its record file cannot be written in the "
+                  "folder \"" +
+                      QDir::toNativeSeparators(QFileInfo(testPath("Fixture.zuv")).absolutePath()) +
+                      "\".");
+        EXPECT_EQ(boxes.shown[0].title, "Application Message");
+        EXPECT_EQ(boxes.shown[0].style, 48);
+        EXPECT_FALSE(program.Main().Timer1()->isActive());
+        EXPECT_FALSE(program.Main().TestInProgress());
+        EXPECT_TRUE(options().IsLoaded());
+        EXPECT_FALSE(program.Busy().IsLoaded());
+        for (const char* entry : {"mnuNavigation", "mnuScore", "mnuPrint", "mnuTestOptions"})
+            EXPECT_FALSE(program.Main().MenuEnabled(entry)) << entry;
+        EXPECT_EQ(program.Main().MenuEntry("mnuOpen")->text(), "&Start New Test");
+
+        control<QPushButton>(mode == 1 ? "btnCancel1" : "btnCancel2")->click();
+        EXPECT_TRUE(launcher().IsLoaded());
+        EXPECT_FALSE(program.Main().MenuEnabled("mnuNavigation"));
+        EXPECT_FALSE(program.Main().MenuEnabled("mnuScore"));
+        QDir(testPath("Fixture.zuv.tst")).removeRecursively();
+    }
 }
 
 TEST_F(TestOptions, CancelDropsTheTestAndReopensTheLauncher)

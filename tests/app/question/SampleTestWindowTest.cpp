@@ -1,6 +1,8 @@
 // The question window over the shipped sample test: an adaptive session and the study references.
 #include "QuestionWindowSupport.h"
 
+#include <QTextDocument>
+
 namespace {
 
 class SampleTestWindowTest : public QuestionWindowFixture {
@@ -57,7 +59,9 @@ TEST_F(SampleTestWindowTest, ReferencesFollowTheExplanationAndTheirLinksOpenAsAl
             const QString tag = row->property("Tag").toString();
             if (row->isVisible() && row->objectName().startsWith(u"lblReference") &&
                 tag.startsWith(u"http")) {
-                EXPECT_EQ(row->toolTip(), tag);
+                QTextDocument tip;
+                tip.setHtml(row->toolTip());
+                EXPECT_EQ(tip.toPlainText(), tag);
                 QTest::mouseClick(row, Qt::LeftButton);
                 ASSERT_EQ(shell.opened.size(), 1u);
                 EXPECT_EQ(shell.opened[0].toString(), tag);

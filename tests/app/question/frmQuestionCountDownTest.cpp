@@ -4,9 +4,11 @@
 
 #include "question/CalculatorLauncher.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <csignal>
 
 namespace {
 
@@ -176,13 +178,41 @@ TEST_F(CountDownTest, TheCalculatorButtonSaysSoWhenNoCalculatorIsInstalled)
     EXPECT_FALSE(calculator->isEnabled());
 }
 
-TEST(CalculatorLauncherTest, StartsTheFirstCalculatorOnTheSearchPath)
+// The first click starts the first calculator of the search path; while it runs, later clicks
+// bring it up again instead of starting more copies; once it has ended, the next click starts one.
+TEST(CalculatorLauncherTest, StartsOneCalculatorAndKeepsToItWhileItRuns)
 {
     SearchPath path;
     const QString program = path.dir() + u'/' + app::CalculatorLauncher::Candidates().last();
-    writeFile(program, "#!/bin/sh\nexit 0\n");
+    writeFile(program, "#!/bin/sh\nexec /bin/sleep 600\n");
     QFile(program).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_TRUE(app::CalculatorLauncher::Start());
+    const auto end = [](qint64 pid) {
+        ::kill(pid_t(pid), SIGKILL);
+        // The detached calculator belongs to init; it has ended once it is gone or a zombie.
+        for (;;) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                break;
+            const QByteArray line = stat.readAll();
+            const qsizetype state = line.lastIndexOf(") ") + 2;
+            if (state >= 2 && state < line.size() && (line[state] == 'Z' || line[state] == 'X'))
+                break;
+            QCoreApplication::processEvents();
+        }
+    };
+
+    ASSERT_TRUE(app::CalculatorLauncher::BringUp());
+    const qint64 first = app::CalculatorLauncher::StartedProcess();
+    ASSERT_GT(first, 0);
+    EXPECT_TRUE(app::CalculatorLauncher::BringUp());
+    EXPECT_TRUE(app::CalculatorLauncher::BringUp());
+    EXPECT_EQ(app::CalculatorLauncher::StartedProcess(), first);
+
+    end(first);
+    ASSERT_TRUE(app::CalculatorLauncher::BringUp());
+    const qint64 second = app::CalculatorLauncher::StartedProcess();
+    EXPECT_NE(second, first);
+    end(second);
 }
 
 } // namespace

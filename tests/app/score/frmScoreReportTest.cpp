@@ -297,3 +297,29 @@ TEST_F(LiveReport, AWrappedAdviceIsShownWholeInAWindowWithoutControlBox)
     EXPECT_FALSE(report().Window()->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(report().Window()->windowFlags() & Qt::WindowMinMaxButtonsHint);
 }
+
+// A past report opened from the test history stays in the report window until the next session
+// ends: that session is still ended, scored and recorded, and the window shows its own report.
+TEST_F(LiveReport, ASessionEndedWhileAPastReportIsOpenGetsAndRecordsItsOwnReport)
+{
+    scoreSession();
+    report().Display(false);
+    QVariant stored;
+    program.HistoryDb->RetrieveScoreHistory(Vb::toInt32(program.UserProfile->UniqueID()),
+                                            program.CurrentTest->TestStartTime(), stored);
+    QVariant objectives;
+    program.HistoryDb->RetrieveScoreHistoryObjs(stored.toList().value(0).toInt(), objectives);
+    report().Display(true, stored, objectives);
+    ASSERT_EQ(label("Label3"), "Date Started:");
+
+    startSession(scoredFixtureContent(), "second.zuv");
+    for (const QString id : {"a11", "a12", "a13"})
+        answer(id, u'R');
+    report().Display(false);
+    EXPECT_TRUE(program.CurrentTest->TestOver());
+    EXPECT_NE(label("Label3"), "Date Started:");
+    EXPECT_TRUE(rowsOf("grdScores").value(0).endsWith("(3/18)"));
+    EXPECT_EQ(countRows(connect(), "ScoreHistory"), 2);
+    EXPECT_FALSE(report().RecordPending());
+    EXPECT_EQ(report().Control<QPushButton>("btnPrint0")->text(), "&Print Test...");
+}

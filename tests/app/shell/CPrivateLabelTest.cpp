@@ -210,3 +210,25 @@ TEST_F(PrivateLabelFile, NoLogoInAnyCaseAnywhereInTheCommandLineKeepsPathsButNoP
         EXPECT_EQ(label.LargeLogo().isNull(), off) << commandLine.toStdString();
     }
 }
+
+// Qt puts back, when a maximised child closes, the caption it found when the child was maximised:
+// the caption set last wins, keeping the part that names a maximised child.
+TEST(MainCaption, TheCaptionSetLastIsKeptWithTheChildPart)
+{
+    struct Case {
+        const char* shown;
+        const char* caption;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"KV  -  (A-1) Old test", "KV", "KV"},
+        {"KV  -  (A-1) Old test - [KV]", "KV", "KV - [KV]"},
+        {"KV", "KV  -  (A-1) New test", "KV  -  (A-1) New test"},
+        {"KV - [Test Options]", "KV  -  (A-1) New test", "KV  -  (A-1) New test - [Test Options]"},
+        {"KV  -  (A-1) New test - [Test Options]", "KV  -  (A-1) New test",
+         "KV  -  (A-1) New test - [Test Options]"},
+        {"KV", "KV", "KV"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(app::BrandedCaptions::KeptMainCaption(c.shown, c.caption), c.kept) << c.shown;
+}

@@ -17,7 +17,7 @@ class LinkTargets : public ::testing::Test {
 protected:
     LinkTargets() : program(testEdition(), {})
     {
-        writeFile(folder.file("Tests/Storage/guide.pdf"), "%PDF");
+        writeFile(folder.file("Tests/Storage/guide.pdf"), "%PDF-1.4\n");
         writeFile(folder.file("Tests/run.sh"), "#!/bin/sh\n");
         QFile::setPermissions(folder.file("Tests/run.sh"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -92,16 +92,53 @@ TEST_F(LinkTargets, OnlyWebPagesAndFilesInsideTheTestsFolderOpen)
     }
 }
 
-TEST_F(LinkTargets, ProgramsInsideTheTestsFolderAreNotStarted)
+// Only documents open from the Tests folder, judged by what the file holds as well as by its
+// name, since the desktop hands a file to whichever program takes its type.
+TEST_F(LinkTargets, OnlyDocumentsOpenFromTheTestsFolder)
 {
-    for (const QString target : {"Tests/run.sh", "Tests/start.desktop"}) {
+    const QByteArray zip = QByteArray::fromHex("504b03041400080008000000");
+    const QByteArray exe = QByteArray::fromHex("4d5a90000300000004000000ffff0000");
+    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
+    struct Case {
+        const char* file;
+        QByteArray content;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"run.sh", {}, false},
+        {"start.desktop", {}, false},
+        {"notes.sh", "#!/bin/sh\necho hi\n", false},
+        {"tool.jar", zip, false},
+        {"setup.exe", exe, false},
+        {"setup.msi", exe, false},
+        {"script.py", "print('hi')\n", false},
+        {"drawing.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", false},
+        {"readme.txt", "#!/bin/sh\necho hi\n", false},
+        {"picture.png", exe, false},
+        {"page.html", "<html><body>Study</body></html>", true},
+        {"readme.txt", "Read chapter 3.\n", true},
+        {"guide.pdf", "%PDF-1.4\n", true},
+        {"picture.png", png, true},
+    };
+    for (const Case& c : cases) {
+        const QString target = QStringLiteral("Tests/") + c.file;
+        if (!c.content.isEmpty())
+            writeFile(folder.file(target), c.content);
+        shell.opened.clear();
         boxes.shown.clear();
         program.Module().OpenWithShell(target);
-        EXPECT_TRUE(shell.opened.empty());
-        ASSERT_EQ(boxes.shown.size(), 1u);
+        if (c.opens) {
+            EXPECT_EQ(shell.opened.size(), 1u) << c.file;
+            EXPECT_TRUE(boxes.shown.empty()) << c.file;
+            continue;
+        }
+        EXPECT_TRUE(shell.opened.empty()) << c.file;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.file;
         EXPECT_EQ(boxes.shown[0].prompt,
                   "The file \"" + target +
-                      "\" in the Tests folder is a program and was not started.");
+                      "\" in the Tests folder is not a document (a web page, PDF, plain text or "
+                      "picture) and was not opened.")
+            << c.file;
     }
     program.Module().OpenWithShell("  ");
     EXPECT_EQ(boxes.shown.back().prompt, "The link has no target and was not opened.");

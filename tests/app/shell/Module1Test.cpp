@@ -49,7 +49,8 @@ TEST_F(ProgramHelpers, StatusPicturesComeFromTheImagesFolderByNumber)
     QFile::remove(folder.file("Images/correct.bmp"));
     const AppError missing = raisedBy([&] { module.GetApplicationImage(16); });
     EXPECT_EQ(missing.source, "Module1.GetApplicationImage");
-    EXPECT_TRUE(missing.description.endsWith("[Corvane] [53] File not found"))
+    EXPECT_TRUE(missing.description.endsWith("[Corvane] [53] File not found: " +
+                                             folder.file("Images/correct.bmp")))
         << missing.description.toStdString();
 }
 

@@ -178,14 +178,11 @@ TEST_F(StartUp, EveryStartKeepsOneBuiltInProfileAndHashesAPasswordKeptInClear)
 
 TEST_F(StartUp, ThePasswordsOfTheEditionAreWrittenNowhereInClear)
 {
-    // A broken database stops the start with a message, before the launcher opens.
+    // A broken database is set aside with a message, and a new one made.
     writeFile(path("KvLocal.mdb"), "not a database");
     start();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_FALSE(program->KvOpen().IsLoaded());
     EXPECT_TRUE(main().IsLoaded());
-    QFile::remove(path("KvLocal.mdb"));
-    start();
     ASSERT_TRUE(program->KvOpen().IsLoaded());
 
     QStringList texts = {program->DbConnectString, program->UserProfile->ConnectStr(),

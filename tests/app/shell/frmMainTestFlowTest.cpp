@@ -7,6 +7,7 @@
 #include "launcher/frmKvTestOptions.h"
 #include "shell/Form.h"
 
+#include "engine/common/ErrorCodes.h"
 #include "engine/history/CDbAccess.h"
 #include "engine/history/CReferenceProducts.h"
 #include "engine/history/CTestRecord.h"
@@ -20,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace {
 
@@ -407,3 +409,80 @@ TEST_F(TestFlow, APastSessionOpensItsScoreReportOrWarnsWhenItIsNotFound)
 }
 
 } // namespace
+
+// The shown question's answer is handed over first; when the engine refuses it the candidate is
+// told, and the test still ends: the question, the report and the menus follow as ever.
+TEST_F(TestFlow, AnAnswerTheEngineRefusesStillLetsTheTestEnd)
+{
+    struct Case {
+        const char* name;
+        int16_t mode;
+        QStringList prompts;
+    };
+    const QString refusal = "Your answer to this question could not be recorded.";
+    const Case cases[] = {
+        {"study", tstStudy, {refusal, "Are you sure you want to end your test?"}},
+        {"adaptive", tstAdaptive, {refusal}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        retrieve();
+        startSession(c.mode);
+        program->Hooks.QuestionProcessQuestion = [&] {
+            calls << "ProcessQuestion";
+            throw AppError(errUnanticipated, "frmQuestion", refusal);
+        };
+        boxes.shown.clear();
+        boxes.answers = {MessageBox::Ok, MessageBox::Ok};
+        calls.clear();
+        main().TestScoreTest();
+        EXPECT_EQ(prompts(), c.prompts);
+        EXPECT_EQ(calls, (QStringList{"ProcessQuestion", "ScoreReport 0"}));
+        EXPECT_FALSE(main().TestInProgress());
+        EXPECT_EQ(entry("mnuScore")->text(), "&Test Results");
+    }
+}
+
+// A web link of a loaded practice test names the built-in profile and the test.
+TEST_F(TestFlow, AWebLinkOfALoadedPracticeTestIsBuiltForTheProfileAndTheTest)
+{
+    RecordingShell shell;
+    CTest& test = retrieve();
+    program->Module().BuildHttpQueryAndExecute(2);
+    EXPECT_TRUE(prompts().isEmpty()) << prompts().join("\n").toStdString();
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(shell.opened[0],
+              QUrl("https://pool.test/q?FN=Halvord&LN=Halvord&UN=Halvord&LID=2&DX=PC123456&TID=" +
+                   QString::number(test.ID()) + "&LocalWID=AbCdEfGh12345678&UE=UT0000001"));
+}
+
+// Once a test is removed (the options' Cancel, Exit Test, Cancel Test) no caption names it, also
+// when a closing maximised child puts back the caption it found when it was maximised.
+TEST_F(TestFlow, ARemovedTestLeavesNoTraceInTheCaption)
+{
+    const QString withTest = "KV Practice Tests  -  (ACC-NSA1) " + kSampleName;
+    struct Case {
+        const char* name;
+        bool started;
+    };
+    const Case cases[] = {{"options window's Cancel", false}, {"Exit Test or Cancel Test", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        retrieve();
+        EXPECT_EQ(caption(), withTest);
+        EXPECT_EQ(program->KvTestOptions().Window()->windowTitle(), "Test Options");
+        if (c.started) {
+            startSession(tstStudy);
+            boxes.answers = {MessageBox::Yes};
+            main().TestStartNewTest();
+        } else {
+            program->KvTestOptions().Control<QPushButton>("btnCancel1")->click();
+        }
+        EXPECT_TRUE(program->KvOpen().IsLoaded());
+        EXPECT_EQ(caption(), "KV Practice Tests");
+        window()->setWindowTitle(withTest);
+        EXPECT_EQ(caption(), "KV Practice Tests");
+        window()->setWindowTitle(withTest + " - [KV Practice Tests]");
+        EXPECT_EQ(window()->windowTitle(), "KV Practice Tests - [KV Practice Tests]");
+    }
+}

@@ -1,0 +1,174 @@
+#include "HistoryDatabaseStart.h"
+
+#include "engine/history/HistoryDatabaseFile.h"
+
+#include "Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QUuid>
+
+namespace app {
+namespace {
+
+enum class Found { Good, NotADatabase, Locked, Failed };
+
+// SQLite's primary result codes, which the driver gives as the native error code.
+constexpr int kBusy = 5;
+constexpr int kLocked = 6;
+constexpr int kCorrupt = 11;
+constexpr int kNotADatabase = 26;
+
+const QStringList kTables = {QStringLiteral("ScoreHistory"),
+                             QStringLiteral("ScoreHistoryObjectives"),
+                             QStringLiteral("UserAccts"), QStringLiteral("LearningPlans")};
+
+Found classify(const QSqlError& error)
+{
+    switch (error.nativeErrorCode().toInt() & 0xFF) {
+    case kBusy:
+    case kLocked:
+        return Found::Locked;
+    case kCorrupt:
+    case kNotADatabase:
+        return Found::NotADatabase;
+    default:
+        return Found::Failed;
+    }
+}
+
+// Reads the file without changing it: its pages must be sound and its four tables present.
+Found inspect(const QString& path, int lockWaitMs)
+{
+    const QString name = QStringLiteral("KvHistoryCheck-") + QUuid::createUuid().toString();
+    Found found = Found::Good;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs));
+        if (!db.open()) {
+            found = classify(db.lastError());
+        } else {
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+                found = classify(query.lastError());
+            } else if (!query.next() || query.value(0).toString() != QStringLiteral("ok")) {
+                found = Found::NotADatabase;
+            } else if (!query.exec(
+                           QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+                found = classify(query.lastError());
+            } else {
+                QStringList tables;
+                while (query.next())
+                    tables << query.value(0).toString();
+                for (const QString& table : kTables)
+                    if (!tables.contains(table, Qt::CaseInsensitive))
+                        found = Found::NotADatabase;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return found;
+}
+
+// "KvLocal-20260314-093000.mdb" beside the file, numbered on when that name is taken.
+QString datedName(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString stem = file.dir().filePath(
+        file.completeBaseName() + u'-' +
+        Service<Clock>::get().now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString suffix = file.suffix().isEmpty() ? QString() : u'.' + file.suffix();
+    QString name = stem + suffix;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = stem + u'-' + QString::number(n) + suffix;
+    return name;
+}
+
+bool create(const QString& connectString)
+{
+    try {
+        HistoryDatabaseFile::createIfMissing(connectString);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+QString quoted(const QString& path)
+{
+    return u'"' + QDir::toNativeSeparators(path) + u'"';
+}
+
+const QString kStillUsable = QStringLiteral(
+    " You can take tests, but their results cannot be saved in your test history.");
+
+} // namespace
+
+HistoryDatabaseStart::Result HistoryDatabaseStart::Prepare(const QString& connectString,
+                                                           int lockWaitMs)
+{
+    const QString path = HistoryDatabaseFile::databasePath(connectString);
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        if (create(connectString))
+            return {};
+        return {Outcome::Unusable,
+                QStringLiteral("The test history file ") + quoted(path) +
+                    QStringLiteral(" cannot be created: its folder may be read-only or the disk "
+                                   "full.") +
+                    kStillUsable,
+                {}};
+    }
+    const Found found = file.isFile() ? inspect(path, lockWaitMs) : Found::Failed;
+    switch (found) {
+    case Found::Good:
+        return {};
+    case Found::Locked:
+        return {Outcome::Locked,
+                QStringLiteral("The test history file ") + quoted(path) +
+                    QStringLiteral(" is in use by another copy of the program.") + kStillUsable +
+                    QStringLiteral(" Close the other copy and start the program again to save "
+                                   "them."),
+                {}};
+    case Found::NotADatabase: {
+        const QString aside = datedName(path);
+        if (!QFile::rename(path, aside))
+            break;
+        if (!create(connectString))
+            return {Outcome::Unusable,
+                    QStringLiteral("The test history file ") + quoted(path) +
+                        QStringLiteral(" could not be read and was kept as ") + quoted(aside) +
+                        QStringLiteral(", but a new one cannot be created: its folder may be "
+                                       "read-only or the disk full.") +
+                        kStillUsable,
+                    aside};
+        return {Outcome::Replaced,
+                QStringLiteral("The test history file ") + quoted(path) +
+                    QStringLiteral(" could not be read, so a new, empty test history was "
+                                   "started. The old file was kept as ") +
+                    quoted(aside) + QStringLiteral("."),
+                aside};
+    }
+    case Found::Failed:
+        break;
+    }
+    return {Outcome::Unusable,
+            QStringLiteral("The test history file ") + quoted(path) +
+                QStringLiteral(" cannot be opened.") + kStillUsable,
+            {}};
+}
+
+QString HistoryDatabaseStart::MessageTitle()
+{
+    return QStringLiteral("Test History");
+}
+
+} // namespace app

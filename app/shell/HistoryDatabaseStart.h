@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+// The history database file as the program finds it at start, made ready before anything reads
+// it. A candidate's history is never thrown away: a file that is no history database (garbage, cut
+// short, empty, without the tables) is set aside under a dated name beside it and a new one is
+// made; a file that another copy of the program holds is waited for, then left alone. Whatever
+// happens, tests can still be taken.
+class HistoryDatabaseStart {
+public:
+    enum class Outcome {
+        // A history database with its tables, found or newly made.
+        Ready,
+        // The file found was set aside and a new, empty database made in its place.
+        Replaced,
+        // Another program held the file for longer than the wait.
+        Locked,
+        // No history database can be used: it cannot be made or read.
+        Unusable,
+    };
+
+    struct Result {
+        Outcome outcome = Outcome::Ready;
+        // What the candidate is told, in plain words that name the file; empty when Ready.
+        QString message;
+        // Where a file that was set aside went.
+        QString setAsideAs;
+    };
+
+    // The database named by the connection string; waits up to lockWaitMs for a held file.
+    static Result Prepare(const QString& connectString, int lockWaitMs);
+    // The title of the candidate's message.
+    static QString MessageTitle();
+};
+
+} // namespace app

@@ -1,0 +1,106 @@
+// What a test file or a damaged program folder may hold must never stop the question window: a
+// fill-in question without answer rows, a status picture that is missing.
+#include "QuestionWindowSupport.h"
+
+#include <QFile>
+#include <QScrollArea>
+
+namespace {
+
+class ContentFaults : public QuestionWindowFixture {
+protected:
+    // The window fixture with q3's one answer row taken out.
+    void writeFillInWithoutAnswers()
+    {
+        QByteArray content = windowFixtureContent();
+        content.replace("7=F1<z|>q3<z|>Router<z|><z|>1\r\n", "");
+        writeFile(folder.file(kFixture), content);
+    }
+
+    QString explanation()
+    {
+        return richText(QStringLiteral("lblEnhancedExplanation")).replace(u'\r', QString());
+    }
+};
+
+// Each way the explanation of a fill-in question is reached.
+TEST_F(ContentFaults, AFillInQuestionWithoutAnswerRowsShowsItsExplanationWithoutTheAnswerLine)
+{
+    enum class Way { Button, StayingAnswer, Review };
+    struct Case {
+        const char* name;
+        int16_t displayMode;
+        Way way;
+    };
+    const Case cases[] = {
+        {"Explanation button", ansrWhenPrompted, Way::Button},
+        {"staying answer", ansrAll, Way::StayingAnswer},
+        {"review after the test", ansrWhenComplete, Way::Review},
+    };
+    writeFillInWithoutAnswers();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startSession(tstStudy, c.displayMode);
+        showQuestion(QStringLiteral("q3"));
+        switch (c.way) {
+        case Way::Button:
+            click(QStringLiteral("btnExplanation"));
+            break;
+        case Way::StayingAnswer:
+            QTest::keyClicks(control<QLineEdit>(QStringLiteral("txtAnswer")), QStringLiteral("hub"));
+            click(QStringLiteral("btnNext"));
+            break;
+        case Way::Review:
+            ASSERT_EQ(test().EndTest(), enuSUCCESS);
+            window->Display(true, true);
+            break;
+        }
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().prompt.toStdString();
+        EXPECT_TRUE(control<QWidget>(QStringLiteral("lblEnhancedExplanation"))->isVisible());
+        EXPECT_EQ(explanation(), "Because q3.\n\nExam Objective:\nConfigure access\n\n"
+                                 "Exam SubObjective(s):\nGrant share access");
+    }
+}
+
+TEST_F(ContentFaults, AMissingStatusPictureIsNamedAndTheAnswerAndExplanationStillShow)
+{
+    const QString missing = folder.file(QStringLiteral("Images/incorrectbig.bmp"));
+    ASSERT_TRUE(QFile::remove(missing));
+    startSession(tstStudy, ansrWhenIncorrect);
+    showQuestion(QStringLiteral("q1"));
+    box(QStringLiteral("W1"))->click();
+    click(QStringLiteral("btnNext"));
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(QDir::toNativeSeparators(missing)))
+        << boxes.shown[0].prompt.toStdString();
+    EXPECT_EQ(window->ShownQuestionID(), "q1");
+    EXPECT_TRUE(window->AnswersShown());
+    EXPECT_TRUE(explanation().startsWith("Because q1."));
+    EXPECT_TRUE(control<QWidget>(QStringLiteral("lblEnhancedExplanation"))->isVisible());
+    EXPECT_TRUE(control<QWidget>(QStringLiteral("lblExplanationHeader"))->isVisible());
+    EXPECT_FALSE(control<QPushButton>(QStringLiteral("btnExplanation"))->isEnabled());
+}
+
+// A stored size is content: a 30 x 20 picture stored as 12000 x 12000 is drawn no larger than the
+// window's panel can show, and keeps the stored proportions.
+TEST_F(ContentFaults, AStoredPictureSizeNeverExceedsWhatTheWindowShows)
+{
+    QByteArray content = windowFixtureContent();
+    const QByteArray stored = "shot.gif<z|>20<z|>30<z|>";
+    ASSERT_TRUE(content.contains(stored));
+    writeFile(folder.file(kFixture), content.replace(stored, "shot.gif<z|>12000<z|>12000<z|>"));
+    startSession(tstStudy, ansrWhenComplete);
+    showQuestion(QStringLiteral("q1"));
+
+    const QWidget* viewport = control<QScrollArea>(QStringLiteral("scrTop"))->viewport();
+    const QLabel* picture = control<QLabel>(QStringLiteral("imgQuestionGraphic"));
+    ASSERT_TRUE(picture->isVisible());
+    EXPECT_GT(picture->width(), 0);
+    EXPECT_LE(picture->width(), viewport->width());
+    EXPECT_LE(picture->height(), viewport->height());
+    EXPECT_NEAR(picture->width(), picture->height(), 1);
+    EXPECT_LE(picture->x() + picture->width(), viewport->width());
+}
+
+} // namespace
