@@ -22,6 +22,9 @@ QVariant QuestionControl::Enabled() const
 void QuestionControl::SetEnabled(const QVariant& pvEnabled)
 {
     m_enabled = pvEnabled.toBool();
+    // A locked control takes no focus, as a disabled control never did: the host's focus
+    // handling then never records from it.
+    setFocusPolicy(m_enabled ? Qt::StrongFocus : Qt::NoFocus);
     ApplyEnabled(m_enabled);
 }
 

@@ -155,6 +155,13 @@ TEST(TestsPictureTest, OnlyFilesInsideTheTestsFolder)
                                                   {"Pics", ""}})
         EXPECT_EQ(TestsPicture::PathOf(root, location, name), QString())
             << location.toStdString() << " " << name.toStdString();
+
+    // The folder that the picture controls read from.
+    EXPECT_EQ(TestsPicture::FolderOf(root, "\\exam1\\pics"), root + "/Tests/exam1/pics");
+    EXPECT_EQ(TestsPicture::FolderOf(root, "exam1/pics/"), root + "/Tests/exam1/pics");
+    EXPECT_EQ(TestsPicture::FolderOf(root, ""), root + "/Tests");
+    for (const char* location : {"..", "Pics/../..", "C:\\Pics"})
+        EXPECT_EQ(TestsPicture::FolderOf(root, location), QString()) << location;
 }
 
 } // namespace
