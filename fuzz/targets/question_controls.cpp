@@ -5,8 +5,13 @@
 // missing, and the fetch location is that folder, as the question window passes it.
 #include "FuzzInput.h"
 
+#include "BuildControl.h"
+#include "DunmereControl.h"
 #include "FenwyckControl.h"
+#include "JorvelControl.h"
 #include "MarlixControl.h"
+#include "TheDControl.h"
+#include "ThisControl.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -38,6 +43,38 @@ const Fill kControls[] = {
         FenwyckControl recorded;
         recorded.ShowAnswer({f, t.value(0), t.value(1), t.value(2), "False", f}, t.value(3));
         recorded.CompileAnswer();
+    },
+    // Drag and connect: objects, relation header, relation types, a relation list to restore.
+    [](const QStringList& t, const QString&) {
+        TheDControl fresh;
+        fresh.Init({t.value(0), t.value(1), t.value(2)});
+        fresh.CompileAnswer();
+        TheDControl recorded;
+        recorded.ShowAnswer({t.value(0), t.value(1), t.value(2)}, t.value(3));
+        recorded.CompileAnswer();
+    },
+    // Create a tree: list header, items, tree header, fixed nodes, answer nodes.
+    [](const QStringList& t, const QString&) {
+        DunmereControl fresh;
+        fresh.SetEnabled(true);
+        fresh.Init({t.value(0), t.value(1), t.value(2), t.value(3)});
+        fresh.CompileAnswer();
+        DunmereControl recorded;
+        recorded.ShowAnswer({t.value(0), t.value(1), t.value(2), t.value(3)}, t.value(4));
+        recorded.CompileAnswer();
+    },
+    // The three list controls: headers, items, a recorded answer list.
+    [](const QStringList& t, const QString&) {
+        const QStringList values{t.value(0), t.value(1), t.value(2)};
+        ThisControl reorder;
+        reorder.ShowAnswer(values, t.value(3));
+        reorder.CompileAnswer();
+        BuildControl build;
+        build.ShowAnswer(values, t.value(3));
+        build.CompileAnswer();
+        JorvelControl order;
+        order.ShowAnswer({t.value(0), t.value(1)}, t.value(2));
+        order.CompileAnswer();
     },
 };
 
