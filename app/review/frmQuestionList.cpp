@@ -145,8 +145,10 @@ std::unique_ptr<QWidget> frmQuestionList::CreateWidgets()
 
     makeControl<QLabel>(p, QStringLiteral("imgPrivateLabel"), {0, 0, 9390, 945})
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The caption keeps its whole width in any desktop font.
     makeLabel(p, QStringLiteral("Label1"), {kGridLeft, 1080, 5220, 240},
-              QStringLiteral("Click on the question number to move to a specific question."));
+              QStringLiteral("Click on the question number to move to a specific question."))
+        ->adjustSize();
 
     auto* grid = makeControl<QTableWidget>(p, QStringLiteral("grdQuestionList"),
                                            {kGridLeft, kGridTop, 6060, 5010});
