@@ -198,6 +198,8 @@ std::unique_ptr<QWidget> frmQuestionList::CreateWidgets()
                                            {240, top, kButtonWidth, kButtonHeight},
                                            QString::fromUtf8(caption));
         b->setVisible(visible);
+        // A caption in a larger desktop font keeps all its letters.
+        b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
         QObject::connect(b, &QPushButton::clicked, b, [this, handlerName, handler] {
             RunHandler(handlerName, [this, handler] { (this->*handler)(); });
         });
