@@ -475,6 +475,7 @@ void frmQuestionList::FillGrid()
         const bool over = test.TestOver();
         const bool byObjective = questions.NavOrderTypeInUse() == enuObjective;
         const bool caseStudies = questions.IncludesCaseStudyQuestions();
+        const bool adaptive = test.TestingMode() == tstAdaptive;
         QTableWidget& grid = Grid();
 
         m_lastSection = false;
@@ -537,9 +538,9 @@ void frmQuestionList::FillGrid()
                 }
                 if (!byObjective && grid.rowHeight(r) != minimum)
                     grid.setRowHeight(r, minimum);
-                SetGridGraphic(r, *row.question);
-                SetGridRowMarked(r, *row.question);
-                SetGridRowQuestionNumber(r, *row.question);
+                SetGridGraphic(grid, r, *row.question, over);
+                SetGridRowMarked(grid, r, *row.question, adaptive);
+                SetGridRowQuestionNumber(grid, r, *row.question);
                 auto* text = new QTableWidgetItem(
                     RemoveSpecialZuvFormatTags(row.question->Question()).left(kTextCharacters) +
                     QStringLiteral("..."));
@@ -602,40 +603,43 @@ QString frmQuestionList::GetCaseStudyText(const QString& psCaseStudyID)
     });
 }
 
-void frmQuestionList::SetGridGraphic(int piRow, const CQuestion& poQuestion)
+void frmQuestionList::SetGridGraphic(QTableWidget& poGrid, int piRow, const CQuestion& poQuestion,
+                                     bool pbTestOver)
 {
     int32_t picture = poQuestion.IsAnswered() ? picAnswered : picUnanswered;
-    if (Test().TestOver())
+    if (pbTestOver)
         picture = !poQuestion.IsAnswered() ? picIncorrectUnanswered
                   : poQuestion.IsCorrect() ? picCorrect
                                            : picIncorrect;
     auto* item = new QTableWidgetItem;
     item->setData(Qt::DecorationRole, Picture(picture));
     item->setData(Qt::UserRole, picture);
-    Grid().setItem(piRow, 0, item);
+    poGrid.setItem(piRow, 0, item);
 }
 
-void frmQuestionList::SetGridRowMarked(int piRow, const CQuestion& poQuestion)
+void frmQuestionList::SetGridRowMarked(QTableWidget& poGrid, int piRow, const CQuestion& poQuestion,
+                                       bool pbAdaptive)
 {
-    if (Test().TestingMode() == tstAdaptive)
+    if (pbAdaptive)
         return;
     const int32_t picture = poQuestion.IsMarked() ? picMarked : picNotMarked;
     auto* item = new QTableWidgetItem;
     item->setData(Qt::DecorationRole, Picture(picture));
     item->setData(Qt::UserRole, picture);
-    Grid().setItem(piRow, 1, item);
+    poGrid.setItem(piRow, 1, item);
 }
 
-void frmQuestionList::SetGridRowQuestionNumber(int piRow, const CQuestion& poQuestion)
+void frmQuestionList::SetGridRowQuestionNumber(QTableWidget& poGrid, int piRow,
+                                               const CQuestion& poQuestion)
 {
     auto* item = new QTableWidgetItem(QString::number(poQuestion.OriginalNavPosition()) +
                                       QStringLiteral("."));
     item->setTextAlignment(Qt::AlignCenter);
     item->setForeground(kBlue);
-    QFont underlined = Grid().font();
+    QFont underlined = poGrid.font();
     underlined.setUnderline(true);
     item->setFont(underlined);
-    Grid().setItem(piRow, 2, item);
+    poGrid.setItem(piRow, 2, item);
 }
 
 int16_t frmQuestionList::RowQuestionNumber(int piRow) const
@@ -668,7 +672,7 @@ void frmQuestionList::CheckMarkClicked(int piRow)
         CQuestion& question = objectRef(questions.Item(id));
         grid.setCurrentCell(piRow, 1);
         question.setIsMarked(!question.IsMarked());
-        SetGridRowMarked(piRow, question);
+        SetGridRowMarked(grid, piRow, question, false);
         m_program.Main().MenuEnable(QStringLiteral("MARKED"));
         ShowMarkedButton();
         DisplayLegend();
