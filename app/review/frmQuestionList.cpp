@@ -145,8 +145,10 @@ std::unique_ptr<QWidget> frmQuestionList::CreateWidgets()
 
     makeControl<QLabel>(p, QStringLiteral("imgPrivateLabel"), {0, 0, 9390, 945})
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The caption keeps its whole width in any desktop font.
     makeLabel(p, QStringLiteral("Label1"), {kGridLeft, 1080, 5220, 240},
-              QStringLiteral("Click on the question number to move to a specific question."));
+              QStringLiteral("Click on the question number to move to a specific question."))
+        ->adjustSize();
 
     auto* grid = makeControl<QTableWidget>(p, QStringLiteral("grdQuestionList"),
                                            {kGridLeft, kGridTop, 6060, 5010});
@@ -196,6 +198,8 @@ std::unique_ptr<QWidget> frmQuestionList::CreateWidgets()
                                            {240, top, kButtonWidth, kButtonHeight},
                                            QString::fromUtf8(caption));
         b->setVisible(visible);
+        // A caption in a larger desktop font keeps all its letters.
+        b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
         QObject::connect(b, &QPushButton::clicked, b, [this, handlerName, handler] {
             RunHandler(handlerName, [this, handler] { (this->*handler)(); });
         });
@@ -471,6 +475,7 @@ void frmQuestionList::FillGrid()
         const bool over = test.TestOver();
         const bool byObjective = questions.NavOrderTypeInUse() == enuObjective;
         const bool caseStudies = questions.IncludesCaseStudyQuestions();
+        const bool adaptive = test.TestingMode() == tstAdaptive;
         QTableWidget& grid = Grid();
 
         m_lastSection = false;
@@ -533,9 +538,9 @@ void frmQuestionList::FillGrid()
                 }
                 if (!byObjective && grid.rowHeight(r) != minimum)
                     grid.setRowHeight(r, minimum);
-                SetGridGraphic(r, *row.question);
-                SetGridRowMarked(r, *row.question);
-                SetGridRowQuestionNumber(r, *row.question);
+                SetGridGraphic(grid, r, *row.question, over);
+                SetGridRowMarked(grid, r, *row.question, adaptive);
+                SetGridRowQuestionNumber(grid, r, *row.question);
                 auto* text = new QTableWidgetItem(
                     RemoveSpecialZuvFormatTags(row.question->Question()).left(kTextCharacters) +
                     QStringLiteral("..."));
@@ -598,40 +603,43 @@ QString frmQuestionList::GetCaseStudyText(const QString& psCaseStudyID)
     });
 }
 
-void frmQuestionList::SetGridGraphic(int piRow, const CQuestion& poQuestion)
+void frmQuestionList::SetGridGraphic(QTableWidget& poGrid, int piRow, const CQuestion& poQuestion,
+                                     bool pbTestOver)
 {
     int32_t picture = poQuestion.IsAnswered() ? picAnswered : picUnanswered;
-    if (Test().TestOver())
+    if (pbTestOver)
         picture = !poQuestion.IsAnswered() ? picIncorrectUnanswered
                   : poQuestion.IsCorrect() ? picCorrect
                                            : picIncorrect;
     auto* item = new QTableWidgetItem;
     item->setData(Qt::DecorationRole, Picture(picture));
     item->setData(Qt::UserRole, picture);
-    Grid().setItem(piRow, 0, item);
+    poGrid.setItem(piRow, 0, item);
 }
 
-void frmQuestionList::SetGridRowMarked(int piRow, const CQuestion& poQuestion)
+void frmQuestionList::SetGridRowMarked(QTableWidget& poGrid, int piRow, const CQuestion& poQuestion,
+                                       bool pbAdaptive)
 {
-    if (Test().TestingMode() == tstAdaptive)
+    if (pbAdaptive)
         return;
     const int32_t picture = poQuestion.IsMarked() ? picMarked : picNotMarked;
     auto* item = new QTableWidgetItem;
     item->setData(Qt::DecorationRole, Picture(picture));
     item->setData(Qt::UserRole, picture);
-    Grid().setItem(piRow, 1, item);
+    poGrid.setItem(piRow, 1, item);
 }
 
-void frmQuestionList::SetGridRowQuestionNumber(int piRow, const CQuestion& poQuestion)
+void frmQuestionList::SetGridRowQuestionNumber(QTableWidget& poGrid, int piRow,
+                                               const CQuestion& poQuestion)
 {
     auto* item = new QTableWidgetItem(QString::number(poQuestion.OriginalNavPosition()) +
                                       QStringLiteral("."));
     item->setTextAlignment(Qt::AlignCenter);
     item->setForeground(kBlue);
-    QFont underlined = Grid().font();
+    QFont underlined = poGrid.font();
     underlined.setUnderline(true);
     item->setFont(underlined);
-    Grid().setItem(piRow, 2, item);
+    poGrid.setItem(piRow, 2, item);
 }
 
 int16_t frmQuestionList::RowQuestionNumber(int piRow) const
@@ -664,7 +672,7 @@ void frmQuestionList::CheckMarkClicked(int piRow)
         CQuestion& question = objectRef(questions.Item(id));
         grid.setCurrentCell(piRow, 1);
         question.setIsMarked(!question.IsMarked());
-        SetGridRowMarked(piRow, question);
+        SetGridRowMarked(grid, piRow, question, false);
         m_program.Main().MenuEnable(QStringLiteral("MARKED"));
         ShowMarkedButton();
         DisplayLegend();

@@ -67,9 +67,12 @@ private:
     QString GetCaseStudyText(const QString& psCaseStudyID);
     void CheckMarkClicked(int piRow);
     void GoToQuestionSelected(int piRow);
-    void SetGridGraphic(int piRow, const CQuestion& poQuestion);
-    void SetGridRowMarked(int piRow, const CQuestion& poQuestion);
-    void SetGridRowQuestionNumber(int piRow, const CQuestion& poQuestion);
+    // The cells of a question's row; the fill hands over its grid and the test's state once.
+    void SetGridGraphic(QTableWidget& poGrid, int piRow, const CQuestion& poQuestion,
+                        bool pbTestOver);
+    void SetGridRowMarked(QTableWidget& poGrid, int piRow, const CQuestion& poQuestion,
+                          bool pbAdaptive);
+    void SetGridRowQuestionNumber(QTableWidget& poGrid, int piRow, const CQuestion& poQuestion);
     void InitSabrelLinks();
     // frmQuestion.Display at the engine's current question, as a review shows it.
     void ShowQuestion(bool pbDisplayQuestionListButton);

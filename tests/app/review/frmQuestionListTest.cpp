@@ -46,7 +46,8 @@ protected:
 
 TEST_F(QuestionList, ShowsTheSectionWithItsCountsPicturesAndMarksWhileTheTestRuns)
 {
-    startTest(kAdminTest, tstCustom);
+    // Every question of this test is drawn, its case study's among them.
+    startTest(kUpgradeTest, tstCustom);
     ASSERT_TRUE(questions().IncludesCaseStudyQuestions());
     int answered = 0;
     for (int i = 0; i < 3; ++i) {
