@@ -118,6 +118,9 @@ void frmPrintOptions::Load()
     window->setWindowTitle(QStringLiteral("Select Print Options"));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->setWindowModality(Qt::ApplicationModal);
+    QFont font = window->font();
+    font.setPointSize(8);
+    window->setFont(font);
 
     auto* printerFrame = makeControl<QGroupBox>(*window, QStringLiteral("fraPrinter"),
                                                 {120, 120, 7095, 1215},
@@ -211,6 +214,15 @@ void frmPrintOptions::Load()
     QObject::connect(cancel, &QPushButton::clicked, cancel, [this] { btnCancel_Click(); });
     window->setFixedSize(Twips::toPixels(*window, kClientWidth),
                          Twips::toPixels(*window, kFullHeight));
+    // The design's places were measured for a smaller system font: a caption that does not fit
+    // its place grows to the right rather than being cut.
+    for (QWidget* captioned : window->findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractButton*>(captioned) || qobject_cast<QLabel*>(captioned)) {
+            const int wanted = captioned->sizeHint().width();
+            if (wanted > captioned->width())
+                captioned->resize(wanted, captioned->height());
+        }
+    }
 }
 
 void frmPrintOptions::Unload()
