@@ -22,6 +22,7 @@
 #include "Controls.h"
 #include "MessageBox.h"
 #include "ObjectRef.h"
+#include "StoredTime.h"
 #include "VbConvert.h"
 #include "WidgetListBoxFiller.h"
 #include "WidgetListControl.h"
@@ -201,9 +202,10 @@ QFont pageFont(const QWidget& window)
     return font;
 }
 
+// In the stored form in which the engine keeps the session's times and reads the count-down.
 QString nowText()
 {
-    return Vb::textForm(Service<Clock>::get().now());
+    return StoredTime::text(Service<Clock>::get().now());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/common/ErrorCodes.h"
 #include "engine/common/Trap.h"
+#include "engine/questions/AnswerFragment.h"
 
 namespace app::AnswerArray {
 namespace {
@@ -54,7 +55,8 @@ QString GetIDFromHtml(const QString& psHtml)
         err.RaiseApplicationErr(kClass, QStringLiteral("GetIDFromHtml"), errUnanticipated,
                                 QStringLiteral("ID not found in html string."));
     }
-    return psHtml.mid(s, q - s);
+    // The engine writes the ID escaped, so that an ID holding a quote is not cut.
+    return AnswerFragment::unescaped(QStringView(psHtml).sliced(s, q - s));
 }
 
 } // namespace app::AnswerArray

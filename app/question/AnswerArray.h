@@ -16,7 +16,7 @@ namespace AnswerArray {
 void RecordAnswer(QVariant& array, const QString& psAction, const QString& pvAnswer);
 
 // The answer's ID in an input fragment of the engine's answer rows: the text between " value ='"
-// and the next quote. Raises "ID not found in html string." when either is missing.
+// and the next quote, unescaped. Raises "ID not found in html string." when either is missing.
 QString GetIDFromHtml(const QString& psHtml);
 
 } // namespace AnswerArray

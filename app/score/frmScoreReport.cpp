@@ -332,21 +332,17 @@ void frmScoreReport::RecordSession()
                                           QStringLiteral("The history database is not open."));
             const int32_t userID =
                 m_program.UserProfile ? Vb::toInt32(m_program.UserProfile->UniqueID()) : 0;
-            if (m_recordID == 0)
-                m_recordID = m_program.HistoryDb->InsertScoreHistory(
-                    userID, m_scoreHistory, QVariant::fromValue(m_scoreObjectives));
-            if (m_learningPlan.isValid())
-                m_program.HistoryDb->InsertLearningPlan(m_recordID, m_learningPlan);
+            // The score and its plan in one transaction: a session is never kept without its
+            // plan.
+            m_recordID = m_program.HistoryDb->InsertScoreHistoryWithPlan(
+                userID, m_scoreHistory, QVariant::fromValue(m_scoreObjectives), m_learningPlan);
             m_recordPending = false;
             return;
         } catch (...) {
             const AppError error = AppError::current();
             const QString prompt =
-                (m_recordID == 0
-                     ? QStringLiteral("The results of this test could not be saved in your test "
-                                      "history.")
-                     : QStringLiteral("The learning plan of this test could not be saved in your "
-                                      "test history.")) +
+                QStringLiteral("The results of this test could not be saved in your test "
+                               "history.") +
                 QStringLiteral("\n\n") + error.description +
                 QStringLiteral("\n\nRetry now?  Cancel keeps the results and offers to save them "
                                "again when the report is shown or closed.");

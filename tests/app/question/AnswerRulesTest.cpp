@@ -52,6 +52,10 @@ TEST(AnswerArrayTest, TheIdIsTakenFromTheInputFragment)
                                          "onclick='FormChanged(this.form);'>"),
               "R17");
     EXPECT_EQ(AnswerArray::GetIDFromHtml("<input name='Answer' VALUE ='' x='y'>"), "");
+    // The engine escapes the ID, so that a quote in it does not end it.
+    EXPECT_EQ(
+        AnswerArray::GetIDFromHtml("<input name='Answer' value ='R&#39;1 &amp; &lt;b&gt;' x>"),
+        "R'1 & <b>");
     for (const char* fragment : {"<input name='Answer'>", "<input value ='open"}) {
         const AppError error = raisedBy([&] { AnswerArray::GetIDFromHtml(fragment); });
         EXPECT_EQ(error.description, "ID not found in html string.") << fragment;
