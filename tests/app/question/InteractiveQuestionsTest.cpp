@@ -173,9 +173,10 @@ TEST_F(InteractiveQuestionsTest, PicturesFollowTheScreenScaleAndAnswersStayInPic
     showQuestion(QStringLiteral("46"));
     QuestionControl* shelf = element("MarlixCtrl", 1);
     // The suite runs once more on a screen of another scale.
-    if (qEnvironmentVariableIsSet("KV_TEST_LOGICAL_DPI"))
+    if (qEnvironmentVariableIsSet("KV_TEST_LOGICAL_DPI")) {
         EXPECT_DOUBLE_EQ(Twips::perPixel(*shelf),
                          1440.0 / qEnvironmentVariableIntValue("KV_TEST_LOGICAL_DPI"));
+    }
     // Answers are pixels of the picture, whatever the scale.
     clickPicture(shelf, {140, 158});
     EXPECT_EQ(shelf->CompileAnswer(), "140x158");

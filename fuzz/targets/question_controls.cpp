@@ -1,0 +1,63 @@
+// The interactive question controls fed what a test file can hold: each control is filled with
+// texts cut from the input (Init for a fresh answer, ShowAnswer with a recorded or correct answer)
+// and then gives its answer. Broken texts may fail with the errors the controls name; nothing may
+// crash or hang. The pictures are read from an empty folder, as for a test whose pictures are
+// missing, and the fetch location is that folder, as the question window passes it.
+#include "FuzzInput.h"
+
+#include "FenwyckControl.h"
+#include "MarlixControl.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+namespace {
+
+// Texts[0..] are cut from the input; folder is the picture folder.
+using Fill = void (*)(const QStringList& texts, const QString& folder);
+
+const Fill kControls[] = {
+    // Hot spot, single and multiple: picture, recorded answer, correct rectangle or areas.
+    [](const QStringList& t, const QString& f) {
+        MarlixControl fresh;
+        fresh.Init({f, t.value(0), f, t.value(1), t.value(2), t.value(3)});
+        fresh.CompileAnswer();
+        MarlixControl recorded;
+        recorded.ShowAnswer({f, t.value(0), f, t.value(1), "6", "5"}, t.value(4));
+        recorded.CompileAnswer();
+        MarlixControl areas;
+        areas.ShowAnswerForMultiMarlix(f, t.value(0), t.value(5), f, 6, 5);
+    },
+    // Select and place: background, pictures to place, placements, recorded placements.
+    [](const QStringList& t, const QString& f) {
+        FenwyckControl fresh;
+        fresh.Init({f, t.value(0), t.value(1), t.value(2), "False", f});
+        fresh.CompileAnswer();
+        FenwyckControl recorded;
+        recorded.ShowAnswer({f, t.value(0), t.value(1), t.value(2), "False", f}, t.value(3));
+        recorded.CompileAnswer();
+    },
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication application(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir pictures;
+    // The field separator of test files cuts the input into the texts of one question.
+    const QStringList texts =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size))
+            .split(QStringLiteral("<z|>"));
+    for (const Fill fill : kControls)
+        expectingAppErrors([&] { fill(texts, pictures.path()); });
+    return 0;
+}
