@@ -5,10 +5,15 @@
 // missing, and the fetch location is that folder, as the question window passes it.
 #include "FuzzInput.h"
 
+#include "ConsoleControl.h"
 #include "FenwyckControl.h"
+#include "GarrowControl.h"
 #include "MarlixControl.h"
+#include "MessageBox.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -39,6 +44,40 @@ const Fill kControls[] = {
         recorded.ShowAnswer({f, t.value(0), t.value(1), t.value(2), "False", f}, t.value(3));
         recorded.CompileAnswer();
     },
+    // Console: question XML, then an answer XML shown in its place; both pressed as a candidate
+    // would press them.
+    [](const QStringList& t, const QString& f) {
+        ConsoleControl fresh;
+        fresh.Init({t.value(0), t.value(1), f});
+        for (QPushButton* button : fresh.findChildren<QPushButton*>())
+            button->click();
+        fresh.CompileAnswer();
+        ConsoleControl recorded;
+        recorded.ShowAnswer({t.value(0), t.value(1), f}, t.value(2));
+        recorded.CompileAnswer();
+    },
+    // Command line: the six question parts, a typed command, and a recorded answer replayed.
+    [](const QStringList& t, const QString& f) {
+        const QStringList values{t.value(0), t.value(1), t.value(2), t.value(3), t.value(4),
+                                 t.value(5), f};
+        GarrowControl fresh;
+        fresh.Init(values);
+        if (auto* console = fresh.findChild<QPlainTextEdit*>(QStringLiteral("Textbox1"))) {
+            console->insertPlainText(t.value(6));
+            for (QPushButton* button : fresh.findChildren<QPushButton*>())
+                button->click();
+        }
+        fresh.CompileAnswer();
+        GarrowControl recorded;
+        recorded.ShowAnswer(values, t.value(7));
+        recorded.CompileAnswer();
+    },
+};
+
+// The controls tell the candidate once per filling what they could not show; here nobody reads it.
+class SilentMessageBox : public MessageBox {
+public:
+    int16_t Show(const QString&, int16_t, const QString&) override { return Ok; }
 };
 
 } // namespace
@@ -47,6 +86,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static QApplication application(*argc, *argv);
+    static SilentMessageBox silent;
+    Service<MessageBox>::install(silent);
     return 0;
 }
 
