@@ -6,14 +6,19 @@
 #include "FuzzInput.h"
 
 #include "BuildControl.h"
+#include "ConsoleControl.h"
 #include "DunmereControl.h"
 #include "FenwyckControl.h"
+#include "GarrowControl.h"
 #include "JorvelControl.h"
 #include "MarlixControl.h"
+#include "MessageBox.h"
 #include "TheDControl.h"
 #include "ThisControl.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -76,6 +81,40 @@ const Fill kControls[] = {
         order.ShowAnswer({t.value(0), t.value(1)}, t.value(2));
         order.CompileAnswer();
     },
+    // Console: question XML, then an answer XML shown in its place; both pressed as a candidate
+    // would press them.
+    [](const QStringList& t, const QString& f) {
+        ConsoleControl fresh;
+        fresh.Init({t.value(0), t.value(1), f});
+        for (QPushButton* button : fresh.findChildren<QPushButton*>())
+            button->click();
+        fresh.CompileAnswer();
+        ConsoleControl recorded;
+        recorded.ShowAnswer({t.value(0), t.value(1), f}, t.value(2));
+        recorded.CompileAnswer();
+    },
+    // Command line: the six question parts, a typed command, and a recorded answer replayed.
+    [](const QStringList& t, const QString& f) {
+        const QStringList values{t.value(0), t.value(1), t.value(2), t.value(3), t.value(4),
+                                 t.value(5), f};
+        GarrowControl fresh;
+        fresh.Init(values);
+        if (auto* console = fresh.findChild<QPlainTextEdit*>(QStringLiteral("Textbox1"))) {
+            console->insertPlainText(t.value(6));
+            for (QPushButton* button : fresh.findChildren<QPushButton*>())
+                button->click();
+        }
+        fresh.CompileAnswer();
+        GarrowControl recorded;
+        recorded.ShowAnswer(values, t.value(7));
+        recorded.CompileAnswer();
+    },
+};
+
+// The controls tell the candidate once per filling what they could not show; here nobody reads it.
+class SilentMessageBox : public MessageBox {
+public:
+    int16_t Show(const QString&, int16_t, const QString&) override { return Ok; }
 };
 
 } // namespace
@@ -84,6 +123,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static QApplication application(*argc, *argv);
+    static SilentMessageBox silent;
+    Service<MessageBox>::install(silent);
     return 0;
 }
 
