@@ -61,10 +61,10 @@ TEST_F(TestHistory, ListsTheCandidatesSessionsByKindOfTest)
     recordSession("fixture.zuv", u'W');
     recordSession("_demo fixture.zuv", u'R');
     EXPECT_EQ(shownTree(), (QStringList{"Practice Tests", "  (FX-100) Session Fixture Test",
-                                        "    14 Mar 2026 09:30:00--100%--PASS--Study",
-                                        "    14 Mar 2026 09:30:00--0%--FAIL--Study", "Demo Tests",
+                                        "    3/14/2026 9:30:00 AM--100%--PASS--Study",
+                                        "    3/14/2026 9:30:00 AM--0%--FAIL--Study", "Demo Tests",
                                         "  (FX-100) Session Fixture Test",
-                                        "    14 Mar 2026 09:30:00--100%--PASS--Study"}));
+                                        "    3/14/2026 9:30:00 AM--100%--PASS--Study"}));
     EXPECT_TRUE(program.TestHistoryExists);
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt.toStdString();
 }
