@@ -92,7 +92,7 @@ TEST_F(InteractiveQuestionsTest, HotSpotsAndPlacementsAreAnsweredWithTheMouseAnd
     click(QStringLiteral("btnNext"));
     EXPECT_TRUE(questions().Item("55")->IsCorrect());
 
-    click(QStringLiteral("btnEndTest"));
+    endTest();
     ASSERT_TRUE(test().TestOver());
 
     struct Review {
@@ -146,9 +146,10 @@ TEST_F(InteractiveQuestionsTest, HotSpotsAndPlacementsAreAnsweredWithTheMouseAnd
 TEST_F(InteractiveQuestionsTest, AnAnsweredQuestionComesBackWithItsAnswerAndTheFocus)
 {
     startSample();
+    // The last question: Previous leaves it in the window (Next would hand over to the list).
     showQuestion(QStringLiteral("55"));
     clickPicture(element("MarlixCtrl", 1), {470, 91});
-    click(QStringLiteral("btnNext"));
+    click(QStringLiteral("btnPrevious"));
     EXPECT_FALSE(questions().Item("55")->IsCorrect());
 
     showQuestion(QStringLiteral("55"));
@@ -157,7 +158,7 @@ TEST_F(InteractiveQuestionsTest, AnAnsweredQuestionComesBackWithItsAnswerAndTheF
     EXPECT_EQ(pendingAnswer(), QStringList{"470x91"});
     EXPECT_EQ(window->FocusedControlType(), enuQuesMultipleMarlix);
     clickPicture(san, {410, 192});
-    click(QStringLiteral("btnNext"));
+    click(QStringLiteral("btnPrevious"));
     EXPECT_TRUE(questions().Item("55")->IsCorrect());
 
     // Never touched: nothing is handed over.

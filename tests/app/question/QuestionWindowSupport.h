@@ -123,9 +123,13 @@ protected:
         return questions().Item(window->ShownQuestionID());
     }
 
-    // Shows the question with that ID as the current one, as the go-to dialog does.
+    // Shows the question with that ID as the current one, as the go-to dialog does; a question
+    // list that Next on the last question opened closes first, as it does when it shows one.
     void showQuestion(const QString& id)
     {
+        for (QWidget* loaded : app::Form::LoadedWindows())
+            if (loaded->objectName() == u"frmQuestionList")
+                loaded->close();
         QVariant key = id;
         questions().JumpToQuestionID(key);
         window->Display(false, false);
@@ -141,6 +145,18 @@ protected:
     void click(const QString& button)
     {
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+    // Ends the test from the window that is up: Next on the last question hands over to the
+    // question list, which has an End Test of its own.
+    void endTest()
+    {
+        for (QWidget* loaded : app::Form::LoadedWindows())
+            if (loaded->objectName() == u"frmQuestionList") {
+                QTest::mouseClick(loaded->findChild<QPushButton*>(QStringLiteral("btnEndTest")),
+                                  Qt::LeftButton);
+                return;
+            }
+        click(QStringLiteral("btnEndTest"));
     }
 
     // The option button or check box whose answer has that ID.
