@@ -91,6 +91,21 @@ void frmKvStartPage::CreateControls(FormPanel& poPanel)
     poPanel.resize(Twips::toPixels(poPanel, 9480), Twips::toPixels(poPanel, 8295));
     makeControl<ClickableImage>(poPanel, QStringLiteral("imgPrivateLabel"), {0, 0, 9180, 945})
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CreateTextsAndButtons(poPanel, {.testName = {1905, 1440, 7200, 810},
+                                    .intro = {1920, 2520, 5955, 675},
+                                    .intro2 = {2265, 3360, 6870, 3000},
+                                    .additionalHeader = {1920, 6360, 3030, 240},
+                                    .additionalNotes = {2265, 6705, 6510, 720},
+                                    .startTest = {240, 3840, 1215, 435},
+                                    .howTo = {240, 4440, 1215, 435},
+                                    .cancel = {240, 5040, 1215, 420}});
+    auto* rule = makeControl<QFrame>(poPanel, QStringLiteral("Line1"),
+                                     {1680, 1320, Twips::perPixel(poPanel), 7680 - 1320});
+    rule->setStyleSheet(QStringLiteral("background-color: #808080;"));
+}
+
+void frmKvStartPage::CreateTextsAndButtons(FormPanel& poPanel, const PagePlaces& poPlaces)
+{
     const auto text = [&](const char* name, const Twips::Rect& place) {
         auto* label = makeControl<QLabel>(poPanel, QString::fromLatin1(name), place);
         label->setTextFormat(Qt::PlainText);
@@ -98,25 +113,22 @@ void frmKvStartPage::CreateControls(FormPanel& poPanel)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     };
-    QLabel* name = text("lblTestName", {1905, 1440, 7200, 810});
+    QLabel* name = text("lblTestName", poPlaces.testName);
     QFont heading(QStringLiteral("MS Sans Serif"));
     heading.setStyleHint(QFont::SansSerif);
     heading.setPointSizeF(13.5);
     heading.setBold(true);
     name->setFont(heading);
-    text("lblIntro", {1920, 2520, 5955, 675});
-    text("lblIntro2", {2265, 3360, 6870, 3000});
-    text("lblAdditionalHeader", {1920, 6360, 3030, 240})->setWordWrap(false);
-    text("lblAdditionalNotes", {2265, 6705, 6510, 720});
-    makeControl<QPushButton>(poPanel, QStringLiteral("btnStartTest"), {240, 3840, 1215, 435},
+    text("lblIntro", poPlaces.intro);
+    text("lblIntro2", poPlaces.intro2);
+    text("lblAdditionalHeader", poPlaces.additionalHeader)->setWordWrap(false);
+    text("lblAdditionalNotes", poPlaces.additionalNotes);
+    makeControl<QPushButton>(poPanel, QStringLiteral("btnStartTest"), poPlaces.startTest,
                              QStringLiteral("&Start Test"));
-    makeControl<QPushButton>(poPanel, QStringLiteral("btnHowTo"), {240, 4440, 1215, 435},
+    makeControl<QPushButton>(poPanel, QStringLiteral("btnHowTo"), poPlaces.howTo,
                              QStringLiteral("&Help"));
-    makeControl<QPushButton>(poPanel, QStringLiteral("btnCancel"), {240, 5040, 1215, 420},
+    makeControl<QPushButton>(poPanel, QStringLiteral("btnCancel"), poPlaces.cancel,
                              QStringLiteral("&Cancel"));
-    auto* rule = makeControl<QFrame>(poPanel, QStringLiteral("Line1"),
-                                     {1680, 1320, Twips::perPixel(poPanel), 7680 - 1320});
-    rule->setStyleSheet(QStringLiteral("background-color: #808080;"));
 }
 
 void frmKvStartPage::Form_Load()

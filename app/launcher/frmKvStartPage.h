@@ -3,6 +3,8 @@
 #include "shell/CError.h"
 #include "shell/Form.h"
 
+#include "Twips.h"
+
 #include <QString>
 
 class QLabel;
@@ -35,6 +37,12 @@ protected:
     void Form_Load() override;
     // Builds the page's controls on the panel; the page's size is set by the caller.
     virtual void CreateControls(FormPanel& poPanel);
+    // Where a page puts the texts and buttons that both start pages have.
+    struct PagePlaces {
+        Twips::Rect testName, intro, intro2, additionalHeader, additionalNotes;
+        Twips::Rect startTest, howTo, cancel;
+    };
+    static void CreateTextsAndButtons(FormPanel& poPanel, const PagePlaces& poPlaces);
     virtual void Form_Resize();
     // Runs after the texts are placed, before the page is shown.
     virtual void AfterFill() {}

@@ -29,29 +29,14 @@ void frmStartPage::CreateControls(FormPanel& poPanel)
     poPanel.resize(Twips::toPixels(poPanel, 9480), Twips::toPixels(poPanel, 6795));
     makeControl<ClickableImage>(poPanel, QStringLiteral("imgPrivateLabel"), {6600, 120, 2460, 645})
         ->setScaledContents(true);
-    const auto text = [&](const char* name, const Twips::Rect& place) {
-        auto* label = makeControl<QLabel>(poPanel, QString::fromLatin1(name), place);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return label;
-    };
-    QLabel* name = text("lblTestName", {240, 120, 6240, 330});
-    QFont heading(QStringLiteral("MS Sans Serif"));
-    heading.setStyleHint(QFont::SansSerif);
-    heading.setPointSizeF(13.5);
-    heading.setBold(true);
-    name->setFont(heading);
-    text("lblIntro", {225, 1125, 6675, 675});
-    text("lblIntro2", {585, 2160, 7245, 3015});
-    text("lblAdditionalHeader", {225, 5175, 3030, 240})->setWordWrap(false);
-    text("lblAdditionalNotes", {585, 5520, 7230, 1080});
-    makeControl<QPushButton>(poPanel, QStringLiteral("btnStartTest"), {7725, 1965, 1215, 435},
-                             QStringLiteral("&Start Test"));
-    makeControl<QPushButton>(poPanel, QStringLiteral("btnHowTo"), {7725, 2640, 1215, 435},
-                             QStringLiteral("&Help"));
-    makeControl<QPushButton>(poPanel, QStringLiteral("btnCancel"), {7725, 3315, 1215, 435},
-                             QStringLiteral("&Cancel"));
+    CreateTextsAndButtons(poPanel, {.testName = {240, 120, 6240, 330},
+                                    .intro = {225, 1125, 6675, 675},
+                                    .intro2 = {585, 2160, 7245, 3015},
+                                    .additionalHeader = {225, 5175, 3030, 240},
+                                    .additionalNotes = {585, 5520, 7230, 1080},
+                                    .startTest = {7725, 1965, 1215, 435},
+                                    .howTo = {7725, 2640, 1215, 435},
+                                    .cancel = {7725, 3315, 1215, 435}});
 
     auto* block = makeControl<ClickableImage>(poPanel, QStringLiteral("picPoweredByLogo"),
                                               {6480, 960, 2600, 480});

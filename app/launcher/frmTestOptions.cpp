@@ -4,6 +4,7 @@
 #include "HiddenKeyDelegate.h"
 #include "LauncherWindow.h"
 #include "OlderLauncherWindows.h"
+#include "TestModeChoices.h"
 #include "frmKvOpen.h"
 
 #include "shell/Program.h"
@@ -13,8 +14,6 @@
 #include "engine/common/ErrorCodes.h"
 #include "engine/common/Trap.h"
 #include "engine/history/CTestRecord.h"
-#include "engine/session/CCaseStudys.h"
-#include "engine/session/CObjective.h"
 #include "engine/session/CObjectives.h"
 #include "engine/session/CTest.h"
 
@@ -490,23 +489,9 @@ void frmTestOptions::FillCustomText(bool pbMissedQuestionMode)
 void frmTestOptions::ProcessPermittedModes(const QString& psPermittedModes)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("ProcessPermittedModes"), [&] {
-        const int32_t caseStudies =
-            requiredObject(m_program.CurrentTest.get()).CaseStudys()->Count();
-        const auto permits = [&](char digit) { return psPermittedModes.contains(QChar(digit)); };
-        if (!permits('2'))
-            RemoveTabItem(QStringLiteral("C&ertification Mode"));
-        if (!permits('3'))
-            RemoveTabItem(QStringLiteral("C&ustom Mode"));
-        if (!permits('1'))
-            RemoveTabItem(QStringLiteral("&Study Mode"));
-        // An adaptive session cannot follow a case study's scenario.
-        if (!permits('4') || caseStudies >= 1)
-            RemoveTabItem(kAdaptiveCaption);
-        QTabWidget& strip = TabStrip();
-        if (strip.count() == 0)
-            RuntimeError::raise(RuntimeError::InvalidProcedureCall,
-                                QStringLiteral("This test offers none of the testing modes."));
-        strip.setCurrentIndex(0);
+        TestModeChoices::ShowPermittedModes(
+            psPermittedModes, m_program.CurrentTest, TabStrip(), kAdaptiveCaption,
+            [&](const QString& psCaption) { RemoveTabItem(psCaption); });
         TabStrip1_Click();
     });
 }
@@ -762,16 +747,8 @@ bool frmTestOptions::GetChangeAnswers(int16_t piTestingMode) const
 
 int16_t frmTestOptions::GetDisplayAnswerMode(int16_t piTestingMode) const
 {
-    switch (piTestingMode) {
-    case tstStudy:
-        return ansrWhenPrompted;
-    case tstCert:
-        return ansrWhenComplete;
-    case tstCustom:
-        return int16_t(Control<QComboBox>(QStringLiteral("cboAnswers"))->currentData().toInt());
-    default:
-        return 0;
-    }
+    return TestModeChoices::DisplayAnswerMode(piTestingMode,
+                                              *Control<QComboBox>(QStringLiteral("cboAnswers")));
 }
 
 bool frmTestOptions::GetGraphicsInline(int16_t piTestingMode) const
@@ -821,36 +798,15 @@ int16_t frmTestOptions::GetDefaultQuestions(int16_t piTestingMode)
 QVariant frmTestOptions::GetTimerLength(int16_t piTestingMode)
 {
     return passApplicationErrors(m_err, kClass, QStringLiteral("GetTimerLength"), [&] {
-        switch (piTestingMode) {
-        case tstStudy:
-            return QVariant(int16_t(0));
-        case tstCert:
-            return QVariant(requiredObject(m_program.CurrentTest.get()).TimerLength());
-        case tstCustom: {
-            const QString text = Control<QLineEdit>(QStringLiteral("txtTimerLength"))->text();
-            if (text.isEmpty())
-                return QVariant(int16_t(0));
-            return QVariant(std::min<int16_t>(Vb::toInt16(text), 500));
-        }
-        default:
-            return QVariant();
-        }
+        return TestModeChoices::TimerLength(piTestingMode, m_program.CurrentTest,
+                                            *Control<QLineEdit>(QStringLiteral("txtTimerLength")));
     });
 }
 
 int16_t frmTestOptions::GetTimerMode(int16_t piTestingMode) const
 {
-    switch (piTestingMode) {
-    case tstStudy:
-        return timrOff;
-    case tstCert:
-        return timrGraphics;
-    case tstCustom:
-        return int16_t(
-            Control<QComboBox>(QStringLiteral("cboTimerSettings"))->currentData().toInt());
-    default:
-        return 0;
-    }
+    return TestModeChoices::TimerMode(piTestingMode,
+                                      *Control<QComboBox>(QStringLiteral("cboTimerSettings")));
 }
 
 bool frmTestOptions::GetRandomize(int16_t piTestingMode) const
@@ -863,20 +819,9 @@ bool frmTestOptions::GetRandomize(int16_t piTestingMode) const
 QVariant frmTestOptions::GetObjectiveArray(int16_t piTestingMode)
 {
     return passApplicationErrors(m_err, kClass, QStringLiteral("GetObjectiveArray"), [&] {
-        QVariantList ids{QVariant()};
-        if (piTestingMode == tstStudy || piTestingMode == tstCert) {
-            CObjectives& objectives = *requiredObject(m_program.CurrentTest.get()).Objectives();
-            for (int32_t position = 1; position <= objectives.Count(); ++position)
-                ids.append(objectives.Item(position, QString())->ObjectiveID());
-            return QVariant(ids);
-        }
-        auto& list = *Control<QListWidget>(QStringLiteral("lstObjectives"));
-        for (int row = 0; row < list.count(); ++row) {
-            if (list.item(row)->checkState() != Qt::Checked)
-                continue;
-            list.setCurrentRow(row);
-            ids.append(m_common.FindStringIDFromListIndex(WidgetListControl(list)));
-        }
+        const QVariantList ids = TestModeChoices::ObjectiveIds(
+            piTestingMode, m_program.CurrentTest,
+            *Control<QListWidget>(QStringLiteral("lstObjectives")), m_common);
         if (ids.size() == 1)
             m_err.RaiseApplicationErr(kClass, QStringLiteral("GetObjectiveArray"),
                                       errNotInitialized,
