@@ -26,8 +26,6 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     GeneratedTests::writeAll();
-    for (int size : GeneratedTests::kSizes)
-        FloorRatios::floorSeconds(size);
     benchmark::RunSpecifiedBenchmarks();
     FloorRatios::printTable();
     benchmark::Shutdown();

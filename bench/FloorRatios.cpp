@@ -28,6 +28,8 @@ double cpuSeconds()
 struct Row {
     double ratio = 0;
     double peakPerFileByte = 0;
+    // The floor this row was held against, in processor seconds.
+    double floor = 0;
 };
 
 // Shapes in the order they were first measured, each with its rows by test size.
@@ -47,13 +49,6 @@ std::map<int, Row>& rowsOf(const QString& shape)
     return rows.back().second;
 }
 
-// The floor by test size, in processor seconds.
-std::map<int, double>& floors()
-{
-    static std::map<int, double> seconds;
-    return seconds;
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -70,35 +65,25 @@ void readDecodeSplit(const QString& path)
 
 } // namespace
 
-double floorSeconds(int questions)
-{
-    auto found = floors().find(questions);
-    if (found != floors().end())
-        return found->second;
-    const QString& path = GeneratedTests::path(questions);
-    readDecodeSplit(path);
-    std::vector<double> runs;
-    for (int run = 0; run < 7; ++run) {
-        const double start = cpuSeconds();
-        readDecodeSplit(path);
-        runs.push_back(cpuSeconds() - start);
-    }
-    return floors()[questions] = median(runs);
-}
-
 void measure(benchmark::State& state, const QString& shape,
              const std::function<void(const QString& path, int questions)>& work)
 {
     const int questions = int(state.range(0));
     const QString& path = GeneratedTests::path(questions);
     const double fileBytes = GeneratedTests::fileBytes(questions);
-    const double floor = floorSeconds(questions);
     // Once before measuring, so that the page cache holds the file and the heap has grown to
     // what the work needs.
+    readDecodeSplit(path);
     work(path, questions);
+    // The floor is measured beside the work, one run of each in turn, so that both meet the same
+    // state of the machine and of the heap.
+    std::vector<double> floorRuns;
     std::vector<double> runs;
     std::size_t peakGrowth = 0;
     for (auto _ : state) {
+        const double floorStart = cpuSeconds();
+        readDecodeSplit(path);
+        floorRuns.push_back(cpuSeconds() - floorStart);
         const std::size_t before = HeapCounter::current();
         HeapCounter::resetPeak();
         const double start = cpuSeconds();
@@ -108,7 +93,8 @@ void measure(benchmark::State& state, const QString& shape,
     }
     // The median: a run that met a busy moment of the machine does not move it.
     Row& row = rowsOf(shape)[questions];
-    row = {median(runs) / floor, double(peakGrowth) / fileBytes};
+    const double floor = median(floorRuns);
+    row = {median(runs) / floor, double(peakGrowth) / fileBytes, floor};
     state.counters["x_floor"] = row.ratio;
     state.counters["peak_heap_per_file_byte"] = row.peakPerFileByte;
     state.counters["file_MB"] = fileBytes / 1e6;
@@ -134,13 +120,19 @@ void printTable()
     std::printf("\n%-36s", "ratio to the floor (peak heap / file)");
     for (int size : GeneratedTests::kSizes)
         std::printf(" | %15d q", size);
-    std::printf("\n%-36s", "floor: read, decode, split (ms)");
+    std::printf("\n%-36s", "floor (read, decode, split), ms");
     for (int size : GeneratedTests::kSizes) {
-        const auto found = floors().find(size);
-        if (found == floors().end())
+        // Each shape had a floor of its own; the median of them stands for the size.
+        std::vector<double> sizeFloors;
+        for (const auto& entry : table()) {
+            const auto found = entry.second.find(size);
+            if (found != entry.second.end())
+                sizeFloors.push_back(found->second.floor);
+        }
+        if (sizeFloors.empty())
             std::printf(" | %17s", "-");
         else
-            std::printf(" | %17.1f", found->second * 1e3);
+            std::printf(" | %17.1f", median(sizeFloors) * 1e3);
     }
     std::printf("\n");
     for (const auto& [shape, rows] : table()) {

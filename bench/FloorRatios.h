@@ -9,14 +9,10 @@
 // when some step costs more than linear time, which the table printed at the end shows at once.
 namespace FloorRatios {
 
-// The floor of the generated test of that many questions: the median processor time of a few
-// runs, measured at the first call. Taken once for every size before any benchmark runs, in the
-// fresh heap of the program, so that every shape of one size is held against the same floor.
-double floorSeconds(int questions);
-
 // Runs work once per benchmark iteration on the generated test of state.range(0) questions and
-// reports the median processor time against the floor, and the peak heap growth of work per
-// byte of the file, as counters and as a row of the final table.
+// reports the median processor time against the median of the floor, measured in turn with work in
+// the same iterations, and the peak heap growth of work per byte of the file, as counters and as a
+// row of the final table.
 void measure(benchmark::State& state, const QString& shape,
              const std::function<void(const QString& path, int questions)>& work);
 

@@ -167,6 +167,27 @@ void markedOrderWalk(benchmark::State& state)
               });
 }
 
+// A shuffled session, which the grouping of case studies reorders, visited as the case-study
+// navigation does: the first question of each case study in turn, then every question in order.
+void caseStudyWalk(benchmark::State& state)
+{
+    sessionOf(state, QStringLiteral("shuffled, by case study"), {all, true, false},
+              [](Session& session) {
+                  CQuestions& questions = session.questions;
+                  QVariant first = questions.GetCurrentQuestionID(kProgramCallerMarker);
+                  int shown = 0;
+                  for (QString caseStudy = questions.GetNextCaseStudy(QString());
+                       !caseStudy.isEmpty(); caseStudy = questions.GetNextCaseStudy(caseStudy)) {
+                      QVariant firstOfCaseStudy = questions.GetFirstQuestionInCaseStudy(caseStudy);
+                      questions.JumpToQuestionID(firstOfCaseStudy, kProgramCallerMarker);
+                      showCurrent(questions);
+                      ++shown;
+                  }
+                  questions.JumpToQuestionID(first, kProgramCallerMarker);
+                  return shown + walkFromCurrent(questions);
+              });
+}
+
 const bool allQuestionsDefaultOrderRegistered =
     FloorRatios::eachSize("allQuestionsDefaultOrder", allQuestionsDefaultOrder);
 const bool allButOneQuestionRegistered =
@@ -176,5 +197,6 @@ const bool adaptiveSessionRegistered = FloorRatios::eachSize("adaptiveSession", 
 const bool objectiveOrderWalkRegistered =
     FloorRatios::eachSize("objectiveOrderWalk", objectiveOrderWalk);
 const bool markedOrderWalkRegistered = FloorRatios::eachSize("markedOrderWalk", markedOrderWalk);
+const bool caseStudyWalkRegistered = FloorRatios::eachSize("caseStudyWalk", caseStudyWalk);
 
 } // namespace

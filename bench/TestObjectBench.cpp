@@ -6,21 +6,19 @@
 #include "CQuestion.h"
 #include "CQuestions.h"
 #include "CTest.h"
-#include "TestContentGenerator.h"
+#include "FloorRatios.h"
 #include "Trap.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
 
-// A whole session of the generated test of 5,000 questions through the test object, as the
-// program drives it: initialise, retrieve, start with every question, show and answer each one,
-// end, score by test and by objective; compare with the read floor of the same file that the
-// program prints beside the session shapes.
+// A whole session of a generated test through the test object, as the program drives it:
+// initialise, retrieve, start with every question, show and answer each one, end, score by test
+// and by objective; held against the read floor of the same file, as the session shapes are.
 
 namespace {
 
 const QString kErrorKey = QStringLiteral("LocalIface");
-constexpr int16_t kAllQuestions = 5000;
 
 // The candidate's answer as the question window hands it over: the first answer shown for the
 // choice questions; the generated interactive questions carry no answer XML to check against, so
@@ -35,7 +33,7 @@ QVariant answerTo(CQuestion& question)
 }
 
 // Returns the number of answers the test object refused.
-int sitSession(const QString& path)
+int sitSession(const QString& path, int16_t allQuestions)
 {
     CTest test;
     test.Initialize(path, kErrorKey, enuFile, kProgramCallerMarker);
@@ -44,7 +42,7 @@ int sitSession(const QString& path)
     for (const auto& objective : test.Objectives()->NewEnum())
         objectives << objective->ObjectiveID();
     test.StartTest(tstCert, true, ansrWhenComplete, QStringLiteral("False"), QString(),
-                   QVariant(objectives), kAllQuestions, 0, timrText, 42, 0, false, nullptr,
+                   QVariant(objectives), allQuestions, 0, timrText, 42, 0, false, nullptr,
                    QVariant(), kProgramCallerMarker);
     test.WriteTestRecord();
 
@@ -57,7 +55,7 @@ int sitSession(const QString& path)
         if (test.ProcessLocalEngineQuestion(moveOn, id, false, given) != enuSUCCESS)
             ++refused;
     }
-    if (questions.Count() != kAllQuestions)
+    if (questions.Count() != allQuestions)
         ++refused;
 
     test.EndTest(false, kProgramCallerMarker);
@@ -71,20 +69,19 @@ int sitSession(const QString& path)
 
 void fullSessionThroughTest(benchmark::State& state)
 {
-    const QString& path = generatedTestFile();
-    const QString records = path + QStringLiteral(".tst");
-    for (auto _ : state) {
-        if (sitSession(path) != 0) {
-            state.SkipWithError("the session did not take every question and answer");
-            break;
-        }
-        // Every session appends its row; each one starts from the same record file.
-        state.PauseTiming();
-        QFile::remove(records);
-        state.ResumeTiming();
-    }
+    bool refused = false;
+    FloorRatios::measure(state, QStringLiteral("whole session through CTest"),
+                         [&](const QString& path, int questions) {
+                             // Every session appends its row; each one starts from the same
+                             // record file.
+                             QFile::remove(path + QStringLiteral(".tst"));
+                             refused = refused || sitSession(path, int16_t(questions)) != 0;
+                         });
+    if (refused)
+        state.SkipWithError("the session did not take every question and answer");
 }
 
-} // namespace
+const bool fullSessionThroughTestRegistered =
+    FloorRatios::eachSize("fullSessionThroughTest", fullSessionThroughTest);
 
-BENCHMARK(fullSessionThroughTest)->Unit(benchmark::kMillisecond);
+} // namespace

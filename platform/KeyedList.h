@@ -4,6 +4,7 @@
 #include "CaseFold.h"
 #include "FoldedKey.h"
 #include "LivePositions.h"
+#include "TextKey.h"
 #include "VbConvert.h"
 
 #include <QHash>
@@ -184,7 +185,7 @@ private:
 
     std::vector<Entry> m_entries;
     // The slot of each key, folded.
-    QHash<QString, size_t> m_slots;
+    QHash<TextKey, size_t> m_slots;
     // Kept only while some slot is empty.
     size_t m_removed = 0;
     LivePositions m_positions;

@@ -8,6 +8,7 @@
 #include "SectionPrefixReader.h"
 #include "StoredTime.h"
 #include "TableFileText.h"
+#include "TextKey.h"
 #include "Trap.h"
 #include "VbConvert.h"
 #include "Win1252.h"
@@ -698,7 +699,7 @@ TableArray CFileAccess::GetQuestionIDsForObjectives(CObjectives& poObjectives, b
 {
     return wrapErrors(m_err, kClass, QStringLiteral("GetQuestionIDsForObjectives"), [&] {
         QVariantList objectiveIDs;
-        QSet<QString> idTexts;
+        QSet<TextKey> idTexts;
         for (int32_t position = 1; position <= poObjectives.Count(); ++position) {
             const std::shared_ptr<CObjective> objective = poObjectives.Item(position);
             if (!objective)
@@ -735,7 +736,7 @@ TableArray CFileAccess::RetrieveQuestions(const QuestionCandidateList& pcolQuest
 {
     return wrapErrors(m_err, kClass, QStringLiteral("RetrieveQuestions"), [&] {
         // A set, not a list search: the candidate list may hold every question of the test.
-        QSet<QString> questionIDs;
+        QSet<TextKey> questionIDs;
         for (const QStringList& candidate : pcolQuestionList) {
             if (candidate.isEmpty())
                 RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
@@ -811,7 +812,7 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
         const QList<ReferenceLink> links = GetReferenceIDs(pvID, psType);
         // Each linked ID once, and the key of the first link that names it.
         QStringList linkedIDs;
-        QHash<QString, QVariant> linkKeys;
+        QHash<TextKey, QVariant> linkKeys;
         for (const ReferenceLink& link : links) {
             if (linkKeys.contains(link.referenceID))
                 continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TableArray.h"
+#include "TextKey.h"
 
 #include <QHash>
 #include <QSet>
@@ -79,7 +80,7 @@ public:
     {
         const Index& index = indexOf(column);
         std::vector<int> rows;
-        for (const QString& text : texts) {
+        for (const auto& text : texts) {
             const auto found = index.rows.constFind(text);
             if (found != index.rows.cend())
                 rows.insert(rows.end(), found->begin(), found->end());
@@ -97,7 +98,7 @@ private:
     using Rows = QVarLengthArray<int, 1>;
     struct Index {
         // The rows of each text; most texts stand in one row, which needs no allocation of its own.
-        QHash<QString, Rows> rows;
+        QHash<TextKey, Rows> rows;
         // The first row whose cell could not be read (0 when none) and its failure; no search
         // gets past that row, so the rows after it are not indexed.
         int unreadableRow = 0;

@@ -14,6 +14,7 @@
 #include "QuestionSetFilters.h"
 #include "QuestionSetQueues.h"
 #include "Trap.h"
+#include "TextKey.h"
 #include "VbConvert.h"
 
 #include <QHash>
@@ -285,7 +286,7 @@ CQuestions::ReorderForCaseStudy(const QuestionCollection& QuestionCol)
 
     // Case studies are told apart as the keyed lists tell their keys apart: without regard to case.
     std::vector<std::shared_ptr<CQuestion>> outside;
-    QHash<QString, std::vector<std::shared_ptr<CQuestion>>> blocks;
+    QHash<TextKey, std::vector<std::shared_ptr<CQuestion>>> blocks;
     QStringList blockOrder;
     for (const auto& question : QuestionCol) {
         if (!question)
@@ -431,7 +432,7 @@ void CQuestions::NavigateByObjectives(CObjectives& poObjectives)
         ClearCustomNavOrder(kProgramCallerMarker);
         // Each objective's questions in default order, gathered in one pass instead of one pass
         // per objective.
-        QHash<QString, std::vector<std::shared_ptr<CQuestion>>> byObjective;
+        QHash<TextKey, std::vector<std::shared_ptr<CQuestion>>> byObjective;
         for (const auto& question : questions())
             byObjective[question->ObjectiveID()].push_back(question);
         int16_t placed = 0;
@@ -497,7 +498,7 @@ void CQuestions::RetrieveFromDatabase(const QuestionSetCandidates& pcolQuestionL
         links.Retrieve(plTestID, kProgramCallerMarker);
 
         // The first row of each question ID, so that matching a candidate is one lookup.
-        QHash<QString, int> rowOf;
+        QHash<TextKey, int> rowOf;
         rowOf.reserve(rows.upperBound(2));
         for (int row = 1; row <= rows.upperBound(2); ++row) {
             const QString questionID = rows(Column::QuestionID, row).toString();

@@ -4,6 +4,7 @@
 #include "CObjectives.h"
 #include "Common.h"
 #include "QuestionSetQueues.h"
+#include "TextKey.h"
 #include "Trap.h"
 
 #include <QHash>
@@ -37,7 +38,7 @@ int firstOfObjective(const QString& objectiveID, const QuestionSetCandidates& li
 // True while some objective still has two candidates or more.
 bool anyRemovable(const QuestionSetCandidates& list)
 {
-    QHash<QString, int> perObjective;
+    QHash<TextKey, int> perObjective;
     for (const QStringList& candidate : list)
         if (++perObjective[objectiveOf(candidate)] >= 2)
             return true;

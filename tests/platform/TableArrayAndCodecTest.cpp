@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
+
 TEST(TableArray, BoundsAndTheEmptyForm)
 {
     const TableArray empty;
@@ -33,4 +35,21 @@ TEST(Win1252, RoundTripsTheCodePageAndReplacesWhatItLacks)
     EXPECT_EQ(text, QString::fromUtf8("€ “q” é"));
     EXPECT_EQ(Win1252::encode(text), bytes);
     EXPECT_EQ(Win1252::encode(QString::fromUtf8("a\u4e00b")).size(), 3);
+}
+
+// The table decode against the system's converter, for every byte value on its own and in one
+// text, and for an empty input.
+TEST(Win1252, DecodesEveryByteAsTheSystemConverterDoes)
+{
+    QByteArray every;
+    for (int byte = 0; byte < 256; ++byte) {
+        const QByteArray one(1, char(byte));
+        EXPECT_EQ(Win1252::decode(one), QStringDecoder("windows-1252")(one)) << byte;
+        every.append(char(byte));
+    }
+    const QString decoded = Win1252::decode(every);
+    EXPECT_EQ(decoded, QStringDecoder("windows-1252")(every));
+    EXPECT_EQ(decoded.size(), 256);
+    EXPECT_FALSE(Win1252::decode(QByteArray()).isNull());
+    EXPECT_TRUE(Win1252::decode(QByteArray()).isEmpty());
 }
