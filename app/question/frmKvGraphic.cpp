@@ -3,6 +3,7 @@
 #include "PictureScroll.h"
 
 #include "shell/Program.h"
+#include "shell/RequiredObject.h"
 
 #include "engine/common/Trap.h"
 
@@ -28,23 +29,6 @@ constexpr int kSmallStep = 400;
 constexpr double kBarGap = 75;
 constexpr double kBarHeight = 255;
 
-template <class T> T& need(T* object)
-{
-    if (!object)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *object;
-}
-
-double twips(const QWidget& widget, int pixels)
-{
-    return Twips::fromPixels(widget, pixels);
-}
-
-int pixels(const QWidget& widget, double twips)
-{
-    return Twips::toPixels(widget, twips);
-}
-
 } // namespace
 
 frmKvGraphic::frmKvGraphic(Program& program) : m_program(program) {}
@@ -53,12 +37,12 @@ frmKvGraphic::~frmKvGraphic() = default;
 
 QWidget& frmKvGraphic::Panel(const char* psName) const
 {
-    return need(Control<QWidget>(QString::fromLatin1(psName)));
+    return requiredObject(Control<QWidget>(QString::fromLatin1(psName)));
 }
 
 QScrollBar& frmKvGraphic::Bar(const char* psName) const
 {
-    return need(Control<QScrollBar>(QString::fromLatin1(psName)));
+    return requiredObject(Control<QScrollBar>(QString::fromLatin1(psName)));
 }
 
 std::unique_ptr<QWidget> frmKvGraphic::CreateWidgets()
@@ -107,8 +91,8 @@ void frmKvGraphic::Display(const QPixmap& poGraphic)
     passApplicationErrors(m_err, kClass, QStringLiteral("Display"), [&] {
         Load();
         QWidget& window = *Window();
-        window.setFixedSize(pixels(window, kWidth), pixels(window, kHeight));
-        auto& image = need(Control<QLabel>(QStringLiteral("Image1")));
+        window.setFixedSize(Twips::toPixels(window, kWidth), Twips::toPixels(window, kHeight));
+        auto& image = requiredObject(Control<QLabel>(QStringLiteral("Image1")));
         image.setPixmap(poGraphic);
         image.adjustSize();
         Panel("vsElastic1").resize(image.size());
@@ -128,13 +112,16 @@ void frmKvGraphic::InitVScrollBar()
         const QWidget& lower = Panel("vsElastic2");
         const QWidget& window = *Window();
         bar.setValue(0);
-        const double lowerTop = twips(lower, lower.y());
-        const double left = twips(window, window.width()) - twips(bar, bar.width()) - kBarGap;
-        bar.setGeometry(pixels(bar, left), pictures.y(), bar.width(), lowerTop > 0 ? lower.y() : 0);
+        const double lowerTop = Twips::fromPixels(lower, lower.y());
+        const double left = Twips::fromPixels(window, window.width()) -
+                            Twips::fromPixels(bar, bar.width()) - kBarGap;
+        bar.setGeometry(Twips::toPixels(bar, left), pictures.y(), bar.width(),
+                        lowerTop > 0 ? lower.y() : 0);
         bar.setPageStep(kLargeStep);
         bar.setSingleStep(kSmallStep);
-        bar.setRange(0, PictureScroll(twips(pictures, pictures.height()) - lowerTop).Maximum());
-        bar.setVisible(lowerTop < twips(pictures, pictures.height()));
+        bar.setRange(
+            0, PictureScroll(Twips::fromPixels(pictures, pictures.height()) - lowerTop).Maximum());
+        bar.setVisible(lowerTop < Twips::fromPixels(pictures, pictures.height()));
     });
 }
 
@@ -143,19 +130,19 @@ void frmKvGraphic::InitHScrollBar()
     passApplicationErrors(m_err, kClass, QStringLiteral("InitHScrollBar"), [&] {
         QScrollBar& bar = Bar("HScroll1");
         const QWidget& lower = Panel("vsElastic2");
-        const QWidget& image = need(Control<QWidget>(QStringLiteral("Image1")));
+        const QWidget& image = requiredObject(Control<QWidget>(QStringLiteral("Image1")));
         const QWidget& window = *Window();
         const QScrollBar& vertical = Bar("VScroll1");
         bar.setValue(0);
         int width = lower.width();
         if (lower.y() < Panel("vsElastic1").height())
             width = lower.width() > vertical.width() ? lower.width() - vertical.width() : 0;
-        bar.setGeometry(0, bar.y(), width, pixels(bar, kBarHeight));
+        bar.setGeometry(0, bar.y(), width, Twips::toPixels(bar, kBarHeight));
         bar.setPageStep(kLargeStep);
         bar.setSingleStep(kSmallStep);
-        bar.setRange(
-            0,
-            PictureScroll(twips(image, image.width()) - twips(window, window.width())).Maximum());
+        bar.setRange(0, PictureScroll(Twips::fromPixels(image, image.width()) -
+                                      Twips::fromPixels(window, window.width()))
+                            .Maximum());
         bar.setVisible(image.width() > window.width());
     });
 }
@@ -177,16 +164,16 @@ double frmKvGraphic::VisibleWidth() const
 {
     const QScrollBar& vertical = Bar("VScroll1");
     const QWidget& area = *Panel("vsElastic2").parentWidget();
-    return twips(area, vertical.isVisible() ? vertical.x() : area.width());
+    return Twips::fromPixels(area, vertical.isVisible() ? vertical.x() : area.width());
 }
 
 void frmKvGraphic::VScroll1_Change()
 {
     QWidget& pictures = Panel("vsElastic1");
-    const double span =
-        twips(pictures, pictures.height()) - twips(pictures, Panel("vsElastic2").y());
+    const double span = Twips::fromPixels(pictures, pictures.height()) -
+                        Twips::fromPixels(pictures, Panel("vsElastic2").y());
     pictures.move(pictures.x(),
-                  -pixels(pictures, PictureScroll(span).Offset(Bar("VScroll1").value())));
+                  -Twips::toPixels(pictures, PictureScroll(span).Offset(Bar("VScroll1").value())));
 }
 
 void frmKvGraphic::HScroll1_Change()
@@ -194,15 +181,15 @@ void frmKvGraphic::HScroll1_Change()
     // The bar's range runs to the picture's width less the window's; its steps are spread over
     // what lies beyond the visible area, so that the bar's maximum shows the right edge.
     QWidget& pictures = Panel("vsElastic1");
-    const QWidget& image = need(Control<QWidget>(QStringLiteral("Image1")));
+    const QWidget& image = requiredObject(Control<QWidget>(QStringLiteral("Image1")));
     const QScrollBar& bar = Bar("HScroll1");
-    const double hidden = twips(image, image.width()) - VisibleWidth();
+    const double hidden = Twips::fromPixels(image, image.width()) - VisibleWidth();
     double offset = 0;
     if (bar.maximum() > 0 && hidden > 0)
         offset = hidden * std::clamp(bar.value(), 0, bar.maximum()) / bar.maximum();
     const double visible = VisibleWidth();
-    pictures.setGeometry(-pixels(pictures, offset), pictures.y(),
-                         pixels(pictures, visible + offset), pictures.height());
+    pictures.setGeometry(-Twips::toPixels(pictures, offset), pictures.y(),
+                         Twips::toPixels(pictures, visible + offset), pictures.height());
 }
 
 void frmKvGraphic::btnTile_Click()

@@ -4,6 +4,7 @@
 #include "ResizeRelay.h"
 
 #include "shell/Program.h"
+#include "shell/RequiredObject.h"
 
 #include "engine/common/Trap.h"
 #include "engine/session/CCaseStudy.h"
@@ -34,6 +35,7 @@ namespace app {
 namespace {
 
 const QString kClass = QStringLiteral("frmCaseStudy");
+const QString kArea = QStringLiteral("frmCaseStudyArea");
 const QString kAllTab = QStringLiteral("All  ");
 const QString kParagraph = QStringLiteral("\n\n");
 
@@ -46,13 +48,6 @@ constexpr double kDesignWidth = 9525;
 constexpr double kDesignHeight = 6795;
 constexpr double kIndent = 500;
 
-template <class T> T& need(T* object)
-{
-    if (!object)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *object;
-}
-
 int16_t whole(double twips)
 {
     return int16_t(std::lround(twips));
@@ -60,7 +55,7 @@ int16_t whole(double twips)
 
 } // namespace
 
-frmCaseStudy::frmCaseStudy(Program& program) : m_program(program) {}
+frmCaseStudy::frmCaseStudy(Program& program) : CaseStudyTabWindow(program, kArea) {}
 
 frmCaseStudy::~frmCaseStudy() = default;
 
@@ -80,7 +75,7 @@ std::unique_ptr<QWidget> frmCaseStudy::CreateWidgets()
     m_places.clear();
     m_options.assign(1, nullptr);
     auto panel = std::make_unique<QWidget>();
-    panel->setObjectName(QStringLiteral("frmCaseStudyArea"));
+    panel->setObjectName(kArea);
     panel->resize(Twips::toPixels(*panel, kDesignWidth), Twips::toPixels(*panel, kDesignHeight));
     QWidget& p = *panel;
 
@@ -130,26 +125,6 @@ std::unique_ptr<QWidget> frmCaseStudy::CreateWidgets()
     return m_program.Main().CreateChildWindow(kClass, std::move(panel));
 }
 
-QWidget& frmCaseStudy::Area() const
-{
-    QWidget* window = Window();
-    if (window && window->objectName() == u"frmCaseStudyArea")
-        return *window;
-    return need(Control<QWidget>(QStringLiteral("frmCaseStudyArea")));
-}
-
-void frmCaseStudy::Form_Load()
-{
-    // A window loaded again is a new window: it starts on its first tab.
-    m_topTab = 1;
-    RunHandler(QStringLiteral("Form_Load"), [&] {
-        m_caseStudyID =
-            m_program.Hooks.QuestionCaseStudyID ? m_program.Hooks.QuestionCaseStudyID() : QString();
-        RunHandler(QStringLiteral("BuildTabs"), [&] { BuildTabs(); });
-        ActivateChild(*Window());
-    });
-}
-
 void frmCaseStudy::Form_Unload()
 {
     m_currentScenario.reset();
@@ -179,18 +154,14 @@ void frmCaseStudy::BuildTabs()
     const auto caseStudy = objectRef(test.CaseStudys()).Item(m_caseStudyID);
     CCaseStudy& shown = objectRef(caseStudy);
     Window()->setWindowTitle(QStringLiteral("Case Study: ") + shown.CaseStudyID());
-    need(Control<QTextEdit>(QStringLiteral("txtCaseDescription")))
+    requiredObject(Control<QTextEdit>(QStringLiteral("txtCaseDescription")))
         .setPlainText(shown.Description());
 
     m_scenarios = shown.Scenarios();
-    QTabWidget& tabs = need(Control<QTabWidget>(QStringLiteral("tabstripCaseStudy")));
+    QTabWidget& tabs = requiredObject(Control<QTabWidget>(QStringLiteral("tabstripCaseStudy")));
     {
         const QSignalBlocker quiet(tabs);
-        while (tabs.count() > 0) {
-            QWidget* page = tabs.widget(0);
-            tabs.removeTab(0);
-            delete page;
-        }
+        RemoveAllTabs(tabs);
         for (const auto& scenario : objectRef(m_scenarios).NewEnum())
             tabs.addTab(new QWidget, scenario->Caption());
         if (tabs.count() > 0) {
@@ -201,7 +172,7 @@ void frmCaseStudy::BuildTabs()
         }
     }
     tabs.setVisible(true);
-    need(Control<QPushButton>(QStringLiteral("btnExhibits")))
+    requiredObject(Control<QPushButton>(QStringLiteral("btnExhibits")))
         .setEnabled(objectRef(shown.Exhibits()).Count() >= 1);
     if (tabs.count() > 0) {
         const QSignalBlocker quiet(tabs);
@@ -213,13 +184,14 @@ void frmCaseStudy::BuildTabs()
 
 void frmCaseStudy::tabstripCaseStudy_Click()
 {
-    QTextEdit& text = need(Control<QTextEdit>(QStringLiteral("rtxtText1")));
+    QTextEdit& text = requiredObject(Control<QTextEdit>(QStringLiteral("rtxtText1")));
     text.clear();
     RemoveAllFormatting();
     text.setVisible(false);
     text.raise();
 
-    const QTabWidget& tabs = need(Control<QTabWidget>(QStringLiteral("tabstripCaseStudy")));
+    const QTabWidget& tabs =
+        requiredObject(Control<QTabWidget>(QStringLiteral("tabstripCaseStudy")));
     m_topTab = int16_t(tabs.currentIndex() + 1);
     if (m_topTab == m_lastTab) {
         BuildAllScenariosText();
@@ -232,7 +204,7 @@ void frmCaseStudy::tabstripCaseStudy_Click()
 
 void frmCaseStudy::RemoveAllFormatting()
 {
-    QTextEdit& text = need(Control<QTextEdit>(QStringLiteral("rtxtText1")));
+    QTextEdit& text = requiredObject(Control<QTextEdit>(QStringLiteral("rtxtText1")));
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
     plain.setFontItalic(false);
@@ -256,12 +228,13 @@ void frmCaseStudy::SetupSubScenarioOptions()
     m_optionRows = 1;
     ClearSubScenarioOptions();
 
-    const Twips::Rect strip = PlaceOf(need(Control<QWidget>(QStringLiteral("tabstripCaseStudy"))));
+    const Twips::Rect strip =
+        PlaceOf(requiredObject(Control<QWidget>(QStringLiteral("tabstripCaseStudy"))));
     const int16_t startLeft = whole(strip.left + 240);
     int16_t rowTop = whole(strip.top + 600);
 
     CSubScenarios& subScenarios = objectRef(objectRef(m_currentScenario).SubScenarios());
-    QLabel& sizing = need(Control<QLabel>(QStringLiteral("lblUsedForSizing")));
+    QLabel& sizing = requiredObject(Control<QLabel>(QStringLiteral("lblUsedForSizing")));
     sizing.setText(QString(subScenarios.GetLenOfMaxCaption(false, kProgramCallerMarker) + 2, u'P'));
     sizing.adjustSize();
     const double width = Twips::fromPixels(sizing, sizing.width()) + 300;
@@ -312,7 +285,7 @@ void frmCaseStudy::optSubscenarioCtrl_Click(int piIndex)
     CSubScenarios& subScenarios = objectRef(objectRef(m_currentScenario).SubScenarios());
     const auto chosen =
         subScenarios.Item(m_options[size_t(piIndex)]->property("Tag").toString(), true);
-    QTextEdit& text = need(Control<QTextEdit>(QStringLiteral("rtxtText1")));
+    QTextEdit& text = requiredObject(Control<QTextEdit>(QStringLiteral("rtxtText1")));
     text.setPlainText(objectRef(chosen).Description());
     text.setVisible(true);
 }
@@ -344,7 +317,7 @@ void frmCaseStudy::BuildAllScenariosText()
         }
     }
 
-    QTextEdit& text = need(Control<QTextEdit>(QStringLiteral("rtxtText1")));
+    QTextEdit& text = requiredObject(Control<QTextEdit>(QStringLiteral("rtxtText1")));
     text.setPlainText(all);
     QTextCursor cursor(text.document());
     for (const FormatRecord& record : m_formatRecords) {
@@ -373,10 +346,11 @@ void frmCaseStudy::SaveFormatInfo(int plStart, int plLength, const QString& psCo
 
 void frmCaseStudy::ResizeRichTextbox()
 {
-    QWidget& textBox = need(Control<QWidget>(QStringLiteral("rtxtText1")));
-    const Twips::Rect strip = PlaceOf(need(Control<QWidget>(QStringLiteral("tabstripCaseStudy"))));
+    QWidget& textBox = requiredObject(Control<QWidget>(QStringLiteral("rtxtText1")));
+    const Twips::Rect strip =
+        PlaceOf(requiredObject(Control<QWidget>(QStringLiteral("tabstripCaseStudy"))));
     const double descriptionHeight =
-        PlaceOf(need(Control<QWidget>(QStringLiteral("txtCaseDescription")))).height;
+        PlaceOf(requiredObject(Control<QWidget>(QStringLiteral("txtCaseDescription")))).height;
     Twips::Rect place = PlaceOf(textBox);
     place.left = strip.left + 300;
     if (m_optionCount != 0) {
@@ -402,9 +376,9 @@ void frmCaseStudy::Form_Resize()
     const QWidget& area = Area();
     const double width = Twips::fromPixels(area, area.width());
     const double height = Twips::fromPixels(area, area.height());
-    QWidget& strip = need(Control<QWidget>(QStringLiteral("tabstripCaseStudy")));
-    QWidget& description = need(Control<QWidget>(QStringLiteral("txtCaseDescription")));
-    QWidget& frame = need(Control<QWidget>(QStringLiteral("fraCaseNav")));
+    QWidget& strip = requiredObject(Control<QWidget>(QStringLiteral("tabstripCaseStudy")));
+    QWidget& description = requiredObject(Control<QWidget>(QStringLiteral("txtCaseDescription")));
+    QWidget& frame = requiredObject(Control<QWidget>(QStringLiteral("fraCaseNav")));
     Twips::Rect stripPlace = PlaceOf(strip);
     Twips::Rect descriptionPlace = PlaceOf(description);
     Twips::Rect framePlace = PlaceOf(frame);

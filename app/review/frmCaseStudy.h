@@ -1,7 +1,8 @@
 #pragma once
 
+#include "CaseStudyTabWindow.h"
+
 #include "shell/CError.h"
-#include "shell/Form.h"
 
 #include "Twips.h"
 
@@ -24,15 +25,10 @@ class Program;
 // scenario and a last tab "All  ", an option button per sub-scenario of the chosen scenario, and
 // the text of the chosen sub-scenario (or of the whole case study) below them. Built once per
 // load, for the case study that the question window names when the window loads.
-class frmCaseStudy : public Form {
+class frmCaseStudy : public CaseStudyTabWindow {
 public:
     explicit frmCaseStudy(Program& program);
     ~frmCaseStudy() override;
-
-    QString CaseStudyID() const { return m_caseStudyID; }
-    int16_t TopTab() const { return m_topTab; }
-    void setTopTab(int16_t piTopTab) { m_topTab = piTopTab; }
-    int16_t LastTab() const { return m_lastTab; }
 
     // The question window's way in: a loaded window that shows the question's case study comes to
     // the front; any other is unloaded and the window built afresh.
@@ -43,7 +39,6 @@ public:
 
 protected:
     std::unique_ptr<QWidget> CreateWidgets() override;
-    void Form_Load() override;
     void Form_Unload() override;
 
 private:
@@ -54,7 +49,7 @@ private:
         QString codes;
     };
 
-    void BuildTabs();
+    void BuildTabs() override;
     void tabstripCaseStudy_Click();
     void SetupSubScenarioOptions();
     void ClearSubScenarioOptions();
@@ -67,18 +62,12 @@ private:
     void btnQuestion_Click();
     void btnExhibits_Click();
 
-    // The window's inner area, on which the controls stand.
-    QWidget& Area() const;
     // Places in twips, kept so that the layout never reads back rounded pixels.
     Twips::Rect PlaceOf(const QWidget& poControl) const;
     void Place(QWidget& poControl, const Twips::Rect& place);
-    void RunHandler(const QString& psHandler, const std::function<void()>& body);
+    void RunHandler(const QString& psHandler, const std::function<void()>& body) override;
 
-    Program& m_program;
     CError m_err;
-    QString m_caseStudyID;
-    int16_t m_topTab = 1;
-    int16_t m_lastTab = 0;
     std::shared_ptr<CScenarios> m_scenarios;
     std::shared_ptr<CScenario> m_currentScenario;
     int16_t m_optionCount = 0;

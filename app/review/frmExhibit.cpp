@@ -6,6 +6,7 @@
 #include "question/PictureScroll.h"
 #include "question/TestsPicture.h"
 #include "shell/Program.h"
+#include "shell/RequiredObject.h"
 
 #include "engine/common/Trap.h"
 #include "engine/session/CCaseStudy.h"
@@ -36,47 +37,22 @@ constexpr double kDesignHeight = 6795;
 constexpr double kMargin = 1000;
 constexpr int kStep = 100;
 
-template <class T> T& need(T* object)
-{
-    if (!object)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *object;
-}
-
-double twips(const QWidget& widget, int pixels)
-{
-    return Twips::fromPixels(widget, pixels);
-}
-
-int pixels(const QWidget& widget, double twips)
-{
-    return Twips::toPixels(widget, twips);
-}
-
 } // namespace
 
-frmExhibit::frmExhibit(Program& program) : m_program(program) {}
+frmExhibit::frmExhibit(Program& program) : CaseStudyTabWindow(program, kArea) {}
 
 frmExhibit::~frmExhibit() = default;
 
-QWidget& frmExhibit::Area() const
-{
-    QWidget* window = Window();
-    if (window && window->objectName() == kArea)
-        return *window;
-    return need(Control<QWidget>(kArea));
-}
-
 QScrollBar& frmExhibit::Bar(const char* psName) const
 {
-    return need(Control<QScrollBar>(QString::fromLatin1(psName)));
+    return requiredObject(Control<QScrollBar>(QString::fromLatin1(psName)));
 }
 
 std::unique_ptr<QWidget> frmExhibit::CreateWidgets()
 {
     auto panel = std::make_unique<QWidget>();
     panel->setObjectName(kArea);
-    panel->resize(pixels(*panel, kDesignWidth), pixels(*panel, kDesignHeight));
+    panel->resize(Twips::toPixels(*panel, kDesignWidth), Twips::toPixels(*panel, kDesignHeight));
     QWidget& p = *panel;
 
     auto* tabs =
@@ -123,18 +99,6 @@ std::unique_ptr<QWidget> frmExhibit::CreateWidgets()
     return m_program.Main().CreateChildWindow(kClass, std::move(panel));
 }
 
-void frmExhibit::Form_Load()
-{
-    // A window loaded again is a new window: it starts on its first tab.
-    m_topTab = 1;
-    RunHandler(QStringLiteral("Form_Load"), [&] {
-        m_caseStudyID =
-            m_program.Hooks.QuestionCaseStudyID ? m_program.Hooks.QuestionCaseStudyID() : QString();
-        RunHandler(QStringLiteral("BuildTabs"), [&] { BuildTabs(); });
-        ActivateChild(*Window());
-    });
-}
-
 void frmExhibit::Form_Unload()
 {
     m_currentExhibit.reset();
@@ -148,23 +112,19 @@ void frmExhibit::BuildTabs()
     Window()->setWindowTitle(QStringLiteral("Exhibits for Case Study: ") + caseStudy.CaseStudyID());
     m_exhibits = caseStudy.Exhibits();
 
-    QTabWidget& tabs = need(Control<QTabWidget>(QStringLiteral("tabstripExhibit")));
+    QTabWidget& tabs = requiredObject(Control<QTabWidget>(QStringLiteral("tabstripExhibit")));
     {
         const QSignalBlocker quiet(tabs);
-        while (tabs.count() > 0) {
-            QWidget* page = tabs.widget(0);
-            tabs.removeTab(0);
-            delete page;
-        }
+        RemoveAllTabs(tabs);
         for (const auto& exhibit : objectRef(m_exhibits).NewEnum())
             tabs.addTab(new QWidget, exhibit->Caption());
         m_lastTab = int16_t(tabs.count());
     }
     tabs.setVisible(true);
 
-    QWidget& viewport = need(Control<QWidget>(QStringLiteral("picParent")));
+    QWidget& viewport = requiredObject(Control<QWidget>(QStringLiteral("picParent")));
     const QRect tabPlace = tabs.geometry();
-    viewport.move(tabPlace.x() + pixels(viewport, 240), pixels(viewport, 960));
+    viewport.move(tabPlace.x() + Twips::toPixels(viewport, 240), Twips::toPixels(viewport, 960));
     viewport.raise();
     auto& frame = static_cast<QFrame&>(viewport);
     frame.setFrameShape(QFrame::Box);
@@ -180,7 +140,7 @@ void frmExhibit::BuildTabs()
 
 void frmExhibit::tabstripExhibit_Click()
 {
-    const QTabWidget& tabs = need(Control<QTabWidget>(QStringLiteral("tabstripExhibit")));
+    const QTabWidget& tabs = requiredObject(Control<QTabWidget>(QStringLiteral("tabstripExhibit")));
     m_topTab = int16_t(tabs.currentIndex() + 1);
     m_currentExhibit = objectRef(m_exhibits).Item(tabs.tabText(tabs.currentIndex()));
     const CExhibit& exhibit = objectRef(m_currentExhibit);
@@ -189,7 +149,7 @@ void frmExhibit::tabstripExhibit_Click()
     const QString path = TestsPicture::PathOf(Service<ProgramFolder>::get().path(),
                                               objectRef(m_program.CurrentTest).GraphicsLocation(),
                                               exhibit.GraphicFileName());
-    QLabel& picture = need(Control<QLabel>(QStringLiteral("picChild")));
+    QLabel& picture = requiredObject(Control<QLabel>(QStringLiteral("picChild")));
     picture.setPixmap(Module1::LoadPictureOrMissing(path));
     picture.adjustSize();
     picture.move(0, 0);
@@ -204,46 +164,46 @@ void frmExhibit::tabstripExhibit_Click()
 void frmExhibit::SetupPicPortals()
 {
     const QWidget& area = Area();
-    QWidget& viewport = need(Control<QWidget>(QStringLiteral("picParent")));
-    const QWidget& picture = need(Control<QWidget>(QStringLiteral("picChild")));
+    QWidget& viewport = requiredObject(Control<QWidget>(QStringLiteral("picParent")));
+    const QWidget& picture = requiredObject(Control<QWidget>(QStringLiteral("picChild")));
     QScrollBar& horizontal = Bar("HScroll1");
     QScrollBar& vertical = Bar("VScroll1");
-    QWidget& mask = need(Control<QWidget>(QStringLiteral("picMask")));
+    QWidget& mask = requiredObject(Control<QWidget>(QStringLiteral("picMask")));
 
-    const double width = twips(area, area.width());
-    const double height = twips(area, area.height());
-    double viewWidth = twips(viewport, viewport.width());
-    double viewHeight = twips(viewport, viewport.height());
+    const double width = Twips::fromPixels(area, area.width());
+    const double height = Twips::fromPixels(area, area.height());
+    double viewWidth = Twips::fromPixels(viewport, viewport.width());
+    double viewHeight = Twips::fromPixels(viewport, viewport.height());
     if (width > 1200)
         viewWidth = width - 1200;
     if (height > 2800)
         viewHeight = height - 2800;
-    viewport.resize(pixels(viewport, viewWidth), pixels(viewport, viewHeight));
+    viewport.resize(Twips::toPixels(viewport, viewWidth), Twips::toPixels(viewport, viewHeight));
 
-    const double pictureWidth = twips(picture, picture.width());
-    const double pictureHeight = twips(picture, picture.height());
+    const double pictureWidth = Twips::fromPixels(picture, picture.width());
+    const double pictureHeight = Twips::fromPixels(picture, picture.height());
     const bool verticalShown = viewHeight <= pictureHeight;
     const bool horizontalShown = viewWidth <= pictureWidth;
     vertical.setVisible(verticalShown);
     horizontal.setVisible(horizontalShown);
 
-    const double barWidth = twips(vertical, vertical.width());
-    const double barHeight = twips(horizontal, horizontal.height());
+    const double barWidth = Twips::fromPixels(vertical, vertical.width());
+    const double barHeight = Twips::fromPixels(horizontal, horizontal.height());
     QRect place = vertical.geometry();
     if (viewWidth - barWidth - 60 > 0)
-        place.moveLeft(pixels(vertical, viewWidth - barWidth - 60));
+        place.moveLeft(Twips::toPixels(vertical, viewWidth - barWidth - 60));
     place.moveTop(0);
     const double verticalHeight = horizontalShown ? viewHeight - barHeight - 60 : viewHeight - 60;
     if (verticalHeight > 0)
-        place.setHeight(pixels(vertical, verticalHeight));
+        place.setHeight(Twips::toPixels(vertical, verticalHeight));
     vertical.setGeometry(place);
 
     place = horizontal.geometry();
-    place.moveTop(pixels(horizontal, viewHeight - barHeight - 60));
+    place.moveTop(Twips::toPixels(horizontal, viewHeight - barHeight - 60));
     place.moveLeft(0);
     const double horizontalWidth = verticalShown ? viewWidth - barWidth - 60 : viewWidth - 60;
     if (horizontalWidth > 0)
-        place.setWidth(pixels(horizontal, horizontalWidth));
+        place.setWidth(Twips::toPixels(horizontal, horizontalWidth));
     horizontal.setGeometry(place);
 
     if (verticalShown && horizontalShown) {
@@ -273,34 +233,34 @@ void frmExhibit::SetupPicPortals()
 
 void frmExhibit::HScroll1_Change()
 {
-    QWidget& picture = need(Control<QWidget>(QStringLiteral("picChild")));
+    QWidget& picture = requiredObject(Control<QWidget>(QStringLiteral("picChild")));
     const double offset = PictureScroll(m_horizontalSpan).Offset(Bar("HScroll1").value());
-    picture.move(-pixels(picture, offset), picture.y());
+    picture.move(-Twips::toPixels(picture, offset), picture.y());
 }
 
 void frmExhibit::VScroll1_Change()
 {
-    QWidget& picture = need(Control<QWidget>(QStringLiteral("picChild")));
+    QWidget& picture = requiredObject(Control<QWidget>(QStringLiteral("picChild")));
     const double offset = PictureScroll(m_verticalSpan).Offset(Bar("VScroll1").value());
-    picture.move(picture.x(), -pixels(picture, offset));
+    picture.move(picture.x(), -Twips::toPixels(picture, offset));
 }
 
 void frmExhibit::Form_Resize()
 {
     const QWidget& area = Area();
-    const double width = twips(area, area.width());
-    const double height = twips(area, area.height());
-    QWidget& frame = need(Control<QWidget>(QStringLiteral("fraCaseNav")));
-    QWidget& tabs = need(Control<QWidget>(QStringLiteral("tabstripExhibit")));
+    const double width = Twips::fromPixels(area, area.width());
+    const double height = Twips::fromPixels(area, area.height());
+    QWidget& frame = requiredObject(Control<QWidget>(QStringLiteral("fraCaseNav")));
+    QWidget& tabs = requiredObject(Control<QWidget>(QStringLiteral("tabstripExhibit")));
     if (height - 1440 > 0)
-        frame.move(frame.x(), pixels(frame, height - 1440));
+        frame.move(frame.x(), Twips::toPixels(frame, height - 1440));
     if (width - 645 > 0) {
-        frame.resize(pixels(frame, width - 645), frame.height());
-        tabs.resize(pixels(tabs, width - 645), tabs.height());
+        frame.resize(Twips::toPixels(frame, width - 645), frame.height());
+        tabs.resize(Twips::toPixels(tabs, width - 645), tabs.height());
     }
-    const double tabHeight = height - 840 - twips(frame, frame.height());
+    const double tabHeight = height - 840 - Twips::fromPixels(frame, frame.height());
     if (tabHeight > 0)
-        tabs.resize(tabs.width(), pixels(tabs, tabHeight));
+        tabs.resize(tabs.width(), Twips::toPixels(tabs, tabHeight));
     SetupPicPortals();
 }
 

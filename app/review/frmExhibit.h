@@ -1,10 +1,10 @@
 #pragma once
 
+#include "CaseStudyTabWindow.h"
+
 #include "shell/CError.h"
-#include "shell/Form.h"
 
 #include <QString>
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -18,26 +18,20 @@ class Program;
 
 // The exhibits of the case study of the question that the question window shows: a tab per
 // exhibit and a viewport in which the exhibit's picture scrolls both ways. Built once per load.
-class frmExhibit : public Form {
+class frmExhibit : public CaseStudyTabWindow {
 public:
     explicit frmExhibit(Program& program);
     ~frmExhibit() override;
-
-    QString CaseStudyID() const { return m_caseStudyID; }
-    int16_t TopTab() const { return m_topTab; }
-    void setTopTab(int16_t piTopTab) { m_topTab = piTopTab; }
-    int16_t LastTab() const { return m_lastTab; }
 
     // Shows the case-study window (set by the program, which owns it).
     std::function<void()> ShowCaseStudy;
 
 protected:
     std::unique_ptr<QWidget> CreateWidgets() override;
-    void Form_Load() override;
     void Form_Unload() override;
 
 private:
-    void BuildTabs();
+    void BuildTabs() override;
     void tabstripExhibit_Click();
     void SetupPicPortals();
     void HScroll1_Change();
@@ -46,15 +40,10 @@ private:
     void btnCaseStudy_Click();
     void btnQuestion_Click();
 
-    QWidget& Area() const;
     QScrollBar& Bar(const char* psName) const;
-    void RunHandler(const QString& psHandler, const std::function<void()>& body);
+    void RunHandler(const QString& psHandler, const std::function<void()>& body) override;
 
-    Program& m_program;
     CError m_err;
-    QString m_caseStudyID;
-    int16_t m_topTab = 1;
-    int16_t m_lastTab = 0;
     std::shared_ptr<CExhibits> m_exhibits;
     std::shared_ptr<CExhibit> m_currentExhibit;
     // How far the picture can move each way, in twips: the spans the scroll bars stand for.

@@ -3,6 +3,7 @@
 #include "KeyPressRelay.h"
 
 #include "shell/Program.h"
+#include "shell/RequiredObject.h"
 
 #include "engine/common/Trap.h"
 #include "engine/questions/CQuestion.h"
@@ -23,13 +24,6 @@ namespace app {
 namespace {
 
 const QString kClass = QStringLiteral("frmKvGoTo");
-
-template <class T> T& need(T* object)
-{
-    if (!object)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *object;
-}
 
 QString option(int index)
 {
@@ -83,7 +77,7 @@ std::unique_ptr<QWidget> frmKvGoTo::CreateWidgets()
     });
     new KeyPressRelay(*number, [this](int16_t& key) {
         RunHandler(QStringLiteral("txtQuestionNumber_KeyPress"), [&] {
-            need(Control<QRadioButton>(option(0))).setChecked(true);
+            requiredObject(Control<QRadioButton>(option(0))).setChecked(true);
             // Enter and Esc belong to the dialog's buttons.
             if (key != 13 && key != 27)
                 m_common.RestrictToNumeric(key);
@@ -91,7 +85,7 @@ std::unique_ptr<QWidget> frmKvGoTo::CreateWidgets()
     });
     new KeyPressRelay(*id, [this](int16_t&) {
         RunHandler(QStringLiteral("txtQuestionID_KeyPress"),
-                   [&] { need(Control<QRadioButton>(option(4))).setChecked(true); });
+                   [&] { requiredObject(Control<QRadioButton>(option(4))).setChecked(true); });
     });
     return dialog;
 }
@@ -111,12 +105,12 @@ void frmKvGoTo::Display()
     passApplicationErrors(m_err, kClass, QStringLiteral("Display"), [&] {
         Load();
         CQuestions& questions = objectRef(objectRef(m_program.CurrentTest).Questions());
-        need(Control<QRadioButton>(option(0)))
+        requiredObject(Control<QRadioButton>(option(0)))
             .setText(QStringLiteral("Enter a number between 1 and ") +
                      QString::number(questions.Count()));
         const bool debug = m_program.PrivateLabel && m_program.PrivateLabel->InDebugMode();
-        need(Control<QRadioButton>(option(4))).setVisible(debug);
-        need(Control<QLineEdit>(QStringLiteral("txtQuestionID"))).setVisible(debug);
+        requiredObject(Control<QRadioButton>(option(4))).setVisible(debug);
+        requiredObject(Control<QLineEdit>(QStringLiteral("txtQuestionID"))).setVisible(debug);
         ShowModal();
     });
 }
@@ -136,7 +130,7 @@ void frmKvGoTo::btnGoTo_Click()
     const QString previousCaseStudy = previous ? previous->CaseStudyID() : QString();
 
     if (Selected(0)) {
-        QLineEdit& box = need(Control<QLineEdit>(QStringLiteral("txtQuestionNumber")));
+        QLineEdit& box = requiredObject(Control<QLineEdit>(QStringLiteral("txtQuestionNumber")));
         if (box.text().isEmpty())
             box.setText(QStringLiteral("0"));
         bool number = false;
@@ -164,7 +158,7 @@ void frmKvGoTo::btnGoTo_Click()
             return;
         AdvancePointerToQuestion(first);
     } else if (Selected(4)) {
-        QVariant id = need(Control<QLineEdit>(QStringLiteral("txtQuestionID"))).text();
+        QVariant id = requiredObject(Control<QLineEdit>(QStringLiteral("txtQuestionID"))).text();
         if (!questions.ItemExists(id))
             return;
         questions.JumpToQuestionID(id);

@@ -5,6 +5,7 @@
 
 #include "question/ClickLabel.h"
 #include "shell/Program.h"
+#include "shell/RequiredObject.h"
 
 #include "engine/common/EngineTypes.h"
 #include "engine/common/Trap.h"
@@ -58,13 +59,6 @@ const QColor kBlue(0, 0, 255);
 const QColor kYellow(255, 255, 0);
 
 // A control or menu entry that may be missing fails as an object that is not set.
-template <class T> T& need(T* object)
-{
-    if (!object)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
-    return *object;
-}
-
 QString indexed(const char* name, int index)
 {
     return QString::fromLatin1(name) + QString::number(index);
@@ -122,7 +116,7 @@ CQuestions& frmQuestionList::Questions() const
 
 QTableWidget& frmQuestionList::Grid() const
 {
-    return need(Control<QTableWidget>(QStringLiteral("grdQuestionList")));
+    return requiredObject(Control<QTableWidget>(QStringLiteral("grdQuestionList")));
 }
 
 QPixmap frmQuestionList::Picture(int32_t plPicture)
@@ -247,13 +241,13 @@ void frmQuestionList::Form_Resize()
     QWidget* window = Window();
     QWidget& panel = window->objectName() == u"vsElastic1"
                          ? *window
-                         : need(Control<QWidget>(QStringLiteral("vsElastic1")));
-    auto& logo = need(Control<QLabel>(QStringLiteral("imgPrivateLabel")));
+                         : requiredObject(Control<QWidget>(QStringLiteral("vsElastic1")));
+    auto& logo = requiredObject(Control<QLabel>(QStringLiteral("imgPrivateLabel")));
     if (const CPrivateLabel* label = m_program.PrivateLabel.get())
         logo.setPixmap(m_program.TestCategory == 1 || m_program.TestCategory == 2
                            ? label->ObjReviewLogo()
                            : label->PracticeLogo());
-    auto& bar = need(Control<QProgressBar>(QStringLiteral("prbTimer")));
+    auto& bar = requiredObject(Control<QProgressBar>(QStringLiteral("prbTimer")));
     bar.resize(bar.width(), Twips::toPixels(bar, 315));
 
     // The grid takes what the window leaves it.
@@ -307,7 +301,7 @@ void frmQuestionList::InitSabrelLinks()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("InitSabrelLinks"), [&] {
         for (int index = 1; index <= 3; ++index)
-            need(Control<QLabel>(indexed("lblSabrel", index))).setVisible(false);
+            requiredObject(Control<QLabel>(indexed("lblSabrel", index))).setVisible(false);
     });
 }
 
@@ -362,10 +356,10 @@ void frmQuestionList::ResetSortButton()
             questions.setNavOrderTypeInUse(enuDefault);
         }
         const bool byQuestion = questions.NavOrderTypeInUse() == enuDefault;
-        need(Control<QPushButton>(QStringLiteral("btnSortBy")))
+        requiredObject(Control<QPushButton>(QStringLiteral("btnSortBy")))
             .setText(byQuestion ? QStringLiteral("&Sort By Objective")
                                 : QStringLiteral("&Sort By Question"));
-        QLabel& sort = need(Control<QLabel>(QStringLiteral("lblSort")));
+        QLabel& sort = requiredObject(Control<QLabel>(QStringLiteral("lblSort")));
         sort.setText(byQuestion ? QStringLiteral("Sorted by: Question")
                                 : QStringLiteral(" Sorted by: Objective"));
         sort.adjustSize();
@@ -375,7 +369,7 @@ void frmQuestionList::ResetSortButton()
 void frmQuestionList::ShowMarkedButton()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("ShowMarkedButton"), [&] {
-        need(Control<QPushButton>(QStringLiteral("btnReviewMarked")))
+        requiredObject(Control<QPushButton>(QStringLiteral("btnReviewMarked")))
             .setEnabled(Questions().MarkedQuestions() != 0);
     });
 }
@@ -387,12 +381,13 @@ void frmQuestionList::DisplayLegend()
         CQuestions& questions = Questions();
         const bool over = test.TestOver();
         const auto row = [&](int index, int32_t picture, const QString& caption, int count) {
-            need(Control<QLabel>(indexed("picLegend", index))).setPixmap(Picture(picture));
-            need(Control<QLabel>(indexed("lblLegend", index))).setText(caption);
-            need(Control<QLabel>(indexed("lblLegendNumber", index)))
+            requiredObject(Control<QLabel>(indexed("picLegend", index)))
+                .setPixmap(Picture(picture));
+            requiredObject(Control<QLabel>(indexed("lblLegend", index))).setText(caption);
+            requiredObject(Control<QLabel>(indexed("lblLegendNumber", index)))
                 .setText(QString::number(count));
             for (const char* name : {"picLegend", "lblLegend", "lblLegendNumber"})
-                need(Control<QWidget>(indexed(name, index))).setVisible(true);
+                requiredObject(Control<QWidget>(indexed(name, index))).setVisible(true);
         };
         const int marked = questions.MarkedQuestions();
         if (over) {
@@ -414,14 +409,14 @@ void frmQuestionList::DisplayLegend()
             row(3, picUnanswered, QStringLiteral("Incomplete"), unanswered);
             row(4, picMarked, QStringLiteral("Marked"), marked);
             for (const char* name : {"picLegend", "lblLegend", "lblLegendNumber"})
-                need(Control<QWidget>(indexed(name, 2))).setVisible(false);
+                requiredObject(Control<QWidget>(indexed(name, 2))).setVisible(false);
         }
         const bool timerShown = !over && test.TimerMode() != timrOff;
         for (const char* name : {"lblTimer", "prbTimer", "lblTimerHeading", "shpTimer"})
-            need(Control<QWidget>(QString::fromLatin1(name))).setVisible(timerShown);
+            requiredObject(Control<QWidget>(QString::fromLatin1(name))).setVisible(timerShown);
 
         const auto current = questions.Item(questions.GetCurrentQuestionID());
-        need(Control<QLabel>(QStringLiteral("lblLegend5")))
+        requiredObject(Control<QLabel>(QStringLiteral("lblLegend5")))
             .setText(QStringLiteral("Current Question") +
                      (over ? QStringLiteral(" (") : QStringLiteral("  (")) +
                      QString::number(objectRef(current).OriginalNavPosition()) +
@@ -434,9 +429,10 @@ void frmQuestionList::EnableButtons()
     passApplicationErrors(m_err, kClass, QStringLiteral("EnableButtons"), [&] {
         frmMain& main = m_program.Main();
         const auto button = [&](const char* name) -> QPushButton& {
-            return need(Control<QPushButton>(QString::fromLatin1(name)));
+            return requiredObject(Control<QPushButton>(QString::fromLatin1(name)));
         };
-        button("btnEndTest").setText(need(main.MenuEntry(QStringLiteral("mnuScore"))).text());
+        button("btnEndTest")
+            .setText(requiredObject(main.MenuEntry(QStringLiteral("mnuScore"))).text());
         button("btnPrint").setEnabled(main.MenuEnabled(QStringLiteral("mnuPrint")));
         button("btnSortBy").setEnabled(main.MenuEnabled(QStringLiteral("mnuSort")));
 
