@@ -4,6 +4,7 @@
 #include "shell/Program.h"
 
 #include "engine/common/Trap.h"
+#include "engine/content/CFileAccess.h"
 #include "engine/questions/CQuestion.h"
 #include "engine/questions/CQuestions.h"
 #include "engine/session/CObjective.h"

@@ -44,8 +44,10 @@ TEST_F(AboutBox, ShowsTheTestsNameVersionUpdateDescriptionAndCommentAddress)
     loadTest();
     openForTest([&] {
         EXPECT_EQ(about().Window()->windowTitle(), "Korsa Learning KV Practice Tests");
+        // The version is a number, shown in the candidate's locale ("2,5" under Albanian).
         EXPECT_EQ(labelText(about(), "lblLine1"),
-                  "Session Fixture Test  Version: 2.5\nLast Updated: Second edition");
+                  QStringLiteral("Session Fixture Test  Version: 2%1\nLast Updated: Second edition")
+                      .arg(QLocale::system().decimalPoint() + u'5'));
         EXPECT_EQ(labelText(about(), "lblLine2"),
                   "A test for whole sessions\n\nSend comments or questions about this test to the "
                   "following email address(es): tests@korsa.example");
