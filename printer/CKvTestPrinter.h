@@ -101,6 +101,9 @@ private:
     void PrintScoreReport(bool pbHistory);
     void PrintCurrentScoreReport();
     void PrintHistoricalScoreReport();
+    // One objective's line of a score report: score, "correct / total", objective name.
+    void PrintObjectiveScoreRow(const QString& score, const QString& correct, const QString& total,
+                                const QString& name);
     void PrintRecommendations();
     void PrintRecommendation(const std::shared_ptr<CRecommendation>& recommendation);
     QString GetElapsedTime() const;

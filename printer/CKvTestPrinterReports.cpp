@@ -151,14 +151,19 @@ void CKvTestPrinter::PrintCurrentScoreReport()
                                                                  objectives(5, row)));
         if (Vb::toDouble(score) < 10)
             score.prepend(u'0');
-        QString row_;
-        FormatPrintString(row_, 1, u'\t' + score);
-        FormatPrintString(row_, 4,
-                          text(objectives(4, row)) + QStringLiteral(" / ") +
-                              text(objectives(5, row)));
-        FormatPrintString(row_, 8, text(objectives(2, row)));
-        m_page->Print(row_);
+        PrintObjectiveScoreRow(score, text(objectives(4, row)), text(objectives(5, row)),
+                               text(objectives(2, row)));
     }
+}
+
+void CKvTestPrinter::PrintObjectiveScoreRow(const QString& score, const QString& correct,
+                                            const QString& total, const QString& name)
+{
+    QString line;
+    FormatPrintString(line, 1, u'\t' + score);
+    FormatPrintString(line, 4, correct + QStringLiteral(" / ") + total);
+    FormatPrintString(line, 8, name);
+    m_page->Print(line);
 }
 
 void CKvTestPrinter::PrintHistoricalScoreReport()
@@ -205,13 +210,8 @@ void CKvTestPrinter::PrintHistoricalScoreReport()
 
     const TableArray objectives = m_scoreHistoryObjectives.value<TableArray>();
     for (int row = 1; row <= objectives.upperBound(2); ++row) {
-        QString row_;
-        FormatPrintString(row_, 1, u'\t' + text(objectives(4, row)));
-        FormatPrintString(row_, 4,
-                          text(objectives(3, row)) + QStringLiteral(" / ") +
-                              text(objectives(2, row)));
-        FormatPrintString(row_, 8, text(objectives(1, row)));
-        m_page->Print(row_);
+        PrintObjectiveScoreRow(text(objectives(4, row)), text(objectives(3, row)),
+                               text(objectives(2, row)), text(objectives(1, row)));
     }
 }
 
