@@ -19,14 +19,3 @@ ListQuestionControl::Design design()
 } // namespace
 
 BuildControl::BuildControl(QWidget* parent) : ListQuestionControl(design(), parent) {}
-
-void BuildControl::Init(const QStringList& pvValues)
-{
-    FillLists(pvValues.value(0), pvValues.value(1), pvValues.value(2));
-}
-
-void BuildControl::ShowAnswer(const QStringList& pvValues, const QString& psAnswer)
-{
-    SetEnabled(true);
-    FillListsWithAnswer(pvValues.value(0), pvValues.value(1), pvValues.value(2), psAnswer);
-}

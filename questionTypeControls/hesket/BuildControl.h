@@ -11,7 +11,4 @@
 class BuildControl : public ListQuestionControl {
 public:
     explicit BuildControl(QWidget* parent = nullptr);
-
-    void Init(const QStringList& pvValues) override;
-    void ShowAnswer(const QStringList& pvValues, const QString& psAnswer) override;
 };

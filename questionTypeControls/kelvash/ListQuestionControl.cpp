@@ -110,6 +110,17 @@ void ListQuestionControl::fill(const QString& psChoiceHeader, const QString& psA
     SetChanged(false);
 }
 
+void ListQuestionControl::Init(const QStringList& pvValues)
+{
+    FillLists(pvValues.value(0), pvValues.value(1), pvValues.value(2));
+}
+
+void ListQuestionControl::ShowAnswer(const QStringList& pvValues, const QString& psAnswer)
+{
+    SetEnabled(true);
+    FillListsWithAnswer(pvValues.value(0), pvValues.value(1), pvValues.value(2), psAnswer);
+}
+
 QString ListQuestionControl::CompileAnswer()
 {
     QString answer = QStringLiteral("<answer>");

@@ -32,6 +32,11 @@ public:
         bool clickMarks = false;
     };
 
+    // The two-list kinds take their two headers and the choices (a comma list), in the kind's
+    // order; ShowAnswer's answer is the answer list's texts as a comma list. The reorder list,
+    // which has one list, takes its own values.
+    void Init(const QStringList& pvValues) override;
+    void ShowAnswer(const QStringList& pvValues, const QString& psAnswer) override;
     QString CompileAnswer() override;
 
 protected:

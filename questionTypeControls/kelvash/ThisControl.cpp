@@ -20,14 +20,3 @@ ListQuestionControl::Design design()
 } // namespace
 
 ThisControl::ThisControl(QWidget* parent) : ListQuestionControl(design(), parent) {}
-
-void ThisControl::Init(const QStringList& pvValues)
-{
-    FillLists(pvValues.value(0), pvValues.value(1), pvValues.value(2));
-}
-
-void ThisControl::ShowAnswer(const QStringList& pvValues, const QString& psAnswer)
-{
-    SetEnabled(true);
-    FillListsWithAnswer(pvValues.value(0), pvValues.value(1), pvValues.value(2), psAnswer);
-}

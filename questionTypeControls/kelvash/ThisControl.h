@@ -11,7 +11,4 @@
 class ThisControl : public ListQuestionControl {
 public:
     explicit ThisControl(QWidget* parent = nullptr);
-
-    void Init(const QStringList& pvValues) override;
-    void ShowAnswer(const QStringList& pvValues, const QString& psAnswer) override;
 };
