@@ -81,10 +81,20 @@ public:
     QString current;
 };
 
+// Made on first use and ended by main while the application still stands: the session's windows
+// must go before the QApplication does.
+std::unique_ptr<Session>& runningSession()
+{
+    static std::unique_ptr<Session> running;
+    return running;
+}
+
 Session& session()
 {
-    static Session running;
-    return running;
+    std::unique_ptr<Session>& running = runningSession();
+    if (!running)
+        running = std::make_unique<Session>();
+    return *running;
 }
 
 void BM_OpenQuestionList(benchmark::State& state)
@@ -169,6 +179,7 @@ int main(int argc, char** argv)
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    runningSession().reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -127,6 +127,33 @@ QPixmap frmQuestionList::Picture(int32_t plPicture)
     return *found;
 }
 
+const QTableWidgetItem& frmQuestionList::PictureCell(int32_t plPicture)
+{
+    auto& cell = m_pictureCells[plPicture];
+    if (!cell) {
+        cell = std::make_unique<QTableWidgetItem>();
+        cell->setData(Qt::DecorationRole, Picture(plPicture));
+        cell->setData(Qt::UserRole, plPicture);
+    }
+    return *cell;
+}
+
+void frmQuestionList::BuildRowCells(const QTableWidget& poGrid)
+{
+    m_numberCell = std::make_unique<QTableWidgetItem>();
+    m_numberCell->setTextAlignment(Qt::AlignCenter);
+    m_numberCell->setForeground(kBlue);
+    QFont underlined = poGrid.font();
+    underlined.setUnderline(true);
+    m_numberCell->setFont(underlined);
+
+    m_textCell = std::make_unique<QTableWidgetItem>();
+    m_textCell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_textCell->setBackground(Qt::white);
+    m_currentTextCell.reset(m_textCell->clone());
+    m_currentTextCell->setBackground(kYellow);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The widgets.
 
@@ -476,6 +503,8 @@ void frmQuestionList::FillGrid()
 
         m_lastSection = false;
         m_pictures.clear();
+        m_pictureCells.clear();
+        BuildRowCells(grid);
         grid.clearContents();
         m_program.Busy().Display(caseStudies && !over
                                      ? QStringLiteral("Loading Question List for this Section")
@@ -537,12 +566,13 @@ void frmQuestionList::FillGrid()
                 SetGridGraphic(grid, r, *row.question, over);
                 SetGridRowMarked(grid, r, *row.question, adaptive);
                 SetGridRowQuestionNumber(grid, r, *row.question);
-                auto* text = new QTableWidgetItem(
+                QTableWidgetItem* text = (row.question->QuestionID() == m_currentQuestionID
+                                              ? m_currentTextCell
+                                              : m_textCell)
+                                             ->clone();
+                text->setText(
                     RemoveSpecialZuvFormatTags(row.question->Question()).left(kTextCharacters) +
                     QStringLiteral("..."));
-                text->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-                text->setBackground(row.question->QuestionID() == m_currentQuestionID ? kYellow
-                                                                                      : Qt::white);
                 grid.setItem(r, 3, text);
             }
             grid.setUpdatesEnabled(true);
@@ -607,10 +637,7 @@ void frmQuestionList::SetGridGraphic(QTableWidget& poGrid, int piRow, const CQue
         picture = !poQuestion.IsAnswered() ? picIncorrectUnanswered
                   : poQuestion.IsCorrect() ? picCorrect
                                            : picIncorrect;
-    auto* item = new QTableWidgetItem;
-    item->setData(Qt::DecorationRole, Picture(picture));
-    item->setData(Qt::UserRole, picture);
-    poGrid.setItem(piRow, 0, item);
+    poGrid.setItem(piRow, 0, PictureCell(picture).clone());
 }
 
 void frmQuestionList::SetGridRowMarked(QTableWidget& poGrid, int piRow, const CQuestion& poQuestion,
@@ -619,22 +646,14 @@ void frmQuestionList::SetGridRowMarked(QTableWidget& poGrid, int piRow, const CQ
     if (pbAdaptive)
         return;
     const int32_t picture = poQuestion.IsMarked() ? picMarked : picNotMarked;
-    auto* item = new QTableWidgetItem;
-    item->setData(Qt::DecorationRole, Picture(picture));
-    item->setData(Qt::UserRole, picture);
-    poGrid.setItem(piRow, 1, item);
+    poGrid.setItem(piRow, 1, PictureCell(picture).clone());
 }
 
 void frmQuestionList::SetGridRowQuestionNumber(QTableWidget& poGrid, int piRow,
                                                const CQuestion& poQuestion)
 {
-    auto* item = new QTableWidgetItem(QString::number(poQuestion.OriginalNavPosition()) +
-                                      QStringLiteral("."));
-    item->setTextAlignment(Qt::AlignCenter);
-    item->setForeground(kBlue);
-    QFont underlined = poGrid.font();
-    underlined.setUnderline(true);
-    item->setFont(underlined);
+    QTableWidgetItem* item = m_numberCell->clone();
+    item->setText(QString::number(poQuestion.OriginalNavPosition()) + QStringLiteral("."));
     poGrid.setItem(piRow, 2, item);
 }
 

@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 class CQuestion;
 class CQuestions;
 class CTest;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace app {
 
@@ -56,6 +58,10 @@ private:
     QTableWidget& Grid() const;
     // A status picture, read once per fill.
     QPixmap Picture(int32_t plPicture);
+    // The grid cell showing a status picture, built once per fill and copied into each row.
+    const QTableWidgetItem& PictureCell(int32_t plPicture);
+    // The number and text cells' looks, built once per fill and copied into each row.
+    void BuildRowCells(const QTableWidget& poGrid);
 
     void ResetSortButton();
     void EnableButtons();
@@ -104,6 +110,10 @@ private:
     QString m_lastListedID;
     bool m_lastSection = false;
     QHash<int32_t, QPixmap> m_pictures;
+    std::unordered_map<int32_t, std::unique_ptr<QTableWidgetItem>> m_pictureCells;
+    std::unique_ptr<QTableWidgetItem> m_numberCell;
+    std::unique_ptr<QTableWidgetItem> m_textCell;
+    std::unique_ptr<QTableWidgetItem> m_currentTextCell;
 };
 
 } // namespace app
