@@ -59,4 +59,14 @@ QString GetIDFromHtml(const QString& psHtml)
     return AnswerFragment::unescaped(QStringView(psHtml).sliced(s, q - s));
 }
 
+bool IsCheckedInHtml(const QString& psHtml)
+{
+    const qsizetype value = psHtml.indexOf(QStringLiteral("value"), 0, Qt::CaseInsensitive);
+    const QStringView attributes = QStringView(psHtml).left(value < 0 ? psHtml.size() : value);
+    for (const QStringView word : attributes.tokenize(u' ', Qt::SkipEmptyParts))
+        if (word.compare(u"checked", Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 } // namespace app::AnswerArray

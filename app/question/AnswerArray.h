@@ -19,5 +19,10 @@ void RecordAnswer(QVariant& array, const QString& psAction, const QString& pvAns
 // and the next quote, unescaped. Raises "ID not found in html string." when either is missing.
 QString GetIDFromHtml(const QString& psHtml);
 
+// Whether an input fragment of the engine's answer rows stands selected: the attribute "checked"
+// (any letter case) among those before its value, so that an answer whose ID holds the word is not
+// taken for a selected one.
+bool IsCheckedInHtml(const QString& psHtml);
+
 } // namespace AnswerArray
 } // namespace app

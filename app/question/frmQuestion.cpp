@@ -1236,8 +1236,7 @@ void frmQuestion::DisplayAnswerQuesChoice(const TableArray& pvAnswerArray)
                 box->setProperty("Tag", id);
                 box->setVisible(true);
                 // Ticking it runs its click handling, which records the earlier choice again.
-                if (pvAnswerArray(2, row).toString().contains(QStringLiteral("checked"),
-                                                              Qt::CaseInsensitive))
+                if (AnswerArray::IsCheckedInHtml(pvAnswerArray(2, row).toString()))
                     box->setChecked(true);
                 box->setEnabled(!locked);
             }

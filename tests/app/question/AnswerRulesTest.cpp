@@ -63,6 +63,22 @@ TEST(AnswerArrayTest, TheIdIsTakenFromTheInputFragment)
     }
 }
 
+TEST(AnswerArrayTest, OnlyTheCheckedAttributeSelects)
+{
+    struct Case {
+        const char* fragment;
+        bool checked;
+    };
+    for (const Case& c :
+         {Case{"<input type='checkbox' checked name='Answer' value ='R1' x>", true},
+          Case{"<input type='radio' CHECKED name='Answer' value ='R1' x>", true},
+          Case{"<input type='checkbox'  name='Answer' value ='R1' x>", false},
+          Case{"<input type='checkbox'  name='Answer' value ='checked' x>", false},
+          Case{"<input type='radio'  name='Answer' value ='unchecked items' x>", false}})
+        EXPECT_EQ(AnswerArray::IsCheckedInHtml(QString::fromLatin1(c.fragment)), c.checked)
+            << c.fragment;
+}
+
 TEST(PictureAnswerTest, FileAndSizesInEitherOrder)
 {
     EXPECT_TRUE(PictureAnswer::IsPictureAnswer("  PIC=a.gif, 40w, 30h"));
