@@ -15,8 +15,6 @@ const QString kClass = QStringLiteral("CAdaptiveTest");
 constexpr int kCandidatesPerDifficulty = 3;
 constexpr int16_t kLowestDifficulty = 1;
 constexpr int16_t kHighestDifficulty = 3;
-// The current objective once no objective is left.
-const QString kNoObjectiveLeft = QStringLiteral("0");
 // An objective ends at its third right or its third wrong answer.
 constexpr int16_t kAnswersToEndObjective = 3;
 // The point average from which the next objective starts at the top difficulty.
@@ -155,7 +153,8 @@ void CAdaptiveTest::SetCustomNav(CQuestions& poQuestions, int16_t piDifficulty)
 {
     wrapErrors(m_err, kClass, QStringLiteral("SetCustomNav"), [&] {
         for (const auto& question : poQuestions.NewEnum()) {
-            if (question->ObjectiveID() == m_currentObjectiveID && !question->IsAnswered() &&
+            if (!m_noObjectiveLeft && question->ObjectiveID() == m_currentObjectiveID &&
+                !question->IsAnswered() &&
                 question->Difficulty() == piDifficulty) {
                 question->setCustomNavPosition(m_nextCustomPosition);
                 m_nextCustomPosition = Vb::checkedInt16(int32_t(m_nextCustomPosition) + 1);
@@ -171,7 +170,7 @@ void CAdaptiveTest::RecordAnswer(CQuestions& poQuestions, const QString& psQuest
         const CQuestion& question = objectRef(poQuestions.Item(psQuestionID));
         bool correct = question.IsCorrect();
         int16_t difficulty = question.Difficulty();
-        if (m_currentObjectiveID == kNoObjectiveLeft)
+        if (m_noObjectiveLeft)
             return;
 
         CAdaptiveObjective& objective = objectRef(Item(m_currentObjectiveID, true));
@@ -241,7 +240,9 @@ void CAdaptiveTest::GetNextObjectiveID()
         // The first objective is chosen by position: an empty objective ID is an ID too.
         if (!m_objectiveChosen) {
             m_objectiveChosen = true;
-            m_currentObjectiveID = list.Count() > 0 ? list.at(1)->ObjectiveID() : kNoObjectiveLeft;
+            m_noObjectiveLeft = list.Count() == 0;
+            if (!m_noObjectiveLeft)
+                m_currentObjectiveID = list.at(1)->ObjectiveID();
             return;
         }
         for (int position = 1; position <= list.Count(); ++position) {
@@ -252,7 +253,7 @@ void CAdaptiveTest::GetNextObjectiveID()
             }
         }
         if (m_currentObjectiveID == previous)
-            m_currentObjectiveID = kNoObjectiveLeft;
+            m_noObjectiveLeft = true;
     });
 }
 

@@ -69,8 +69,9 @@ private:
     CError m_err;
     bool m_initialized = false;
     QString m_errorKey;
-    // Empty before the first objective is chosen, "0" once none is left.
+    // The objective whose questions are asked; any text is an ID, the empty one too.
     QString m_currentObjectiveID;
     bool m_objectiveChosen = false;
+    bool m_noObjectiveLeft = false;
     int16_t m_nextCustomPosition = 0;
 };

@@ -112,6 +112,40 @@ TEST_F(AdaptiveTest, NoObjectiveLeftPlacesNoQuestion)
     EXPECT_EQ(questions->GetCurrentQuestionID(kProgramCallerMarker), "");
 }
 
+TEST_F(AdaptiveTest, AnObjectiveNamedZeroIsAskedAndScored)
+{
+    // The fixture with objective A renamed "0".
+    QFile original(kAdaptive);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray content = original.readAll();
+    content.replace("1=A<z|>", "1=0<z|>").replace("<z|>A<z|>", "<z|>0<z|>");
+    const QString renamed = folder.file(QStringLiteral("zero.zuv"));
+    QFile copy(renamed);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(content);
+    copy.close();
+
+    auto access = std::make_shared<CFileAccess>();
+    access->Initialize(renamed, enuOpen);
+    objectives.Initialize(access, QStringLiteral("LocalIface"), kProgramCallerMarker);
+    objectives.Retrieve(1, kProgramCallerMarker);
+    objectives.ReinitObjectives({"0"});
+    engine.Initialize(objectives, QStringLiteral("LocalIface"), true);
+    CQuestions questions;
+    questions.Initialize(access, QStringLiteral("LocalIface"), kProgramCallerMarker);
+    questions.Retrieve(objectives, 99, false, false, tstAdaptive, 1, &engine, false, QVariant(),
+                       kProgramCallerMarker);
+    ASSERT_EQ(questions.GetCurrentQuestionID(kProgramCallerMarker), "a21");
+
+    const auto a21 = questions.Item(QStringLiteral("a21"));
+    a21->setIsAnswered(true);
+    a21->setIsCorrect(true);
+    engine.RecordAnswer(questions, QStringLiteral("a21"));
+    EXPECT_EQ(engine.Item(QStringLiteral("0"), true)->NumberCorrect(), 1);
+    // A right answer at difficulty 2 places a question of difficulty 3 next.
+    EXPECT_EQ(questions.Item(QStringLiteral("a31"))->CustomNavPosition(), 2);
+}
+
 TEST_F(AdaptiveTest, CollectionFailuresRaiseOrLog)
 {
     const AppError early = raisedBy([&] { engine.Add(QStringLiteral("A"), true); });
