@@ -5,7 +5,6 @@
 #include "LauncherWindow.h"
 #include "PairedListing.h"
 #include "TestFileKind.h"
-#include "frmKvOpen.h"
 
 #include "shell/Program.h"
 #include "shell/VersionInfo.h"
@@ -274,9 +273,7 @@ void frmKvOpenDecision::btnOK_Click()
 void frmKvOpenDecision::btnExit_Click()
 {
     try {
-        m_program.CurrentTest.reset();
-        Unload();
-        m_program.KvOpen().Display();
+        ReturnToLauncher(m_program, *this);
     } catch (...) {
         ShowHandlerError(QStringLiteral("btnExit_Click"));
     }
