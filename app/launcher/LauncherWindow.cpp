@@ -27,6 +27,13 @@ void ShowBrandedLauncherWindow(Program& program, QWidget& window, QLabel& logo)
     }
 }
 
+void StretchLauncherLogo(Program& program, const QWidget& panel, QLabel& logo)
+{
+    logo.resize(panel.width(), logo.height());
+    if (const CPrivateLabel* label = program.PrivateLabel.get())
+        logo.setPixmap(label->LargeLogo());
+}
+
 void ReturnToLauncher(Program& program, Form& window)
 {
     program.CurrentTest.reset();
