@@ -3,8 +3,10 @@
 #include "TestFolder.h"
 #include "TestHeaderRead.h"
 
+#include "shell/Form.h"
 #include "shell/Program.h"
 
+#include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "Service.h"
 #include "TableArray.h"
@@ -107,9 +109,24 @@ QStringList ListTests(TableArray& poCache, const TestNodeAdder& poAdd)
     return unreadable;
 }
 
+void ShowTestList(Program& poProgram, Form& poWindow, const QStringList& poUnreadable)
+{
+    poProgram.Main().MenuEnable(QStringLiteral("TESTLAUNCH"));
+    poProgram.Busy().UnDisplay();
+    poWindow.Show();
+    if (!poUnreadable.isEmpty())
+        Service<MessageBox>::get().Show(UnreadableTestsMessage(poUnreadable), 48,
+                                        QStringLiteral("Tests not listed"));
+}
+
 void ForgetTestList(Program& poProgram)
 {
     poProgram.TestListCache = TableArray(kCacheTestName, 0);
+    try {
+        poProgram.Busy().UnDisplay();
+    } catch (...) {
+        // The failure that ended the display is the one to report.
+    }
 }
 
 } // namespace app

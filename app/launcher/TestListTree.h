@@ -12,6 +12,7 @@ class TableArray;
 
 namespace app {
 
+class Form;
 class Program;
 
 // The tree of installed tests that the launchers show, and the program's TestListCache behind it:
@@ -40,7 +41,11 @@ using TestNodeAdder =
 // readable files of the Tests folder, which then fill the cache. Returns a line ("file: reason")
 // for each test file that could not be read.
 QStringList ListTests(TableArray& poCache, const TestNodeAdder& poAdd);
-// After a launcher failed to show its list: the next display reads the folder again.
+// Shows the launcher poWindow with its list: the launcher's menus, no busy box, and a message
+// that names the test files in poUnreadable, which the others are listed without.
+void ShowTestList(Program& poProgram, Form& poWindow, const QStringList& poUnreadable);
+// After a launcher failed to show its list: the busy box goes, and the next display reads the
+// folder again.
 void ForgetTestList(Program& poProgram);
 
 } // namespace app

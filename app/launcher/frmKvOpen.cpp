@@ -5,7 +5,6 @@
 #include "LauncherWindow.h"
 #include "PairedListing.h"
 #include "TestFileKind.h"
-#include "TestHeaderRead.h"
 #include "TestListTree.h"
 #include "frmKvOpenDecision.h"
 
@@ -191,20 +190,10 @@ void frmKvOpen::Display()
                       [this](const QString& fileName, const QString& vendorCode,
                              const QString& name) { AddTestNode(fileName, vendorCode, name); });
         CleanUpTree();
-        m_program.Main().MenuEnable(QStringLiteral("TESTLAUNCH"));
-        m_program.Busy().UnDisplay();
-        Show();
-        if (!unreadable.isEmpty())
-            Service<MessageBox>::get().Show(UnreadableTestsMessage(unreadable), 48,
-                                            QStringLiteral("Tests not listed"));
+        ShowTestList(m_program, *this, unreadable);
     } catch (...) {
         const AppError caught = AppError::current();
         ForgetTestList(m_program);
-        try {
-            m_program.Busy().UnDisplay();
-        } catch (...) {
-            // The failure that ended the display is the one to report.
-        }
         if (m_err.IsApplicationError(caught))
             m_err.ReRaiseErr(caught);
         m_err.RaiseError(caught, kClass, QStringLiteral("Display"));

@@ -3,7 +3,6 @@
 #include "ClickableImage.h"
 #include "FormPanel.h"
 #include "LauncherWindow.h"
-#include "TestHeaderRead.h"
 #include "TestListTree.h"
 
 #include "shell/Program.h"
@@ -104,21 +103,10 @@ void frmOpen::Display()
                       [this](const QString& fileName, const QString& vendorCode,
                              const QString& name) { AddTestNode(fileName, vendorCode, name); });
         CleanUpTree();
-        m_program.Main().MenuEnable(QStringLiteral("TESTLAUNCH"));
-        m_program.Busy().UnDisplay();
-        Show();
-        // A test file that cannot be read is named, and the others are listed all the same.
-        if (!unreadable.isEmpty())
-            Service<MessageBox>::get().Show(UnreadableTestsMessage(unreadable), 48,
-                                            QStringLiteral("Tests not listed"));
+        ShowTestList(m_program, *this, unreadable);
     } catch (...) {
         const AppError caught = AppError::current();
         ForgetTestList(m_program);
-        try {
-            m_program.Busy().UnDisplay();
-        } catch (...) {
-            // The failure that ended the display is the one to report.
-        }
         if (m_err.IsApplicationError(caught))
             m_err.ReRaiseErr(caught);
         m_err.RaiseError(caught, kClass, QStringLiteral("Display"));
