@@ -101,6 +101,10 @@ private:
     void PrintScoreReport(bool pbHistory);
     void PrintCurrentScoreReport();
     void PrintHistoricalScoreReport();
+    // A report's title in large bold type, then the body's size.
+    void PrintReportTitle(const QString& title);
+    // The rule under a score report's totals and the heading of its objective lines.
+    void PrintObjectiveScoreHeading();
     // One objective's line of a score report: score, "correct / total", objective name.
     void PrintObjectiveScoreRow(const QString& score, const QString& correct, const QString& total,
                                 const QString& name);

@@ -103,15 +103,7 @@ void CKvTestPrinter::PrintCurrentScoreReport()
     const int n = Vb::toInt32(scores(5, 1));
 
     m_page->NewPage();
-    m_page->SetFontSize(16);
-    m_page->SetBold(true);
-    QString line;
-    FormatPrintString(line, 8, QStringLiteral("Score Report"), 16);
-    m_page->Print(line);
-    PrintText(QString());
-    PrintText(QString());
-    m_page->SetBold(false);
-    m_page->SetFontSize(9);
+    PrintReportTitle(QStringLiteral("Score Report"));
 
     PrintLabelled(QStringLiteral("Test Name:"), 3, text(scores(2, 1)));
     PrintLabelled(QStringLiteral("Date: "), 4,
@@ -132,16 +124,7 @@ void CKvTestPrinter::PrintCurrentScoreReport()
     PrintText(QStringLiteral("Passing Score:  ") +
               number(n > 0 ? double(needed) / n * 100 : 0) + QStringLiteral("%     (") +
               QString::number(needed) + u'/' + QString::number(n) + u')');
-    PrintText(QString());
-    PrintLine();
-    PrintText(QString());
-
-    QString heading;
-    FormatPrintString(heading, 1, QStringLiteral("Percentage (%)"));
-    FormatPrintString(heading, 4, QStringLiteral("     Correct / Total"));
-    FormatPrintString(heading, 9, QStringLiteral("Objective Name"));
-    m_page->Print(heading);
-    PrintText(QString());
+    PrintObjectiveScoreHeading();
 
     TableArray objectives;
     test.GetScoreByObjective(objectives, kProgramCallerMarker);
@@ -154,6 +137,33 @@ void CKvTestPrinter::PrintCurrentScoreReport()
         PrintObjectiveScoreRow(score, text(objectives(4, row)), text(objectives(5, row)),
                                text(objectives(2, row)));
     }
+}
+
+void CKvTestPrinter::PrintReportTitle(const QString& title)
+{
+    m_page->SetFontSize(16);
+    m_page->SetBold(true);
+    QString line;
+    FormatPrintString(line, 8, title, 16);
+    m_page->Print(line);
+    PrintText(QString());
+    PrintText(QString());
+    m_page->SetBold(false);
+    m_page->SetFontSize(9);
+}
+
+void CKvTestPrinter::PrintObjectiveScoreHeading()
+{
+    PrintText(QString());
+    PrintLine();
+    PrintText(QString());
+
+    QString heading;
+    FormatPrintString(heading, 1, QStringLiteral("Percentage (%)"));
+    FormatPrintString(heading, 4, QStringLiteral("     Correct / Total"));
+    FormatPrintString(heading, 9, QStringLiteral("Objective Name"));
+    m_page->Print(heading);
+    PrintText(QString());
 }
 
 void CKvTestPrinter::PrintObjectiveScoreRow(const QString& score, const QString& correct,
@@ -173,15 +183,7 @@ void CKvTestPrinter::PrintHistoricalScoreReport()
     const QVariantList info = m_scoreHistory.toList();
     auto element = [&](int index) { return text(info.value(index)); };
 
-    m_page->SetFontSize(16);
-    m_page->SetBold(true);
-    QString line;
-    FormatPrintString(line, 8, QStringLiteral("Score Report"), 16);
-    m_page->Print(line);
-    PrintText(QString());
-    PrintText(QString());
-    m_page->SetBold(false);
-    m_page->SetFontSize(9);
+    PrintReportTitle(QStringLiteral("Score Report"));
 
     PrintLabelled(QStringLiteral("Test Name:"), 3, element(2));
     PrintLabelled(QStringLiteral("Date Started: "), 3, element(3));
@@ -197,16 +199,7 @@ void CKvTestPrinter::PrintHistoricalScoreReport()
     else
         PrintText(QStringLiteral("Passing Score: ") + element(11) + QStringLiteral("%     (") +
                   element(10) + u'/' + element(7) + u')');
-    PrintText(QString());
-    PrintLine();
-    PrintText(QString());
-
-    QString heading;
-    FormatPrintString(heading, 1, QStringLiteral("Percentage (%)"));
-    FormatPrintString(heading, 4, QStringLiteral("     Correct / Total"));
-    FormatPrintString(heading, 9, QStringLiteral("Objective Name"));
-    m_page->Print(heading);
-    PrintText(QString());
+    PrintObjectiveScoreHeading();
 
     const TableArray objectives = m_scoreHistoryObjectives.value<TableArray>();
     for (int row = 1; row <= objectives.upperBound(2); ++row) {
@@ -296,15 +289,7 @@ void CKvTestPrinter::PrintLearningPlan(bool pbHistory, const TableArray& plan)
     if (m_testType != 1 || plan.isEmpty())
         return;
     m_page->NewPage();
-    m_page->SetFontSize(16);
-    m_page->SetBold(true);
-    QString line;
-    FormatPrintString(line, 8, QStringLiteral("Learning Plan"), 16);
-    m_page->Print(line);
-    PrintText(QString());
-    PrintText(QString());
-    m_page->SetBold(false);
-    m_page->SetFontSize(9);
+    PrintReportTitle(QStringLiteral("Learning Plan"));
 
     PrintLabelled(QStringLiteral("Test Name:"), 3,
                   pbHistory ? text(m_scoreHistory.toList().value(2)) : objectRef(m_test).Name());

@@ -1,6 +1,9 @@
 #include "LauncherWindow.h"
 
+#include "frmKvOpen.h"
+
 #include "shell/CPrivateLabel.h"
+#include "shell/Form.h"
 #include "shell/Program.h"
 
 #include <QLabel>
@@ -22,6 +25,20 @@ void ShowBrandedLauncherWindow(Program& program, QWidget& window, QLabel& logo)
         window.setWindowTitle(label->ApplicationName());
         logo.setPixmap(label->LargeLogo());
     }
+}
+
+void StretchLauncherLogo(Program& program, const QWidget& panel, QLabel& logo)
+{
+    logo.resize(panel.width(), logo.height());
+    if (const CPrivateLabel* label = program.PrivateLabel.get())
+        logo.setPixmap(label->LargeLogo());
+}
+
+void ReturnToLauncher(Program& program, Form& window)
+{
+    program.CurrentTest.reset();
+    window.Unload();
+    program.KvOpen().Display();
 }
 
 } // namespace app

@@ -11,11 +11,18 @@ class CTest;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QRadioButton;
 class QTabWidget;
 
-// What both test-options windows share: the modes a test offers, and the session settings
-// that a testing mode and the Custom page decide (Study and Certification fix them, Custom takes
-// them from the page).
+namespace app {
+class CError;
+class Program;
+}
+
+// What both test-options windows share: the modes a test offers, the Custom page's lists, the
+// checks of the OK buttons, and the session settings that a testing mode and the Custom page
+// decide (Study and Certification fix them, Custom takes them from the page). Members that fail
+// raise under the calling window's class (psClass) and the window member named beside them.
 namespace app::TestModeChoices {
 
 // Removes, through poRemoveTab, the page of each mode that the permitted-modes text leaves out
@@ -36,5 +43,48 @@ int16_t DisplayAnswerMode(int16_t piTestingMode, const QComboBox& poAnswers);
 // in turn, as the ID lookup reads the current row).
 QVariantList ObjectiveIds(int16_t piTestingMode, const std::shared_ptr<CTest>& poTest,
                           QListWidget& poObjectives, CCommon& poCommon);
+// The same IDs as the engine takes them; with none chosen it fails under "GetObjectiveArray".
+QVariant ObjectiveArray(CError& poErr, const QString& psClass, int16_t piTestingMode,
+                        const std::shared_ptr<CTest>& poTest, QListWidget& poObjectives,
+                        CCommon& poCommon);
+
+// The answer-display, timer and graphics choices of the Custom page, each on its first entry.
+void FillChoiceLists(QComboBox& poAnswers, QComboBox& poTimerSettings, QComboBox& poGraphics);
+// The test's objectives as rows that can be ticked, none ticked. pbTicking is set meanwhile, so
+// that the window can tell its own ticks from the candidate's.
+void FillObjectives(QListWidget& poObjectives, const CTest& poTest, bool& pbTicking);
+void TickAllObjectives(QListWidget& poObjectives, bool& pbTicking);
+// The Custom page's missed-question choice: a session of the missed questions takes them from
+// every objective, so the objective choice is set to all and locked; otherwise it is free.
+void LockObjectiveChoice(bool pbMissedQuestionMode, QRadioButton& poAll, QRadioButton& poSome,
+                         QListWidget& poObjectives, bool& pbTicking);
+
+// The check of the question count that the candidate typed into poCount, the count box of the
+// Study or Custom page ("CheckDefaultQuestions"): it must lie between one and the test's
+// questions, and a count other than the test's default must leave one question per objective
+// (the ticked ones on the Custom page). Nothing is checked for Certification and Adaptive, a
+// missed-question session or an empty box.
+void CheckQuestionCount(CError& poErr, const QString& psClass, int16_t piTestingMode,
+                        bool pbMissedQuestionMode, QLineEdit* poCount,
+                        const std::shared_ptr<CTest>& poTest, const QListWidget& poObjectives);
+
+// What the page decided for the session, in the order the window reads it.
+struct SessionSettings {
+    QVariant objectives;
+    bool changeAnswers;
+    int16_t displayAnswerMode;
+    bool graphicsInline;
+    int16_t questions;
+    QVariant timerLength;
+    int16_t timerMode;
+    bool randomize;
+};
+
+// Starts the session of the loaded test for the candidate, of the previous session's missed
+// questions when pbMissedQuestionMode is set; the engine's own code (0 for success).
+int32_t StartSession(Program& poProgram, int16_t piTestingMode, bool pbMissedQuestionMode,
+                     const SessionSettings& poSettings);
+// The questions the previous session of the loaded test missed; 0 without one.
+int16_t MissedQuestionTotal(const Program& poProgram);
 
 } // namespace app::TestModeChoices

@@ -5,8 +5,7 @@
 #include "LauncherWindow.h"
 #include "PairedListing.h"
 #include "TestFileKind.h"
-#include "TestFolder.h"
-#include "TestHeaderRead.h"
+#include "TestListTree.h"
 #include "frmKvOpenDecision.h"
 
 #include "shell/Program.h"
@@ -18,7 +17,6 @@
 
 #include "Controls.h"
 #include "MessageBox.h"
-#include "ProgramFolder.h"
 
 #include <QPushButton>
 #include <QTextCharFormat>
@@ -35,11 +33,6 @@ const QString kLessonReviewRoot = QStringLiteral("LessonReview");
 const QString kPracticeRoot = QStringLiteral("Registered");
 const QString kDemoRoot = QStringLiteral("Demo");
 const QString kShowDecision = QStringLiteral("[showdecision]");
-constexpr int kKeyRole = Qt::UserRole;
-// Columns of TestListCache.
-constexpr int kCacheFileName = 1;
-constexpr int kCacheVendorCode = 2;
-constexpr int kCacheTestName = 3;
 
 // The settings of the welcome box: a greeting that names the product and a paragraph on the two
 // kinds of tests on offer.
@@ -53,34 +46,10 @@ const QString kWelcomeParagraph = QStringLiteral(
     "imitates the real exam: configure it to study the objectives you choose, or sit it under the "
     "timer just as you will on the day of your exam.");
 
-QString testsFolder()
-{
-    return Service<ProgramFolder>::get().path() + QStringLiteral("/Tests/");
-}
-
-QString keyOf(const QTreeWidgetItem& node)
-{
-    return node.data(0, kKeyRole).toString();
-}
-
-QTreeWidgetItem* rootNode(QTreeWidget& tree, const QString& key)
-{
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        if (keyOf(*tree.topLevelItem(i)) == key)
-            return tree.topLevelItem(i);
-    return nullptr;
-}
-
-// A root keeps its children sorted by their text.
+// A root keeps its children sorted by their text, letter case aside.
 void addChild(QTreeWidgetItem& parent, const QString& key, const QString& text)
 {
-    int at = 0;
-    while (at < parent.childCount() &&
-           parent.child(at)->text(0).compare(text, Qt::CaseInsensitive) <= 0)
-        ++at;
-    auto* node = new QTreeWidgetItem({text});
-    node->setData(0, kKeyRole, key);
-    parent.insertChild(at, node);
+    AddTestTreeChild(parent, key, text, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -175,9 +144,7 @@ void frmKvOpen::Form_Resize()
     if (!panel || !logo || !tree)
         return;
     const QWidget& p = *panel;
-    logo->resize(panel->width(), logo->height());
-    if (const CPrivateLabel* label = m_program.PrivateLabel.get())
-        logo->setPixmap(label->LargeLogo());
+    StretchLauncherLogo(m_program, *panel, *logo);
 
     const double treeLeft = Twips::fromPixels(p, tree->x());
     const double treeTop = Twips::fromPixels(p, tree->y());
@@ -218,27 +185,15 @@ void frmKvOpen::Display()
         Control<QPushButton>(QStringLiteral("btnOK"))->setEnabled(false);
         m_program.Main().SetCaption();
         InitTree();
-        QStringList unreadable;
-        if (m_program.TestListCache.upperBound(2) < 1)
-            unreadable = ScanTestsFolder();
-        else
-            RebuildFromCache();
+        const QStringList unreadable =
+            ListTests(m_program.TestListCache,
+                      [this](const QString& fileName, const QString& vendorCode,
+                             const QString& name) { AddTestNode(fileName, vendorCode, name); });
         CleanUpTree();
-        m_program.Main().MenuEnable(QStringLiteral("TESTLAUNCH"));
-        m_program.Busy().UnDisplay();
-        Show();
-        if (!unreadable.isEmpty())
-            Service<MessageBox>::get().Show(UnreadableTestsMessage(unreadable), 48,
-                                            QStringLiteral("Tests not listed"));
+        ShowTestList(m_program, *this, unreadable);
     } catch (...) {
         const AppError caught = AppError::current();
-        // The next opening reads the folder again.
-        m_program.TestListCache = TableArray(kCacheTestName, 0);
-        try {
-            m_program.Busy().UnDisplay();
-        } catch (...) {
-            // The failure that ended the display is the one to report.
-        }
+        ForgetTestList(m_program);
         if (m_err.IsApplicationError(caught))
             m_err.ReRaiseErr(caught);
         m_err.RaiseError(caught, kClass, QStringLiteral("Display"));
@@ -248,73 +203,19 @@ void frmKvOpen::Display()
 void frmKvOpen::InitTree()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("InitTree"), [&] {
-        auto* tree = Control<QTreeWidget>(QStringLiteral("treTestList"));
-        tree->clear();
-        const std::pair<QString, QString> roots[] = {
-            {kLessonReviewRoot, QStringLiteral("Lesson Reviews")},
-            {kPracticeRoot, QStringLiteral("Practice Tests")},
-            {kDemoRoot, QStringLiteral("Demo Tests")},
-        };
-        for (const auto& [key, text] : roots) {
-            auto* root = new QTreeWidgetItem(tree, {text});
-            root->setData(0, kKeyRole, key);
-            root->setExpanded(true);
-        }
+        InitTestTree(*Control<QTreeWidget>(QStringLiteral("treTestList")),
+                     {{kLessonReviewRoot, QStringLiteral("Lesson Reviews")},
+                      {kPracticeRoot, QStringLiteral("Practice Tests")},
+                      {kDemoRoot, QStringLiteral("Demo Tests")}});
     });
 }
 
 void frmKvOpen::CleanUpTree()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("CleanUpTree"), [&] {
-        auto* tree = Control<QTreeWidget>(QStringLiteral("treTestList"));
-        QTreeWidgetItem* practice = rootNode(*tree, kPracticeRoot);
-        QTreeWidgetItem* demo = rootNode(*tree, kDemoRoot);
-        if (practice->childCount() >= 1) {
-            demo->setExpanded(false);
-        } else {
-            demo->setExpanded(true);
-            delete practice;
-        }
-        if (demo->childCount() == 0)
-            delete demo;
-        tree->clearSelection();
-        tree->setCurrentItem(nullptr);
+        CleanUpTestTree(*Control<QTreeWidget>(QStringLiteral("treTestList")), kPracticeRoot,
+                        kDemoRoot);
     });
-}
-
-// One test object per file, for its header alone. A file that cannot be read is named to the
-// candidate once the others are listed; it has no row, so it does not reach the chooser or the
-// product-update request.
-QStringList frmKvOpen::ScanTestsFolder()
-{
-    QStringList unreadable;
-    TableArray& cache = m_program.TestListCache;
-    cache = TableArray(kCacheTestName, 0);
-    const QString folder = testsFolder();
-    for (const QString& fileName : TestContentFiles(folder)) {
-        const TestHeader header = ReadTestHeader(folder, fileName);
-        if (!header.error.isEmpty()) {
-            unreadable << fileName + QStringLiteral(": ") + header.error;
-            continue;
-        }
-        const QString& vendorCode = header.vendorCode;
-        const QString& testName = header.testName;
-        AddTestNode(fileName, vendorCode, testName);
-        const int row = cache.upperBound(2) + 1;
-        cache.resizeRows(row);
-        cache(kCacheFileName, row) = fileName;
-        cache(kCacheVendorCode, row) = vendorCode;
-        cache(kCacheTestName, row) = testName;
-    }
-    return unreadable;
-}
-
-void frmKvOpen::RebuildFromCache()
-{
-    const TableArray& cache = m_program.TestListCache;
-    for (int row = 1; row <= cache.upperBound(2); ++row)
-        AddTestNode(cache(kCacheFileName, row).toString(), cache(kCacheVendorCode, row).toString(),
-                    cache(kCacheTestName, row).toString());
 }
 
 void frmKvOpen::AddTestNode(const QString& psFileName, const QString& psVendorCode,
@@ -326,18 +227,18 @@ void frmKvOpen::AddTestNode(const QString& psFileName, const QString& psVendorCo
     };
     switch (KindOfTestFile(psFileName)) {
     case TestFileKind::LessonReview:
-        addChild(*rootNode(*tree, kLessonReviewRoot), psFileName,
+        addChild(*RootNode(*tree, kLessonReviewRoot), psFileName,
                  entry(WithoutReviewPrefix(psVendorCode), psTestName));
         return;
     case TestFileKind::Demo:
-        addChild(*rootNode(*tree, kDemoRoot), psFileName, entry(psVendorCode, psTestName));
+        addChild(*RootNode(*tree, kDemoRoot), psFileName, entry(psVendorCode, psTestName));
         return;
     case TestFileKind::Practice: {
         QString title;
         if (!ShowAsModifiedListing(psVendorCode, title))
-            addChild(*rootNode(*tree, kPracticeRoot), psFileName, entry(psVendorCode, psTestName));
+            addChild(*RootNode(*tree, kPracticeRoot), psFileName, entry(psVendorCode, psTestName));
         else if (!title.isEmpty())
-            addChild(*rootNode(*tree, kPracticeRoot), psVendorCode + kShowDecision + psFileName,
+            addChild(*RootNode(*tree, kPracticeRoot), psVendorCode + kShowDecision + psFileName,
                      title);
         return;
     }
@@ -385,19 +286,19 @@ void frmKvOpen::Start()
     const QTreeWidgetItem& node = *selected.first();
     if (!node.parent())
         return;
-    const QString key = keyOf(node);
-    const QString parentKey = keyOf(*node.parent());
+    const QString key = NodeKey(node);
+    const QString parentKey = NodeKey(*node.parent());
     if (parentKey == kDemoRoot) {
         // A lesson review whose start failed may have left its category behind.
         m_program.TestCategory = 0;
-        m_program.Main().RetrieveTest(testsFolder() + key, true);
+        m_program.Main().RetrieveTest(TestsFolder() + key, true);
     } else {
         m_program.TestCategory = parentKey == kLessonReviewRoot ? 2 : 0;
         const qsizetype decision = key.indexOf(kShowDecision);
         if (decision >= 0)
             m_program.KvOpenDecision().Display(key.left(decision));
         else
-            m_program.Main().RetrieveTest(testsFolder() + key, false);
+            m_program.Main().RetrieveTest(TestsFolder() + key, false);
     }
     m_pairCodes.reset();
     Unload();

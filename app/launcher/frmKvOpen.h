@@ -46,10 +46,6 @@ private:
     void Form_Resize();
     void InitTree();
     void CleanUpTree();
-    // Reads every test's header into TestListCache and the tree; returns a line for each test
-    // file that could not be read.
-    QStringList ScanTestsFolder();
-    void RebuildFromCache();
     // Adds the node of one installed test by the kind its file name gives it.
     void AddTestNode(const QString& psFileName, const QString& psVendorCode,
                      const QString& psTestName);

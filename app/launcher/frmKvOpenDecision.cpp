@@ -5,7 +5,7 @@
 #include "LauncherWindow.h"
 #include "PairedListing.h"
 #include "TestFileKind.h"
-#include "frmKvOpen.h"
+#include "TestListTree.h"
 
 #include "shell/Program.h"
 #include "shell/VersionInfo.h"
@@ -14,7 +14,6 @@
 
 #include "Controls.h"
 #include "MessageBox.h"
-#include "ProgramFolder.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -131,9 +130,7 @@ void frmKvOpenDecision::Form_Resize()
     auto* header = Control<QWidget>(QStringLiteral("rtxtHeader"));
     if (!panel || !logo || !header)
         return;
-    logo->resize(panel->width(), logo->height());
-    if (const CPrivateLabel* label = m_program.PrivateLabel.get())
-        logo->setPixmap(label->LargeLogo());
+    StretchLauncherLogo(m_program, *panel, *logo);
     const double width =
         Twips::fromPixels(*panel, panel->width()) - Twips::fromPixels(*panel, header->x()) - 900;
     if (width > 0)
@@ -261,10 +258,7 @@ void frmKvOpenDecision::btnOK_Click()
                                             VersionInfo::ProductName);
             return;
         }
-        m_program.Main().RetrieveTest(Service<ProgramFolder>::get().path() +
-                                          QStringLiteral("/Tests/") +
-                                          chosen->property(kTag).toString(),
-                                      false);
+        m_program.Main().RetrieveTest(TestsFolder() + chosen->property(kTag).toString(), false);
         Unload();
     } catch (...) {
         ShowHandlerError(QStringLiteral("btnOK_Click"));
@@ -274,9 +268,7 @@ void frmKvOpenDecision::btnOK_Click()
 void frmKvOpenDecision::btnExit_Click()
 {
     try {
-        m_program.CurrentTest.reset();
-        Unload();
-        m_program.KvOpen().Display();
+        ReturnToLauncher(m_program, *this);
     } catch (...) {
         ShowHandlerError(QStringLiteral("btnExit_Click"));
     }

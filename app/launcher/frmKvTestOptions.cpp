@@ -5,16 +5,14 @@
 #include "FormPanel.h"
 #include "HiddenKeyDelegate.h"
 #include "TestModeChoices.h"
+#include "TestOptionControls.h"
 #include "TestOptionTexts.h"
-#include "frmKvOpen.h"
 
 #include "shell/Program.h"
 #include "shell/VersionInfo.h"
 
 #include "engine/common/ErrorCodes.h"
 #include "engine/common/Trap.h"
-#include "engine/history/CTestRecord.h"
-#include "engine/session/CObjectives.h"
 #include "engine/session/CTest.h"
 
 #include "Clock.h"
@@ -23,10 +21,7 @@
 #include "ObjectRef.h"
 #include "StoredTime.h"
 #include "VbConvert.h"
-#include "WidgetListBoxFiller.h"
-#include "WidgetListControl.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -74,16 +69,7 @@ constexpr double kComboHeight = 315;
 constexpr double kOptionHeight = 255;
 constexpr double kPageOffset = 400;
 
-QString buttonName(const char* array, int index)
-{
-    return QString::fromLatin1(array) + QString::number(index);
-}
-
-// Cancel of the Adaptive page is element 0 of its array.
-int cancelIndex(int16_t mode)
-{
-    return mode == tstAdaptive ? 0 : mode;
-}
+using TestOptionControls::ElementName;
 
 QLabel* makeLabel(QWidget& parent, const QString& name, double left, double top,
                   const QString& text)
@@ -227,7 +213,7 @@ std::unique_ptr<QWidget> frmKvTestOptions::CreateWidgets()
         if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
             return false;
         for (int mode = tstStudy; mode <= tstAdaptive; ++mode) {
-            auto* ok = Control<QPushButton>(buttonName("btnStartTest", mode));
+            auto* ok = Control<QPushButton>(ElementName("btnStartTest", mode));
             if (ok && ok->isDefault() && ok->isVisible()) {
                 ok->click();
                 return true;
@@ -251,15 +237,10 @@ std::unique_ptr<QWidget> frmKvTestOptions::CreateWidgets()
         frame->setAutoFillBackground(true);
         frame->setPalette(QPalette(Qt::white));
         frame->hide();
-        auto* ok = makeControl<QPushButton>(*frame, buttonName("btnStartTest", page.mode),
-                                            {5760, 5760, 1215, 375}, QStringLiteral("O&K"));
-        QObject::connect(ok, &QPushButton::clicked,
-                         [this, mode = page.mode] { btnStartTest_Click(mode); });
-        const int cancelAt = cancelIndex(page.mode);
-        auto* cancel = makeControl<QPushButton>(*frame, buttonName("btnCancel", cancelAt),
-                                                {7200, 5760, 1215, 375}, QStringLiteral("&Cancel"));
-        QObject::connect(cancel, &QPushButton::clicked,
-                         [this, cancelAt] { btnCancel_Click(cancelAt); });
+        TestOptionControls::MakeStartButtons(
+            *frame, page.mode, {5760, 5760, 1215, 375}, {7200, 5760, 1215, 375},
+            [this](int index) { btnStartTest_Click(index); },
+            [this](int index) { btnCancel_Click(index); });
         return frame;
     };
     QFrame* cert = makePage(kPages[0], 8610, 6345);
@@ -310,17 +291,12 @@ std::unique_ptr<QWidget> frmKvTestOptions::CreateWidgets()
     makeYesNo(*custom, QStringLiteral("framRandomize"), QStringLiteral("optRandomize"), 2160, 1800);
     makeLabel(*custom, QStringLiteral("Label2"), 375, 2280,
               QStringLiteral("I want my test to contain questions selected from:"));
-    auto* allObjectives = makeControl<QRadioButton>(*custom, QStringLiteral("OptObjectives0"),
-                                                    {360, 2520, 5295, kOptionHeight},
-                                                    QStringLiteral("all of the test objectives"));
-    auto* someObjectives = makeControl<QRadioButton>(
-        *custom, QStringLiteral("OptObjectives1"), {360, 2760, 5295, kOptionHeight},
-        QStringLiteral("test objectives checked below:"));
     // The page's other option buttons sit in frames of their own, which Qt would still count
     // among the page's buttons: these two make a group of their own.
-    auto* objectiveChoice = new QButtonGroup(custom);
-    objectiveChoice->addButton(allObjectives);
-    objectiveChoice->addButton(someObjectives);
+    TestOptionControls::MakeObjectiveChoice(
+        *custom, {360, 2520, 5295, kOptionHeight}, QStringLiteral("all of the test objectives"),
+        {360, 2760, 5295, kOptionHeight}, QStringLiteral("test objectives checked below:"),
+        [this](int index) { OptObjectives_Click(index); });
     auto* objectives =
         makeControl<QListWidget>(*custom, QStringLiteral("lstObjectives"), {360, 3080, 5295, 735});
     objectives->setTextElideMode(Qt::ElideNone);
@@ -349,14 +325,6 @@ std::unique_ptr<QWidget> frmKvTestOptions::CreateWidgets()
         ->hide();
 
     // What the candidate does to the controls.
-    QObject::connect(allObjectives, &QRadioButton::toggled, [this](bool on) {
-        if (on)
-            OptObjectives_Click(0);
-    });
-    QObject::connect(someObjectives, &QRadioButton::toggled, [this](bool on) {
-        if (on)
-            OptObjectives_Click(1);
-    });
     QObject::connect(objectives, &QListWidget::itemChanged, [this] { lstObjectives_Click(); });
     QObject::connect(objectives, &QListWidget::itemClicked, [this] { lstObjectives_Click(); });
     for (int index : {0, 1}) {
@@ -376,7 +344,7 @@ std::unique_ptr<QWidget> frmKvTestOptions::CreateWidgets()
     QObject::connect(timerSettings, &QComboBox::currentIndexChanged,
                      [this] { cboTimerSettings_Click(); });
     for (int index : {1, 3}) {
-        auto* box = p.findChild<QLineEdit*>(buttonName("txtDefaultQuestions", index));
+        auto* box = p.findChild<QLineEdit*>(ElementName("txtDefaultQuestions", index));
         box->installEventFilter(new KeyPressFilter(box, [this, index](int16_t& keyAscii) {
             txtDefaultQuestions_KeyPress(index, keyAscii);
         }));
@@ -402,7 +370,7 @@ QTabWidget& frmKvTestOptions::TabStrip() const
 
 QLineEdit* frmKvTestOptions::CountBox(int16_t piTestingMode) const
 {
-    return Control<QLineEdit>(buttonName("txtDefaultQuestions", piTestingMode));
+    return Control<QLineEdit>(ElementName("txtDefaultQuestions", piTestingMode));
 }
 
 void frmKvTestOptions::Form_Load()
@@ -527,15 +495,7 @@ void frmKvTestOptions::Display(const QString& psPermittedModes)
         CountBox(tstCustom)->setText(QString::number(test.DefaultQuestions()));
 
         auto* objectives = Control<QListWidget>(QStringLiteral("lstObjectives"));
-        WidgetListBoxFiller filler(*objectives);
-        test.Objectives()->FillAllObjectiveIDs(filler);
-        m_tickingObjectives = true;
-        for (int row = 0; row < objectives->count(); ++row) {
-            QListWidgetItem* item = objectives->item(row);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-        m_tickingObjectives = false;
+        TestModeChoices::FillObjectives(*objectives, test, m_tickingObjectives);
         AddHorizontalScrollbar(*objectives, true, m_common.ListBoxDelimeter(), true);
         Control<QRadioButton>(QStringLiteral("OptObjectives0"))->setChecked(true);
         TickAllObjectives();
@@ -587,26 +547,9 @@ void frmKvTestOptions::Display(const QString& psPermittedModes)
 void frmKvTestOptions::FillOptions()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("FillOptions"), [&] {
-        const auto fill = [&](const char* name,
-                              std::initializer_list<std::pair<QString, int16_t>> entries) {
-            auto* combo = Control<QComboBox>(QString::fromLatin1(name));
-            combo->clear();
-            for (const auto& [text, value] : entries)
-                combo->addItem(text, value);
-            combo->setCurrentIndex(0);
-        };
-        fill("cboAnswers",
-             {{QStringLiteral("Let me ask for each answer."), ansrWhenPrompted},
-              {QStringLiteral("Do not display any answers until the test is "
-                              "complete."),
-               ansrWhenComplete},
-              {QStringLiteral("Autodisplay answers to incorrect responses."), ansrWhenIncorrect},
-              {QStringLiteral("Autodisplay answers to any response."), ansrAll}});
-        fill("cboTimerSettings",
-             {{QStringLiteral("On"), timrGraphics}, {QStringLiteral("Off"), timrOff}});
-        fill("cboGraphics",
-             {{QStringLiteral("Include graphics on same page as question (inline)"), 1},
-              {QStringLiteral("Display graphics in a separate window"), 2}});
+        TestModeChoices::FillChoiceLists(*Control<QComboBox>(QStringLiteral("cboAnswers")),
+                                         *Control<QComboBox>(QStringLiteral("cboTimerSettings")),
+                                         *Control<QComboBox>(QStringLiteral("cboGraphics")));
         // Setting the first entry selects it only when the list was empty before.
         cboTimerSettings_Click();
     });
@@ -735,7 +678,7 @@ void frmKvTestOptions::TabStrip1_Click()
         const QString caption = strip.tabText(strip.currentIndex());
         for (const Page& page : kPages) {
             auto* frame = Control<QFrame>(QString::fromLatin1(page.frame));
-            auto* ok = Control<QPushButton>(buttonName("btnStartTest", page.mode));
+            auto* ok = Control<QPushButton>(ElementName("btnStartTest", page.mode));
             const bool shown = caption == QString::fromLatin1(page.caption);
             frame->setVisible(shown);
             if (shown)
@@ -782,11 +725,8 @@ void frmKvTestOptions::AddHorizontalScrollbar(QListWidget& poList, bool pbDelimi
 
 void frmKvTestOptions::TickAllObjectives()
 {
-    auto* objectives = Control<QListWidget>(QStringLiteral("lstObjectives"));
-    m_tickingObjectives = true;
-    for (int row = 0; row < objectives->count(); ++row)
-        objectives->item(row)->setCheckState(Qt::Checked);
-    m_tickingObjectives = false;
+    TestModeChoices::TickAllObjectives(*Control<QListWidget>(QStringLiteral("lstObjectives")),
+                                       m_tickingObjectives);
 }
 
 void frmKvTestOptions::OptObjectives_Click(int piIndex)
@@ -824,16 +764,10 @@ void frmKvTestOptions::optCustomMissedQuests_Click(int piIndex)
     try {
         const bool missed = piIndex == 0;
         FillCustomText(missed);
-        auto* all = Control<QRadioButton>(QStringLiteral("OptObjectives0"));
-        auto* some = Control<QRadioButton>(QStringLiteral("OptObjectives1"));
-        auto* objectives = Control<QListWidget>(QStringLiteral("lstObjectives"));
-        if (missed) {
-            all->setChecked(true);
-            TickAllObjectives();
-            objectives->setCurrentRow(-1);
-        }
-        for (QWidget* control : std::initializer_list<QWidget*>{all, some, objectives})
-            control->setEnabled(!missed);
+        TestModeChoices::LockObjectiveChoice(
+            missed, *Control<QRadioButton>(QStringLiteral("OptObjectives0")),
+            *Control<QRadioButton>(QStringLiteral("OptObjectives1")),
+            *Control<QListWidget>(QStringLiteral("lstObjectives")), m_tickingObjectives);
     } catch (...) {
         ShowHandlerError(QStringLiteral("optCustomMissedQuests_Click"));
     }
@@ -854,9 +788,7 @@ void frmKvTestOptions::cboTimerSettings_Click()
 void frmKvTestOptions::btnCancel_Click(int /*piIndex*/)
 {
     try {
-        m_program.CurrentTest.reset();
-        Unload();
-        m_program.KvOpen().Display();
+        ReturnToLauncher(m_program, *this);
     } catch (...) {
         ShowHandlerError(QStringLiteral("btnCancel_Click"));
     }
@@ -874,8 +806,7 @@ void frmKvTestOptions::txtTimerLength_KeyPress(int16_t& piKeyAscii)
 
 int16_t frmKvTestOptions::MissedQuestionTotal() const
 {
-    return m_program.PrevSessionTestRecord ? m_program.PrevSessionTestRecord->MissedQuestionTotal()
-                                           : 0;
+    return TestModeChoices::MissedQuestionTotal(m_program);
 }
 
 void frmKvTestOptions::btnStartTest_Click(int piIndex)
@@ -963,78 +894,21 @@ void frmKvTestOptions::WriteTestRecord(CTest& poTest)
 int32_t frmKvTestOptions::StartTest(int16_t piTestingMode, bool pbMissedQuestionMode)
 {
     return passApplicationErrors(m_err, kClass, QStringLiteral("StartTest"), [&] {
-        const QVariant objectives = GetObjectiveArray(piTestingMode);
-        const bool changeAnswers = GetChangeAnswers(piTestingMode);
-        const int16_t displayAnswerMode = GetDisplayAnswerMode(piTestingMode);
-        const bool graphicsInline = GetGraphicsInline(piTestingMode);
-        const int16_t questions = GetDefaultQuestions(piTestingMode);
-        const QVariant timerLength = GetTimerLength(piTestingMode);
-        const int16_t timerMode = GetTimerMode(piTestingMode);
-        const QVariant customerID =
-            m_program.UserProfile ? m_program.UserProfile->UniqueID() : QVariant();
-        const bool randomize = GetRandomize(piTestingMode);
-        const QString missedIDs = pbMissedQuestionMode
-                                      ? m_program.PrevSessionTestRecord->MissedQuestionIDList()
-                                      : QString();
-        QVariant missedFlag = pbMissedQuestionMode;
-        // An empty caller marker: the engine logs its own failure and answers with its code.
-        return int32_t(objectRef(m_program.CurrentTest)
-                           .StartTest(piTestingMode, changeAnswers, displayAnswerMode,
-                                      graphicsInline, QString(), objectives, questions, timerLength,
-                                      timerMode, customerID, 0, QVariant(randomize), &missedFlag,
-                                      missedIDs, QString()));
+        return TestModeChoices::StartSession(
+            m_program, piTestingMode, pbMissedQuestionMode,
+            {GetObjectiveArray(piTestingMode), GetChangeAnswers(piTestingMode),
+             GetDisplayAnswerMode(piTestingMode), GetGraphicsInline(piTestingMode),
+             GetDefaultQuestions(piTestingMode), GetTimerLength(piTestingMode),
+             GetTimerMode(piTestingMode), GetRandomize(piTestingMode)});
     });
 }
 
 void frmKvTestOptions::CheckDefaultQuestions(int16_t piTestingMode)
 {
-    passApplicationErrors(m_err, kClass, QStringLiteral("CheckDefaultQuestions"), [&] {
-        if (piTestingMode == tstCert || piTestingMode == tstAdaptive ||
-            GetMissedQuestionMode(piTestingMode))
-            return;
-        QLineEdit& box = *CountBox(piTestingMode);
-        if (box.text().isEmpty())
-            return;
-        const CTest& test = objectRef(m_program.CurrentTest);
-        const int16_t count = Vb::toInt16(box.text());
-        const int16_t total = test.TotalQuestions();
-        // The range holds for the test's own default as well: a default above the test's
-        // questions is no count a session can have.
-        if (count > total || count <= 0) {
-            box.selectAll();
-            box.setFocus();
-            m_err.RaiseApplicationErr(
-                kClass, QStringLiteral("CheckDefaultQuestions"), errNotInitialized,
-                QStringLiteral("Number of questions must be greater than zero and less than or "
-                               "equal to ") +
-                    QString::number(total) + u'.');
-        }
-        if (count == test.DefaultQuestions())
-            return;
-        const bool custom = piTestingMode == tstCustom;
-        int32_t objectives = 0;
-        if (custom) {
-            const auto* list = Control<QListWidget>(QStringLiteral("lstObjectives"));
-            for (int row = 0; row < list->count(); ++row)
-                if (list->item(row)->checkState() == Qt::Checked)
-                    ++objectives;
-        } else {
-            objectives = test.Objectives()->Count();
-        }
-        if (objectives >= total || count >= objectives)
-            return;
-        box.setText(QString::number(objectives));
-        m_err.RaiseApplicationErr(
-            kClass, QStringLiteral("CheckDefaultQuestions"), errNotInitialized,
-            QStringLiteral("This test engine returns a minimum of one question per test "
-                           "objective.  The ") +
-                QStringLiteral("test you requested contains ") + QString::number(objectives) +
-                (custom ? QStringLiteral(" selected objectives.")
-                        : QStringLiteral(" objectives.")) +
-                QStringLiteral("  Therefore, your test must contain at least ") +
-                QString::number(objectives) + QStringLiteral(" questions (instead of ") +
-                QString::number(count) + QStringLiteral(")."));
-    });
+    TestModeChoices::CheckQuestionCount(m_err, kClass, piTestingMode,
+                                        GetMissedQuestionMode(piTestingMode),
+                                        CountBox(piTestingMode), m_program.CurrentTest,
+                                        *Control<QListWidget>(QStringLiteral("lstObjectives")));
 }
 
 void frmKvTestOptions::CheckTimer(int16_t piTestingMode)
@@ -1134,16 +1008,9 @@ bool frmKvTestOptions::GetRandomize(int16_t piTestingMode) const
 
 QVariant frmKvTestOptions::GetObjectiveArray(int16_t piTestingMode)
 {
-    return passApplicationErrors(m_err, kClass, QStringLiteral("GetObjectiveArray"), [&] {
-        const QVariantList ids = TestModeChoices::ObjectiveIds(
-            piTestingMode, m_program.CurrentTest,
-            *Control<QListWidget>(QStringLiteral("lstObjectives")), m_common);
-        if (ids.size() == 1)
-            m_err.RaiseApplicationErr(kClass, QStringLiteral("GetObjectiveArray"),
-                                      errNotInitialized,
-                                      QStringLiteral("At least one objective must be selected."));
-        return QVariant(ids);
-    });
+    return TestModeChoices::ObjectiveArray(m_err, kClass, piTestingMode, m_program.CurrentTest,
+                                           *Control<QListWidget>(QStringLiteral("lstObjectives")),
+                                           m_common);
 }
 
 bool frmKvTestOptions::GetMissedQuestionMode(int16_t piTestingMode) const

@@ -3,8 +3,7 @@
 #include "ClickableImage.h"
 #include "FormPanel.h"
 #include "LauncherWindow.h"
-#include "TestFolder.h"
-#include "TestHeaderRead.h"
+#include "TestListTree.h"
 
 #include "shell/Program.h"
 
@@ -12,7 +11,6 @@
 
 #include "Controls.h"
 #include "MessageBox.h"
-#include "ProgramFolder.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -24,30 +22,6 @@ namespace {
 const QString kClass = QStringLiteral("frmOpen");
 const QString kRegisteredRoot = QStringLiteral("Registered");
 const QString kDemoRoot = QStringLiteral("Demo");
-constexpr int kKeyRole = Qt::UserRole;
-// Columns of TestListCache.
-constexpr int kCacheFileName = 1;
-constexpr int kCacheVendorCode = 2;
-constexpr int kCacheTestName = 3;
-
-QString testsFolder()
-{
-    return Service<ProgramFolder>::get().path() + QStringLiteral("/Tests/");
-}
-
-QString keyOf(const QTreeWidgetItem& node)
-{
-    return node.data(0, kKeyRole).toString();
-}
-
-QTreeWidgetItem* rootNode(QTreeWidget& tree, const QString& key)
-{
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        if (keyOf(*tree.topLevelItem(i)) == key)
-            return tree.topLevelItem(i);
-    return nullptr;
-}
-
 bool isGroup(const QString& key)
 {
     return key == kRegisteredRoot || key == kDemoRoot;
@@ -124,33 +98,15 @@ void frmOpen::Display()
         Control<QPushButton>(QStringLiteral("btnOK"))->setEnabled(false);
         m_program.Main().SetCaption();
         InitTree();
-        QStringList unreadable;
-        const TableArray& cache = m_program.TestListCache;
-        if (cache.upperBound(2) < 1) {
-            unreadable = ScanTestsFolder();
-        } else {
-            for (int row = 1; row <= cache.upperBound(2); ++row)
-                AddTestNode(cache(kCacheFileName, row).toString(),
-                            cache(kCacheVendorCode, row).toString(),
-                            cache(kCacheTestName, row).toString());
-        }
+        const QStringList unreadable =
+            ListTests(m_program.TestListCache,
+                      [this](const QString& fileName, const QString& vendorCode,
+                             const QString& name) { AddTestNode(fileName, vendorCode, name); });
         CleanUpTree();
-        m_program.Main().MenuEnable(QStringLiteral("TESTLAUNCH"));
-        m_program.Busy().UnDisplay();
-        Show();
-        // A test file that cannot be read is named, and the others are listed all the same.
-        if (!unreadable.isEmpty())
-            Service<MessageBox>::get().Show(UnreadableTestsMessage(unreadable), 48,
-                                            QStringLiteral("Tests not listed"));
+        ShowTestList(m_program, *this, unreadable);
     } catch (...) {
         const AppError caught = AppError::current();
-        // The next display reads the folder again.
-        m_program.TestListCache = TableArray(kCacheTestName, 0);
-        try {
-            m_program.Busy().UnDisplay();
-        } catch (...) {
-            // The failure that ended the display is the one to report.
-        }
+        ForgetTestList(m_program);
         if (m_err.IsApplicationError(caught))
             m_err.ReRaiseErr(caught);
         m_err.RaiseError(caught, kClass, QStringLiteral("Display"));
@@ -160,15 +116,9 @@ void frmOpen::Display()
 void frmOpen::InitTree()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("InitTree"), [&] {
-        auto& tree = *Control<QTreeWidget>(QStringLiteral("treTestList"));
-        tree.clear();
-        for (const auto& [key, text] :
-             {std::pair{kRegisteredRoot, QStringLiteral("Registered Tests")},
-              std::pair{kDemoRoot, QStringLiteral("Demo Tests")}}) {
-            auto* root = new QTreeWidgetItem(&tree, {text});
-            root->setData(0, kKeyRole, key);
-            root->setExpanded(true);
-        }
+        InitTestTree(*Control<QTreeWidget>(QStringLiteral("treTestList")),
+                     {{kRegisteredRoot, QStringLiteral("Registered Tests")},
+                      {kDemoRoot, QStringLiteral("Demo Tests")}});
     });
 }
 
@@ -176,57 +126,18 @@ void frmOpen::AddTestNode(const QString& psFileName, const QString& psVendorCode
                           const QString& psTestName)
 {
     auto& tree = *Control<QTreeWidget>(QStringLiteral("treTestList"));
-    QTreeWidgetItem& parent =
-        *rootNode(tree, psFileName.startsWith(u'_') ? kDemoRoot : kRegisteredRoot);
-    const QString text = QStringLiteral("(") + psVendorCode + QStringLiteral(") ") + psTestName;
-    // Each group keeps its children in the order of their text.
-    int at = 0;
-    while (at < parent.childCount() && parent.child(at)->text(0).compare(text) <= 0)
-        ++at;
-    auto* node = new QTreeWidgetItem({text});
-    node->setData(0, kKeyRole, psFileName);
-    parent.insertChild(at, node);
+    AddTestTreeChild(*RootNode(tree, psFileName.startsWith(u'_') ? kDemoRoot : kRegisteredRoot),
+                     psFileName,
+                     QStringLiteral("(") + psVendorCode + QStringLiteral(") ") + psTestName,
+                     Qt::CaseSensitive);
 }
 
 void frmOpen::CleanUpTree()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("CleanUpTree"), [&] {
-        auto& tree = *Control<QTreeWidget>(QStringLiteral("treTestList"));
-        QTreeWidgetItem* registered = rootNode(tree, kRegisteredRoot);
-        QTreeWidgetItem* demo = rootNode(tree, kDemoRoot);
-        if (registered->childCount() >= 1) {
-            demo->setExpanded(false);
-        } else {
-            demo->setExpanded(true);
-            delete registered;
-        }
-        if (demo->childCount() == 0)
-            delete demo;
-        tree.clearSelection();
-        tree.setCurrentItem(nullptr);
+        CleanUpTestTree(*Control<QTreeWidget>(QStringLiteral("treTestList")), kRegisteredRoot,
+                        kDemoRoot);
     });
-}
-
-QStringList frmOpen::ScanTestsFolder()
-{
-    QStringList unreadable;
-    TableArray& cache = m_program.TestListCache;
-    cache = TableArray(kCacheTestName, 0);
-    const QString folder = testsFolder();
-    for (const QString& fileName : TestContentFiles(folder)) {
-        const TestHeader header = ReadTestHeader(folder, fileName);
-        if (!header.error.isEmpty()) {
-            unreadable << fileName + QStringLiteral(": ") + header.error;
-            continue;
-        }
-        AddTestNode(fileName, header.vendorCode, header.testName);
-        const int row = cache.upperBound(2) + 1;
-        cache.resizeRows(row);
-        cache(kCacheFileName, row) = fileName;
-        cache(kCacheVendorCode, row) = header.vendorCode;
-        cache(kCacheTestName, row) = header.testName;
-    }
-    return unreadable;
 }
 
 void frmOpen::treTestList_Click()
@@ -237,7 +148,7 @@ void frmOpen::treTestList_Click()
         if (selected.isEmpty())
             return;
         Control<QPushButton>(QStringLiteral("btnOK"))
-            ->setEnabled(!isGroup(keyOf(*selected.first())));
+            ->setEnabled(!isGroup(NodeKey(*selected.first())));
     } catch (...) {
         ShowHandlerError(QStringLiteral("treTestList_Click"));
     }
@@ -248,7 +159,7 @@ void frmOpen::treTestList_DblClick()
     try {
         const QList<QTreeWidgetItem*> selected =
             Control<QTreeWidget>(QStringLiteral("treTestList"))->selectedItems();
-        if (!selected.isEmpty() && !isGroup(keyOf(*selected.first())))
+        if (!selected.isEmpty() && !isGroup(NodeKey(*selected.first())))
             btnOK_Click();
     } catch (...) {
         ShowHandlerError(QStringLiteral("treTestList_DblClick"));
@@ -266,11 +177,11 @@ void frmOpen::btnOK_Click()
             return;
         }
         const QTreeWidgetItem& node = *selected.first();
-        const QString key = keyOf(node);
+        const QString key = NodeKey(node);
         if (key.isEmpty() || isGroup(key))
             return;
-        const bool demo = node.parent() && keyOf(*node.parent()) == kDemoRoot;
-        m_program.Main().RetrieveTest(testsFolder() + key, demo);
+        const bool demo = node.parent() && NodeKey(*node.parent()) == kDemoRoot;
+        m_program.Main().RetrieveTest(TestsFolder() + key, demo);
         Unload();
     } catch (...) {
         ShowHandlerError(QStringLiteral("btnOK_Click"));

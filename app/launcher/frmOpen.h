@@ -33,9 +33,6 @@ protected:
 private:
     void InitTree();
     void CleanUpTree();
-    // Reads every test's header into TestListCache and the tree; returns a line for each test
-    // file that could not be read.
-    QStringList ScanTestsFolder();
     void AddTestNode(const QString& psFileName, const QString& psVendorCode,
                      const QString& psTestName);
     void ShowHandlerError(const QString& psProcedure);

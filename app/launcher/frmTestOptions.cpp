@@ -5,7 +5,7 @@
 #include "LauncherWindow.h"
 #include "OlderLauncherWindows.h"
 #include "TestModeChoices.h"
-#include "frmKvOpen.h"
+#include "TestOptionControls.h"
 
 #include "shell/Program.h"
 #include "shell/RequiredObject.h"
@@ -13,17 +13,12 @@
 
 #include "engine/common/ErrorCodes.h"
 #include "engine/common/Trap.h"
-#include "engine/history/CTestRecord.h"
-#include "engine/session/CObjectives.h"
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
 #include "MessageBox.h"
 #include "VbConvert.h"
-#include "WidgetListBoxFiller.h"
-#include "WidgetListControl.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -56,16 +51,7 @@ const Page kPages[] = {
     {tstAdaptive, "Certification/&Adaptive Mode", "framAdaptive", {120, 120, 8520, 5910}},
 };
 
-QString indexed(const char* name, int index)
-{
-    return QString::fromLatin1(name) + QString::number(index);
-}
-
-// Cancel of the Adaptive page is element 0 of its array.
-int cancelIndex(int16_t mode)
-{
-    return mode == tstAdaptive ? 0 : mode;
-}
+using TestOptionControls::ElementName;
 
 QLabel* makeLabel(QWidget& parent, const QString& name, const Twips::Rect& place,
                   const QString& text, bool wrap = true)
@@ -137,15 +123,10 @@ std::unique_ptr<QWidget> frmTestOptions::CreateWidgets()
     };
     const auto buttons = [&](QFrame& page, int16_t mode, double okLeft, double okTop,
                              double cancelLeft, double cancelTop) {
-        auto* ok = makeControl<QPushButton>(page, indexed("btnStartTest", mode),
-                                            {okLeft, okTop, 1215, 375}, QStringLiteral("O&K"));
-        QObject::connect(ok, &QPushButton::clicked, [this, mode] { btnStartTest_Click(mode); });
-        const int cancelAt = cancelIndex(mode);
-        auto* cancel =
-            makeControl<QPushButton>(page, indexed("btnCancel", cancelAt),
-                                     {cancelLeft, cancelTop, 1215, 375}, QStringLiteral("&Cancel"));
-        QObject::connect(cancel, &QPushButton::clicked,
-                         [this, cancelAt] { btnCancel_Click(cancelAt); });
+        TestOptionControls::MakeStartButtons(
+            page, mode, {okLeft, okTop, 1215, 375}, {cancelLeft, cancelTop, 1215, 375},
+            [this](int index) { btnStartTest_Click(index); },
+            [this](int index) { btnCancel_Click(index); });
     };
 
     QFrame& study = *frame("framStudy");
@@ -191,15 +172,12 @@ std::unique_ptr<QWidget> frmTestOptions::CreateWidgets()
     makeControl<QCheckBox>(custom, QStringLiteral("chkChangeAnswers"), {8100, 960, 255, 255});
     makeLabel(custom, QStringLiteral("Label2"), {360, 1560, 3615, 255},
               QStringLiteral("I want my test to contain:"));
-    auto* all = makeControl<QRadioButton>(
-        custom, QStringLiteral("OptObjectives0"), {360, 1800, 5175, 255},
-        QStringLiteral(" questions randomly selected from all of the test objectives."));
-    auto* some = makeControl<QRadioButton>(
-        custom, QStringLiteral("OptObjectives1"), {360, 2040, 5295, 255},
-        QStringLiteral(" questions randomly selected from the test objectives checked below."));
-    auto* choice = new QButtonGroup(&custom);
-    choice->addButton(all);
-    choice->addButton(some);
+    const auto [all, some] = TestOptionControls::MakeObjectiveChoice(
+        custom, {360, 1800, 5175, 255},
+        QStringLiteral(" questions randomly selected from all of the test objectives."),
+        {360, 2040, 5295, 255},
+        QStringLiteral(" questions randomly selected from the test objectives checked below."),
+        [this](int index) { OptObjectives_Click(index); });
     makeRightCheck(custom, "chkRandomize", {5760, 1920, 2535, 255},
                    QStringLiteral("Randomize Questions*"));
     auto* objectives =
@@ -241,14 +219,6 @@ std::unique_ptr<QWidget> frmTestOptions::CreateWidgets()
     all->adjustSize();
     some->adjustSize();
 
-    QObject::connect(all, &QRadioButton::toggled, [this](bool on) {
-        if (on)
-            OptObjectives_Click(0);
-    });
-    QObject::connect(some, &QRadioButton::toggled, [this](bool on) {
-        if (on)
-            OptObjectives_Click(1);
-    });
     QObject::connect(objectives, &QListWidget::itemChanged, [this] { lstObjectives_Click(); });
     QObject::connect(studyMissed, &QCheckBox::clicked, [this] { chkStudyMissedQuests_Click(); });
     QObject::connect(customMissed, &QCheckBox::clicked, [this] { chkCustomMissedQuests_Click(); });
@@ -263,9 +233,9 @@ QTabWidget& frmTestOptions::TabStrip() const
     return *Control<QTabWidget>(QStringLiteral("TabStrip1"));
 }
 
-QLineEdit& frmTestOptions::CountBox(int16_t piTestingMode) const
+QLineEdit* frmTestOptions::CountBox(int16_t piTestingMode) const
 {
-    return *Control<QLineEdit>(indexed("txtDefaultQuestions", piTestingMode));
+    return Control<QLineEdit>(ElementName("txtDefaultQuestions", piTestingMode));
 }
 
 void frmTestOptions::Form_Load()
@@ -273,8 +243,8 @@ void frmTestOptions::Form_Load()
     try {
         PlaceLauncherWindow(m_program, *Window());
         Control<QLineEdit>(QStringLiteral("txtTimerLength"))->setMaxLength(3);
-        CountBox(tstStudy).setMaxLength(4);
-        CountBox(tstCustom).setMaxLength(4);
+        CountBox(tstStudy)->setMaxLength(4);
+        CountBox(tstCustom)->setMaxLength(4);
     } catch (...) {
         ShowHandlerError(QStringLiteral("Form_Load"));
     }
@@ -302,18 +272,10 @@ void frmTestOptions::Display(const QString& psPermittedModes)
         Control<QCheckBox>(QStringLiteral("chkChangeAnswers"))->setChecked(true);
         Control<QCheckBox>(QStringLiteral("chkRandomize"))->setChecked(true);
         FillCustomText(false);
-        CountBox(tstCustom).setText(QString::number(test.DefaultQuestions()));
+        CountBox(tstCustom)->setText(QString::number(test.DefaultQuestions()));
 
         auto& objectives = *Control<QListWidget>(QStringLiteral("lstObjectives"));
-        WidgetListBoxFiller filler(objectives);
-        test.Objectives()->FillAllObjectiveIDs(filler);
-        m_tickingObjectives = true;
-        for (int row = 0; row < objectives.count(); ++row) {
-            QListWidgetItem* item = objectives.item(row);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-        m_tickingObjectives = false;
+        TestModeChoices::FillObjectives(objectives, test, m_tickingObjectives);
         objectives.setItemDelegate(new HiddenKeyDelegate(&objectives, m_common.ListBoxDelimeter()));
         Control<QRadioButton>(QStringLiteral("OptObjectives0"))->setChecked(true);
         TickAllObjectives();
@@ -321,7 +283,7 @@ void frmTestOptions::Display(const QString& psPermittedModes)
         Control<QLineEdit>(QStringLiteral("txtTimerLength"))
             ->setText(QString::number(test.TimerLength()));
         FillStudyText(false);
-        CountBox(tstStudy).setText(QString::number(test.DefaultQuestions()));
+        CountBox(tstStudy)->setText(QString::number(test.DefaultQuestions()));
         Control<QLabel>(QStringLiteral("lblTotalQuestions1"))
             ->setText(QStringLiteral("of ") + QString::number(test.TotalQuestions()));
         FillCertText();
@@ -343,25 +305,9 @@ void frmTestOptions::Display(const QString& psPermittedModes)
 void frmTestOptions::FillOptions()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("FillOptions"), [&] {
-        const auto fill = [&](const char* name,
-                              std::initializer_list<std::pair<QString, int16_t>> entries) {
-            auto* combo = Control<QComboBox>(QString::fromLatin1(name));
-            combo->clear();
-            for (const auto& [text, value] : entries)
-                combo->addItem(text, value);
-            combo->setCurrentIndex(0);
-        };
-        fill("cboAnswers",
-             {{QStringLiteral("Let me ask for each answer."), ansrWhenPrompted},
-              {QStringLiteral("Do not display any answers until the test is complete."),
-               ansrWhenComplete},
-              {QStringLiteral("Autodisplay answers to incorrect responses."), ansrWhenIncorrect},
-              {QStringLiteral("Autodisplay answers to any response."), ansrAll}});
-        fill("cboTimerSettings",
-             {{QStringLiteral("On"), timrGraphics}, {QStringLiteral("Off"), timrOff}});
-        fill("cboGraphics",
-             {{QStringLiteral("Include graphics on same page as question (inline)"), 1},
-              {QStringLiteral("Display graphics in a separate window"), 2}});
+        TestModeChoices::FillChoiceLists(*Control<QComboBox>(QStringLiteral("cboAnswers")),
+                                         *Control<QComboBox>(QStringLiteral("cboTimerSettings")),
+                                         *Control<QComboBox>(QStringLiteral("cboGraphics")));
     });
 }
 
@@ -447,7 +393,7 @@ void frmTestOptions::FillStudyText(bool pbMissedQuestionMode)
         text += kCrLf + kCrLf +
                 QStringLiteral("     2.  Click OK to begin or Cancel to return to the test list.");
         Control<QLabel>(QStringLiteral("lblStudyText"))->setText(text);
-        CountBox(tstStudy).setVisible(!pbMissedQuestionMode);
+        CountBox(tstStudy)->setVisible(!pbMissedQuestionMode);
         Control<QWidget>(QStringLiteral("lblTotalQuestions1"))->setVisible(!pbMissedQuestionMode);
     });
 }
@@ -469,7 +415,7 @@ void frmTestOptions::FillCustomText(bool pbMissedQuestionMode)
                           QStringLiteral(" questions in your test."));
             count.adjustSize();
             total.hide();
-            CountBox(tstCustom).hide();
+            CountBox(tstCustom)->hide();
             count.setGeometry(question.x(), question.y() + Twips::toPixels(question, 100),
                               count.width(), question.height());
             count.show();
@@ -482,7 +428,7 @@ void frmTestOptions::FillCustomText(bool pbMissedQuestionMode)
             QStringLiteral("of ") +
             QString::number(requiredObject(m_program.CurrentTest.get()).TotalQuestions()));
         total.show();
-        CountBox(tstCustom).show();
+        CountBox(tstCustom)->show();
     });
 }
 
@@ -519,7 +465,7 @@ void frmTestOptions::TabStrip1_Click()
         const QString caption = strip.tabText(strip.currentIndex());
         // Enter presses the OK button of the page shown.
         for (const Page& page : kPages)
-            Control<QPushButton>(indexed("btnStartTest", page.mode))
+            Control<QPushButton>(ElementName("btnStartTest", page.mode))
                 ->setDefault(caption == QString::fromLatin1(page.caption));
     } catch (...) {
         ShowHandlerError(QStringLiteral("TabStrip1_Click"));
@@ -528,11 +474,8 @@ void frmTestOptions::TabStrip1_Click()
 
 void frmTestOptions::TickAllObjectives()
 {
-    auto& objectives = *Control<QListWidget>(QStringLiteral("lstObjectives"));
-    m_tickingObjectives = true;
-    for (int row = 0; row < objectives.count(); ++row)
-        objectives.item(row)->setCheckState(Qt::Checked);
-    m_tickingObjectives = false;
+    TestModeChoices::TickAllObjectives(*Control<QListWidget>(QStringLiteral("lstObjectives")),
+                                       m_tickingObjectives);
 }
 
 void frmTestOptions::OptObjectives_Click(int piIndex)
@@ -570,16 +513,10 @@ void frmTestOptions::chkCustomMissedQuests_Click()
         const bool missed =
             Control<QCheckBox>(QStringLiteral("chkCustomMissedQuests"))->isChecked();
         FillCustomText(missed);
-        auto* all = Control<QRadioButton>(QStringLiteral("OptObjectives0"));
-        auto* some = Control<QRadioButton>(QStringLiteral("OptObjectives1"));
-        auto* objectives = Control<QListWidget>(QStringLiteral("lstObjectives"));
-        if (missed) {
-            all->setChecked(true);
-            TickAllObjectives();
-            objectives->setCurrentRow(-1);
-        }
-        for (QWidget* control : std::initializer_list<QWidget*>{all, some, objectives})
-            control->setEnabled(!missed);
+        TestModeChoices::LockObjectiveChoice(
+            missed, *Control<QRadioButton>(QStringLiteral("OptObjectives0")),
+            *Control<QRadioButton>(QStringLiteral("OptObjectives1")),
+            *Control<QListWidget>(QStringLiteral("lstObjectives")), m_tickingObjectives);
     } catch (...) {
         ShowHandlerError(QStringLiteral("chkCustomMissedQuests_Click"));
     }
@@ -587,8 +524,7 @@ void frmTestOptions::chkCustomMissedQuests_Click()
 
 int16_t frmTestOptions::MissedQuestionTotal() const
 {
-    return m_program.PrevSessionTestRecord ? m_program.PrevSessionTestRecord->MissedQuestionTotal()
-                                           : 0;
+    return TestModeChoices::MissedQuestionTotal(m_program);
 }
 
 bool frmTestOptions::GetMissedQuestionMode(int16_t piTestingMode) const
@@ -625,9 +561,7 @@ void frmTestOptions::btnStartTest_Click(int piIndex)
                 0, VersionInfo::ProductName);
             // No session runs: the candidate goes back to the launcher rather than to an empty
             // main window.
-            m_program.CurrentTest.reset();
-            Unload();
-            m_program.KvOpen().Display();
+            ReturnToLauncher(m_program, *this);
             return;
         }
         m_program.OlderLauncher().KvStartPage.Display();
@@ -649,9 +583,7 @@ void frmTestOptions::btnStartTest_Click(int piIndex)
 void frmTestOptions::btnCancel_Click(int /*piIndex*/)
 {
     try {
-        m_program.CurrentTest.reset();
-        Unload();
-        m_program.KvOpen().Display();
+        ReturnToLauncher(m_program, *this);
     } catch (...) {
         ShowHandlerError(QStringLiteral("btnCancel_Click"));
     }
@@ -660,77 +592,21 @@ void frmTestOptions::btnCancel_Click(int /*piIndex*/)
 int32_t frmTestOptions::StartTest(int16_t piTestingMode, bool pbMissedQuestionMode)
 {
     return passApplicationErrors(m_err, kClass, QStringLiteral("StartTest"), [&] {
-        const QVariant objectives = GetObjectiveArray(piTestingMode);
-        const bool changeAnswers = GetChangeAnswers(piTestingMode);
-        const int16_t displayAnswerMode = GetDisplayAnswerMode(piTestingMode);
-        const bool graphicsInline = GetGraphicsInline(piTestingMode);
-        const int16_t questions = GetDefaultQuestions(piTestingMode);
-        const QVariant timerLength = GetTimerLength(piTestingMode);
-        const int16_t timerMode = GetTimerMode(piTestingMode);
-        const QVariant customerID =
-            m_program.UserProfile ? m_program.UserProfile->UniqueID() : QVariant();
-        const bool randomize = GetRandomize(piTestingMode);
-        const QString missedIDs = pbMissedQuestionMode
-                                      ? m_program.PrevSessionTestRecord->MissedQuestionIDList()
-                                      : QString();
-        QVariant missedFlag = pbMissedQuestionMode;
-        // An empty caller marker: the engine logs its own failure and answers with its code.
-        return int32_t(requiredObject(m_program.CurrentTest.get())
-                           .StartTest(piTestingMode, changeAnswers, displayAnswerMode,
-                                      graphicsInline, QString(), objectives, questions, timerLength,
-                                      timerMode, customerID, 0, QVariant(randomize), &missedFlag,
-                                      missedIDs, QString()));
+        return TestModeChoices::StartSession(
+            m_program, piTestingMode, pbMissedQuestionMode,
+            {GetObjectiveArray(piTestingMode), GetChangeAnswers(piTestingMode),
+             GetDisplayAnswerMode(piTestingMode), GetGraphicsInline(piTestingMode),
+             GetDefaultQuestions(piTestingMode), GetTimerLength(piTestingMode),
+             GetTimerMode(piTestingMode), GetRandomize(piTestingMode)});
     });
 }
 
 void frmTestOptions::CheckDefaultQuestions(int16_t piTestingMode)
 {
-    passApplicationErrors(m_err, kClass, QStringLiteral("CheckDefaultQuestions"), [&] {
-        if (piTestingMode == tstCert || piTestingMode == tstAdaptive ||
-            GetMissedQuestionMode(piTestingMode))
-            return;
-        QLineEdit& box = CountBox(piTestingMode);
-        if (box.text().isEmpty())
-            return;
-        const CTest& test = requiredObject(m_program.CurrentTest.get());
-        const int16_t count = Vb::toInt16(box.text());
-        const int16_t total = test.TotalQuestions();
-        // No session can hold no question, or more questions than the test has.
-        if (count > total || count <= 0) {
-            box.selectAll();
-            box.setFocus();
-            m_err.RaiseApplicationErr(
-                kClass, QStringLiteral("CheckDefaultQuestions"), errNotInitialized,
-                QStringLiteral("Number of questions must be greater than zero and less than or "
-                               "equal to ") +
-                    QString::number(total) + u'.');
-        }
-        if (count == test.DefaultQuestions())
-            return;
-        const bool custom = piTestingMode == tstCustom;
-        int32_t objectives = 0;
-        if (custom) {
-            const auto& list = *Control<QListWidget>(QStringLiteral("lstObjectives"));
-            for (int row = 0; row < list.count(); ++row)
-                if (list.item(row)->checkState() == Qt::Checked)
-                    ++objectives;
-        } else {
-            objectives = test.Objectives()->Count();
-        }
-        if (objectives >= total || count >= objectives)
-            return;
-        box.setText(QString::number(objectives));
-        m_err.RaiseApplicationErr(
-            kClass, QStringLiteral("CheckDefaultQuestions"), errNotInitialized,
-            QStringLiteral("This test engine returns a minimum of one question per test "
-                           "objective.  The ") +
-                QStringLiteral("test you requested contains ") + QString::number(objectives) +
-                (custom ? QStringLiteral(" selected objectives.")
-                        : QStringLiteral(" objectives.")) +
-                QStringLiteral("  Therefore, your test must contain at least ") +
-                QString::number(objectives) + QStringLiteral(" questions (instead of ") +
-                QString::number(count) + QStringLiteral(")."));
-    });
+    TestModeChoices::CheckQuestionCount(m_err, kClass, piTestingMode,
+                                        GetMissedQuestionMode(piTestingMode),
+                                        CountBox(piTestingMode), m_program.CurrentTest,
+                                        *Control<QListWidget>(QStringLiteral("lstObjectives")));
 }
 
 bool frmTestOptions::GetChangeAnswers(int16_t piTestingMode) const
@@ -786,7 +662,7 @@ int16_t frmTestOptions::GetDefaultQuestions(int16_t piTestingMode)
         }
         if (GetMissedQuestionMode(piTestingMode))
             return MissedQuestionTotal();
-        QLineEdit& box = CountBox(piTestingMode);
+        QLineEdit& box = *CountBox(piTestingMode);
         if (box.text().isEmpty())
             m_err.RaiseApplicationErr(kClass, QStringLiteral("GetDefaultQuestions"),
                                       errNotInitialized,
@@ -818,16 +694,9 @@ bool frmTestOptions::GetRandomize(int16_t piTestingMode) const
 
 QVariant frmTestOptions::GetObjectiveArray(int16_t piTestingMode)
 {
-    return passApplicationErrors(m_err, kClass, QStringLiteral("GetObjectiveArray"), [&] {
-        const QVariantList ids = TestModeChoices::ObjectiveIds(
-            piTestingMode, m_program.CurrentTest,
-            *Control<QListWidget>(QStringLiteral("lstObjectives")), m_common);
-        if (ids.size() == 1)
-            m_err.RaiseApplicationErr(kClass, QStringLiteral("GetObjectiveArray"),
-                                      errNotInitialized,
-                                      QStringLiteral("At least one objective must be selected."));
-        return QVariant(ids);
-    });
+    return TestModeChoices::ObjectiveArray(m_err, kClass, piTestingMode, m_program.CurrentTest,
+                                           *Control<QListWidget>(QStringLiteral("lstObjectives")),
+                                           m_common);
 }
 
 void frmTestOptions::ShowHandlerError(const QString& psProcedure)

@@ -64,7 +64,7 @@ private:
     void RemoveTabItem(const QString& psCaption);
     void TickAllObjectives();
     int16_t MissedQuestionTotal() const;
-    QLineEdit& CountBox(int16_t piTestingMode) const;
+    QLineEdit* CountBox(int16_t piTestingMode) const;
     QTabWidget& TabStrip() const;
     void ShowHandlerError(const QString& psProcedure);
 

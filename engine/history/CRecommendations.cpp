@@ -1,6 +1,7 @@
 #include "CRecommendations.h"
 
 #include "CFileAccess.h"
+#include "CollectionGrid.h"
 #include "ErrorCodes.h"
 #include "FlexGrid.h"
 #include "GridWiths.h"
@@ -9,7 +10,6 @@
 #include "Trap.h"
 #include "VbConvert.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <functional>
 
@@ -161,22 +161,7 @@ void CRecommendations::FillGrid(FlexGrid& poGrid)
 {
     wrapErrors(m_err, kClass, QStringLiteral("FillGrid"), [&] {
         IsInitialized();
-        const std::vector<GridColumn>& columns = gridColumns();
-        poGrid.Clear();
-        poGrid.setCols(int(columns.size()));
-        poGrid.setRows(1);
-        poGrid.setRow(0);
-        for (int c = 0; c < int(columns.size()); ++c) {
-            poGrid.setCol(c);
-            poGrid.setColWidth(c, columns[size_t(c)].width);
-            poGrid.setText(QString::fromLatin1(columns[size_t(c)].caption));
-        }
-        for (const auto& item : NewEnum()) {
-            QStringList cells;
-            for (const GridColumn& column : columns)
-                cells << column.cell(*item);
-            poGrid.AddItem(cells.join(u'\t'));
-        }
+        FillCollectionGrid(poGrid, gridColumns(), *this);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "CReferenceProducts.h"
 
 #include "CFileAccess.h"
+#include "CollectionGrid.h"
 #include "FlexGrid.h"
 #include "GridWiths.h"
 #include "ListBoxFiller.h"
@@ -9,17 +10,16 @@
 #include "Trap.h"
 #include "VbConvert.h"
 
-#include <QStringList>
 #include <functional>
 
 namespace {
 
 const QString kClass = QStringLiteral("CReferenceProducts");
 
-// The authoring grid's columns, in grid order: heading, width, the field name that
+// The authoring grid's columns, in grid order: caption, width, the field name that
 // GetFromReferenceProductsGrid reads by, and the cell of a product.
 struct GridColumn {
-    const char* heading;
+    const char* caption;
     GridWiths width;
     const char* fieldName;
     std::function<QString(const CReferenceProduct&)> cell;
@@ -135,22 +135,7 @@ void CReferenceProducts::FillGrid(FlexGrid& poGrid)
 {
     wrapErrors(m_err, kClass, QStringLiteral("FillGrid"), [&] {
         IsInitialized();
-        const std::vector<GridColumn>& columns = gridColumns();
-        poGrid.Clear();
-        poGrid.setCols(int(columns.size()));
-        poGrid.setRows(1);
-        poGrid.setRow(0);
-        for (int c = 0; c < int(columns.size()); ++c) {
-            poGrid.setCol(c);
-            poGrid.setColWidth(c, columns[size_t(c)].width);
-            poGrid.setText(QString::fromLatin1(columns[size_t(c)].heading));
-        }
-        for (const auto& product : NewEnum()) {
-            QStringList cells;
-            for (const GridColumn& column : columns)
-                cells << column.cell(*product);
-            poGrid.AddItem(cells.join(u'\t'));
-        }
+        FillCollectionGrid(poGrid, gridColumns(), *this);
     });
 }
 

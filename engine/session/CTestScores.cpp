@@ -18,9 +18,24 @@ namespace {
 
 constexpr int kScoreColumns = 6;
 
-QVariant count(int16_t value)
+// Columns 3 to 5 of a score row: the questions answered, those answered correctly, and all of
+// them.
+void putCounts(TableArray& scores, int row, int16_t answered, int16_t correct, int16_t total)
 {
-    return QVariant::fromValue(value);
+    scores(3, row) = QVariant::fromValue(answered);
+    scores(4, row) = QVariant::fromValue(correct);
+    scores(5, row) = QVariant::fromValue(total);
+}
+
+// The counts of an objective or sub-objective, from the session's questions.
+template <class Part>
+void putScoreFields(TableArray& scores, int row, Part& part, CQuestions& questions)
+{
+    int16_t answered = 0;
+    int16_t correct = 0;
+    int16_t total = 0;
+    part.GetScoreFields(questions, answered, correct, total, kProgramCallerMarker);
+    putCounts(scores, row, answered, correct, total);
 }
 
 } // namespace
@@ -52,9 +67,7 @@ ReturnType CTest::GetScoreByTest(TableArray& pScoreArray, QVariant& piPercentSco
             }
             pScoreArray(1, 1) = m_id;
             pScoreArray(2, 1) = m_name;
-            pScoreArray(3, 1) = count(answered);
-            pScoreArray(4, 1) = count(correct);
-            pScoreArray(5, 1) = count(total);
+            putCounts(pScoreArray, 1, answered, correct, total);
             pScoreArray(6, 1) = QString();
             return enuSUCCESS;
         },
@@ -77,9 +90,8 @@ ReturnType CTest::GetScoreByObjective(TableArray& pScoreArray, const QString& ps
                     pScoreArray(2, row) =
                         objectRef(m_objectives->Item(objective.ObjectiveID(), kProgramCallerMarker))
                             .Objective();
-                    pScoreArray(3, row) = count(objective.NumberAnswered());
-                    pScoreArray(4, row) = count(objective.NumberCorrect());
-                    pScoreArray(5, row) = count(objective.NumberAnswered());
+                    putCounts(pScoreArray, row, objective.NumberAnswered(),
+                              objective.NumberCorrect(), objective.NumberAnswered());
                     pScoreArray(6, row) = objective.TotalScore();
                 }
                 return enuSUCCESS;
@@ -90,14 +102,7 @@ ReturnType CTest::GetScoreByObjective(TableArray& pScoreArray, const QString& ps
                 CObjective& objective = objectRef(m_objectives->Item(row, kProgramCallerMarker));
                 pScoreArray(1, row) = objective.ObjectiveID();
                 pScoreArray(2, row) = objective.Objective();
-                int16_t answered = 0;
-                int16_t correct = 0;
-                int16_t total = 0;
-                objective.GetScoreFields(*m_questions, answered, correct, total,
-                                         kProgramCallerMarker);
-                pScoreArray(3, row) = count(answered);
-                pScoreArray(4, row) = count(correct);
-                pScoreArray(5, row) = count(total);
+                putScoreFields(pScoreArray, row, objective, *m_questions);
                 pScoreArray(6, row) = m_id;
             }
             return enuSUCCESS;
@@ -120,14 +125,7 @@ ReturnType CTest::GetScoreBySubObjective(TableArray& pScoreArray, const QString&
                     pScoreArray.resizeRows(++row);
                     pScoreArray(1, row) = subObjective.SubObjectiveID();
                     pScoreArray(2, row) = subObjective.SubObjective();
-                    int16_t answered = 0;
-                    int16_t correct = 0;
-                    int16_t total = 0;
-                    subObjective.GetScoreFields(*m_questions, answered, correct, total,
-                                                kProgramCallerMarker);
-                    pScoreArray(3, row) = count(answered);
-                    pScoreArray(4, row) = count(correct);
-                    pScoreArray(5, row) = count(total);
+                    putScoreFields(pScoreArray, row, subObjective, *m_questions);
                     pScoreArray(6, row) = objective->ObjectiveID();
                 }
             }

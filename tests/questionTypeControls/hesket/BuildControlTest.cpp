@@ -1,6 +1,5 @@
 #include "BuildControl.h"
-#include "ListControlDriver.h"
-#include "SampleQuestion.h"
+#include "ListArrangement.h"
 #include "TestDoubles.h"
 
 #include <functional>
@@ -14,25 +13,10 @@ const QString kGroup = QStringLiteral("Add the LUN to the initiator group of DB0
 const QString kRescan = QStringLiteral("Rescan the disks on DB02");
 const QString kChap = QStringLiteral("Configure CHAP authentication");
 
-QString answerOf(const QStringList& texts)
-{
-    QString answer = QStringLiteral("<answer>");
-    for (const QString& text : texts)
-        answer += QStringLiteral("<answeritem><answeritemtext>") + text +
-                  QStringLiteral("</answeritemtext></answeritem>");
-    return answer + QStringLiteral("</answer>");
-}
-
 TEST(BuildControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
 {
     TempProgramFolder folder;
-    struct Case {
-        const char* name;
-        std::function<void(ListControlDriver&)> arrange;
-        QStringList answer;
-        bool right;
-    };
-    const Case cases[] = {
+    const ListArrangement cases[] = {
         {"moved in",
          [](ListControlDriver& d) {
              for (const QString& text : {kRescan, kCreate, kZone, kGroup})
@@ -65,23 +49,12 @@ TEST(BuildControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
          {kCreate, kZone, kGroup, kRescan},
          true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SampleQuestion question(QStringLiteral("50"));
-        BuildControl control;
-        control.Init(question.values());
-        ListControlDriver d(control);
-        c.arrange(d);
-        const QString answer = control.CompileAnswer();
-        EXPECT_EQ(answer, answerOf(c.answer));
-        EXPECT_EQ(question.judgesRight(answer), c.right);
-
-        BuildControl shown;
-        shown.ShowAnswer(question.values(), question.shownForm(answer));
-        ListControlDriver s(shown);
-        EXPECT_EQ(ListControlDriver::texts(s.list("List1")), c.answer);
-        EXPECT_EQ(s.list("List2").count(), d.list("List2").count());
-    }
+    for (const ListArrangement& c : cases)
+        checkArrangement<BuildControl>(
+            QStringLiteral("50"), c,
+            [](BuildControl&, ListControlDriver& d, BuildControl&, ListControlDriver& s) {
+                EXPECT_EQ(s.list("List2").count(), d.list("List2").count());
+            });
 }
 
 TEST(BuildControl, AnEmptyTextIsWrittenAndThereIsNoUpOrDown)

@@ -1,6 +1,5 @@
 #include "JorvelControl.h"
-#include "ListControlDriver.h"
-#include "SampleQuestion.h"
+#include "ListArrangement.h"
 #include "TestDoubles.h"
 
 #include <functional>
@@ -15,15 +14,6 @@ const QStringList kSteps = {
     "Wait for the rebuild onto the new drive to finish",
     "Confirm that the RAID set reports healthy",
 };
-
-QString answerOf(const QStringList& texts)
-{
-    QString answer = QStringLiteral("<answer>");
-    for (const QString& text : texts)
-        answer += QStringLiteral("<answeritem><answeritemtext>") + text +
-                  QStringLiteral("</answeritemtext></answeritem>");
-    return answer + QStringLiteral("</answer>");
-}
 
 // Orders the list with Up: each step in turn is raised to its place.
 void order(ListControlDriver& d, const QStringList& wanted)
@@ -49,24 +39,13 @@ TEST(JorvelControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
         {"two swapped", {kSteps[1], kSteps[0], kSteps[2], kSteps[3], kSteps[4]}, false},
         {"reversed", {kSteps[4], kSteps[3], kSteps[2], kSteps[1], kSteps[0]}, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SampleQuestion question(QStringLiteral("51"));
-        JorvelControl control;
-        control.Init(question.values());
-        ListControlDriver d(control);
-        order(d, c.order);
-        EXPECT_EQ(ListControlDriver::texts(d.list("List1")), c.order);
-        const QString answer = control.CompileAnswer();
-        EXPECT_EQ(answer, answerOf(c.order));
-        EXPECT_EQ(question.judgesRight(answer), c.right);
-
-        JorvelControl shown;
-        shown.ShowAnswer(question.values(), question.shownForm(answer));
-        ListControlDriver s(shown);
-        EXPECT_EQ(ListControlDriver::texts(s.list("List1")), c.order);
-        EXPECT_EQ(shown.Changed(), "0");
-    }
+    for (const Case& c : cases)
+        checkArrangement<JorvelControl>(
+            QStringLiteral("51"),
+            {c.name, [&c](ListControlDriver& d) { order(d, c.order); }, c.order, c.right},
+            [](JorvelControl&, ListControlDriver&, JorvelControl& shown, ListControlDriver&) {
+                EXPECT_EQ(shown.Changed(), "0");
+            });
 }
 
 TEST(JorvelControl, ShowAnswerShowsOnlyTheAnswersTexts)

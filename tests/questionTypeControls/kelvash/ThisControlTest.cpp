@@ -1,5 +1,4 @@
-#include "ListControlDriver.h"
-#include "SampleQuestion.h"
+#include "ListArrangement.h"
 #include "TestDoubles.h"
 #include "ThisControl.h"
 
@@ -14,15 +13,6 @@ const QString kCopy = QStringLiteral("Copy the file back to the share");
 const QString kAsk = QStringLiteral("Ask the user to check the restored file");
 const QString kRevert = QStringLiteral("Revert the whole volume to the snapshot");
 
-QString answerOf(const QStringList& texts)
-{
-    QString answer = QStringLiteral("<answer>");
-    for (const QString& text : texts)
-        answer += QStringLiteral("<answeritem><answeritemtext>") + text +
-                  QStringLiteral("</answeritemtext></answeritem>");
-    return answer + QStringLiteral("</answer>");
-}
-
 class ThisControlTest : public ::testing::Test {
 protected:
     TempProgramFolder folder;
@@ -32,13 +22,7 @@ protected:
 
 TEST_F(ThisControlTest, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
 {
-    struct Case {
-        const char* name;
-        std::function<void(ListControlDriver&)> arrange;
-        QStringList answer;
-        bool right;
-    };
-    const Case cases[] = {
+    const ListArrangement cases[] = {
         {"moved in, in order",
          [](ListControlDriver& d) {
              for (const QString& text : {kFind, kBrowse, kCopy, kAsk})
@@ -89,31 +73,21 @@ TEST_F(ThisControlTest, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
          false},
         {"nothing", [](ListControlDriver&) {}, {}, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SampleQuestion question(QStringLiteral("52"));
-        ThisControl fresh;
-        fresh.Init(question.values());
-        ListControlDriver d(fresh);
-        c.arrange(d);
-        const QString answer = fresh.CompileAnswer();
-        EXPECT_EQ(answer, answerOf(c.answer));
-        EXPECT_EQ(question.judgesRight(answer), c.right);
-        EXPECT_EQ(fresh.Changed(), c.answer.isEmpty() ? "0" : "1");
-
-        // The recorded answer shows the same lists again.
-        ThisControl shown;
-        shown.ShowAnswer(question.values(), question.shownForm(answer));
-        ListControlDriver s(shown);
-        EXPECT_EQ(ListControlDriver::texts(s.list("List1")), c.answer);
-        QStringList left = ListControlDriver::texts(d.list("List2"));
-        QStringList shownLeft = ListControlDriver::texts(s.list("List2"));
-        left.sort();
-        shownLeft.sort();
-        EXPECT_EQ(shownLeft, left);
-        EXPECT_EQ(shown.CompileAnswer(), answer);
-        EXPECT_EQ(shown.Changed(), "0");
-    }
+    for (const ListArrangement& c : cases)
+        checkArrangement<ThisControl>(
+            QStringLiteral("52"), c,
+            [&c](ThisControl& fresh, ListControlDriver& d, ThisControl& shown,
+                 ListControlDriver& s) {
+                EXPECT_EQ(fresh.Changed(), c.answer.isEmpty() ? "0" : "1");
+                // The recorded answer shows the same lists again.
+                QStringList left = ListControlDriver::texts(d.list("List2"));
+                QStringList shownLeft = ListControlDriver::texts(s.list("List2"));
+                left.sort();
+                shownLeft.sort();
+                EXPECT_EQ(shownLeft, left);
+                EXPECT_EQ(shown.CompileAnswer(), answerOf(c.answer));
+                EXPECT_EQ(shown.Changed(), "0");
+            });
 }
 
 TEST_F(ThisControlTest, ShowAnswerTakesEachAnswerTextOnceOutOfTheChoices)

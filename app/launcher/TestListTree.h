@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class TableArray;
+
+namespace app {
+
+class Form;
+class Program;
+
+// The tree of installed tests that the launchers show, and the program's TestListCache behind it:
+// one row a readable test file, columns file name, vendor code and test name.
+
+// The Tests folder of the program folder, ending in a separator.
+QString TestsFolder();
+
+// The key a node of the tree carries: a root's own key, a test's file name (or what the
+// launcher makes of it).
+QString NodeKey(const QTreeWidgetItem& poNode);
+QTreeWidgetItem* RootNode(QTreeWidget& poTree, const QString& psKey);
+// Empties the tree and adds the roots, each (key, caption), expanded.
+void InitTestTree(QTreeWidget& poTree,
+                  std::initializer_list<std::pair<QString, QString>> poRoots);
+// A child under poParent, among the others in the order of their texts.
+void AddTestTreeChild(QTreeWidgetItem& poParent, const QString& psKey, const QString& psText,
+                      Qt::CaseSensitivity pcCase);
+// Once filled: with tests under psMainRoot the demo root folds up; without, the main root goes and
+// the demo root stays open. A demo root without tests goes. Nothing is left selected.
+void CleanUpTestTree(QTreeWidget& poTree, const QString& psMainRoot, const QString& psDemoRoot);
+
+using TestNodeAdder =
+    std::function<void(const QString& fileName, const QString& vendorCode, const QString& name)>;
+// Hands every listed test to poAdd: the rows of the cache when it holds any, otherwise the
+// readable files of the Tests folder, which then fill the cache. Returns a line ("file: reason")
+// for each test file that could not be read.
+QStringList ListTests(TableArray& poCache, const TestNodeAdder& poAdd);
+// Shows the launcher poWindow with its list: the launcher's menus, no busy box, and a message
+// that names the test files in poUnreadable, which the others are listed without.
+void ShowTestList(Program& poProgram, Form& poWindow, const QStringList& poUnreadable);
+// After a launcher failed to show its list: the busy box goes, and the next display reads the
+// folder again.
+void ForgetTestList(Program& poProgram);
+
+} // namespace app
