@@ -10,7 +10,7 @@
 #include "engine/questions/CQuestions.h"
 #include "engine/session/CTest.h"
 
-#include "DesktopShell.h"
+#include "RecordingShell.h"
 #include "TestDoubles.h"
 #include "Trap.h"
 #include "VbConvert.h"
@@ -58,21 +58,6 @@ inline QByteArray scoredFixtureContent()
         "6=7<z|>B<z|>0<z|>33<z|>50<z|>B from 33<z|><z|>No link here<z|>\r\n";
     return content;
 }
-
-// A desktop that records what it was asked to open and opens nothing.
-class RecordingDesktop : public DesktopShell {
-public:
-    RecordingDesktop() : m_scope(*this) {}
-    bool open(const QUrl& url) override
-    {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<QUrl> opened;
-
-private:
-    Service<DesktopShell>::Scoped m_scope;
-};
 
 class ScoreReportTest : public ::testing::Test {
 protected:
@@ -157,7 +142,7 @@ protected:
     Service<Clock>::Scoped clockScope;
     ScriptedMessageBox boxes;
     Service<MessageBox>::Scoped boxScope;
-    RecordingDesktop desktop;
+    RecordingShell desktop;
     app::Program program;
     std::shared_ptr<app::ScoreWindows> windows;
 };

@@ -2,7 +2,7 @@
 
 #include "shell/EditionSettings.h"
 
-#include "DesktopShell.h"
+#include "RecordingShell.h"
 #include "TestDoubles.h"
 
 #include <QCoreApplication>
@@ -11,22 +11,6 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <vector>
-
-// A desktop that records what it was asked to open and opens nothing.
-class RecordingShell : public DesktopShell {
-public:
-    RecordingShell() : m_scope(*this) {}
-    bool open(const QUrl& url) override
-    {
-        opened.push_back(url);
-        return true;
-    }
-
-    std::vector<QUrl> opened;
-
-private:
-    Service<DesktopShell>::Scoped m_scope;
-};
 
 // A message box script that is in place for the test's duration.
 class ScriptedBoxes : public ScriptedMessageBox {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "DesktopShell.h"
+#include "TestDoubles.h"
+
+#include <QUrl>
+#include <vector>
+
+// A desktop that records what it was asked to open and opens nothing.
+class RecordingShell : public DesktopShell {
+public:
+    RecordingShell() : m_scope(*this) {}
+    bool open(const QUrl& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
+
+    std::vector<QUrl> opened;
+
+private:
+    Service<DesktopShell>::Scoped m_scope;
+};
