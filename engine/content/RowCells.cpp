@@ -3,6 +3,7 @@
 #include "Win1252.h"
 
 #include <QString>
+#include <QVarLengthArray>
 #include <cstring>
 
 namespace {
@@ -58,10 +59,16 @@ void RowCells::fill(TableArray& table, int row, const Row& scanned) const
     char16_t* const chars = storage.data();
     const qsizetype* nextBreak = m_breaks.data() + scanned.firstBreak;
     const qsizetype* const breaksEnd = nextBreak + scanned.breaks;
-    // The characters [begin, end) as a cell that shares the row's storage, its stored line breaks
-    // turned into CR LF where they stand: the characters only move towards begin, so each is read
-    // before anything overwrites it.
-    const auto cell = [&](qsizetype begin, qsizetype end) {
+    struct Cut {
+        qsizetype begin;
+        qsizetype end;
+    };
+    QVarLengthArray<Cut, 32> cuts;
+    int shared = 0;
+    // The characters [begin, end) as a cell, its stored line breaks turned into CR LF where they
+    // stand (the characters only move towards begin, so each is read before anything overwrites
+    // it) and a '\0' after it.
+    const auto cut = [&](qsizetype begin, qsizetype end) {
         if (nextBreak != breaksEnd && *nextBreak < end) {
             qsizetype out = *nextBreak;
             while (nextBreak != breaksEnd && *nextBreak < end) {
@@ -74,11 +81,11 @@ void RowCells::fill(TableArray& table, int row, const Row& scanned) const
             }
             end = out;
         }
-        if (begin == end)
-            return emptyCell();
-        chars[end] = u'\0';
-        storage.ref();
-        return QString(QString::DataPointer(storage.d_ptr(), chars + begin, end - begin));
+        if (begin != end) {
+            chars[end] = u'\0';
+            ++shared;
+        }
+        cuts.append({begin, end});
     };
     // A field without the spaces at its ends; a stored line break holds none, so none is cut.
     const auto field = [&](qsizetype begin, qsizetype end) {
@@ -86,16 +93,34 @@ void RowCells::fill(TableArray& table, int row, const Row& scanned) const
             ++begin;
         while (end > begin && chars[end - 1] == u' ')
             --end;
-        return cell(begin, end);
+        cut(begin, end);
     };
-    int column = 1;
-    table(column++, row) = cell(0, scanned.equals);
+    cut(0, scanned.equals);
     qsizetype begin = scanned.equals + 1;
     for (size_t s = scanned.firstSeparator; s < scanned.firstSeparator + scanned.separators; ++s) {
-        table(column++, row) = field(begin, m_separators[s]);
+        field(begin, m_separators[s]);
         begin = m_separators[s] + kFieldSeparator.size();
     }
-    table(column++, row) = field(begin, scanned.line.size());
+    field(begin, scanned.line.size());
+
+    // Every cell holds a reference to the row's storage. No other thread can see the storage yet,
+    // so the references are counted in at once rather than one by one with an atomic operation
+    // each, and each cell takes over its own; a cell moves into a table slot that already holds
+    // a text, which costs no count either.
+    auto* const header = storage.d_ptr();
+    header->ref_.storeRelaxed(header->ref_.loadRelaxed() + shared);
+    static const QVariant aText{QString()};
+    int column = 1;
+    for (const Cut& cell : cuts) {
+        QVariant& slot = table(column++, row);
+        if (cell.begin == cell.end) {
+            slot = emptyCell();
+            continue;
+        }
+        slot = aText;
+        slot.setValue(QString(
+            QString::DataPointer(header, chars + cell.begin, cell.end - cell.begin)));
+    }
     for (const int columns = table.upperBound(1); column <= columns; ++column)
         table(column, row) = QString();
 }
