@@ -3,9 +3,9 @@
 #include "CObjective.h"
 #include "CObjectives.h"
 #include "Clock.h"
-#include "RowCells.h"
 #include "ErrorCodes.h"
 #include "FileNumbers.h"
+#include "RowCells.h"
 #include "SectionPrefixReader.h"
 #include "StoredTime.h"
 #include "TableFileText.h"
@@ -120,6 +120,7 @@ QString rowLine(const TableArray& table, int row, const QVariant& key, int lastF
     return storedText(Vb::textForm(key)) + u'=' + storedText(value);
 }
 
+// The bytes of a section body.
 QByteArrayView sectionBytes(const QByteArray& bytes, TableFileText::Range body)
 {
     return QByteArrayView(bytes).sliced(body.begin, body.end - body.begin);

@@ -106,7 +106,9 @@ void RowCells::fill(TableArray& table, int row, const Row& scanned) const
     // Every cell holds a reference to the row's storage. No other thread can see the storage yet,
     // so the references are counted in at once rather than one by one with an atomic operation
     // each, and each cell takes over its own; a cell moves into a table slot that already holds
-    // a text, which costs no count either.
+    // a text, which costs no count either. A table too narrow for the row fails before that, so
+    // that no reference is left without its cell.
+    table(int(cuts.size()), row);
     auto* const header = storage.d_ptr();
     header->ref_.storeRelaxed(header->ref_.loadRelaxed() + shared);
     static const QVariant aText{QString()};
