@@ -59,15 +59,8 @@ QByteArray SectionIndex::read(QFile& file, QByteArrayView header,
         body = find(header);
         if (!body)
             return {};
-        if (!m_bytes.isNull()) {
-            const QByteArray kept = m_bytes;
-            // Once the sections cut from them hold half of the file, the rest is read section by
-            // section: the copying left to save no longer pays for holding the whole file.
-            m_servedBytes += body->end - body->begin;
-            if (m_servedBytes * 2 >= kept.size())
-                m_bytes.clear();
-            return kept;
-        }
+        if (!m_bytes.isNull())
+            return m_bytes;
         const qint64 length = body->end - body->begin;
         QByteArray bytes;
         if (file.seek(body->begin))
@@ -101,7 +94,6 @@ QByteArray SectionIndex::read(QFile& file, QByteArrayView header,
     m_readAt = readAt;
     m_bytes = bytes;
     body = find(header);
-    m_servedBytes = body ? body->end - body->begin : 0;
     return bytes;
 }
 

@@ -14,10 +14,9 @@ class QFile;
 // so that a section is read on its own: a test load asks for a dozen sections, and reading and
 // scanning the whole file for each of them costs a dozen times the file.
 //
-// The bytes of the last whole read are kept, and a section is cut from them while the file stays
-// the same: a test load reads every section in turn, and reading them from the file again would
-// copy the whole file twice. They go at forgetBytes, or once the sections cut from them hold half
-// of the file, so that a connection left open does not hold a copy of the file for its lifetime.
+// The bytes of the last whole read are kept until forgetBytes, and a section is cut from them
+// while the file stays the same: a test load reads every section in turn, and reading them from
+// the file again would copy the whole file twice.
 //
 // The file is the same while the path leads to the same inode with the same size, modification
 // and change times. A change within the file system's timestamp step of the last whole read could
@@ -32,8 +31,8 @@ public:
     // Bytes of file (open for reading at its start) that hold the body of the first section whose
     // header line begins with header, and in body where it lies in them; no body when no line is
     // that header. While the index still describes the file, the bytes kept from the last whole
-    // read, or only the body read from the file once they are gone; else the whole file, which
-    // is indexed anew. Raises the error of a failed read.
+    // read, or only the body read from the file once they are forgotten; else the whole file,
+    // which is indexed anew. Raises the error of a failed read.
     QByteArray read(QFile& file, QByteArrayView header, std::optional<TableFileText::Range>& body);
     // Forgets the file, so that the next read reads it whole.
     void clear();
@@ -65,6 +64,4 @@ private:
     timespec m_readAt{};
     QList<Section> m_sections;
     QByteArray m_bytes;
-    // The bytes of the sections served since the last whole read.
-    qsizetype m_servedBytes = 0;
 };

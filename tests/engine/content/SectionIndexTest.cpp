@@ -93,24 +93,6 @@ TEST_F(SectionIndexTest, CutsSectionsFromTheKeptBytesUntilTheyAreLetGo)
     EXPECT_FALSE(alone.whole);
 }
 
-// The kept bytes go once the sections cut from them hold half of the file.
-TEST_F(SectionIndexTest, LetsTheKeptBytesGoOnceHalfTheFileIsServed)
-{
-    SectionIndex index(0);
-    write("[A]\r\n1=x\r\n[B]\r\n2=a long row that holds most of the file\r\n[C]\r\n3=z\r\n");
-    read(index, "[A]");
-    QFile file(path());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    std::optional<TableFileText::Range> body;
-    index.read(file, "[B]", body);
-    EXPECT_EQ(file.pos(), 0);
-    const QByteArray bytes = index.read(file, "[A]", body);
-    ASSERT_TRUE(body);
-    EXPECT_EQ(bytes.sliced(body->begin, body->end - body->begin), "1=x\r\n");
-    EXPECT_NE(file.pos(), 0);
-    EXPECT_NE(file.pos(), file.size());
-}
-
 // A file changed within a timestamp step of its last whole read may change again with the same
 // size and times, so it is read whole each time, changed or not.
 TEST_F(SectionIndexTest, ReadsAFreshlyChangedFileWholeEachTime)
