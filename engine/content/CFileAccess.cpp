@@ -255,8 +255,6 @@ void CFileAccess::reopenFile()
 
 void CFileAccess::closeFile()
 {
-    // The bytes of a whole read serve the reads of one connection, not the object's lifetime.
-    m_sections.forgetBytes();
     if (m_file) {
         m_file->close();
         m_file.reset();

@@ -59,8 +59,6 @@ QByteArray SectionIndex::read(QFile& file, QByteArrayView header,
         body = find(header);
         if (!body)
             return {};
-        if (!m_bytes.isNull())
-            return m_bytes;
         const qint64 length = body->end - body->begin;
         QByteArray bytes;
         if (file.seek(body->begin))
@@ -92,7 +90,6 @@ QByteArray SectionIndex::read(QFile& file, QByteArrayView header,
     }
     m_identity = identity;
     m_readAt = readAt;
-    m_bytes = bytes;
     body = find(header);
     return bytes;
 }
@@ -101,5 +98,4 @@ void SectionIndex::clear()
 {
     m_identity.reset();
     m_sections.clear();
-    m_bytes.clear();
 }

@@ -14,10 +14,6 @@ class QFile;
 // so that a section is read on its own: a test load asks for a dozen sections, and reading and
 // scanning the whole file for each of them costs a dozen times the file.
 //
-// The bytes of the last whole read are kept until forgetBytes, and a section is cut from them
-// while the file stays the same: a test load reads every section in turn, and reading them from
-// the file again would copy the whole file twice.
-//
 // The file is the same while the path leads to the same inode with the same size, modification
 // and change times. A change within the file system's timestamp step of the last whole read could
 // keep all of that; such a file is read whole each time, until its change time lies a full step
@@ -30,14 +26,11 @@ public:
 
     // Bytes of file (open for reading at its start) that hold the body of the first section whose
     // header line begins with header, and in body where it lies in them; no body when no line is
-    // that header. While the index still describes the file, the bytes kept from the last whole
-    // read, or only the body read from the file once they are forgotten; else the whole file,
-    // which is indexed anew. Raises the error of a failed read.
+    // that header. Only the body is read while the index still describes the file, else the whole
+    // file, which is indexed anew. Raises the error of a failed read.
     QByteArray read(QFile& file, QByteArrayView header, std::optional<TableFileText::Range>& body);
     // Forgets the file, so that the next read reads it whole.
     void clear();
-    // Lets the bytes of the last whole read go; the sections are still found where they lie.
-    void forgetBytes() { m_bytes.clear(); }
 
 private:
     struct Identity {
@@ -63,5 +56,4 @@ private:
     // When the file was last read whole, by the wall clock that file times follow.
     timespec m_readAt{};
     QList<Section> m_sections;
-    QByteArray m_bytes;
 };

@@ -67,32 +67,6 @@ TEST_F(SectionIndexTest, ReadsTheSectionAloneUntilTheFileChanges)
     expect("[B]", "2=v\r\n", true);
 }
 
-// The bytes of the whole read serve the sections after it without touching the file, until they
-// are let go; a changed file is read whole again all the same.
-TEST_F(SectionIndexTest, CutsSectionsFromTheKeptBytesUntilTheyAreLetGo)
-{
-    SectionIndex index(0);
-    write("[A]\r\n1=x\r\n[B]\r\n2=y\r\n");
-    read(index, "[A]");
-    QFile file(path());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    std::optional<TableFileText::Range> body;
-    const QByteArray kept = index.read(file, "[B]", body);
-    ASSERT_TRUE(body);
-    EXPECT_EQ(kept.sliced(body->begin, body->end - body->begin), "2=y\r\n");
-    EXPECT_EQ(file.pos(), 0);
-
-    append("3=z\r\n");
-    const Read changed = read(index, "[B]");
-    EXPECT_EQ(changed.body, "2=y\r\n3=z\r\n");
-    EXPECT_TRUE(changed.whole);
-
-    index.forgetBytes();
-    const Read alone = read(index, "[A]");
-    EXPECT_EQ(alone.body, "1=x\r\n");
-    EXPECT_FALSE(alone.whole);
-}
-
 // A file changed within a timestamp step of its last whole read may change again with the same
 // size and times, so it is read whole each time, changed or not.
 TEST_F(SectionIndexTest, ReadsAFreshlyChangedFileWholeEachTime)
