@@ -29,7 +29,7 @@ constexpr std::array<char16_t, 256> kCharacters = characters();
 
 // Every byte is one character: decoded through the table into a text of the final size, in one
 // pass, as a test file of many megabytes is read whole.
-QString decode(const QByteArray& bytes)
+QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());

@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "ErrorCodes.h"
 #include "FileNumbers.h"
+#include "RowCells.h"
 #include "SectionPrefixReader.h"
 #include "StoredTime.h"
 #include "TableFileText.h"
@@ -75,48 +76,6 @@ const SectionInfo& infoOf(int section)
                    kClass, procedure);
 }
 
-// The position of token in text from `from` on, or -1. Tokens start with "<", which ordinary
-// text holds rarely, so a search for that one character does most of the work.
-qsizetype findToken(QStringView text, QStringView token, qsizetype from = 0)
-{
-    for (;;) {
-        from = text.indexOf(token.front(), from);
-        if (from < 0 || text.sliced(from).startsWith(token))
-            return from;
-        ++from;
-    }
-}
-
-QStringView trimmedSpaces(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
-// A cell as read from the file: stored line breaks become CR LF again (CheckForString). The
-// replacement holds no character of "<zEOL>", so one left-to-right pass replaces every
-// occurrence there is.
-QVariant cellText(QStringView field)
-{
-    qsizetype found = findToken(field, kStoredLineBreak);
-    if (found < 0)
-        return field.toString();
-    // Built in one pass from the field, without a copy to replace in.
-    QString text;
-    text.reserve(field.size());
-    qsizetype from = 0;
-    for (; found >= 0; found = findToken(field, kStoredLineBreak, from)) {
-        text.append(field.sliced(from, found - from)).append(kLineBreak);
-        from = found + kStoredLineBreak.size();
-    }
-    return text.append(field.sliced(from));
-}
-
 // A value as written to the file: CR LF pairs are stored as "<zEOL>".
 QString storedText(QString text)
 {
@@ -161,11 +120,16 @@ QString rowLine(const TableArray& table, int row, const QVariant& key, int lastF
     return storedText(Vb::textForm(key)) + u'=' + storedText(value);
 }
 
+// The bytes of a section body.
+QByteArrayView sectionBytes(const QByteArray& bytes, TableFileText::Range body)
+{
+    return QByteArrayView(bytes).sliced(body.begin, body.end - body.begin);
+}
+
 // The decoded lines of a section body.
 QString sectionText(const QByteArray& bytes, TableFileText::Range body)
 {
-    return Win1252::decode(
-        QByteArray::fromRawData(bytes.constData() + body.begin, body.end - body.begin));
+    return Win1252::decode(sectionBytes(bytes, body));
 }
 
 QByteArray encodedLine(const QString& line)
@@ -367,56 +331,35 @@ TableArray CFileAccess::RetrieveSection(const QString& psSection)
     return wrapErrors(m_err, kClass, QStringLiteral("RetrieveSection"), [&] {
         std::optional<TableFileText::Range> body;
         const QByteArray bytes = AdvanceToSection(psSection, body);
-        return body ? parseSection(sectionText(bytes, *body), psSection) : TableArray();
+        return body ? parseSection(sectionBytes(bytes, *body), psSection) : TableArray();
     });
 }
 
 // Reads the rows of a section body into a table array: column 1 the key, then the value's
 // fields. Every row must have the width of the first (the old 20-column test records are widened
-// to 21 first).
-TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
+// to 21 first). The rows are found in the bytes, which keep ASCII as it is: only the cells are
+// decoded, each row once.
+TableArray CFileAccess::parseSection(QByteArrayView body, const QString& psSection,
                                      qsizetype* tornRowAt)
 {
     const bool testRecords = psSection == kTestRecords;
-    struct RowText {
-        QStringView key;
-        QStringView value;
-        // The row's field separators: `count` positions in value, from separators[first] on.
-        size_t first;
-        size_t count;
-        bool mayHoldBreaks;
-    };
-    std::vector<RowText> rows;
-    // Found once for every row, so that the fields are cut without a second search.
-    std::vector<qsizetype> separators;
+    RowCells cells;
+    std::vector<RowCells::Row> rows;
     int columns = 0;
     qsizetype pos = 0;
-    QStringView line;
+    QByteArrayView line;
     while (TableFileText::nextLine(body, pos, line)) {
         // Every row is written with its line end, so a last line without one was cut short.
         const bool unterminated = pos == body.size() && !TableFileText::isLineEnd(body.back());
-        const qsizetype equals = line.indexOf(u'=');
+        const qsizetype equals = line.indexOf('=');
         if (equals < 0)
             continue;
-        const QStringView value = line.sliced(equals + 1);
-        if (value.startsWith(u'*'))
+        if (line.sliced(equals + 1).startsWith('*'))
             continue;
-        const size_t first = separators.size();
-        // Each "<" of the value starts a separator or, rarely, a stored line break, which only
-        // then the cells look for.
-        bool mayHoldBreaks = false;
-        for (qsizetype at = value.indexOf(u'<'); at >= 0; at = value.indexOf(u'<', at + 1)) {
-            if (!value.sliced(at).startsWith(kFieldSeparator)) {
-                mayHoldBreaks = true;
-                continue;
-            }
-            separators.push_back(at);
-            if (separators.size() - first + 1 >= size_t(kMaxIndex))
-                raiseIn(m_err, QStringLiteral("MakeArray"), RuntimeError::Overflow);
-            at += kFieldSeparator.size() - 1;
-        }
-        const size_t count = separators.size() - first;
-        int width = int(count) + 2;
+        const RowCells::Row row = cells.scan(line, equals);
+        if (row.separators + 1 >= size_t(kMaxIndex))
+            raiseIn(m_err, QStringLiteral("MakeArray"), RuntimeError::Overflow);
+        int width = int(row.separators) + 2;
         if (testRecords && width == kOldTestRecordColumns)
             width = kTestRecordColumns;
         // Test records have one width whatever the rows before; other sections take the first's.
@@ -434,40 +377,14 @@ TableArray CFileAccess::parseSection(QStringView body, const QString& psSection,
             raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::SubscriptOutOfRange);
         if (rows.size() == size_t(kMaxIndex))
             raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::Overflow);
-        rows.push_back({line.first(equals), value, first, count, mayHoldBreaks});
+        rows.push_back(row);
     }
     if (rows.empty())
         return TableArray();
 
     TableArray table(columns, int(rows.size()));
-    // A cell that repeats the field above it shares that cell's text: flags, numbers and IDs
-    // repeat down a section, and a copy of each would cost an allocation and its memory. No field
-    // (a null view) stands above the first row, nor below a row too short for the column.
-    std::vector<QStringView> above(size_t(columns) + 1);
-    const auto fill = [&](int column, int row, QStringView field, bool mayHoldBreaks) {
-        QStringView& fieldAbove = above[size_t(column)];
-        if (!fieldAbove.isNull() && field == fieldAbove)
-            table(column, row) = table(column, row - 1);
-        else
-            table(column, row) = mayHoldBreaks ? cellText(field) : QVariant(field.toString());
-        fieldAbove = field;
-    };
-    for (int row = 1; row <= int(rows.size()); ++row) {
-        const RowText& text = rows[size_t(row - 1)];
-        fill(1, row, text.key, true);
-        int column = 2;
-        qsizetype start = 0;
-        for (size_t s = text.first; s < text.first + text.count; ++s) {
-            fill(column++, row, trimmedSpaces(text.value.sliced(start, separators[s] - start)),
-                 text.mayHoldBreaks);
-            start = separators[s] + kFieldSeparator.size();
-        }
-        fill(column++, row, trimmedSpaces(text.value.sliced(start)), text.mayHoldBreaks);
-        for (; column <= columns; ++column) {
-            table(column, row) = QString();
-            above[size_t(column)] = QStringView();
-        }
-    }
+    for (int row = 1; row <= int(rows.size()); ++row)
+        cells.fill(table, row, rows[size_t(row - 1)]);
     return table;
 }
 
@@ -942,7 +859,7 @@ TableArray CFileAccess::retrieveTestRecords(std::optional<qint64>& tornRowAt)
         if (!body)
             return TableArray();
         qsizetype torn = -1;
-        const QString text = sectionText(bytes, *body);
+        const QByteArrayView text = sectionBytes(bytes, *body);
         TableArray records = parseSection(text, kTestRecords, &torn);
         // A torn row is the file's last line, and the code page gives a byte per character: its
         // place in the file counts back from the end (the bytes may be the section's alone).

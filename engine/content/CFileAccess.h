@@ -167,7 +167,7 @@ private:
     void IsInitialized();
     // The rows of a section body. A last row cut short by a crash (no line end and not as wide as
     // a whole row) is left out, and tornRowAt, when given, gets where it begins in body.
-    TableArray parseSection(QStringView body, const QString& psSection,
+    TableArray parseSection(QByteArrayView body, const QString& psSection,
                             qsizetype* tornRowAt = nullptr);
     // The test records, and where a row cut short by a crash begins in the file, if one ends it.
     TableArray retrieveTestRecords(std::optional<qint64>& tornRowAt);

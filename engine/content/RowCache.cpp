@@ -17,6 +17,9 @@ const RowCache::Index& RowCache::indexOf(int column) const
         return found->second;
     Index index;
     const TableArray& rows = m_table.value();
+    // Room for a text per row from the start: growing rehashes every key, which reads every
+    // row's text again.
+    index.rows.reserve(rows.upperBound(2));
     for (int row = 1; row <= rows.upperBound(2); ++row) {
         try {
             index.rows[Vb::textForm(rows(column, row))].push_back(row);

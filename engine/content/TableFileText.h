@@ -57,9 +57,9 @@ QList<Block> splitBlocks(QByteArrayView text);
 // The line end that a writer puts after every line.
 inline constexpr QByteArrayView kLineEnd = "\r\n";
 
-inline bool isLineEnd(QChar c)
+inline bool isLineEnd(char c)
 {
-    return c == u'\r' || c == u'\n';
+    return c == '\r' || c == '\n';
 }
 
 // True when text ends with a line end, so that an appended line starts a line of its own.

@@ -1,0 +1,128 @@
+#include "RowCells.h"
+
+#include "Win1252.h"
+
+#include <QString>
+#include <QVarLengthArray>
+#include <cstring>
+
+namespace {
+
+constexpr QByteArrayView kFieldSeparator = "<z|>";
+constexpr QByteArrayView kStoredLineBreak = "<zEOL>";
+
+// The text of an empty cell: empty but not null, as every cut of a row line is.
+const QString& emptyCell()
+{
+    static const QString empty = QStringView(u"").toString();
+    return empty;
+}
+
+// The next "<" in line from `from` on, or -1.
+qsizetype nextMark(QByteArrayView line, qsizetype from)
+{
+    const void* found = std::memchr(line.data() + from, '<', size_t(line.size() - from));
+    return found ? static_cast<const char*>(found) - line.data() : -1;
+}
+
+bool startsAt(QByteArrayView line, qsizetype at, QByteArrayView mark)
+{
+    return line.size() - at >= mark.size() &&
+           std::memcmp(line.data() + at, mark.data(), size_t(mark.size())) == 0;
+}
+
+} // namespace
+
+RowCells::Row RowCells::scan(QByteArrayView line, qsizetype equals)
+{
+    Row row{line, equals, m_separators.size(), 0, m_breaks.size(), 0};
+    // Separators only cut the value; marks never overlap one another, so one pass from the left
+    // finds each.
+    for (qsizetype at = nextMark(line, 0); at >= 0; at = nextMark(line, at + 1)) {
+        if (at > equals && startsAt(line, at, kFieldSeparator)) {
+            m_separators.push_back(at);
+            at += kFieldSeparator.size() - 1;
+        } else if (startsAt(line, at, kStoredLineBreak)) {
+            m_breaks.push_back(at);
+            at += kStoredLineBreak.size() - 1;
+        }
+    }
+    row.separators = m_separators.size() - row.firstSeparator;
+    row.breaks = m_breaks.size() - row.firstBreak;
+    return row;
+}
+
+void RowCells::fill(TableArray& table, int row, const Row& scanned) const
+{
+    QString text = Win1252::decode(scanned.line);
+    QString::DataPointer& storage = text.data_ptr();
+    char16_t* const chars = storage.data();
+    const qsizetype* nextBreak = m_breaks.data() + scanned.firstBreak;
+    const qsizetype* const breaksEnd = nextBreak + scanned.breaks;
+    struct Cut {
+        qsizetype begin;
+        qsizetype end;
+    };
+    QVarLengthArray<Cut, 32> cuts;
+    int shared = 0;
+    // The characters [begin, end) as a cell, its stored line breaks turned into CR LF where they
+    // stand (the characters only move towards begin, so each is read before anything overwrites
+    // it) and a '\0' after it.
+    const auto cut = [&](qsizetype begin, qsizetype end) {
+        if (nextBreak != breaksEnd && *nextBreak < end) {
+            qsizetype out = *nextBreak;
+            while (nextBreak != breaksEnd && *nextBreak < end) {
+                chars[out++] = u'\r';
+                chars[out++] = u'\n';
+                const qsizetype from = *nextBreak++ + kStoredLineBreak.size();
+                const qsizetype upTo = nextBreak != breaksEnd && *nextBreak < end ? *nextBreak : end;
+                std::memmove(chars + out, chars + from, size_t(upTo - from) * sizeof(char16_t));
+                out += upTo - from;
+            }
+            end = out;
+        }
+        if (begin != end) {
+            chars[end] = u'\0';
+            ++shared;
+        }
+        cuts.append({begin, end});
+    };
+    // A field without the spaces at its ends; a stored line break holds none, so none is cut.
+    const auto field = [&](qsizetype begin, qsizetype end) {
+        while (begin < end && chars[begin] == u' ')
+            ++begin;
+        while (end > begin && chars[end - 1] == u' ')
+            --end;
+        cut(begin, end);
+    };
+    cut(0, scanned.equals);
+    qsizetype begin = scanned.equals + 1;
+    for (size_t s = scanned.firstSeparator; s < scanned.firstSeparator + scanned.separators; ++s) {
+        field(begin, m_separators[s]);
+        begin = m_separators[s] + kFieldSeparator.size();
+    }
+    field(begin, scanned.line.size());
+
+    // Every cell holds a reference to the row's storage. No other thread can see the storage yet,
+    // so the references are counted in at once rather than one by one with an atomic operation
+    // each, and each cell takes over its own; a cell moves into a table slot that already holds
+    // a text, which costs no count either. A table too narrow for the row fails before that, so
+    // that no reference is left without its cell.
+    table(int(cuts.size()), row);
+    auto* const header = storage.d_ptr();
+    header->ref_.storeRelaxed(header->ref_.loadRelaxed() + shared);
+    static const QVariant aText{QString()};
+    int column = 1;
+    for (const Cut& cell : cuts) {
+        QVariant& slot = table(column++, row);
+        if (cell.begin == cell.end) {
+            slot = emptyCell();
+            continue;
+        }
+        slot = aText;
+        slot.setValue(QString(
+            QString::DataPointer(header, chars + cell.begin, cell.end - cell.begin)));
+    }
+    for (const int columns = table.upperBound(1); column <= columns; ++column)
+        table(column, row) = QString();
+}

@@ -1,0 +1,106 @@
+#include "RowCells.h"
+#include "Win1252.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace {
+
+// The cells of a row line cut the plain way: the key, then the value split at every separator,
+// spaces trimmed from both ends of each field, stored line breaks turned into CR LF.
+QStringList plainCells(const QByteArray& line)
+{
+    const QString text = Win1252::decode(line);
+    const qsizetype equals = text.indexOf(u'=');
+    QStringList cells = {text.first(equals)};
+    for (QString field : text.sliced(equals + 1).split(QStringLiteral("<z|>"))) {
+        while (field.startsWith(u' '))
+            field.remove(0, 1);
+        while (field.endsWith(u' '))
+            field.chop(1);
+        cells.append(field);
+    }
+    for (QString& cell : cells)
+        cell.replace(QStringLiteral("<zEOL>"), QStringLiteral("\r\n"));
+    return cells;
+}
+
+// One row line cut into a table of `columns` columns, as a section read does.
+TableArray cutRow(const QByteArray& line, int columns)
+{
+    RowCells cells;
+    const RowCells::Row row = cells.scan(line, line.indexOf('='));
+    EXPECT_EQ(int(row.separators) + 1, plainCells(line).size() - 1) << line.constData();
+    TableArray table(columns, 1);
+    cells.fill(table, 1, row);
+    return table;
+}
+
+const QByteArray kRows[] = {
+    "1=plain<z|>two words<z|>3",
+    "12=  spaced  <z|> <z|>   ",
+    "3=<z|><z|>",
+    "4=trailing<z|>",
+    "=",
+    "5=",
+    "6=\"quoted\"<z|>'single'<z|>\"<z|>\"",
+    "7=line one<zEOL>line two<z|><zEOL><zEOL><z|>end<zEOL>",
+    "8= <zEOL> <z|>a <zEOL>b<z|><zEOL",
+    "9=<<z|>><z|>a<b<z|><z|<z|><zEO<zEOL>L>",
+    "10=<question><itemtext>Step</itemtext></question><z|>x",
+    "k<zEOL>y=key with a break",
+    "11=\x80 \x93q\x94 caf\xe9<z|>\xff",
+    "12=a=b<z|>c==d",
+    "13=*starred<z|>*",
+};
+
+} // namespace
+
+// Each cell as the plain cut gives it, not null, ended by '\0' in its storage as a text of its
+// own is; the columns the row lacks are null.
+TEST(RowCells, CutsEveryRowAsThePlainSplitDoes)
+{
+    for (const QByteArray& line : kRows) {
+        const QStringList expected = plainCells(line);
+        const int columns = int(expected.size()) + 2;
+        const TableArray table = cutRow(line, columns);
+        for (int column = 1; column <= columns; ++column) {
+            const QString cell = table(column, 1).toString();
+            if (column > expected.size()) {
+                EXPECT_TRUE(cell.isNull()) << line.constData() << " column " << column;
+                continue;
+            }
+            EXPECT_EQ(cell, expected[column - 1]) << line.constData() << " column " << column;
+            EXPECT_FALSE(cell.isNull()) << line.constData() << " column " << column;
+            EXPECT_EQ(cell.utf16()[cell.size()], 0) << line.constData() << " column " << column;
+        }
+    }
+}
+
+// The cells share the row's storage: changing one, or dropping the table, leaves the others as
+// they were.
+TEST(RowCells, ACellChangedOrKeptAloneStandsOnItsOwn)
+{
+    const QByteArray line = "1=first<z|>second<z|>third";
+    QString first;
+    QString third;
+    {
+        const TableArray table = cutRow(line, 4);
+        first = table(2, 1).toString();
+        QString second = table(3, 1).toString();
+        second.append(QStringLiteral(" and more"));
+        second[0] = u'S';
+        EXPECT_EQ(second, QStringLiteral("Second and more"));
+        EXPECT_EQ(table(3, 1).toString(), QStringLiteral("second"));
+        EXPECT_EQ(table(4, 1).toString(), QStringLiteral("third"));
+        third = table(4, 1).toString();
+    }
+    // The last holders of the row's storage.
+    first.append(QStringLiteral(" grown well past the end of the row it was cut from"));
+    EXPECT_EQ(first, QStringLiteral("first grown well past the end of the row it was cut from"));
+    EXPECT_EQ(third, QStringLiteral("third"));
+    first.clear();
+    third.prepend(QStringLiteral("the "));
+    EXPECT_EQ(third, QStringLiteral("the third"));
+}
