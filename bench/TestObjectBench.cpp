@@ -7,14 +7,18 @@
 #include "CQuestions.h"
 #include "CTest.h"
 #include "FloorRatios.h"
+#include "ShownQuestion.h"
 #include "Trap.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
 
 // A whole session of a generated test through the test object, as the program drives it:
 // initialise, retrieve, start with every question, show and answer each one, end, score by test
-// and by objective; held against the read floor of the same file, as the session shapes are.
+// and by objective; and the part of it before the first question shows. Each is held against the
+// read floor of the same file, as the session shapes are.
 
 namespace {
 
@@ -32,10 +36,10 @@ QVariant answerTo(CQuestion& question)
     return QVariantList{QVariant(), question.Answers()->Item(1, kProgramCallerMarker)->AnswerID()};
 }
 
-// Returns the number of answers the test object refused.
-int sitSession(const QString& path, int16_t allQuestions)
+// What the program does from opening a test to showing its first question: initialise, retrieve,
+// start with every question, and write the session's test record.
+void startSession(CTest& test, const QString& path, int16_t allQuestions)
 {
-    CTest test;
     test.Initialize(path, kErrorKey, enuFile, kProgramCallerMarker);
     test.Retrieve(QStringLiteral("1"), false, kProgramCallerMarker);
     QStringList objectives;
@@ -45,6 +49,13 @@ int sitSession(const QString& path, int16_t allQuestions)
                    QVariant(objectives), allQuestions, 0, timrText, 42, 0, false, nullptr,
                    QVariant(), kProgramCallerMarker);
     test.WriteTestRecord();
+}
+
+// Returns the number of answers the test object refused.
+int sitSession(const QString& path, int16_t allQuestions)
+{
+    CTest test;
+    startSession(test, path, allQuestions);
 
     int refused = 0;
     CQuestions& questions = *test.Questions();
@@ -81,7 +92,31 @@ void fullSessionThroughTest(benchmark::State& state)
         state.SkipWithError("the session did not take every question and answer");
 }
 
+// The wait before the first question shows: the session started as above, up to the first
+// question's content read as the question window reads it. The sessions stay open until the
+// measuring is done, since closing one is not part of that wait.
+void firstQuestionShown(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<CTest>> open;
+    bool missing = false;
+    FloorRatios::measure(state, QStringLiteral("first question shown (CTest)"),
+                         [&](const QString& path, int questions) {
+                             QFile::remove(path + QStringLiteral(".tst"));
+                             auto& test = *open.emplace_back(std::make_unique<CTest>());
+                             startSession(test, path, int16_t(questions));
+                             const auto first =
+                                 test.Questions()->ReturnCurrentQuestion(kProgramCallerMarker);
+                             if (first)
+                                 readShownContent(*first);
+                             missing = missing || !first;
+                         });
+    if (missing)
+        state.SkipWithError("the session showed no first question");
+}
+
 const bool fullSessionThroughTestRegistered =
     FloorRatios::eachSize("fullSessionThroughTest", fullSessionThroughTest);
+const bool firstQuestionShownRegistered =
+    FloorRatios::eachSize("firstQuestionShown", firstQuestionShown);
 
 } // namespace
