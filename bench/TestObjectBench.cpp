@@ -13,7 +13,6 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <vector>
 
 // A whole session of a generated test through the test object, as the program drives it:
 // initialise, retrieve, start with every question, show and answer each one, end, score by test
@@ -93,19 +92,21 @@ void fullSessionThroughTest(benchmark::State& state)
 }
 
 // The wait before the first question shows: the session started as above, up to the first
-// question's content read as the question window reads it. The sessions stay open until the
-// measuring is done, since closing one is not part of that wait.
+// question's content read as the question window reads it. Each session stays open until the next
+// one starts, which closes it first: sessions kept open longer slow down the floor's reading, so
+// the time measured includes closing one session, and the ratio is an upper bound.
 void firstQuestionShown(benchmark::State& state)
 {
-    std::vector<std::unique_ptr<CTest>> open;
+    std::unique_ptr<CTest> open;
     bool missing = false;
     FloorRatios::measure(state, QStringLiteral("first question shown (CTest)"),
                          [&](const QString& path, int questions) {
+                             open.reset();
                              QFile::remove(path + QStringLiteral(".tst"));
-                             auto& test = *open.emplace_back(std::make_unique<CTest>());
-                             startSession(test, path, int16_t(questions));
+                             open = std::make_unique<CTest>();
+                             startSession(*open, path, int16_t(questions));
                              const auto first =
-                                 test.Questions()->ReturnCurrentQuestion(kProgramCallerMarker);
+                                 open->Questions()->ReturnCurrentQuestion(kProgramCallerMarker);
                              if (first)
                                  readShownContent(*first);
                              missing = missing || !first;
