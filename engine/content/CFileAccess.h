@@ -78,6 +78,10 @@ public:
     TableArray RetrieveRecommendations(int32_t plTestID, const QVariant& pvResellerID = QVariant());
     TableArray RetrieveReferenceProducts(const QVariant& plTestID);
     // Columns 1 to 3: QuestionID, ObjectiveID, Difficulty of the questions of the objectives.
+    // Reads the Questions section into its cache ahead of a caller that reads it more than once,
+    // as retrieving a whole test does. A section that cannot be read stays unread, for those reads
+    // to fail on as they always did.
+    void PreloadQuestions() noexcept;
     TableArray GetQuestionIDsForObjectives(CObjectives& poObjectives, bool pbFreeTest);
     TableArray RetrieveQuestions(const QuestionCandidateList& pcolQuestionList,
                                  const QVariant& pvReturnNonFormatted = QVariant());
