@@ -43,6 +43,18 @@ public:
             m_slots.insert(caseFolded(key), m_entries.size() - 1);
     }
     int Count() const { return int(m_entries.size() - m_removed); }
+    // Room for count entries in all, so that adding up to that many grows nothing on the way.
+    void reserve(int count)
+    {
+        if (count <= 0)
+            return;
+        m_entries.reserve(size_t(count));
+        if (size_t(count) > kCompared) {
+            if (!m_indexed)
+                buildIndex();
+            m_slots.reserve(count);
+        }
+    }
 
     // Item by position (a number) or key (a text): 9 for a position out of range, 5 for a key
     // that is not there.

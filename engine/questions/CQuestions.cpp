@@ -228,6 +228,7 @@ void CQuestions::Retrieve(CObjectives& poObjectives, int16_t piTotalQuestions, b
         const TableArray rows =
             objectRef(m_dataAccess).GetQuestionIDsForObjectives(poObjectives, pbFreeTest);
         QuestionSetCandidates candidates;
+        candidates.reserve(rows.upperBound(2));
         for (int row = 1; row <= rows.upperBound(2); ++row) {
             const QVariant questionID = rows(IdColumn::QuestionID, row);
             if (pbMissedQuestionMode && !m_common.IsInArray(questionID, pvMissedQuestionArray))
@@ -312,6 +313,7 @@ CQuestions::ReorderForCaseStudy(const QuestionCollection& QuestionCol)
     // A question that cannot be placed (its ID already placed, or no position left) is skipped,
     // so the positions stay gapless.
     QuestionCollection result;
+    result.reserve(QuestionCol.Count());
     int16_t position = 0;
     const auto place = [&](const std::shared_ptr<CQuestion>& question) {
         const QString key = question->QuestionID();
@@ -472,6 +474,7 @@ void CQuestions::Randomize(QuestionSetCandidates& pcolQuestionList,
         std::vector<int16_t> order;
         Common::ReturnRandom(order, Vb::checkedInt16(pcolQuestionList.Count()));
         QuestionSetCandidates shuffled;
+        shuffled.reserve(int(order.size()));
         for (int16_t position : order) {
             const QStringList& candidate = pcolQuestionList.at(position);
             if (const std::optional<QString> key = pcolQuestionList.keyAt(position))
@@ -527,6 +530,8 @@ void CQuestions::RetrieveFromDatabase(const QuestionSetCandidates& pcolQuestionL
         std::optional<ReferencesOfItems> references;
 
         m_positionIndex = {};
+        if (m_questions)
+            m_questions->reserve(m_questions->Count() + int(built.size()));
         int32_t position = 1;
         for (qsizetype index = 0; index < qsizetype(built.size()); ++index) {
             const int row = built[size_t(index)];

@@ -67,17 +67,20 @@ TEST(KeyedList, AnEmptyKeyIsAKey)
 // index of its keys until it grows; positions, keys and the order of a walk must not show either.
 // Compared with a plain list after every step of a long run of removals (by position and by key,
 // from the front, the back and the middle) mixed with additions: from a long list that shrinks,
-// and from an empty one that stays short or grows past the index.
+// and from an empty one that stays short or grows past the index, with room reserved or without.
 TEST(KeyedList, ManyRemovalsKeepPositionsAndKeys)
 {
     const struct {
         int initial;
         unsigned addsInTen;
-    } runs[] = {{300, 3}, {0, 5}, {0, 6}};
+        int reserved;
+    } runs[] = {{300, 3, 0}, {0, 5, 0}, {0, 6, 0}, {0, 5, 4}, {0, 6, 100}};
     for (const auto& run : runs) {
         SCOPED_TRACE(run.initial);
         SCOPED_TRACE(run.addsInTen);
+        SCOPED_TRACE(run.reserved);
         KeyedList<int> list;
+        list.reserve(run.reserved);
         std::vector<std::pair<std::optional<QString>, int>> expected;
         std::mt19937 random(7);
         int next = 0;
@@ -122,8 +125,9 @@ TEST(KeyedList, ManyRemovalsKeepPositionsAndKeys)
                 const auto& [key, value] = expected[size_t(position - 1)];
                 ASSERT_EQ(list.at(position), value);
                 ASSERT_EQ(list.keyAt(position), key);
-                if (key)
+                if (key) {
                     ASSERT_EQ(list.Item(*key), value);
+                }
             }
             // A present key is refused in any letter case, indexed or not.
             if (!expected.empty() && expected.back().first) {
