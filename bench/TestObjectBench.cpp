@@ -94,7 +94,8 @@ void fullSessionThroughTest(benchmark::State& state)
 // The wait before the first question shows: the session started as above, up to the first
 // question's content read as the question window reads it. Each session stays open until the next
 // one starts, which closes it first: sessions kept open longer slow down the floor's reading, so
-// the time measured includes closing one session, and the ratio is an upper bound.
+// the time measured includes closing one session, and the ratio is an upper bound. For the same
+// reason its peak heap counts from a heap that still held the session closed, and reads low.
 void firstQuestionShown(benchmark::State& state)
 {
     std::unique_ptr<CTest> open;
