@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 class CObjectives;
 class QFile;
@@ -77,11 +78,11 @@ public:
     TableArray RetrieveObjectives(int32_t plTestID, bool pbFreeTest);
     TableArray RetrieveRecommendations(int32_t plTestID, const QVariant& pvResellerID = QVariant());
     TableArray RetrieveReferenceProducts(const QVariant& plTestID);
-    // Columns 1 to 3: QuestionID, ObjectiveID, Difficulty of the questions of the objectives.
     // Reads the Questions section into its cache ahead of a caller that reads it more than once,
     // as retrieving a whole test does. A section that cannot be read stays unread, for those reads
     // to fail on as they always did.
     void PreloadQuestions() noexcept;
+    // Columns 1 to 3: QuestionID, ObjectiveID, Difficulty of the questions of the objectives.
     TableArray GetQuestionIDsForObjectives(CObjectives& poObjectives, bool pbFreeTest);
     TableArray RetrieveQuestions(const QuestionCandidateList& pcolQuestionList,
                                  const QVariant& pvReturnNonFormatted = QVariant());
