@@ -4,8 +4,7 @@
 #include "CQuestion.h"
 #include "CQuestions.h"
 #include "FloorRatios.h"
-#include "InteractiveKinds.h"
-#include "TableArray.h"
+#include "ShownQuestion.h"
 #include "Trap.h"
 
 #include <benchmark/benchmark.h>
@@ -51,20 +50,10 @@ void startSession(Session& session, const QString& path, int questions, const Sh
                                kProgramCallerMarker);
 }
 
-// What the question window reads to show the current question.
 void showCurrent(CQuestions& questions)
 {
-    const auto question = questions.ReturnCurrentQuestion(kProgramCallerMarker);
-    if (!question)
-        return;
-    benchmark::DoNotOptimize(question->GetQuestionText(kProgramCallerMarker));
-    if (interactiveKind(question->QuestionType())) {
-        benchmark::DoNotOptimize(question->GetXMLQuestionText(kProgramCallerMarker));
-    } else {
-        TableArray answers;
-        question->GetAnswerText(answers, false, kProgramCallerMarker);
-        benchmark::DoNotOptimize(answers);
-    }
+    if (const auto question = questions.ReturnCurrentQuestion(kProgramCallerMarker))
+        readShownContent(*question);
 }
 
 int walkFromCurrent(CQuestions& questions)

@@ -7,14 +7,17 @@
 #include "CQuestions.h"
 #include "CTest.h"
 #include "FloorRatios.h"
+#include "ShownQuestion.h"
 #include "Trap.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 // A whole session of a generated test through the test object, as the program drives it:
 // initialise, retrieve, start with every question, show and answer each one, end, score by test
-// and by objective; held against the read floor of the same file, as the session shapes are.
+// and by objective; and the part of it before the first question shows. Each is held against the
+// read floor of the same file, as the session shapes are.
 
 namespace {
 
@@ -32,10 +35,10 @@ QVariant answerTo(CQuestion& question)
     return QVariantList{QVariant(), question.Answers()->Item(1, kProgramCallerMarker)->AnswerID()};
 }
 
-// Returns the number of answers the test object refused.
-int sitSession(const QString& path, int16_t allQuestions)
+// What the program does from opening a test to showing its first question: initialise, retrieve,
+// start with every question, and write the session's test record.
+void startSession(CTest& test, const QString& path, int16_t allQuestions)
 {
-    CTest test;
     test.Initialize(path, kErrorKey, enuFile, kProgramCallerMarker);
     test.Retrieve(QStringLiteral("1"), false, kProgramCallerMarker);
     QStringList objectives;
@@ -45,6 +48,13 @@ int sitSession(const QString& path, int16_t allQuestions)
                    QVariant(objectives), allQuestions, 0, timrText, 42, 0, false, nullptr,
                    QVariant(), kProgramCallerMarker);
     test.WriteTestRecord();
+}
+
+// Returns the number of answers the test object refused.
+int sitSession(const QString& path, int16_t allQuestions)
+{
+    CTest test;
+    startSession(test, path, allQuestions);
 
     int refused = 0;
     CQuestions& questions = *test.Questions();
@@ -81,7 +91,34 @@ void fullSessionThroughTest(benchmark::State& state)
         state.SkipWithError("the session did not take every question and answer");
 }
 
+// The wait before the first question shows: the session started as above, up to the first
+// question's content read as the question window reads it. Each session stays open until the next
+// one starts, which closes it first: sessions kept open longer slow down the floor's reading, so
+// the time measured includes closing one session, and the ratio is an upper bound. For the same
+// reason its peak heap counts from a heap that still held the session closed, and reads low.
+void firstQuestionShown(benchmark::State& state)
+{
+    std::unique_ptr<CTest> open;
+    bool missing = false;
+    FloorRatios::measure(state, QStringLiteral("first question shown (CTest)"),
+                         [&](const QString& path, int questions) {
+                             open.reset();
+                             QFile::remove(path + QStringLiteral(".tst"));
+                             open = std::make_unique<CTest>();
+                             startSession(*open, path, int16_t(questions));
+                             const auto first =
+                                 open->Questions()->ReturnCurrentQuestion(kProgramCallerMarker);
+                             if (first)
+                                 readShownContent(*first);
+                             missing = missing || !first;
+                         });
+    if (missing)
+        state.SkipWithError("the session showed no first question");
+}
+
 const bool fullSessionThroughTestRegistered =
     FloorRatios::eachSize("fullSessionThroughTest", fullSessionThroughTest);
+const bool firstQuestionShownRegistered =
+    FloorRatios::eachSize("firstQuestionShown", firstQuestionShown);
 
 } // namespace

@@ -23,6 +23,10 @@
 // A removed entry stays in its slot, empty, until the empty slots outnumber the entries: then the
 // slots are compacted in one pass. Queues popped from the front and filters that remove entries
 // one at a time would otherwise move every later entry (and renumber every key) at each removal.
+//
+// A short list (most of them: a question's answers and references) finds its keys by comparing
+// each one; the index of keys is built only once the list grows past that, and saves a short list
+// its allocations.
 template <class T> class KeyedList {
 public:
     // Appends item without a key.
@@ -31,13 +35,26 @@ public:
     // present.
     void Add(T item, const QString& key)
     {
-        const QString folded = caseFolded(key);
-        if (m_slots.contains(folded))
+        const FoldedKey folded(key);
+        if (slotOfKey(folded.text()))
             RuntimeError::raise(RuntimeError::DuplicateKey);
         append({key, std::move(item)});
-        m_slots.insert(folded, m_entries.size() - 1);
+        if (m_indexed)
+            m_slots.insert(caseFolded(key), m_entries.size() - 1);
     }
     int Count() const { return int(m_entries.size() - m_removed); }
+    // Room for count entries in all, so that adding up to that many grows nothing on the way.
+    void reserve(int count)
+    {
+        if (count <= 0)
+            return;
+        m_entries.reserve(size_t(count));
+        if (size_t(count) > kCompared) {
+            if (!m_indexed)
+                buildIndex();
+            m_slots.reserve(count);
+        }
+    }
 
     // Item by position (a number) or key (a text): 9 for a position out of range, 5 for a key
     // that is not there.
@@ -50,7 +67,7 @@ public:
     {
         const size_t index = slot(indexKey);
         Entry& entry = m_entries[index];
-        if (entry.key)
+        if (entry.key && m_indexed)
             m_slots.remove(FoldedKey(*entry.key).text());
         entry.item.reset();
         if (m_removed++ == 0)
@@ -60,14 +77,14 @@ public:
             compact();
     }
 
-    bool Exists(const QString& key) const { return m_slots.contains(FoldedKey(key).text()); }
+    bool Exists(const QString& key) const { return slotOfKey(FoldedKey(key).text()).has_value(); }
 
     // The item under key, or nullptr: for lookups whose failure only means "absent".
     T* find(const QString& key)
     {
         const FoldedKey folded(key);
-        auto it = m_slots.constFind(folded.text());
-        return it == m_slots.cend() ? nullptr : &*m_entries[*it].item;
+        const std::optional<size_t> slot = slotOfKey(folded.text());
+        return slot ? &*m_entries[*slot].item : nullptr;
     }
 
     // The key of the entry at a position; nothing for an entry added without one.
@@ -77,6 +94,7 @@ public:
     {
         m_entries.clear();
         m_slots.clear();
+        m_indexed = false;
         m_removed = 0;
     }
 
@@ -130,6 +148,32 @@ private:
         m_entries.push_back(std::move(entry));
         if (m_removed > 0)
             m_positions.append();
+        if (!m_indexed && m_entries.size() > kCompared)
+            buildIndex();
+    }
+
+    void buildIndex()
+    {
+        m_slots.reserve(qsizetype(m_entries.size()));
+        for (size_t index = 0; index < m_entries.size(); ++index)
+            if (m_entries[index].item && m_entries[index].key)
+                m_slots.insert(caseFolded(*m_entries[index].key), index);
+        m_indexed = true;
+    }
+
+    // The slot of the entry under a folded key, if one is there.
+    std::optional<size_t> slotOfKey(const QString& folded) const
+    {
+        if (m_indexed) {
+            const auto it = m_slots.constFind(folded);
+            return it == m_slots.cend() ? std::nullopt : std::optional<size_t>(*it);
+        }
+        for (size_t index = 0; index < m_entries.size(); ++index) {
+            const Entry& entry = m_entries[index];
+            if (entry.item && entry.key && FoldedKey(*entry.key).text() == folded)
+                return index;
+        }
+        return std::nullopt;
     }
 
     // Drops the empty slots and renumbers the keys, once for many removals.
@@ -162,10 +206,10 @@ private:
     {
         if (indexKey.typeId() == QMetaType::QString) {
             const FoldedKey folded(indexKey.toString());
-            auto it = m_slots.constFind(folded.text());
-            if (it == m_slots.cend())
+            const std::optional<size_t> slot = slotOfKey(folded.text());
+            if (!slot)
                 RuntimeError::raise(RuntimeError::InvalidProcedureCall);
-            return *it;
+            return *slot;
         }
         bool ok = false;
         const double position = indexKey.toDouble(&ok);
@@ -183,9 +227,13 @@ private:
         return m_removed == 0 ? position - 1 : m_positions.slotAt(position);
     }
 
+    // The most entries a list without an index of keys holds.
+    static constexpr size_t kCompared = 8;
+
     std::vector<Entry> m_entries;
-    // The slot of each key, folded.
+    // The slot of each key, folded; only once the list has been longer than kCompared.
     QHash<TextKey, size_t> m_slots;
+    bool m_indexed = false;
     // Kept only while some slot is empty.
     size_t m_removed = 0;
     LivePositions m_positions;

@@ -554,6 +554,15 @@ TableArray CFileAccess::RetrieveTestHeader(int32_t plTestID)
     return RetrieveTest(plTestID);
 }
 
+void CFileAccess::PreloadQuestions() noexcept
+{
+    try {
+        loaded(Section::Questions);
+    } catch (...) {
+        // Left to the reads that follow.
+    }
+}
+
 int16_t CFileAccess::GetNumberofFreeQuestions(int32_t)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("GetNumberofFreeQuestions"), [&] {
@@ -722,6 +731,61 @@ int CFileAccess::GetReferenceProduct(const QVariant& productID)
     });
 }
 
+std::vector<CFileAccess::JoinedReference>
+CFileAccess::joinReferences(const QList<ReferenceLink>& links, const QStringList& linkedIDs,
+                            const QVariant& pvPublisher)
+{
+    // The linked IDs as the comparison of an unreadable cell takes them, only for such a cell.
+    const auto listed = [&] {
+        QVariantList referenceIDs;
+        for (const ReferenceLink& link : links)
+            referenceIDs.append(link.referenceID);
+        return QVariant(referenceIDs);
+    };
+    const TableArray& references = loaded(Section::References);
+    const RowCache& cache = cacheOf(Section::References);
+    std::vector<JoinedReference> joined;
+    // Only the rows the index names, in file order: they hold one of the linked IDs. A cell
+    // without a text form is still compared, to fail as it failed the pass over every row.
+    for (int row : cache.candidateRows(2, linkedIDs)) {
+        if (row == cache.unreadableRow(2) && !m_common.IsInArray(references(2, row), listed()))
+            continue;
+        // A reference whose product is unknown cannot be shown as a study reference.
+        const int product = GetReferenceProduct(references(3, row));
+        if (product == 0)
+            continue;
+        const TableArray& products = cacheOf(Section::ReferenceProducts).table();
+        if (pvPublisher.isValid() &&
+            Vb::textForm(pvPublisher) != Vb::textForm(products(3, product)))
+            continue;
+        joined.push_back({row, product});
+    }
+    return joined;
+}
+
+void CFileAccess::setReferenceRow(TableArray& into, int row, const JoinedReference& from)
+{
+    const auto plain = [](const QVariant& value) {
+        QString text = Vb::textForm(value);
+        // Most texts hold none of them, and stay shared.
+        if (text.contains(u'\r') || text.contains(u'\n') || text.contains(u'\t'))
+            text.removeIf([](QChar c) { return c == u'\r' || c == u'\n' || c == u'\t'; });
+        return text;
+    };
+    const TableArray& references = cacheOf(Section::References).table();
+    const TableArray& products = cacheOf(Section::ReferenceProducts).table();
+    for (int column = 1; column <= 9; ++column)
+        into(column, row) = references(column, from.reference);
+    into(4, row) = plain(references(4, from.reference));
+    into(9, row) = plain(references(9, from.reference));
+    into(11, row) = products(4, from.product);
+    into(12, row) = products(3, from.product);
+    into(13, row) = products(9, from.product);
+    into(14, row) = products(11, from.product);
+    into(15, row) = plain(products(10, from.product));
+    into(16, row) = products(6, from.product);
+}
+
 TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& psType,
                                            const QVariant& pvPublisher)
 {
@@ -736,61 +800,89 @@ TableArray CFileAccess::RetrieveReferences(const QVariant& pvID, const QString& 
             linkedIDs.append(link.referenceID);
             linkKeys.insert(link.referenceID, link.linkKey);
         }
-        // The linked IDs as the comparison of an unreadable cell takes them, only for such a cell.
-        const auto listed = [&] {
-            QVariantList referenceIDs;
-            for (const ReferenceLink& link : links)
-                referenceIDs.append(link.referenceID);
-            return QVariant(referenceIDs);
-        };
-        const TableArray& references = loaded(Section::References);
-        const RowCache& cache = cacheOf(Section::References);
-        struct Joined {
-            int reference;
-            int product;
-        };
-        std::vector<Joined> joined;
-        // Only the rows the index names, in file order: they hold one of the linked IDs. A cell
-        // without a text form is still compared, to fail as it failed the pass over every row.
-        for (int row : cache.candidateRows(2, linkedIDs)) {
-            if (row == cache.unreadableRow(2) && !m_common.IsInArray(references(2, row), listed()))
-                continue;
-            // A reference whose product is unknown cannot be shown as a study reference.
-            const int product = GetReferenceProduct(references(3, row));
-            if (product == 0)
-                continue;
-            const TableArray& products = cacheOf(Section::ReferenceProducts).table();
-            if (pvPublisher.isValid() &&
-                Vb::textForm(pvPublisher) != Vb::textForm(products(3, product)))
-                continue;
-            joined.push_back({row, product});
-        }
-
-        const auto plain = [](const QVariant& value) {
-            QString text = Vb::textForm(value);
-            // Most texts hold none of them, and stay shared.
-            if (text.contains(u'\r') || text.contains(u'\n') || text.contains(u'\t'))
-                text.removeIf([](QChar c) { return c == u'\r' || c == u'\n' || c == u'\t'; });
-            return text;
-        };
+        const std::vector<JoinedReference> joined = joinReferences(links, linkedIDs, pvPublisher);
+        const TableArray& references = cacheOf(Section::References).table();
         TableArray result(16, int(joined.size()));
         for (int row = 1; row <= int(joined.size()); ++row) {
-            const Joined& from = joined[size_t(row - 1)];
-            const TableArray& products = cacheOf(Section::ReferenceProducts).table();
-            for (int column = 1; column <= 9; ++column)
-                result(column, row) = references(column, from.reference);
-            result(4, row) = plain(references(4, from.reference));
-            result(9, row) = plain(references(9, from.reference));
+            const JoinedReference& from = joined[size_t(row - 1)];
+            setReferenceRow(result, row, from);
             result(10, row) = linkKeys.value(Vb::textForm(references(2, from.reference)));
-            result(11, row) = products(4, from.product);
-            result(12, row) = products(3, from.product);
-            result(13, row) = products(9, from.product);
-            result(14, row) = products(11, from.product);
-            result(15, row) = plain(products(10, from.product));
-            result(16, row) = products(6, from.product);
         }
         return result;
     });
+}
+
+CFileAccess::ReferencesOfEach CFileAccess::RetrieveReferencesOfEach(const QStringList& psIDs,
+                                                                    const QString& psType)
+{
+    ReferencesOfEach each;
+    each.rows = TableArray(16, 0);
+    each.failureOf.resize(size_t(psIDs.size()));
+    each.firstOf.reserve(size_t(psIDs.size()) + 1);
+    each.rowList.reserve(size_t(psIDs.size()));
+    // Most references serve many items: each joined pair of rows is set once, and the rows of an
+    // item with one linked ID are those of every item linked to that ID alone.
+    QHash<quint64, int> rowOfPair;
+    QHash<TextKey, std::vector<int>> rowsOfSingleLink;
+    const auto rowsOfJoin = [&](const QList<ReferenceLink>& links, const QStringList& linkedIDs) {
+        std::vector<int> rows;
+        const RowCache& references = cacheOf(Section::References);
+        for (const JoinedReference& pair : joinReferences(links, linkedIDs, QVariant())) {
+            const quint64 key = quint64(quint32(pair.reference)) << 32 | quint32(pair.product);
+            auto found = rowOfPair.constFind(key);
+            if (found == rowOfPair.cend()) {
+                const int row = int(rowOfPair.size()) + 1;
+                each.rows.resizeRows(row);
+                setReferenceRow(each.rows, row, pair);
+                found = rowOfPair.insert(key, row);
+            }
+            rows.push_back(*found);
+            // Where RetrieveReferences looks up the key of the link, a cell without a text form
+            // fails.
+            if (pair.reference == references.unreadableRow(2))
+                (void)Vb::textForm(references.table()(2, pair.reference));
+        }
+        return rows;
+    };
+    for (qsizetype id = 0; id < psIDs.size(); ++id) {
+        each.firstOf.push_back(int(each.rowList.size()));
+        try {
+            wrapErrors(m_err, kClass, QStringLiteral("RetrieveReferences"), [&] {
+                const QList<ReferenceLink> links = GetReferenceIDs(psIDs[id], psType);
+                // Each linked ID once; a set only for the rare item with many of them.
+                constexpr qsizetype kSearched = 8;
+                QStringList linkedIDs;
+                QSet<TextKey> seen;
+                for (const ReferenceLink& link : links) {
+                    if (linkedIDs.size() <= kSearched ? linkedIDs.contains(link.referenceID)
+                                                      : seen.contains(link.referenceID))
+                        continue;
+                    linkedIDs.append(link.referenceID);
+                    if (linkedIDs.size() == kSearched + 1)
+                        seen = QSet<TextKey>(linkedIDs.cbegin(), linkedIDs.cend());
+                    else if (linkedIDs.size() > kSearched + 1)
+                        seen.insert(link.referenceID);
+                }
+                if (linkedIDs.size() != 1) {
+                    const std::vector<int> rows = rowsOfJoin(links, linkedIDs);
+                    each.rowList.insert(each.rowList.end(), rows.begin(), rows.end());
+                    return;
+                }
+                auto single = rowsOfSingleLink.constFind(linkedIDs.front());
+                if (single == rowsOfSingleLink.cend())
+                    single =
+                        rowsOfSingleLink.insert(linkedIDs.front(), rowsOfJoin(links, linkedIDs));
+                each.rowList.insert(each.rowList.end(), single->begin(), single->end());
+            });
+        } catch (...) {
+            // A row that failed half-set goes; the item has no rows, only its failure.
+            each.rows.resizeRows(int(rowOfPair.size()));
+            each.rowList.resize(size_t(each.firstOf.back()));
+            each.failureOf[size_t(id)] = std::current_exception();
+        }
+    }
+    each.firstOf.push_back(int(each.rowList.size()));
+    return each;
 }
 
 QString CFileAccess::GetTestXMLContentTypes(int32_t)

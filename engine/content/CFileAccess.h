@@ -15,9 +15,12 @@
 #include <QVariantList>
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 class CObjectives;
 class QFile;
@@ -75,6 +78,10 @@ public:
     TableArray RetrieveObjectives(int32_t plTestID, bool pbFreeTest);
     TableArray RetrieveRecommendations(int32_t plTestID, const QVariant& pvResellerID = QVariant());
     TableArray RetrieveReferenceProducts(const QVariant& plTestID);
+    // Reads the Questions section into its cache ahead of a caller that reads it more than once,
+    // as retrieving a whole test does. A section that cannot be read stays unread, for those reads
+    // to fail on as they always did.
+    void PreloadQuestions() noexcept;
     // Columns 1 to 3: QuestionID, ObjectiveID, Difficulty of the questions of the objectives.
     TableArray GetQuestionIDsForObjectives(CObjectives& poObjectives, bool pbFreeTest);
     TableArray RetrieveQuestions(const QuestionCandidateList& pcolQuestionList,
@@ -93,6 +100,24 @@ public:
     // Joined reference rows (16 columns) of one question (psType "QUESTION") or objective.
     TableArray RetrieveReferences(const QVariant& pvID, const QString& psType,
                                   const QVariant& pvPublisher = QVariant());
+    // RetrieveReferences of every publisher for each of psIDs at once: each joined row once in
+    // rows (column 10, the key of a link, left empty), and for each ID the rows of its result in
+    // their order, or the failure RetrieveReferences raises for it.
+    struct ReferencesOfEach {
+        TableArray rows;
+        std::vector<std::exception_ptr> failureOf;
+        // The rows of the ID at index item.
+        std::span<const int> rowsOf(qsizetype item) const
+        {
+            return std::span<const int>(rowList).subspan(
+                size_t(firstOf[size_t(item)]),
+                size_t(firstOf[size_t(item) + 1] - firstOf[size_t(item)]));
+        }
+        // Every ID's rows one after the other, and where each ID's begin, with the end last.
+        std::vector<int> rowList;
+        std::vector<int> firstOf;
+    };
+    ReferencesOfEach RetrieveReferencesOfEach(const QStringList& psIDs, const QString& psType);
 
     // Inserts into the row caches; pvFlushToDisk true writes every cache back to the file.
     void InsertTest(const TableArray& pvTestArray, const QVariant& pvFlushToDisk = QVariant());
@@ -190,6 +215,16 @@ private:
     TableArray RetrieveQuestionsSection();
     QList<ReferenceLink> GetReferenceIDs(const QVariant& pvID, const QString& psType);
     int GetReferenceProduct(const QVariant& productID);
+    struct JoinedReference {
+        int reference;
+        int product;
+    };
+    // The References rows of the linked IDs with their products' rows, in file order.
+    std::vector<JoinedReference> joinReferences(const QList<ReferenceLink>& links,
+                                                const QStringList& linkedIDs,
+                                                const QVariant& pvPublisher);
+    // Sets the columns of a joined row other than 10.
+    void setReferenceRow(TableArray& into, int row, const JoinedReference& from);
 
     void AddToCache(Section section, const TableArray& row, bool append);
     void RemoveFromCache(const QString& psWhereString, Section section);

@@ -2,6 +2,7 @@
 
 #include "CFileAccess.h"
 #include "ObjectRef.h"
+#include "ReferencesOfItems.h"
 #include "Trap.h"
 #include "VbConvert.h"
 
@@ -68,24 +69,38 @@ void CReferences::Retrieve(const QVariant& pvID, const QString& psType,
             objectRef(m_dataAccess).RetrieveReferences(pvID, psType, pvPublisherKeyWhere);
         const int16_t last = Vb::checkedInt16(rows.upperBound(2));
         for (int row = 1; row <= last; ++row) {
-            auto reference = std::make_shared<CReference>();
-            reference->setReferenceID(Vb::toInt32(rows(2, row)));
-            reference->setReferenceProductID(Vb::toInt32(rows(3, row)));
-            reference->setReference(Vb::textForm(rows(4, row)));
-            reference->setFurtherInfoLink(Vb::textForm(rows(5, row)));
-            reference->setFurtherInfoDescription(Vb::textForm(rows(6, row)));
-            reference->setPageStart(Vb::textForm(rows(7, row)));
-            reference->setPageEnd(Vb::textForm(rows(8, row)));
-            reference->setChapter(Vb::textForm(rows(9, row)));
-            reference->setReferenceProduct(Vb::textForm(rows(11, row)));
-            reference->setPublisher(Vb::textForm(rows(12, row)));
-            reference->setPublisherKey(Vb::textForm(rows(13, row)));
-            reference->setMediaType(Vb::toInt32(rows(14, row)));
-            reference->setRefProductDescription(Vb::textForm(rows(15, row)));
-            reference->setRefProductFurtherInfoLink(Vb::textForm(rows(16, row)));
+            const auto reference = ReferenceOfRow(rows, row);
             m_references.items().Add(reference, reference->Key());
         }
     });
+}
+
+void CReferences::Retrieve(const ReferencesOfItems& read, qsizetype item, const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Retrieve"), m_errorKey, true}, [&] {
+        IsInitialized();
+        read.addTo(item, m_references.items());
+    });
+}
+
+std::shared_ptr<CReference> CReferences::ReferenceOfRow(const TableArray& rows, int row)
+{
+    auto reference = std::make_shared<CReference>();
+    reference->setReferenceID(Vb::toInt32(rows(2, row)));
+    reference->setReferenceProductID(Vb::toInt32(rows(3, row)));
+    reference->setReference(Vb::textForm(rows(4, row)));
+    reference->setFurtherInfoLink(Vb::textForm(rows(5, row)));
+    reference->setFurtherInfoDescription(Vb::textForm(rows(6, row)));
+    reference->setPageStart(Vb::textForm(rows(7, row)));
+    reference->setPageEnd(Vb::textForm(rows(8, row)));
+    reference->setChapter(Vb::textForm(rows(9, row)));
+    reference->setReferenceProduct(Vb::textForm(rows(11, row)));
+    reference->setPublisher(Vb::textForm(rows(12, row)));
+    reference->setPublisherKey(Vb::textForm(rows(13, row)));
+    reference->setMediaType(Vb::toInt32(rows(14, row)));
+    reference->setRefProductDescription(Vb::textForm(rows(15, row)));
+    reference->setRefProductFurtherInfoLink(Vb::textForm(rows(16, row)));
+    return reference;
 }
 
 QVariant CReferences::ReturnFullReferencesArray(const QString& psParent)

@@ -11,6 +11,8 @@
 #include <vector>
 
 class CFileAccess;
+class ReferencesOfItems;
+class TableArray;
 
 // The study references of one question or objective, keyed by reference ID. Members taking
 // psParent raise their failures when it is the program's caller marker and log them otherwise.
@@ -38,9 +40,15 @@ public:
     void Retrieve(const QVariant& pvID, const QString& psType,
                   const QVariant& pvPublisherKeyWhere = QVariant(),
                   const QString& psParent = QString());
+    // Retrieve of one item of several read together, without its own pass over the content.
+    void Retrieve(const ReferencesOfItems& read, qsizetype item,
+                  const QString& psParent = QString());
     // Empty when the collection is empty, else a TableArray (columns 1..10, one row per reference,
     // the count in (0, 0)).
     QVariant ReturnFullReferencesArray(const QString& psParent = QString());
+
+    // Internal to the engine: the reference in that row of RetrieveReferences' rows.
+    static std::shared_ptr<CReference> ReferenceOfRow(const TableArray& rows, int row);
 
 private:
     void IsInitialized();

@@ -4,6 +4,7 @@
 #include "AnswerMatching.h"
 #include "CAnswers.h"
 #include "CReferences.h"
+#include "CXMLParser.h"
 #include "Common.h"
 #include "InteractiveKinds.h"
 #include "ObjectRef.h"
@@ -223,7 +224,8 @@ QVariantList CQuestion::GetXMLQuestionText(const QString& psParent)
         const InteractiveKind* interactive = interactiveKind(m_questionType);
         if (!interactive || m_questionType == enuQuesMultipleMarlix || m_xmlQuestion.isEmpty())
             return;
-        interactive->readQuestion(m_xml, m_xmlQuestion, array);
+        CXMLParser xml;
+        interactive->readQuestion(xml, m_xmlQuestion, array);
         if (m_questionType != enuQuesSelectAndPlace)
             return;
         // Select and place also shows the target areas, without their pictures.
@@ -231,7 +233,7 @@ QVariantList CQuestion::GetXMLQuestionText(const QString& psParent)
         for (const std::shared_ptr<CAnswer>& answer : objectRef(m_answers).NewEnum()) {
             if (answer->ScoreValue() > 0) {
                 array.last() =
-                    m_xml.ParseXMLSelectAndPlaceAnswer(answer->Answer(), false, true, true, false);
+                    xml.ParseXMLSelectAndPlaceAnswer(answer->Answer(), false, true, true, false);
                 break;
             }
         }
@@ -247,13 +249,14 @@ QVariantList CQuestion::GetXMLAnswerText(bool pbIncludeUserAnswer, const QString
         if (!m_answers)
             RetrieveAnswers(kProgramCallerMarker);
         if (const InteractiveKind* interactive = interactiveKind(m_questionType)) {
-            interactive->readQuestion(m_xml, m_xmlQuestion, array);
+            CXMLParser xml;
+            interactive->readQuestion(xml, m_xmlQuestion, array);
             array.append(QVariant());
             // A multiple hot spot's selected answer is the candidate's; the stored one is not.
             for (const std::shared_ptr<CAnswer>& answer : m_answers->NewEnum()) {
                 if (answer->ScoreValue() > 0 &&
                     (m_questionType != enuQuesMultipleMarlix || !answer->AnswerSelected())) {
-                    array.last() = interactive->displayForm(m_xml, answer->Answer());
+                    array.last() = interactive->displayForm(xml, answer->Answer());
                     break;
                 }
             }
@@ -379,8 +382,9 @@ bool CQuestion::ProcessAnswer(const QVariant& pvAnswerArray)
             const QString entry = Vb::textForm(candidateEntry(values));
             const std::shared_ptr<CAnswer> stored = answers.Item(1, kProgramCallerMarker);
             const InteractiveKind& interactive = *interactiveKind(kind);
-            const QString candidate = interactive.compareForm(m_xml, entry);
-            const QString correct = interactive.compareForm(m_xml, stored->Answer());
+            CXMLParser xml;
+            const QString candidate = interactive.compareForm(xml, entry);
+            const QString correct = interactive.compareForm(xml, stored->Answer());
             const QString& separator = interactive.recordSeparator;
             if (kind == enuQuesJorvel || kind == enuQuesBuildAndReorder)
                 m_isCorrect = candidate.toUpper() == correct.toUpper();
@@ -426,7 +430,8 @@ QString CQuestion::GetXMLParsedUserAnswerText()
         const InteractiveKind* interactive = interactiveKind(m_questionType);
         if (text.isEmpty() || !interactive || m_questionType == enuQuesMultipleMarlix)
             return QString("");
-        return interactive->displayForm(m_xml, text);
+        CXMLParser xml;
+        return interactive->displayForm(xml, text);
     });
 }
 

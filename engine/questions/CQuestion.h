@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CError.h"
-#include "CXMLParser.h"
 #include "EngineTypes.h"
 #include "TableArray.h"
 
@@ -144,7 +143,6 @@ private:
     std::shared_ptr<CAnswers> m_answers;
     std::shared_ptr<CReferences> m_references;
     CError m_err;
-    CXMLParser m_xml;
     std::shared_ptr<CFileAccess> m_dataAccess;
     QString m_errorKey;
     bool m_initialized = false;

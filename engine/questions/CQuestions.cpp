@@ -13,13 +13,15 @@
 #include "ObjectRef.h"
 #include "QuestionSetFilters.h"
 #include "QuestionSetQueues.h"
-#include "Trap.h"
+#include "ReferencesOfItems.h"
 #include "TextKey.h"
+#include "Trap.h"
 #include "VbConvert.h"
 
 #include <QHash>
 #include <QStringList>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -226,6 +228,7 @@ void CQuestions::Retrieve(CObjectives& poObjectives, int16_t piTotalQuestions, b
         const TableArray rows =
             objectRef(m_dataAccess).GetQuestionIDsForObjectives(poObjectives, pbFreeTest);
         QuestionSetCandidates candidates;
+        candidates.reserve(rows.upperBound(2));
         for (int row = 1; row <= rows.upperBound(2); ++row) {
             const QVariant questionID = rows(IdColumn::QuestionID, row);
             if (pbMissedQuestionMode && !m_common.IsInArray(questionID, pvMissedQuestionArray))
@@ -310,6 +313,7 @@ CQuestions::ReorderForCaseStudy(const QuestionCollection& QuestionCol)
     // A question that cannot be placed (its ID already placed, or no position left) is skipped,
     // so the positions stay gapless.
     QuestionCollection result;
+    result.reserve(QuestionCol.Count());
     int16_t position = 0;
     const auto place = [&](const std::shared_ptr<CQuestion>& question) {
         const QString key = question->QuestionID();
@@ -470,6 +474,7 @@ void CQuestions::Randomize(QuestionSetCandidates& pcolQuestionList,
         std::vector<int16_t> order;
         Common::ReturnRandom(order, Vb::checkedInt16(pcolQuestionList.Count()));
         QuestionSetCandidates shuffled;
+        shuffled.reserve(int(order.size()));
         for (int16_t position : order) {
             const QStringList& candidate = pcolQuestionList.at(position);
             if (const std::optional<QString> key = pcolQuestionList.keyAt(position))
@@ -507,13 +512,29 @@ void CQuestions::RetrieveFromDatabase(const QuestionSetCandidates& pcolQuestionL
         }
         const bool withXml = rows.upperBound(1) > kColumnsWithoutXml;
 
-        m_positionIndex = {};
-        int32_t position = 1;
+        // The rows of the questions to build, in the order of the candidates.
+        std::vector<int> built;
+        built.reserve(size_t(pcolQuestionList.Count()));
+        QStringList builtIDs;
+        builtIDs.reserve(pcolQuestionList.Count());
         for (const QStringList& candidate : pcolQuestionList) {
             const auto found = rowOf.constFind(candidate.value(QuestionSetCandidate::QuestionID));
             if (found == rowOf.cend())
                 continue;
-            const int row = *found;
+            built.push_back(*found);
+            builtIDs.append(rows(Column::QuestionID, *found).toString());
+        }
+        // The references of every question are read together, when the first question needs
+        // them: a question that fails to build before then leaves the content unread, as it did
+        // when each question read its own.
+        std::optional<ReferencesOfItems> references;
+
+        m_positionIndex = {};
+        if (m_questions)
+            m_questions->reserve(m_questions->Count() + int(built.size()));
+        int32_t position = 1;
+        for (qsizetype index = 0; index < qsizetype(built.size()); ++index) {
+            const int row = built[size_t(index)];
             auto question = std::make_shared<CQuestion>();
             question->Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
             question->setQuestionID(rows(Column::QuestionID, row).toString());
@@ -536,10 +557,11 @@ void CQuestions::RetrieveFromDatabase(const QuestionSetCandidates& pcolQuestionL
             question->setOriginalNavPosition(Vb::checkedInt16(position++));
             questions().Add(question, question->Key());
 
-            const auto references = question->References();
-            references->Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
-            references->Retrieve(question->QuestionID(), kQuestionReferences, QVariant(),
-                                 QString());
+            CReferences& itsReferences = *question->References();
+            itsReferences.Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
+            if (!references)
+                references.emplace(*m_dataAccess, builtIDs, kQuestionReferences);
+            itsReferences.Retrieve(*references, index, QString());
         }
         m_currentNavPosition = 1;
         m_retrieved = true;

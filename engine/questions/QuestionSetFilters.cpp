@@ -57,6 +57,7 @@ void NonRandomFilter(int16_t piTotalQuestions, CObjectives& poObjectives,
             return;
         const auto objectives = poObjectives.NewEnum();
         QuestionSetCandidates picked;
+        picked.reserve(target);
         while (picked.Count() < target) {
             const int before = picked.Count();
             for (const auto& objective : objectives) {

@@ -266,6 +266,10 @@ ReturnType CTest::retrieve(const QString& procedure, const QVariant& plTestID,
                 // The test list wants the header alone, not the whole of a large file.
                 const TableArray header = testArr ? access.RetrieveTestHeader(Vb::toInt32(plTestID))
                                                   : access.RetrieveTest(Vb::toInt32(plTestID));
+                // The properties and the check that the file is whole both read the questions;
+                // held once, they are read once.
+                if (withCollections)
+                    access.PreloadQuestions();
                 if (testArr)
                     FillTestArr(header, *testArr);
                 else

@@ -63,67 +63,86 @@ TEST(KeyedList, AnEmptyKeyIsAKey)
     EXPECT_EQ(list.Count(), 1);
 }
 
-// Removals leave the list's slots in place until they are compacted; positions, keys and the
-// order of a walk must not show it. Compared with a plain list after every step of a long run of
-// removals (by position and by key, from the front, the back and the middle) mixed with additions.
+// Removals leave the list's slots in place until they are compacted, and a short list has no
+// index of its keys until it grows; positions, keys and the order of a walk must not show either.
+// Compared with a plain list after every step of a long run of removals (by position and by key,
+// from the front, the back and the middle) mixed with additions: from a long list that shrinks,
+// and from an empty one that stays short or grows past the index, with room reserved or without.
 TEST(KeyedList, ManyRemovalsKeepPositionsAndKeys)
 {
-    KeyedList<int> list;
-    std::vector<std::pair<std::optional<QString>, int>> expected;
-    std::mt19937 random(7);
-    int next = 0;
-    const auto add = [&] {
-        // Every third entry has no key.
-        const std::optional<QString> key =
-            next % 3 == 0 ? std::nullopt : std::optional(QStringLiteral("K%1").arg(next));
-        if (key)
-            list.Add(next, *key);
-        else
-            list.Add(next);
-        expected.emplace_back(key, next);
-        ++next;
-    };
-    for (int i = 0; i < 300; ++i)
-        add();
-
-    for (int step = 0; step < 2000; ++step) {
-        const unsigned choice = random() % 10;
-        if (choice < 3 || expected.empty()) {
-            add();
-        } else {
-            size_t index = random() % expected.size();
-            if (choice == 3)
-                index = 0;
-            if (choice == 4)
-                index = expected.size() - 1;
-            if (choice >= 8 && expected[index].first)
-                list.Remove(expected[index].first->toLower());
+    const struct {
+        int initial;
+        unsigned addsInTen;
+        int reserved;
+    } runs[] = {{300, 3, 0}, {0, 5, 0}, {0, 6, 0}, {0, 5, 4}, {0, 6, 100}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.initial);
+        SCOPED_TRACE(run.addsInTen);
+        SCOPED_TRACE(run.reserved);
+        KeyedList<int> list;
+        list.reserve(run.reserved);
+        std::vector<std::pair<std::optional<QString>, int>> expected;
+        std::mt19937 random(7);
+        int next = 0;
+        const auto add = [&] {
+            // Every third entry has no key.
+            const std::optional<QString> key =
+                next % 3 == 0 ? std::nullopt : std::optional(QStringLiteral("K%1").arg(next));
+            if (key)
+                list.Add(next, *key);
             else
-                list.Remove(int(index) + 1);
-            expected.erase(expected.begin() + std::ptrdiff_t(index));
-        }
+                list.Add(next);
+            expected.emplace_back(key, next);
+            ++next;
+        };
+        for (int i = 0; i < run.initial; ++i)
+            add();
 
-        ASSERT_EQ(list.Count(), int(expected.size())) << "step " << step;
-        std::vector<int> walked(list.begin(), list.end());
-        std::vector<int> wanted;
-        for (const auto& [key, value] : expected)
-            wanted.push_back(value);
-        ASSERT_EQ(walked, wanted) << "step " << step;
-        for (int position = 1; position <= list.Count(); ++position) {
-            const auto& [key, value] = expected[size_t(position - 1)];
-            ASSERT_EQ(list.at(position), value);
-            ASSERT_EQ(list.keyAt(position), key);
-            if (key) {
-                ASSERT_EQ(list.Item(*key), value);
+        for (int step = 0; step < 2000; ++step) {
+            const unsigned choice = random() % 10;
+            if (choice < run.addsInTen || expected.empty()) {
+                add();
+            } else {
+                size_t index = random() % expected.size();
+                if (choice == 3)
+                    index = 0;
+                if (choice == 4)
+                    index = expected.size() - 1;
+                if (choice >= 8 && expected[index].first)
+                    list.Remove(expected[index].first->toLower());
+                else
+                    list.Remove(int(index) + 1);
+                expected.erase(expected.begin() + std::ptrdiff_t(index));
+            }
+
+            ASSERT_EQ(list.Count(), int(expected.size())) << "step " << step;
+            std::vector<int> walked(list.begin(), list.end());
+            std::vector<int> wanted;
+            for (const auto& [key, value] : expected)
+                wanted.push_back(value);
+            ASSERT_EQ(walked, wanted) << "step " << step;
+            for (int position = 1; position <= list.Count(); ++position) {
+                const auto& [key, value] = expected[size_t(position - 1)];
+                ASSERT_EQ(list.at(position), value);
+                ASSERT_EQ(list.keyAt(position), key);
+                if (key) {
+                    ASSERT_EQ(list.Item(*key), value);
+                }
+            }
+            // A present key is refused in any letter case, indexed or not.
+            if (!expected.empty() && expected.back().first) {
+                ASSERT_EQ(raisedBy([&] { list.Add(0, expected.back().first->toUpper()); }).number,
+                          RuntimeError::DuplicateKey);
+                ASSERT_EQ(list.Count(), int(expected.size()));
             }
         }
+        // The first keyed entries went long ago; their keys went with them.
+        EXPECT_FALSE(list.Exists(QStringLiteral("K1")));
+        EXPECT_EQ(raisedBy([&] { list.Item(QStringLiteral("K2")); }).number,
+                  RuntimeError::InvalidProcedureCall);
+        EXPECT_EQ(raisedBy([&] { list.Item(list.Count() + 1); }).number,
+                  RuntimeError::SubscriptOutOfRange);
     }
-    // The first keyed entries went long ago; their keys went with them.
-    EXPECT_FALSE(list.Exists(QStringLiteral("K1")));
-    EXPECT_EQ(raisedBy([&] { list.Item(QStringLiteral("K2")); }).number,
-              RuntimeError::InvalidProcedureCall);
-    EXPECT_EQ(raisedBy([&] { list.Item(list.Count() + 1); }).number,
-              RuntimeError::SubscriptOutOfRange);
 }
 
 TEST(CaseFold, FoldsAsTheUnicodeTablesDo)
