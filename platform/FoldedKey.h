@@ -28,6 +28,16 @@ public:
     FoldedKey& operator=(const FoldedKey&) = delete;
 
     const QString& text() const { return m_text; }
+    // The folded text as a text of its own, to keep beyond the object: key itself when folding
+    // changed nothing, so that keeping it copies nothing.
+    QString kept(const QString& key) const
+    {
+        if (m_text == key)
+            return key;
+        if (m_text.constData() != reinterpret_cast<const QChar*>(m_buffer))
+            return m_text;
+        return QString(m_text.constData(), m_text.size());
+    }
 
 private:
     char16_t m_buffer[32];

@@ -40,7 +40,7 @@ public:
             RuntimeError::raise(RuntimeError::DuplicateKey);
         append({key, std::move(item)});
         if (m_indexed)
-            m_slots.insert(caseFolded(key), m_entries.size() - 1);
+            m_slots.insert(folded.kept(key), m_entries.size() - 1);
     }
     int Count() const { return int(m_entries.size() - m_removed); }
     // Room for count entries in all, so that adding up to that many grows nothing on the way.
@@ -63,21 +63,48 @@ public:
     T& at(int position) { return *m_entries[slot(position)].item; }
     const T& at(int position) const { return *m_entries[slot(position)].item; }
 
-    void Remove(const QVariant& indexKey)
+    void Remove(const QVariant& indexKey) { removeSlot(slot(indexKey)); }
+
+    // Removes the entry at position 1 and returns its item, as at(1) and then Remove(1) do: 9 when
+    // the list is empty. Queues pop their front this way.
+    T takeFirst()
     {
-        const size_t index = slot(indexKey);
-        Entry& entry = m_entries[index];
-        if (entry.key && m_indexed)
-            m_slots.remove(FoldedKey(*entry.key).text());
-        entry.item.reset();
-        if (m_removed++ == 0)
-            m_positions.reset(m_entries.size());
-        m_positions.remove(index);
-        if (m_removed > m_entries.size() - m_removed)
-            compact();
+        const size_t index = slot(1);
+        T item = std::move(*m_entries[index].item);
+        removeSlot(index);
+        return item;
     }
 
     bool Exists(const QString& key) const { return slotOfKey(FoldedKey(key).text()).has_value(); }
+
+    // Puts the entry at position order[i] i-th, keys and all, when order holds each position
+    // 1..Count() once; true then. Otherwise false, and the list is left as it was. The same as
+    // adding the entries in that order to a new list, without folding and hashing every key again.
+    template <class Position> bool permute(const std::vector<Position>& order)
+    {
+        const size_t count = size_t(Count());
+        if (order.size() != count)
+            return false;
+        std::vector<bool> seen(count);
+        for (const Position position : order) {
+            if (position < 1 || size_t(position) > count || seen[size_t(position) - 1])
+                return false;
+            seen[size_t(position) - 1] = true;
+        }
+        if (m_removed > 0)
+            compact();
+        std::vector<Entry> entries;
+        entries.reserve(m_entries.capacity());
+        std::vector<size_t> moved(count);
+        for (const Position position : order) {
+            moved[size_t(position) - 1] = entries.size();
+            entries.push_back(std::move(m_entries[size_t(position) - 1]));
+        }
+        m_entries = std::move(entries);
+        for (auto it = m_slots.begin(); it != m_slots.end(); ++it)
+            *it = moved[*it];
+        return true;
+    }
 
     // The item under key, or nullptr: for lookups whose failure only means "absent".
     T* find(const QString& key)
@@ -141,6 +168,19 @@ private:
         EntryIterator<It> result{at, last};
         result.skipRemoved();
         return result;
+    }
+
+    void removeSlot(size_t index)
+    {
+        Entry& entry = m_entries[index];
+        if (entry.key && m_indexed)
+            m_slots.remove(FoldedKey(*entry.key).text());
+        entry.item.reset();
+        if (m_removed++ == 0)
+            m_positions.reset(m_entries.size());
+        m_positions.remove(index);
+        if (m_removed > m_entries.size() - m_removed)
+            compact();
     }
 
     void append(Entry entry)

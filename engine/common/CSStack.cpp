@@ -17,9 +17,7 @@ QString CSStack::PopStackItem()
 {
     if (m_items.Count() == 0)
         return {};
-    const QString front = m_items.at(1);
-    m_items.Remove(1);
-    return front;
+    return m_items.takeFirst();
 }
 
 void CSStack::PushStackItem(const QString& strNewStackValue)

@@ -473,6 +473,13 @@ void CQuestions::Randomize(QuestionSetCandidates& pcolQuestionList,
         IsInitialized();
         std::vector<int16_t> order;
         Common::ReturnRandom(order, Vb::checkedInt16(pcolQuestionList.Count()));
+        // A draw that is an order of every candidate (always, but for draws that tie at the top)
+        // moves the entries in place; any other takes the long way, which fails as it always did.
+        if (pcolQuestionList.permute(order)) {
+            for (const QStringList& candidate : pcolQuestionList)
+                pcolObjectiveQueues.add(candidate);
+            return;
+        }
         QuestionSetCandidates shuffled;
         shuffled.reserve(int(order.size()));
         for (int16_t position : order) {
@@ -585,12 +592,37 @@ std::shared_ptr<CQuestion> CQuestions::questionAt(int32_t position, bool origina
             return candidate;
     }
     const PositionIndex& index = positionIndex();
-    if (position < std::numeric_limits<int16_t>::min() ||
-        position > std::numeric_limits<int16_t>::max())
+    return (originalOrder ? index.original : index.custom).find(position);
+}
+
+CQuestions::ByPosition CQuestions::ByPosition::of(const QuestionCollection& all,
+                                                  int16_t (CQuestion::*position)() const)
+{
+    ByPosition result;
+    if (all.Count() == 0)
+        return result;
+    int32_t lowest = std::numeric_limits<int16_t>::max();
+    int32_t highest = std::numeric_limits<int16_t>::min();
+    for (const auto& question : all) {
+        lowest = std::min<int32_t>(lowest, ((*question).*position)());
+        highest = std::max<int32_t>(highest, ((*question).*position)());
+    }
+    result.lowest = lowest;
+    result.held.resize(size_t(highest - lowest + 1));
+    // The first question in default order keeps a position held twice.
+    for (const auto& question : all) {
+        auto& slot = result.held[size_t(((*question).*position)() - lowest)];
+        if (!slot)
+            slot = question;
+    }
+    return result;
+}
+
+std::shared_ptr<CQuestion> CQuestions::ByPosition::find(int32_t position) const
+{
+    if (position < lowest || position - lowest >= int32_t(held.size()))
         return nullptr;
-    const auto& byPosition = originalOrder ? index.original : index.custom;
-    const auto found = byPosition.find(int16_t(position));
-    return found == byPosition.end() ? nullptr : found->second;
+    return held[size_t(position - lowest)];
 }
 
 const CQuestions::PositionIndex& CQuestions::positionIndex() const
@@ -599,13 +631,8 @@ const CQuestions::PositionIndex& CQuestions::positionIndex() const
     const uint64_t changes = CQuestion::positionChanges();
     if (m_positionIndex.built && m_positionIndex.positionChanges == changes)
         return m_positionIndex;
-    PositionIndex index{true, changes, {}, {}};
-    index.original.reserve(size_t(all.Count()));
-    for (const auto& question : all) {
-        index.original.try_emplace(question->OriginalNavPosition(), question);
-        index.custom.try_emplace(question->CustomNavPosition(), question);
-    }
-    m_positionIndex = std::move(index);
+    m_positionIndex = {true, changes, ByPosition::of(all, &CQuestion::OriginalNavPosition),
+                       ByPosition::of(all, &CQuestion::CustomNavPosition)};
     return m_positionIndex;
 }
 

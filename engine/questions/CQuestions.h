@@ -10,7 +10,6 @@
 #include <QVariant>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class CAdaptiveTest;
@@ -116,11 +115,19 @@ private:
     // Built when a lookup needs it; dropped with every change of the collection and outdated by
     // every change of a question's position, wherever it was made. Walking a custom order would
     // otherwise pass over the questions before each one it finds.
+    // The questions of one order by position, one slot per position from the lowest to the
+    // highest held: positions are 16 bits, and gapless in every order the engine builds.
+    struct ByPosition {
+        int32_t lowest = 0;
+        std::vector<std::shared_ptr<CQuestion>> held;
+        static ByPosition of(const QuestionCollection& all, int16_t (CQuestion::*position)() const);
+        std::shared_ptr<CQuestion> find(int32_t position) const;
+    };
     struct PositionIndex {
         bool built = false;
         uint64_t positionChanges = 0;
-        std::unordered_map<int16_t, std::shared_ptr<CQuestion>> original;
-        std::unordered_map<int16_t, std::shared_ptr<CQuestion>> custom;
+        ByPosition original;
+        ByPosition custom;
     };
     const PositionIndex& positionIndex() const;
     // The next (step 1) or previous (step -1) question ID, moving there when asked.

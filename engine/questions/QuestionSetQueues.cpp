@@ -7,12 +7,13 @@ void QuestionSetQueues::add(const QStringList& candidate)
 {
     const QString objectiveID = candidate.value(QuestionSetCandidate::ObjectiveID);
     if (objectiveID != m_previousObjective)
-        m_current = m_common.GetSStack(objectiveID, &m_queues);
+        m_current = queueOf(objectiveID);
     m_previousObjective = objectiveID;
     if (!m_current) {
         m_current = std::make_shared<CSStack>();
         m_current->PushStackItem(candidate.value(QuestionSetCandidate::QuestionID));
         m_queues.Add(m_current, objectiveID);
+        m_found.insert(objectiveID, m_current);
         return;
     }
     m_current->PushStackItem(candidate.value(QuestionSetCandidate::QuestionID));
@@ -28,6 +29,16 @@ int32_t QuestionSetQueues::queued() const
 
 QString QuestionSetQueues::pop(const QString& objectiveID)
 {
-    const auto queue = m_common.GetSStack(objectiveID, &m_queues);
+    const auto queue = queueOf(objectiveID);
     return queue ? queue->PopStackItem() : QString();
+}
+
+std::shared_ptr<CSStack> QuestionSetQueues::queueOf(const QString& objectiveID)
+{
+    if (const auto found = m_found.constFind(objectiveID); found != m_found.cend())
+        return *found;
+    auto queue = m_common.GetSStack(objectiveID, &m_queues);
+    if (queue)
+        m_found.insert(objectiveID, queue);
+    return queue;
 }

@@ -2,7 +2,9 @@
 
 #include "CCommon.h"
 #include "KeyedList.h"
+#include "TextKey.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -26,8 +28,15 @@ public:
     QString pop(const QString& objectiveID);
 
 private:
+    // The queue of an objective ID, nullptr while it has none.
+    std::shared_ptr<CSStack> queueOf(const QString& objectiveID);
+
     CCommon& m_common;
     KeyedList<std::shared_ptr<CSStack>> m_queues;
+    // The queue found for each objective ID as written, which stays its queue: queues are only
+    // ever added, under keys that differ without regard to case. A shuffled candidate list changes
+    // objective at nearly every candidate.
+    QHash<TextKey, std::shared_ptr<CSStack>> m_found;
     QString m_previousObjective;
     std::shared_ptr<CSStack> m_current;
 };

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <numeric>
 #include <random>
 
 TEST(KeyedList, PositionsKeysAndRemoval)
@@ -66,8 +68,9 @@ TEST(KeyedList, AnEmptyKeyIsAKey)
 // Removals leave the list's slots in place until they are compacted, and a short list has no
 // index of its keys until it grows; positions, keys and the order of a walk must not show either.
 // Compared with a plain list after every step of a long run of removals (by position and by key,
-// from the front, the back and the middle) mixed with additions: from a long list that shrinks,
-// and from an empty one that stays short or grows past the index, with room reserved or without.
+// from the front, the back and the middle, and popping the front) mixed with additions: from a
+// long list that shrinks, and from an empty one that stays short or grows past the index, with
+// room reserved or without.
 TEST(KeyedList, ManyRemovalsKeepPositionsAndKeys)
 {
     const struct {
@@ -110,6 +113,8 @@ TEST(KeyedList, ManyRemovalsKeepPositionsAndKeys)
                     index = expected.size() - 1;
                 if (choice >= 8 && expected[index].first)
                     list.Remove(expected[index].first->toLower());
+                else if (choice == 3 && step % 2 == 1)
+                    ASSERT_EQ(list.takeFirst(), expected.front().second) << "step " << step;
                 else
                     list.Remove(int(index) + 1);
                 expected.erase(expected.begin() + std::ptrdiff_t(index));
@@ -142,6 +147,103 @@ TEST(KeyedList, ManyRemovalsKeepPositionsAndKeys)
                   RuntimeError::InvalidProcedureCall);
         EXPECT_EQ(raisedBy([&] { list.Item(list.Count() + 1); }).number,
                   RuntimeError::SubscriptOutOfRange);
+    }
+    KeyedList<int> empty;
+    EXPECT_EQ(raisedBy([&] { empty.takeFirst(); }).number, RuntimeError::SubscriptOutOfRange);
+}
+
+// Reordering in place must leave the list as adding the entries in that order to a new list
+// would: positions, keys in any letter case, walk, and further additions and removals. Orders that
+// are not one of every position leave the list alone. Lists short and long, with removed slots
+// and keys of every kind (none, empty, mixed case, non-ASCII).
+TEST(KeyedList, PermuteMatchesAddingInThatOrder)
+{
+    const struct {
+        int size;
+        int removed;
+    } runs[] = {{0, 0}, {1, 0}, {5, 2}, {8, 0}, {9, 0}, {40, 0}, {40, 25}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.size);
+        SCOPED_TRACE(run.removed);
+        const auto keyOf = [](int n) -> std::optional<QString> {
+            switch (n % 5) {
+            case 0:
+                return std::nullopt;
+            case 1:
+                return n == 1 ? QString() : QStringLiteral("Key%1").arg(n);
+            case 2:
+                return QStringLiteral("\u00c4%1").arg(n);
+            default:
+                return QStringLiteral("k%1").arg(n);
+            }
+        };
+        KeyedList<int> list;
+        std::vector<int> live;
+        for (int n = 0; n < run.size + run.removed; ++n) {
+            if (const auto key = keyOf(n))
+                list.Add(n, *key);
+            else
+                list.Add(n);
+            live.push_back(n);
+        }
+        std::mt19937 random(11);
+        for (int i = 0; i < run.removed; ++i) {
+            const size_t index = random() % live.size();
+            list.Remove(int(index) + 1);
+            live.erase(live.begin() + std::ptrdiff_t(index));
+        }
+        std::vector<int16_t> order(live.size());
+        std::iota(order.begin(), order.end(), int16_t(1));
+        std::shuffle(order.begin(), order.end(), random);
+
+        // Not one of every position: too short, a repeat, out of range.
+        std::vector<std::vector<int16_t>> refused = {{}, {0}, order, order};
+        if (!order.empty()) {
+            refused[0] = {order.begin(), order.end() - 1};
+            refused[2].back() = order.front();
+            refused[3].back() = int16_t(order.size() + 1);
+        }
+        for (const auto& wrong : refused) {
+            if (wrong == order)
+                continue;
+            EXPECT_FALSE(list.permute(wrong));
+            EXPECT_EQ(std::vector<int>(list.begin(), list.end()), live);
+        }
+
+        KeyedList<int> rebuilt;
+        for (int16_t position : order) {
+            const int value = live[size_t(position - 1)];
+            if (const auto key = keyOf(value))
+                rebuilt.Add(value, *key);
+            else
+                rebuilt.Add(value);
+        }
+        ASSERT_TRUE(list.permute(order));
+        const auto same = [&] {
+            ASSERT_EQ(list.Count(), rebuilt.Count());
+            ASSERT_EQ(std::vector<int>(list.begin(), list.end()),
+                      std::vector<int>(rebuilt.begin(), rebuilt.end()));
+            for (int position = 1; position <= list.Count(); ++position) {
+                ASSERT_EQ(list.at(position), rebuilt.at(position));
+                const auto key = list.keyAt(position);
+                ASSERT_EQ(key, rebuilt.keyAt(position));
+                if (key) {
+                    ASSERT_EQ(list.Item(key->toUpper()), rebuilt.at(position));
+                    ASSERT_EQ(list.Item(key->toLower()), rebuilt.at(position));
+                }
+            }
+        };
+        same();
+        for (int n = 0; n < 12; ++n) {
+            const QString key = QStringLiteral("NEW%1").arg(n);
+            list.Add(1000 + n, key);
+            rebuilt.Add(1000 + n, key);
+            if (rebuilt.Count() > 2) {
+                list.Remove(2);
+                rebuilt.Remove(2);
+            }
+            same();
+        }
     }
 }
 
