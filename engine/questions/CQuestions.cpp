@@ -264,7 +264,7 @@ void CQuestions::Retrieve(CObjectives& poObjectives, int16_t piTotalQuestions, b
             m_useOriginalNavOrder = true;
         }
 
-        *m_questions = ReorderForCaseStudy(questions());
+        *m_questions = ReorderForCaseStudy(std::move(questions()));
         m_positionIndex = {};
     });
 }
@@ -283,20 +283,35 @@ bool CQuestions::ItemExists(const QVariant& pvKey, const QString& psParent)
 CQuestions::QuestionCollection
 CQuestions::ReorderForCaseStudy(const QuestionCollection& QuestionCol)
 {
+    return ReorderForCaseStudy(QuestionCollection(QuestionCol));
+}
+
+CQuestions::QuestionCollection CQuestions::ReorderForCaseStudy(QuestionCollection&& QuestionCol)
+{
     m_caseStudies = std::make_unique<KeyedList<QString>>();
     m_firstQuestions = std::make_unique<KeyedList<QString>>();
     m_includesCaseStudyQuestions = false;
 
     // Case studies are told apart as the keyed lists tell their keys apart: without regard to case.
-    std::vector<std::shared_ptr<CQuestion>> outside;
-    QHash<TextKey, std::vector<std::shared_ptr<CQuestion>>> blocks;
+    // Each question is known by its position in the collection given.
+    std::vector<int> outside;
+    QHash<TextKey, std::vector<int>> blocks;
     QStringList blockOrder;
+    // True while every question is there and stands under its own ID, exactly: then none is
+    // skipped below, and the collection is reordered in place instead of built again.
+    bool inPlace = QuestionCol.Count() <= std::numeric_limits<int16_t>::max();
+    int position = 0;
     for (const auto& question : QuestionCol) {
-        if (!question)
+        ++position;
+        if (!question) {
+            inPlace = false;
             continue;
+        }
+        if (inPlace && QuestionCol.keyAt(position) != question->QuestionID())
+            inPlace = false;
         const QString caseStudyID = question->CaseStudyID();
         if (caseStudyID.isEmpty()) {
-            outside.push_back(question);
+            outside.push_back(position);
             continue;
         }
         auto& block = blocks[caseFolded(caseStudyID)];
@@ -307,26 +322,34 @@ CQuestions::ReorderForCaseStudy(const QuestionCollection& QuestionCol)
             m_firstQuestions->Add(question->QuestionID(), caseStudyID);
             blockOrder.append(caseFolded(caseStudyID));
         }
-        block.push_back(question);
+        block.push_back(position);
+    }
+    std::vector<int> order = std::move(outside);
+    order.reserve(size_t(QuestionCol.Count()));
+    for (const QString& caseStudy : blockOrder)
+        for (int at : blocks.value(caseStudy))
+            order.push_back(at);
+
+    if (inPlace && QuestionCol.permute(order)) {
+        int16_t placed = 0;
+        for (const auto& question : QuestionCol)
+            question->setOriginalNavPosition(++placed);
+        return std::move(QuestionCol);
     }
 
     // A question that cannot be placed (its ID already placed, or no position left) is skipped,
     // so the positions stay gapless.
     QuestionCollection result;
     result.reserve(QuestionCol.Count());
-    int16_t position = 0;
-    const auto place = [&](const std::shared_ptr<CQuestion>& question) {
+    int16_t placed = 0;
+    for (int at : order) {
+        const auto& question = QuestionCol.at(at);
         const QString key = question->QuestionID();
-        if (position == std::numeric_limits<int16_t>::max() || result.Exists(key))
-            return;
+        if (placed == std::numeric_limits<int16_t>::max() || result.Exists(key))
+            continue;
         result.Add(question, key);
-        question->setOriginalNavPosition(++position);
-    };
-    for (const auto& question : outside)
-        place(question);
-    for (const QString& caseStudy : blockOrder)
-        for (const auto& question : blocks.value(caseStudy))
-            place(question);
+        question->setOriginalNavPosition(++placed);
+    }
     return result;
 }
 

@@ -83,6 +83,8 @@ public:
     // The questions without a case study first, then one block per case study in the order the
     // case studies first appear, renumbered 1 to n; rebuilds the case-study lists. Never fails.
     QuestionCollection ReorderForCaseStudy(const QuestionCollection& QuestionCol);
+    // The same, reordering the collection given in place where it can.
+    QuestionCollection ReorderForCaseStudy(QuestionCollection&& QuestionCol);
     QString GetFirstQuestionInCaseStudy(const QString& strCaseStudyID) const;
     QString PreviewNextQuestionID(const QString& psParent = QString());
     QString PreviewPreviousQuestionID(const QString& psParent = QString());
