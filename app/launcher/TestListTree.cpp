@@ -122,11 +122,7 @@ void ShowTestList(Program& poProgram, Form& poWindow, const QStringList& poUnrea
 void ForgetTestList(Program& poProgram)
 {
     poProgram.TestListCache = TableArray(kCacheTestName, 0);
-    try {
-        poProgram.Busy().UnDisplay();
-    } catch (...) {
-        // The failure that ended the display is the one to report.
-    }
+    poProgram.Busy().UnDisplayAfterFailure();
 }
 
 } // namespace app

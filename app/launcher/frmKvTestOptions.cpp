@@ -850,11 +850,7 @@ void frmKvTestOptions::btnStartTest_Click(int piIndex)
         Unload();
     } catch (...) {
         const AppError caught = AppError::current();
-        try {
-            m_program.Busy().UnDisplay();
-        } catch (...) {
-            // The failure that ended the start is the one to report.
-        }
+        m_program.Busy().UnDisplayAfterFailure();
         // A count-down must not run for a session that no window shows, and the menus go back
         // to those of a loaded test whose options are open.
         if (sessionStarted) {

@@ -568,11 +568,7 @@ void frmTestOptions::btnStartTest_Click(int piIndex)
         Unload();
     } catch (...) {
         const AppError caught = AppError::current();
-        try {
-            m_program.Busy().UnDisplay();
-        } catch (...) {
-            // The failure that ended the start is the one to report.
-        }
+        m_program.Busy().UnDisplayAfterFailure();
         if (m_err.IsApplicationError(caught))
             m_err.DisplayApplicationMessage(caught.number, 1, 0, caught.description);
         else

@@ -1378,11 +1378,7 @@ void frmQuestion::DisplayExplanation()
         m_program.Busy().UnDisplay();
     } catch (...) {
         const AppError caught = AppError::current();
-        try {
-            m_program.Busy().UnDisplay();
-        } catch (...) {
-            // The failure of the explanation is the one to report.
-        }
+        m_program.Busy().UnDisplayAfterFailure();
         if (m_err.IsApplicationError(caught))
             m_err.ReRaiseErr(caught);
         m_err.RaiseError(caught, kClass, QStringLiteral("DisplayExplanation"));

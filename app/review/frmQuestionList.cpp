@@ -584,10 +584,7 @@ void frmQuestionList::FillGrid()
         } catch (...) {
             // The please-wait box never stays open; the failure is the one to report.
             grid.setUpdatesEnabled(true);
-            try {
-                m_program.Busy().UnDisplay();
-            } catch (...) {
-            }
+            m_program.Busy().UnDisplayAfterFailure();
             throw;
         }
         m_program.Busy().UnDisplay();

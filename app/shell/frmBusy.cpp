@@ -104,6 +104,14 @@ void frmBusy::UnDisplay()
     }
 }
 
+void frmBusy::UnDisplayAfterFailure() noexcept
+{
+    try {
+        UnDisplay();
+    } catch (...) {
+    }
+}
+
 void frmBusy::Form_Event(QEvent& event)
 {
     // Work that set the program-wide wait pointer must not leave it behind once the box is gone.

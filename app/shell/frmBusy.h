@@ -20,6 +20,9 @@ public:
     // never blocks.
     void Display(const QString& psMsg, const QVariant& pvModal = {});
     void UnDisplay();
+    // UnDisplay while another failure is on its way to the candidate: that failure is the one to
+    // report, so the box's own is dropped.
+    void UnDisplayAfterFailure() noexcept;
 
 protected:
     std::unique_ptr<QWidget> CreateWidgets() override;
