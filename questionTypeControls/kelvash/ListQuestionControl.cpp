@@ -1,10 +1,10 @@
 #include "ListQuestionControl.h"
 
+#include "AnswerXml.h"
 #include "Controls.h"
-#include "KeyedListView.h"
+#include "ItemListView.h"
 #include "ShownText.h"
 #include "TextList.h"
-#include "AnswerXml.h"
 
 #include <QHash>
 #include <QMouseEvent>
@@ -14,7 +14,6 @@
 namespace {
 
 const QString kSeparator = QStringLiteral(",");
-const QString kMovedKeyPrefix = QStringLiteral("!");
 // A column is 6 twips per character of its longest text, and at least the list's own width.
 constexpr int kTwipsPerCharacter = 6;
 
@@ -24,12 +23,11 @@ ListQuestionControl::ListQuestionControl(const Design& design, QWidget* parent)
     : QuestionControl(parent), m_design(design)
 {
     resize(Twips::toPixels(*this, design.width), Twips::toPixels(*this, design.height));
-    m_answerList =
-        makeControl<KeyedListView>(*this, QStringLiteral("List1"), design.answerList);
+    m_answerList = makeControl<ItemListView>(*this, QStringLiteral("List1"), design.answerList);
     m_answerList->viewport()->installEventFilter(this);
     if (design.choiceList) {
         m_choiceList =
-            makeControl<KeyedListView>(*this, QStringLiteral("List2"), *design.choiceList);
+            makeControl<ItemListView>(*this, QStringLiteral("List2"), *design.choiceList);
         m_choiceList->viewport()->installEventFilter(this);
     }
     if (design.moveUp)
@@ -156,11 +154,11 @@ void ListQuestionControl::MoveDown()
 
 void ListQuestionControl::exchangeWithNeighbour(int step)
 {
-    KeyedListView& list = *m_answerList;
+    ItemListView& list = *m_answerList;
     const int from = list.selectedPosition();
     const int to = from < 0 ? -1 : from + step;
     const bool bothThere = from >= 0 && to >= 0 && to < list.count();
-    // Texts change places, keys stay with their items; an empty text is never moved.
+    // The two texts change places; an empty text is never moved.
     if (bothThere) {
         const QString kept = list.text(from);
         if (kept.isEmpty() || list.text(to).isEmpty())
@@ -187,22 +185,19 @@ void ListQuestionControl::MoveOut()
     SetChanged(true);
 }
 
-void ListQuestionControl::transfer(KeyedListView& source, KeyedListView& target, int behind)
+void ListQuestionControl::transfer(ItemListView& source, ItemListView& target, int behind)
 {
     const int from = source.selectedPosition();
     if (from < 0)
         return;
-    const QString text = source.text(from);
-    const QString key = kMovedKeyPrefix + text;
-    const bool added = (behind >= 0 && target.addItem(text, key, behind + 1)) ||
-                       target.addItem(text, key);
-    if (added)
-        source.removeItem(from);
+    // The item itself moves, whatever texts either list holds: equal texts are distinct items.
+    target.addItem(source.text(from), behind >= 0 ? behind + 1 : -1);
+    source.removeItem(from);
 }
 
-KeyedListView* ListQuestionControl::listUnder(const QPoint& globalPoint) const
+ItemListView* ListQuestionControl::listUnder(const QPoint& globalPoint) const
 {
-    for (KeyedListView* list : {m_answerList, m_choiceList}) {
+    for (ItemListView* list : {m_answerList, m_choiceList}) {
         if (list && list->viewport()->rect().contains(list->viewport()->mapFromGlobal(globalPoint)))
             return list;
     }
@@ -211,14 +206,14 @@ KeyedListView* ListQuestionControl::listUnder(const QPoint& globalPoint) const
 
 void ListQuestionControl::dragOver(const QPoint& globalPoint)
 {
-    if (KeyedListView* list = listUnder(globalPoint))
+    if (ItemListView* list = listUnder(globalPoint))
         list->setDropHighlight(list->positionAt(list->viewport()->mapFromGlobal(globalPoint)));
 }
 
 void ListQuestionControl::drop(const QPoint& globalPoint)
 {
-    KeyedListView* target = listUnder(globalPoint);
-    KeyedListView* source = m_dragSource;
+    ItemListView* target = listUnder(globalPoint);
+    ItemListView* source = m_dragSource;
     if (!target || !source || target == source)
         return;
     dragOver(globalPoint);
@@ -232,9 +227,9 @@ bool ListQuestionControl::eventFilter(QObject* watched, QEvent* event)
     // Only lists with a partner take part in dragging.
     if (!m_choiceList)
         return QuestionControl::eventFilter(watched, event);
-    KeyedListView* list = watched == m_answerList->viewport()   ? m_answerList
-                          : watched == m_choiceList->viewport() ? m_choiceList
-                                                                : nullptr;
+    ItemListView* list = watched == m_answerList->viewport()   ? m_answerList
+                         : watched == m_choiceList->viewport() ? m_choiceList
+                                                               : nullptr;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (list && Enabled().toBool())

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <optional>
 
-class KeyedListView;
+class ItemListView;
 class QPushButton;
 
 // The list code that the build-and-reorder, build-list and reorder-list controls share: the answer
@@ -65,16 +65,15 @@ private:
     void MoveIn();
     void MoveOut();
     void exchangeWithNeighbour(int step);
-    // Moves the selected item of source behind item `behind` of target (at the end when -1). A
-    // move is whole or nothing: when the target refuses the item, it stays in the source.
-    void transfer(KeyedListView& source, KeyedListView& target, int behind);
-    KeyedListView* listUnder(const QPoint& globalPoint) const;
+    // Moves the selected item of source behind item `behind` of target (at the end when -1).
+    void transfer(ItemListView& source, ItemListView& target, int behind);
+    ItemListView* listUnder(const QPoint& globalPoint) const;
     void dragOver(const QPoint& globalPoint);
     void drop(const QPoint& globalPoint);
 
     Design m_design;
-    KeyedListView* m_answerList = nullptr;
-    KeyedListView* m_choiceList = nullptr;
+    ItemListView* m_answerList = nullptr;
+    ItemListView* m_choiceList = nullptr;
     QList<QPushButton*> m_buttons;
-    QPointer<KeyedListView> m_dragSource;
+    QPointer<ItemListView> m_dragSource;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyedListView.h"
+#include "ItemListView.h"
 #include "QuestionControl.h"
 
 #include <QPushButton>
@@ -13,9 +13,9 @@ class ListControlDriver {
 public:
     explicit ListControlDriver(QuestionControl& control) : m_control(control) {}
 
-    KeyedListView& list(const char* name)
+    ItemListView& list(const char* name)
     {
-        auto* list = m_control.findChild<KeyedListView*>(QString::fromLatin1(name));
+        auto* list = m_control.findChild<ItemListView*>(QString::fromLatin1(name));
         EXPECT_NE(list, nullptr) << name;
         return *list;
     }
@@ -26,7 +26,7 @@ public:
         return *button;
     }
 
-    static QStringList texts(const KeyedListView& list)
+    static QStringList texts(const ItemListView& list)
     {
         QStringList texts;
         for (int i = 0; i < list.count(); ++i)
@@ -37,7 +37,7 @@ public:
     // Clicks the item with that text.
     void pick(const char* listName, const QString& text)
     {
-        KeyedListView& view = list(listName);
+        ItemListView& view = list(listName);
         const int position = view.find(text);
         ASSERT_GE(position, 0) << text.toStdString();
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centreOf(view, position));
@@ -60,8 +60,8 @@ public:
     void drag(const char* fromName, const QString& text, const char* toName,
               const QString& onto = QString())
     {
-        KeyedListView& from = list(fromName);
-        KeyedListView& to = list(toName);
+        ItemListView& from = list(fromName);
+        ItemListView& to = list(toName);
         const int position = from.find(text);
         ASSERT_GE(position, 0) << text.toStdString();
         const QPoint start = centreOf(from, position);
@@ -76,7 +76,7 @@ public:
         QTest::mouseRelease(from.viewport(), Qt::LeftButton, {}, endInSource);
     }
 
-    static QPoint centreOf(KeyedListView& view, int position)
+    static QPoint centreOf(ItemListView& view, int position)
     {
         return view.visualItemRect(view.topLevelItem(position)).center();
     }

@@ -57,6 +57,45 @@ TEST(BuildControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
             });
 }
 
+TEST(BuildControl, EqualTextsAreDistinctItemsThatMoveBothWays)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ListControlDriver&)> steps;
+        QStringList answer;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"both moved in, one dragged behind the other",
+         [](ListControlDriver& d) {
+             d.move("List2", "Same", "btnMoveIn");
+             d.move("List2", "B", "btnMoveIn");
+             d.drag("List2", "Same", "List1", "Same");
+         },
+         {"Same", "Same", "B"},
+         {}},
+        {"one taken out and brought back",
+         [](ListControlDriver& d) {
+             d.move("List2", "Same", "btnMoveIn");
+             d.move("List2", "Same", "btnMoveIn");
+             d.drag("List1", "Same", "List2");
+             d.move("List2", "Same", "btnMoveIn");
+         },
+         {"Same", "Same"},
+         {"B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildControl control;
+        control.Init({"Choices", "Answer", "Same,B,Same"});
+        ListControlDriver d(control);
+        c.steps(d);
+        EXPECT_EQ(ListControlDriver::texts(d.list("List1")), c.answer);
+        EXPECT_EQ(ListControlDriver::texts(d.list("List2")), c.left);
+        EXPECT_EQ(control.CompileAnswer(), answerOf(c.answer));
+    }
+}
+
 TEST(BuildControl, AnEmptyTextIsWrittenAndThereIsNoUpOrDown)
 {
     BuildControl control;

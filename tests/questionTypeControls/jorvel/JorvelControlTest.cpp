@@ -18,7 +18,7 @@ const QStringList kSteps = {
 // Orders the list with Up: each step in turn is raised to its place.
 void order(ListControlDriver& d, const QStringList& wanted)
 {
-    KeyedListView& list = d.list("List1");
+    ItemListView& list = d.list("List1");
     for (int place = 0; place < wanted.size(); ++place) {
         d.pick("List1", wanted[place]);
         while (list.selectedPosition() > place)

@@ -3,6 +3,7 @@
 #include "ThisControl.h"
 
 #include <QDomDocument>
+#include <functional>
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(ThisControlTest, ShowAnswerTakesEachAnswerTextOnceOutOfTheChoices)
 TEST_F(ThisControlTest, UpAndDownStopAtEndsAndAtEmptyTexts)
 {
     control.ShowAnswer({"C", "A", ""}, "A,,B,C");
-    KeyedListView& answer = drive.list("List1");
+    ItemListView& answer = drive.list("List1");
     drive.pick("List1", "A");
     drive.press("btnMoveUp");
     EXPECT_EQ(ListControlDriver::texts(answer), QStringList({"A", "", "B", "C"}));
@@ -124,17 +125,90 @@ TEST_F(ThisControlTest, UpAndDownStopAtEndsAndAtEmptyTexts)
     EXPECT_EQ(control.CompileAnswer(), answerOf({"A", "B", "C"}));
 }
 
-TEST_F(ThisControlTest, AMoveThatTheTargetRefusesLeavesTheItemWhereItWas)
+TEST(ThisControl, EveryItemMovesBothWaysAndEqualTextsAreDistinctItems)
 {
-    control.Init({"C", "A", "Same,Same"});
-    drive.move("List2", "Same", "btnMoveIn");
-    drive.move("List2", "Same", "btnMoveIn");
-    EXPECT_EQ(ListControlDriver::texts(drive.list("List1")), QStringList({"Same"}));
-    EXPECT_EQ(ListControlDriver::texts(drive.list("List2")), QStringList({"Same"}));
-
-    drive.drag("List2", "Same", "List1");
-    EXPECT_EQ(ListControlDriver::texts(drive.list("List1")), QStringList({"Same"}));
-    EXPECT_EQ(ListControlDriver::texts(drive.list("List2")), QStringList({"Same"}));
+    struct Case {
+        const char* name;
+        const char* choices;
+        std::function<void(ListControlDriver&)> steps;
+        QStringList answer;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"taken out after Up and put back with <<",
+         "A,B,C",
+         [](ListControlDriver& d) {
+             d.move("List2", "A", "btnMoveIn");
+             d.move("List2", "B", "btnMoveIn");
+             d.move("List1", "B", "btnMoveUp");
+             d.move("List1", "B", "btnMoveOut");
+             d.move("List2", "B", "btnMoveIn");
+         },
+         {"A", "B"},
+         {"C"}},
+        {"taken out after Down and dragged back",
+         "A,B,C",
+         [](ListControlDriver& d) {
+             d.move("List2", "A", "btnMoveIn");
+             d.move("List2", "B", "btnMoveIn");
+             d.move("List1", "A", "btnMoveDown");
+             d.drag("List1", "A", "List2");
+             d.drag("List2", "A", "List1", "B");
+         },
+         {"B", "A"},
+         {"C"}},
+        {"after Up, the other text taken out and back",
+         "A,B,C",
+         [](ListControlDriver& d) {
+             d.move("List2", "A", "btnMoveIn");
+             d.move("List2", "B", "btnMoveIn");
+             d.move("List1", "B", "btnMoveUp");
+             d.move("List1", "A", "btnMoveOut");
+             d.move("List2", "A", "btnMoveIn");
+         },
+         {"B", "A"},
+         {"C"}},
+        {"two equal texts moved in with <<",
+         "Same,Same,C",
+         [](ListControlDriver& d) {
+             d.move("List2", "Same", "btnMoveIn");
+             d.move("List2", "Same", "btnMoveIn");
+         },
+         {"Same", "Same"},
+         {"C"}},
+        {"two equal texts dragged in",
+         "Same,C,Same",
+         [](ListControlDriver& d) {
+             d.drag("List2", "Same", "List1");
+             d.drag("List2", "Same", "List1");
+         },
+         {"Same", "Same"},
+         {"C"}},
+        {"an equal text out and in again, twice",
+         "Same,Same",
+         [](ListControlDriver& d) {
+             d.move("List2", "Same", "btnMoveIn");
+             d.move("List2", "Same", "btnMoveIn");
+             for (int round = 0; round < 2; ++round) {
+                 d.move("List1", "Same", "btnMoveOut");
+                 d.drag("List1", "Same", "List2");
+                 d.move("List2", "Same", "btnMoveIn");
+                 d.drag("List2", "Same", "List1");
+             }
+         },
+         {"Same", "Same"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThisControl control;
+        control.Init({"Choices", "Answer", QString::fromLatin1(c.choices)});
+        ListControlDriver d(control);
+        c.steps(d);
+        EXPECT_EQ(ListControlDriver::texts(d.list("List1")), c.answer);
+        EXPECT_EQ(ListControlDriver::texts(d.list("List2")), c.left);
+        EXPECT_EQ(control.CompileAnswer(), answerOf(c.answer));
+    }
 }
 
 TEST_F(ThisControlTest, ADropOnTheListItBeganOnChangesNothing)

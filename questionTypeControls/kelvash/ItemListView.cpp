@@ -1,4 +1,4 @@
-#include "KeyedListView.h"
+#include "ItemListView.h"
 
 #include "ShownText.h"
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kKeyRole = Qt::UserRole;
-constexpr int kTextRole = Qt::UserRole + 1;
+// The whole text of an item, which may be longer than what it shows.
+constexpr int kTextRole = Qt::UserRole;
 
 QTreeWidgetItem* newItem(const QString& text)
 {
@@ -18,7 +18,7 @@ QTreeWidgetItem* newItem(const QString& text)
 
 } // namespace
 
-KeyedListView::KeyedListView(QWidget* parent) : QTreeWidget(parent)
+ItemListView::ItemListView(QWidget* parent) : QTreeWidget(parent)
 {
     setColumnCount(1);
     setRootIsDecorated(false);
@@ -28,13 +28,13 @@ KeyedListView::KeyedListView(QWidget* parent) : QTreeWidget(parent)
     header()->setStretchLastSection(false);
 }
 
-void KeyedListView::setHeader(const QString& text, int widthPixels)
+void ItemListView::setHeader(const QString& text, int widthPixels)
 {
     setHeaderLabels({text});
     setColumnWidth(0, widthPixels);
 }
 
-void KeyedListView::appendTexts(const QStringList& texts)
+void ItemListView::appendTexts(const QStringList& texts)
 {
     QList<QTreeWidgetItem*> items;
     items.reserve(texts.size());
@@ -43,39 +43,30 @@ void KeyedListView::appendTexts(const QStringList& texts)
     addTopLevelItems(items);
 }
 
-bool KeyedListView::addItem(const QString& text, const QString& key, int position)
+void ItemListView::addItem(const QString& text, int position)
 {
-    if (!key.isEmpty() && m_keys.contains(key))
-        return false;
-    QTreeWidgetItem* item = newItem(text);
-    if (!key.isEmpty()) {
-        item->setData(0, kKeyRole, key);
-        m_keys.insert(key);
-    }
     if (position < 0 || position > count())
         position = count();
-    insertTopLevelItem(position, item);
-    return true;
+    insertTopLevelItem(position, newItem(text));
 }
 
-void KeyedListView::removeItem(int position)
+void ItemListView::removeItem(int position)
 {
     QTreeWidgetItem* item = topLevelItem(position);
     if (!item)
         return;
     if (item == m_highlighted)
         m_highlighted = nullptr;
-    m_keys.remove(item->data(0, kKeyRole).toString());
     delete takeTopLevelItem(position);
 }
 
-QString KeyedListView::text(int position) const
+QString ItemListView::text(int position) const
 {
     const QTreeWidgetItem* item = topLevelItem(position);
     return item ? item->data(0, kTextRole).toString() : QString();
 }
 
-void KeyedListView::setText(int position, const QString& text)
+void ItemListView::setText(int position, const QString& text)
 {
     if (QTreeWidgetItem* item = topLevelItem(position)) {
         item->setText(0, ShownText::cut(text));
@@ -83,13 +74,7 @@ void KeyedListView::setText(int position, const QString& text)
     }
 }
 
-QString KeyedListView::key(int position) const
-{
-    const QTreeWidgetItem* item = topLevelItem(position);
-    return item ? item->data(0, kKeyRole).toString() : QString();
-}
-
-int KeyedListView::find(const QString& text) const
+int ItemListView::find(const QString& text) const
 {
     for (int i = 0; i < count(); ++i)
         if (topLevelItem(i)->data(0, kTextRole).toString() == text)
@@ -97,30 +82,30 @@ int KeyedListView::find(const QString& text) const
     return -1;
 }
 
-int KeyedListView::selectedPosition() const
+int ItemListView::selectedPosition() const
 {
     const QList<QTreeWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.first());
 }
 
-void KeyedListView::selectPosition(int position)
+void ItemListView::selectPosition(int position)
 {
     if (QTreeWidgetItem* item = topLevelItem(position))
         setCurrentItem(item);
 }
 
-int KeyedListView::positionAt(const QPoint& viewportPoint) const
+int ItemListView::positionAt(const QPoint& viewportPoint) const
 {
     QTreeWidgetItem* item = itemAt(viewportPoint);
     return item ? indexOfTopLevelItem(item) : -1;
 }
 
-int KeyedListView::dropHighlight() const
+int ItemListView::dropHighlight() const
 {
     return m_highlighted ? indexOfTopLevelItem(m_highlighted) : -1;
 }
 
-void KeyedListView::setDropHighlight(int position)
+void ItemListView::setDropHighlight(int position)
 {
     QTreeWidgetItem* item = topLevelItem(position);
     if (item == m_highlighted)
