@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -96,6 +97,13 @@ TheDControl::TheDControl(QWidget* parent) : QuestionControl(parent)
         createRelation();
     });
 
+    // The in-place editor of relation labels: nothing shows it, but losing the focus renames the
+    // label pressed last.
+    m_labelEditor =
+        makeControl<QLineEdit>(*m_canvas, QStringLiteral("Text1"), {1080, 3720, 3012, 372});
+    m_labelEditor->hide();
+    m_labelEditor->installEventFilter(this);
+
     m_menu = new QMenu(QStringLiteral("Relation"), this);
     m_menu->setObjectName(QStringLiteral("Relation"));
     QAction* reverseEntry = m_menu->addAction(QStringLiteral("Reverse Connection"));
@@ -170,7 +178,7 @@ void TheDControl::createItem(const QString& itmCaption)
     place(*button, object.left, object.top, object.width, object.height);
     button->installEventFilter(this);
     QObject::connect(button, &QPushButton::clicked, this, [this, number] {
-        if (!std::exchange(m_ignoreClick, false) && Enabled().toBool())
+        if (Enabled().toBool())
             select(number);
     });
     if (!Enabled().toBool())
@@ -225,9 +233,36 @@ void TheDControl::createRelation()
     const double dx = roundEven((b.left - a.left) / 2);
     const double dy = roundEven((b.top - a.top) / 2);
     const QListWidgetItem* entry = m_relationList->currentItem();
-    makeRelation(*m_selObject1, *m_selObject2, entry ? entry->data(Qt::UserRole).toString() : QString(),
-                 dx < 0 ? a.left + dx : b.left - dx, dy < 0 ? a.top + dy : b.top - dy);
+    const QString text = entry ? entry->data(Qt::UserRole).toString() : QString();
+    const double left = dx < 0 ? a.left + dx : b.left - dx;
+    const double top = dy < 0 ? a.top + dy : b.top - dy;
+    makeRelation(*m_selObject1, *m_selObject2, text, left,
+                 clearOfObjects(left, top, labelWidth(arrowed(ShownText::cut(text), false))));
     showConnectors();
+}
+
+double TheDControl::clearOfObjects(double left, double top, double width) const
+{
+    // Halfway between two objects of one row is on that row: the label goes down into the room
+    // that the rows leave for labels, below every object it would cover. Each step only moves it
+    // further down, past one more object at most.
+    for (std::size_t step = 0; step <= m_objects.size(); ++step) {
+        const QRectF label(left, top, width, kLabelHeight);
+        std::optional<double> below;
+        for (const Object& object : m_objects) {
+            if (label.intersects(QRectF(object.left, object.top, object.width, object.height)))
+                below = std::max(below.value_or(top), object.top + object.height + kGap);
+        }
+        if (!below)
+            break;
+        top = *below;
+    }
+    return top;
+}
+
+double TheDControl::labelWidth(const QString& caption) const
+{
+    return Twips::fromPixels(*this, fontMetrics().horizontalAdvance(caption) + 2);
 }
 
 void TheDControl::makeRelation(int a, int b, const QString& text, double left, double top)
@@ -248,10 +283,12 @@ void TheDControl::makeRelation(int a, int b, const QString& text, double left, d
     QPalette colours = relation.label->palette();
     colours.setColor(QPalette::Window, Qt::white);
     relation.label->setPalette(colours);
-    relation.width =
-        Twips::fromPixels(*this, fontMetrics().horizontalAdvance(relation.label->text()) + 2);
+    relation.width = labelWidth(relation.label->text());
     place(*relation.label, left, top, relation.width, relation.height);
     relation.label->installEventFilter(this);
+    // Under every object, above the labels made before it.
+    if (!m_objects.empty())
+        relation.label->stackUnder(m_objects.front().button);
     relation.label->show();
 
     const QPointF leftEdge(left, top + relation.height / 2);
@@ -367,6 +404,44 @@ void TheDControl::showConnectors()
     m_canvas->setConnectors(std::move(lines));
 }
 
+int TheDControl::getLeftPosn_fromXML(const QString&) const
+{
+    return 0;
+}
+
+void TheDControl::deleteRelations(const QString& relatn)
+{
+    std::vector<int> named;
+    for (const auto& [k, relation] : m_relations)
+        if (relation.text == relatn)
+            named.push_back(k);
+    for (const int k : named)
+        remove(k);
+}
+
+void TheDControl::editRelationDesc(const QString&) {}
+
+void TheDControl::createRelList(const QString& strVal)
+{
+    if (strVal.isEmpty())
+        return;
+    auto* entry = new QListWidgetItem(ShownText::cut(strVal), m_relationList);
+    entry->setData(Qt::UserRole, strVal);
+}
+
+void TheDControl::Text1_LostFocus()
+{
+    const auto it = m_relations.find(m_currentRelation);
+    if (it != m_relations.end()) {
+        Relation& relation = it->second;
+        const QString caption = ShownText::cut(m_labelEditor->text());
+        relation.label->setText(caption);
+        relation.width = Twips::fromPixels(*this, fontMetrics().horizontalAdvance(caption)) + 200;
+        place(*relation.label, relation.left, relation.top, relation.width, relation.height);
+    }
+    m_labelEditor->hide();
+}
+
 QString TheDControl::CompileAnswer()
 {
     QString answer = QStringLiteral("<answer>");
@@ -411,16 +486,21 @@ int TheDControl::relationOf(const QObject* watched) const
 
 bool TheDControl::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_labelEditor) {
+        if (event->type() == QEvent::FocusOut)
+            Text1_LostFocus();
+        return QuestionControl::eventFilter(watched, event);
+    }
     // A disabled control takes no clicks, drags, menus or keys.
     if (!Enabled().toBool())
         return QuestionControl::eventFilter(watched, event);
     if (watched == m_relationList) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
+            // Escape drops the choice of a type; the objects are selected by clicks as before.
             if (key == Qt::Key_Escape) {
                 m_relationList->setCurrentRow(-1);
                 m_relationList->clearSelection();
-                m_autoDrag = true;
                 return true;
             }
             // From the keyboard, Enter or Space on a relation type chooses it as a click does.
@@ -440,7 +520,6 @@ bool TheDControl::eventFilter(QObject* watched, QEvent* event)
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint onCanvas = m_canvas->mapFromGlobal(mouse->globalPosition().toPoint());
     if (type == QEvent::MouseButtonPress) {
-        m_ignoreClick = false;
         if (const int n = objectOf(watched))
             m_drag = Drag{n, 0, false};
         else if (const int k = relationOf(watched)) {
@@ -465,9 +544,6 @@ bool TheDControl::eventFilter(QObject* watched, QEvent* event)
             m_drag = drag;
             dropAt(Twips::fromPixels(*this, 1) * QPointF(onCanvas));
             m_drag.reset();
-        } else if (objectOf(watched) && m_autoDrag) {
-            // Once the objects drag at once, a press and release on one is no click.
-            m_ignoreClick = true;
         }
     }
     return QuestionControl::eventFilter(watched, event);

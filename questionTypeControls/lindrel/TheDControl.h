@@ -10,6 +10,7 @@
 
 class ConnectorCanvas;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -18,7 +19,8 @@ class QPushButton;
 // types. Clicking two objects and then a relation type connects them: a label with the relation
 // text between arrows that point from object 1 to object 2, joined to both objects by connectors.
 // Objects and labels are dragged about the canvas, the connectors follow; a right click on a label
-// offers "Reverse Connection" and "Delete".
+// offers "Reverse Connection" and "Delete". Objects always lie above labels, so that a click on
+// what shows of an object reaches the object.
 //
 // Values: the object texts (a comma list), the relation header, the relation types (a comma
 // list). ShowAnswer's answer is a relation list: records separated by ";", each of ten fields
@@ -32,6 +34,20 @@ public:
     void Init(const QStringList& pvValues) override;
     void ShowAnswer(const QStringList& pvValues, const QString& psAnswer) override;
     QString CompileAnswer() override;
+
+    // The left of a relation label read from answer XML; labels are placed from their recorded
+    // positions instead, so this is always 0.
+    int getLeftPosn_fromXML(const QString& captionTxt) const;
+    // Deletes every relation whose relation text is exactly relatn; the others stay.
+    void deleteRelations(const QString& relatn);
+    // Renaming a relation type leaves the canvas as it is.
+    void editRelationDesc(const QString& strVal);
+    // Appends strVal to the relation list, unless it is empty.
+    void createRelList(const QString& strVal);
+    // The in-place editor of relation labels ("Text1", hidden) gives up the focus: its text
+    // becomes the caption of the label pressed last, which takes the text's width plus 200
+    // twips, and the editor hides. The relation text in the answer stays as it was.
+    void Text1_LostFocus();
 
 protected:
     void ApplyEnabled(bool pbEnabled) override;
@@ -71,6 +87,10 @@ private:
     void createItem(const QString& itmCaption);
     void select(int number);
     void createRelation();
+    // The top at which a new label of that width covers no object button.
+    double clearOfObjects(double left, double top, double width) const;
+    // A label's width for its caption: the caption's width in the control's font, in twips.
+    double labelWidth(const QString& caption) const;
     bool createRelation_fromXML(const QStringList& fields);
     // Makes relation k between objects a and b with its label at (left, top).
     void makeRelation(int a, int b, const QString& text, double left, double top);
@@ -88,6 +108,7 @@ private:
     QLabel* m_header = nullptr;
     QListWidget* m_relationList = nullptr;
     QMenu* m_menu = nullptr;
+    QLineEdit* m_labelEditor = nullptr;
 
     std::vector<Object> m_objects; // object n at n - 1
     QHash<QString, QList<int>> m_objectsByCaption;
@@ -99,7 +120,5 @@ private:
     std::optional<int> m_selObject1;
     std::optional<int> m_selObject2;
     int m_currentRelation = 0;
-    bool m_autoDrag = false;
-    bool m_ignoreClick = false;
     std::optional<Drag> m_drag;
 };

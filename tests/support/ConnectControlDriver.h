@@ -27,7 +27,25 @@ public:
     }
     QLabel* label(int k) { return canvas().findChild<QLabel*>(QStringLiteral("Text5%1").arg(k)); }
 
-    void click(const QString& caption) { QTest::mouseClick(object(caption), Qt::LeftButton); }
+    // Clicks the visible centre of the object as the candidate does: the window hands the click
+    // to whatever is shown on top there.
+    void click(const QString& caption)
+    {
+        QPushButton* button = object(caption);
+        ASSERT_NE(button, nullptr);
+        QWidget* window = button->window();
+        if (!window->isVisible())
+            window->show();
+        const QPoint centre = button->rect().center();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          window->mapFromGlobal(button->mapToGlobal(centre)));
+    }
+    // What the candidate's click at the object's visible centre reaches.
+    QWidget* shownAtCentreOf(const QString& caption)
+    {
+        QPushButton* button = object(caption);
+        return button ? canvas().childAt(button->geometry().center()) : nullptr;
+    }
     void choose(const QString& relation)
     {
         const auto found = relations().findItems(relation, Qt::MatchExactly);

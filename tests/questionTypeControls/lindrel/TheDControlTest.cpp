@@ -1,8 +1,10 @@
+#include "TheDControl.h"
 #include "ConnectControlDriver.h"
 #include "SampleQuestion.h"
 #include "TestDoubles.h"
-#include "TheDControl.h"
+#include "Twips.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <functional>
 
@@ -106,6 +108,140 @@ TEST(TheDControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
     }
 }
 
+TEST(TheDControl, EveryObjectTakesAClickOnItsVisibleCentre)
+{
+    TempProgramFolder folder;
+    const QStringList objects = {"DB01", "APP01", "WEB01", "Block array", "NAS filer"};
+    struct Case {
+        const char* name;
+        // Each step clicks objects by their centres and chooses a relation type.
+        std::vector<std::function<void(ConnectControlDriver&)>> steps;
+        QString relations;
+        bool right;
+    };
+    const Case cases[] = {
+        {"the three connections, one after the other",
+         {[](ConnectControlDriver& d) { d.connect("DB01", "Fibre Channel", "Block array"); },
+          [](ConnectControlDriver& d) { d.connect("APP01", "iSCSI", "Block array"); },
+          [](ConnectControlDriver& d) { d.connect("WEB01", "NFS", "NAS filer"); }},
+         kRight,
+         true},
+        {"the last object connected first",
+         {[](ConnectControlDriver& d) { d.connect("WEB01", "NFS", "NAS filer"); },
+          [](ConnectControlDriver& d) { d.connect("DB01", "Fibre Channel", "Block array"); },
+          [](ConnectControlDriver& d) { d.connect("APP01", "iSCSI", "Block array"); }},
+         relation("WEB01", "NFS", "NAS filer") + relation("DB01", "Fibre Channel", "Block array") +
+             relation("APP01", "iSCSI", "Block array"),
+         true},
+        {"the second object clicked again connects it with itself",
+         {[](ConnectControlDriver& d) { d.connect("DB01", "Fibre Channel", "Block array"); },
+          [](ConnectControlDriver& d) {
+              d.click("Block array");
+              d.choose("iSCSI");
+          }},
+         relation("DB01", "Fibre Channel", "Block array") +
+             relation("Block array", "iSCSI", "Block array"),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleQuestion question(QStringLiteral("47"));
+        TheDControl control;
+        control.resize(638, 333);
+        control.Init(question.values());
+        ConnectControlDriver d(control);
+        for (const auto& step : c.steps) {
+            step(d);
+            // No relation label lies over an object where the candidate would click it.
+            for (const QString& object : objects)
+                EXPECT_EQ(d.shownAtCentreOf(object), d.object(object)) << object.toStdString();
+        }
+        const QString answer = control.CompileAnswer();
+        EXPECT_EQ(withoutPositions(answer), "<answer>" + c.relations + "</answer>");
+        EXPECT_EQ(question.judgesRight(answer), c.right);
+    }
+}
+
+TEST(TheDControl, ALabelRestoredOverAnObjectLiesUnderIt)
+{
+    TheDControl control;
+    // Label 1 comes back over B's top left corner.
+    control.ShowAnswer({"A,B,C", "Links", "connected to"},
+                       "A,1,0,connected to,C,0,1,0x0,3000x0,1000x0;"
+                       "B,1,0,connected to,A,0,1,1000x0,0x0,0x1500");
+    ConnectControlDriver d(control);
+    ASSERT_TRUE(d.label(1)->geometry().contains(d.object("B")->geometry().center()));
+    EXPECT_EQ(d.shownAtCentreOf("B"), d.object("B"));
+    d.connect("C", "connected to", "B");
+    EXPECT_TRUE(withoutPositions(control.CompileAnswer())
+                    .endsWith(relation("C", "connected to", "B") + "</answer>"));
+}
+
+TEST(TheDControl, RelationTypesAddAndRelationsDeleteByText)
+{
+    TheDControl control;
+    control.Init({"A,B,C", "Links", "to"});
+    ConnectControlDriver d(control);
+    control.createRelList("from");
+    control.createRelList("");
+    ASSERT_EQ(d.relations().count(), 2);
+    EXPECT_EQ(d.relations().item(1)->text(), "from");
+    d.connect("A", "from", "B");
+    d.connect("B", "to", "C");
+    d.connect("A", "from", "C");
+    EXPECT_EQ(control.getLeftPosn_fromXML("A"), 0);
+    control.editRelationDesc("from");
+    const QString all = withoutPositions(control.CompileAnswer());
+    EXPECT_EQ(all, "<answer>" + relation("A", "from", "B") + relation("B", "to", "C") +
+                       relation("A", "from", "C") + "</answer>");
+
+    // Only an exact relation text deletes.
+    for (const char* other : {"From", "from ", "", ">> from >>"}) {
+        control.deleteRelations(other);
+        EXPECT_EQ(withoutPositions(control.CompileAnswer()), all) << other;
+    }
+    control.deleteRelations("from");
+    EXPECT_EQ(withoutPositions(control.CompileAnswer()),
+              "<answer>" + relation("B", "to", "C") + "</answer>");
+    EXPECT_EQ(d.canvas().connectors().size(), 2);
+    EXPECT_TRUE(d.label(1)->isHidden());
+    EXPECT_TRUE(d.label(3)->isHidden());
+    // A later relation takes the next number.
+    d.connect("C", "to", "A");
+    ASSERT_NE(d.label(4), nullptr);
+    EXPECT_EQ(d.label(4)->text(), "<< to <<");
+}
+
+TEST(TheDControl, TheLabelEditorRenamesTheLabelPressedLastWhenItLosesTheFocus)
+{
+    TheDControl control;
+    control.Init({"A,B", "Links", "to"});
+    ConnectControlDriver d(control);
+    auto* editor = control.findChild<QLineEdit*>("Text1");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->parentWidget(), &d.canvas());
+    EXPECT_TRUE(editor->isHidden());
+
+    // With no label pressed yet there is nothing to rename.
+    editor->setText("uses");
+    control.Text1_LostFocus();
+    EXPECT_TRUE(editor->isHidden());
+
+    d.connect("A", "to", "B");
+    d.connect("B", "to", "A");
+    QTest::mouseClick(d.label(1), Qt::LeftButton);
+    editor->show();
+    control.Text1_LostFocus();
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_EQ(d.label(1)->text(), "uses");
+    EXPECT_NEAR(d.label(1)->width(),
+                control.fontMetrics().horizontalAdvance("uses") + Twips::toPixels(control, 200), 1);
+    EXPECT_EQ(d.label(2)->text(), "<< to <<");
+    // The answer keeps the relation text.
+    EXPECT_EQ(withoutPositions(control.CompileAnswer()),
+              "<answer>" + relation("A", "to", "B") + relation("B", "to", "A") + "</answer>");
+}
+
 TEST(TheDControl, AShownAnswerCompilesWithItsPositions)
 {
     TheDControl control;
@@ -168,7 +304,7 @@ TEST(TheDControl, ObjectsFlowInRowsThatLeaveRoomForLabels)
     EXPECT_GT(rows, 1);
 }
 
-TEST(TheDControl, KeyboardChoosesARelationAndEscapeStopsClickSelection)
+TEST(TheDControl, KeyboardChoosesARelationAndEscapeLeavesClickSelectionWorking)
 {
     TheDControl control;
     control.Init({"A,B", "Links", "to,from"});
@@ -180,13 +316,26 @@ TEST(TheDControl, KeyboardChoosesARelationAndEscapeStopsClickSelection)
     QTest::keyClick(&d.relations(), Qt::Key_Return);
     EXPECT_EQ(withoutPositions(control.CompileAnswer()), "<answer>" + relation("A", "from", "B") + "</answer>");
 
-    QTest::keyClick(&d.relations(), Qt::Key_Escape);
-    EXPECT_EQ(d.relations().currentItem(), nullptr);
+    // Escape drops the pending choice of a type; clicks still select objects afterwards, however
+    // often the candidate presses it.
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(&d.relations(), Qt::Key_Escape);
+        EXPECT_EQ(d.relations().currentItem(), nullptr);
+        EXPECT_TRUE(d.relations().selectedItems().isEmpty());
+        d.click("B");
+        d.click("A");
+        d.choose("to");
+        EXPECT_TRUE(withoutPositions(control.CompileAnswer())
+                        .endsWith(relation("B", "to", "A") + "</answer>"));
+    }
+    // Objects still drag after Escape.
+    d.dragTo(d.object("A"), QPoint(300, 200));
+    EXPECT_LE((d.object("A")->geometry().center() - QPoint(300, 200)).manhattanLength(), 2);
     d.click("A");
     d.click("B");
-    d.choose("to");
-    // Both clicks were taken as drags: the pair stays as it was and alternates direction.
-    EXPECT_TRUE(withoutPositions(control.CompileAnswer()).endsWith(relation("B", "to", "A") + "</answer>"));
+    d.choose("from");
+    EXPECT_TRUE(withoutPositions(control.CompileAnswer())
+                    .endsWith(relation("A", "from", "B") + "</answer>"));
 }
 
 TEST(TheDControl, ADisabledCanvasTakesNoClicksOrDrags)
