@@ -248,6 +248,39 @@ QString DunmereControl::CompileAnswer()
     return answer + QStringLiteral("</answer>");
 }
 
+QString DunmereControl::ParseTree(QTreeWidgetItem* objNode) const
+{
+    if (!objNode)
+        return QString();
+    // The walk keeps its own stack: node data can nest nodes deeper than calls may.
+    std::vector<const QTreeWidgetItem*> pending;
+    QTreeWidgetItem* parent = objNode->parent();
+    const QTreeWidget* tree = objNode->treeWidget();
+    const int count = parent ? parent->childCount() : tree ? tree->topLevelItemCount() : 1;
+    const int first = parent ? parent->indexOfChild(objNode)
+                      : tree ? tree->indexOfTopLevelItem(objNode)
+                             : 0;
+    for (int i = count - 1; i >= first; --i)
+        pending.push_back(parent ? parent->child(i) : tree ? tree->topLevelItem(i) : objNode);
+    QString xml;
+    while (!pending.empty()) {
+        const QTreeWidgetItem* node = pending.back();
+        pending.pop_back();
+        xml.append(QStringLiteral("<node caption=\""))
+            .append(XmlEscape(textOf(node)))
+            .append(QStringLiteral("\" image=\""))
+            .append(XmlEscape(pictureOf(node)))
+            .append(QStringLiteral("\" parent=\""))
+            .append(XmlEscape(keyOf(node->parent())))
+            .append(QStringLiteral("\" index=\""))
+            .append(XmlEscape(keyOf(node)))
+            .append(QStringLiteral("\"></node>"));
+        for (int i = node->childCount() - 1; i >= 0; --i)
+            pending.push_back(node->child(i));
+    }
+    return xml;
+}
+
 void DunmereControl::AddToTree()
 {
     QTreeWidgetItem* node = selectedIn(*m_tree);

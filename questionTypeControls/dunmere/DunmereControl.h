@@ -35,6 +35,11 @@ public:
     void createTree_fromXML(const QString& nodeCaption, const QString& parentnode,
                             const QString& nodecolor);
 
+    // The XML of objNode, of every node below it and of the siblings after it with theirs, in
+    // tree order: one "node" element each with the node's caption, picture name, parent key
+    // (empty for a root) and its own key as index. No node, no text.
+    QString ParseTree(QTreeWidgetItem* objNode) const;
+
 protected:
     void ApplyEnabled(bool pbEnabled) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -232,4 +232,45 @@ TEST(DunmereControl, EnormousInputIsShown)
     EXPECT_EQ(control.CompileAnswer().count(QStringLiteral("<answernode ")), 2);
 }
 
+TEST(DunmereControl, ParseTreeWritesANodeWithItsSubtreeAndTheSiblingsAfterIt)
+{
+    DunmereControl control;
+    control.SetEnabled(true);
+    control.ShowAnswer({"Items", "Desk", "Tree", "R&D,,Blue;Lab,R&D,Red;Ops,,Red"},
+                       "<b>,R&D~Lab,Green;Desk,R&D,Green");
+    TreeControlDriver d(control);
+    const auto node = [](const QString& caption, const QString& image, const QString& parent,
+                         const QString& index) {
+        return QStringLiteral("<node caption=\"%1\" image=\"%2\" parent=\"%3\" index=\"%4\">"
+                              "</node>")
+            .arg(caption, image, parent, index);
+    };
+    const QString rd = node("R&amp;D", "Blue", "", "R&amp;D");
+    const QString lab = node("Lab", "Red", "R&amp;D", "R&amp;D~Lab");
+    const QString bold = node("&lt;b&gt;", "Green", "R&amp;D~Lab", "R&amp;D~Lab~&lt;b&gt;");
+    const QString desk = node("Desk", "Green", "R&amp;D", "R&amp;D~Desk");
+    const QString ops = node("Ops", "Red", "", "Ops");
+    const struct {
+        const char* path;
+        QString xml;
+    } cases[] = {
+        {"R&D", rd + lab + bold + desk + ops},
+        {"R&D~Lab", lab + bold + desk},
+        {"R&D~Lab~<b>", bold},
+        {"R&D~Desk", desk},
+        {"Ops", ops},
+    };
+    for (const auto& c : cases) {
+        QTreeWidgetItem* start = d.node(QString::fromLatin1(c.path));
+        ASSERT_NE(start, nullptr) << c.path;
+        EXPECT_EQ(control.ParseTree(start), c.xml) << c.path;
+    }
+    EXPECT_EQ(control.ParseTree(nullptr), QString());
+    // Reading the tree changes nothing in it.
+    EXPECT_EQ(control.CompileAnswer(),
+              "<answer><answernode caption=\"&lt;b&gt;\"  image=\"Green\"  parent=\"R&amp;D~Lab\" >"
+              "</answernode><answernode caption=\"Desk\"  image=\"Green\"  parent=\"R&amp;D\" >"
+              "</answernode></answer>");
+}
+
 } // namespace
