@@ -6,6 +6,7 @@
 
 #include "AppError.h"
 #include "Controls.h"
+#include "MessageBox.h"
 #include "VbConvert.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 namespace {
 
 const QString kClass = QStringLiteral("FenwyckControl");
+const QString kMessageTitle = QStringLiteral("Select and Place");
 constexpr int32_t kInvalidPropertyValue = 380;
 // A spot is drawn this much right of and below its given place, and as much narrower and lower.
 constexpr int kShiftX = 6;
@@ -228,6 +230,25 @@ void FenwyckControl::loadTargetImage(int16_t Index)
     const QString key = m_imageKeys.value(item->data(Qt::UserRole).toInt() - 1);
     SetSpotPicture(Index, m_images.value(key), key);
     SetChanged(true);
+}
+
+void FenwyckControl::ShowCompiledAnswer()
+{
+    Service<MessageBox>::get().Show(CompileAnswer(), 0, kMessageTitle);
+}
+
+void FenwyckControl::FocusSpot(int16_t Index)
+{
+    if (Index < 1 || size_t(Index) >= m_spots.size())
+        return;
+    PlaceFocusFrame(Index);
+    turnOnFocus();
+}
+
+void FenwyckControl::UnfocusSpot(int16_t Index)
+{
+    if (Index != 0)
+        turnOffFocus();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -53,6 +53,14 @@ public:
     // Puts the list's selected picture on spot Index.
     void loadTargetImage(int16_t Index);
 
+    // Shows the answer string in a message box with an OK button, for checking placements by hand.
+    void ShowCompiledAnswer();
+    // Frames spot Index with the focus frame and shows the frame; the template (0) and an index
+    // that no spot has change nothing.
+    void FocusSpot(int16_t Index);
+    // Hides the focus frame, for any spot but the template (0).
+    void UnfocusSpot(int16_t Index);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ApplyEnabled(bool pbEnabled) override;

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -227,6 +228,42 @@ TEST_F(FenwyckControlTest, ALockedControlStartsNoDragAndBrokenPlacementsFail)
                        QStringLiteral("10,20,100,50,../a.gif"));
     EXPECT_TRUE(missing.CompileAnswer().contains(QStringLiteral("image=\"../a.gif\"")));
     EXPECT_FALSE(missing.findChild<QLabel*>(QStringLiteral("ctlATVMarlix11"))->pixmap().isNull());
+}
+
+TEST_F(FenwyckControlTest, TheCompiledAnswerShowsInAMessageBoxAndTheFocusFrameFollowsItsSpot)
+{
+    ScriptedMessageBox boxes;
+    Service<MessageBox>::Scoped scope(boxes);
+    fill(QStringLiteral("10,20,100,50;150,20,100,50"));
+    dragPicture(2, 1);
+    control->ShowCompiledAnswer();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, control->CompileAnswer());
+    EXPECT_EQ(boxes.shown[0].style, 0);
+    EXPECT_EQ(boxes.shown[0].title, "Select and Place");
+
+    const QWidget& frame = *control->findChild<QWidget*>(QStringLiteral("Image1"));
+    const struct {
+        const char* name;
+        std::function<void(FenwyckControl&)> call;
+        bool shown;
+        int onSpot;
+    } cases[] = {
+        {"spot 2 framed", [](FenwyckControl& c) { c.FocusSpot(2); }, true, 2},
+        {"the template frames nothing", [](FenwyckControl& c) { c.FocusSpot(0); }, true, 2},
+        {"no such spot", [](FenwyckControl& c) { c.FocusSpot(3); }, true, 2},
+        {"spot 1 framed", [](FenwyckControl& c) { c.FocusSpot(1); }, true, 1},
+        {"the template keeps the frame", [](FenwyckControl& c) { c.UnfocusSpot(0); }, true, 1},
+        {"hidden again", [](FenwyckControl& c) { c.UnfocusSpot(1); }, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.call(*control);
+        EXPECT_EQ(frame.isVisibleTo(control.get()), c.shown);
+        EXPECT_EQ(frame.geometry(), spotWidget(c.onSpot).geometry());
+    }
+    // Nothing of this changes the answer.
+    EXPECT_EQ(control->CompileAnswer(), boxes.shown[0].prompt);
 }
 
 } // namespace
