@@ -40,11 +40,14 @@ public:
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                           window->mapFromGlobal(button->mapToGlobal(centre)));
     }
-    // What the candidate's click at the object's visible centre reaches.
+    // What shows on top at the object's centre in its window, which a click there reaches.
     QWidget* shownAtCentreOf(const QString& caption)
     {
         QPushButton* button = object(caption);
-        return button ? canvas().childAt(button->geometry().center()) : nullptr;
+        if (!button)
+            return nullptr;
+        QWidget* window = button->window();
+        return window->childAt(window->mapFromGlobal(button->mapToGlobal(button->rect().center())));
     }
     void choose(const QString& relation)
     {
