@@ -211,15 +211,22 @@ TEST_F(AuthoringPrint, AQuestionPrintsItsOwnReferencesAndNoChoiceOfTheCandidate)
     EXPECT_TRUE(page.contains("2.  RAID 0      <Correct>"));
     const qsizetype references = page.indexOf("References :");
     ASSERT_GT(references, answers);
-    expectLines(page.mid(references - 1),
-                {"", "References :", "RAID levels and their trade-offs",
-                 "Storage Networking Fundamentals, Halvord Press",
-                 "Chapter:   Chapter 3     Pages: 41 - 67",
-                 "                Further Info Description", "                Further Info Link",
-                 "", "Storage tiering and hierarchical storage management",
-                 "Storage Networking Fundamentals, Halvord Press",
-                 "Chapter:   Chapter 12     Pages: 301 - 330",
-                 "                Further Info Description", "                Further Info Link"});
+    const QStringList expected = {
+        "",
+        "References :",
+        "RAID levels and their trade-offs",
+        "Storage Networking Fundamentals, Halvord Press",
+        "Chapter:   Chapter 3     Pages: 41 - 67",
+        "                Further Info Description",
+        "                Further Info Link",
+        "",
+        "Storage tiering and hierarchical storage management",
+        "Storage Networking Fundamentals, Halvord Press",
+        "Chapter:   Chapter 12     Pages: 301 - 330",
+        "                Further Info Description",
+        "                Further Info Link",
+    };
+    expectLines(page.mid(references - 1), expected);
 }
 
 TEST_F(AuthoringPrint, TheRangeDefaultsWhereItIsNoNumberAndFailsOutsideTheQuestions)
