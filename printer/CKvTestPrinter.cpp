@@ -126,6 +126,15 @@ void CKvTestPrinter::SortQuestions(int16_t piSortType)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("SortQuestions"), [&] {
         IsInitialized();
+        if (m_testType != 1) {
+            // An authoring print walks the collection itself, sorted by the field; the session's
+            // navigation stays as it is.
+            if (piSortType == 1)
+                m_authoringSortField = QStringLiteral("Question ID");
+            else if (piSortType == 2)
+                m_authoringSortField = QStringLiteral("Objective ID");
+            return;
+        }
         CTest& test = objectRef(m_test);
         if (piSortType == 2 || piSortType == 3) {
             test.CustomNavigate(piSortType, kProgramCallerMarker);
@@ -143,43 +152,49 @@ void CKvTestPrinter::PrintTestEngineTest(int16_t piPrintMode, const QVariant& pv
                                          bool pbPrintScore, bool pbIsTestHistoryRequest,
                                          bool pbPrintLearningPlan)
 {
-    passApplicationErrors(m_err, kClass, QStringLiteral("PrintTestEngineTest"), [&] {
+    RunJob(QStringLiteral("PrintTestEngineTest"), kDoneTestEngineJob, [&] {
+        if (piPrintMode == 0) {
+            CQuestions& questions = objectRef(objectRef(m_test).Questions());
+            const QString id = questions.GetCurrentQuestionID(kProgramCallerMarker);
+            PrintQuestion(objectRef(questions.Item(id, kProgramCallerMarker)));
+        } else if (piPrintMode == 1) {
+            CQuestions& questions = objectRef(objectRef(m_test).Questions());
+            const int16_t first = Vb::toInt16(pvStartQuestion);
+            const int16_t last = Vb::toInt16(pvEndQuestion);
+            for (int32_t n = first; n <= last; ++n) {
+                const QString id =
+                    questions.GetIDForQuestionNumber(int16_t(n), false, kProgramCallerMarker);
+                PrintQuestion(objectRef(questions.Item(id, kProgramCallerMarker)));
+                if (n < last)
+                    m_page->NewPage();
+            }
+        } else if (piPrintMode == 2) {
+            CustomPrintQuestions(pbUnanswered, pbCorrect, pbIncorrect, pbMarked);
+        }
+        if (pbPrintScore) {
+            PrintScoreReport(pbIsTestHistoryRequest);
+            PrintLine();
+            if (!pbIsTestHistoryRequest)
+                PrintRecommendations();
+        }
+        if (pbPrintLearningPlan)
+            PrintLearningPlanReport(pbIsTestHistoryRequest);
+    });
+}
+
+void CKvTestPrinter::RunJob(const QString& procedure, int16_t doneCode,
+                            const std::function<void()>& body)
+{
+    passApplicationErrors(m_err, kClass, procedure, [&] {
         IsInitialized();
         m_pagesPrinted = 0;
         QPrinter& printer = objectRef(m_printer);
         m_page = std::make_unique<LinePrinter>(printer, m_landscape);
         try {
-            if (piPrintMode == 0) {
-                CQuestions& questions = objectRef(objectRef(m_test).Questions());
-                const QString id = questions.GetCurrentQuestionID(kProgramCallerMarker);
-                PrintQuestion(objectRef(questions.Item(id, kProgramCallerMarker)));
-            } else if (piPrintMode == 1) {
-                CQuestions& questions = objectRef(objectRef(m_test).Questions());
-                const int16_t first = Vb::toInt16(pvStartQuestion);
-                const int16_t last = Vb::toInt16(pvEndQuestion);
-                for (int32_t n = first; n <= last; ++n) {
-                    const QString id =
-                        questions.GetIDForQuestionNumber(int16_t(n), false, kProgramCallerMarker);
-                    PrintQuestion(objectRef(questions.Item(id, kProgramCallerMarker)));
-                    if (n < last)
-                        m_page->NewPage();
-                }
-            } else if (piPrintMode == 2) {
-                CustomPrintQuestions(pbUnanswered, pbCorrect, pbIncorrect, pbMarked);
-            }
-            if (pbPrintScore) {
-                PrintScoreReport(pbIsTestHistoryRequest);
-                PrintLine();
-                if (!pbIsTestHistoryRequest)
-                    PrintRecommendations();
-            }
-            if (pbPrintLearningPlan)
-                PrintLearningPlanReport(pbIsTestHistoryRequest);
+            body();
             m_pagesPrinted = m_page->HasPrinted() ? m_page->Pages() : 0;
             if (!m_page->EndDoc())
-                m_err.RaiseApplicationErr(kClass, QStringLiteral("PrintTestEngineTest"),
-                                          errUnanticipated,
-                                          kNotWritten);
+                m_err.RaiseApplicationErr(kClass, procedure, errUnanticipated, kNotWritten);
             m_page.reset();
         } catch (...) {
             m_page->KillDoc();
@@ -191,7 +206,7 @@ void CKvTestPrinter::PrintTestEngineTest(int16_t piPrintMode, const QVariant& pv
                 printer.abort();
             throw;
         }
-        emit TestPrinterDone(kDoneTestEngineJob);
+        emit TestPrinterDone(doneCode);
     });
 }
 
@@ -210,8 +225,14 @@ void CKvTestPrinter::PrintText(const QString& text)
 
 void CKvTestPrinter::PrintLabelled(const QString& label, int16_t column, const QString& value)
 {
+    PrintLabelled(0, label, column, value);
+}
+
+void CKvTestPrinter::PrintLabelled(int16_t labelColumn, const QString& label, int16_t column,
+                                   const QString& value)
+{
     QString line;
-    FormatPrintString(line, 0, label);
+    FormatPrintString(line, labelColumn, label);
     FormatPrintString(line, column, value);
     m_page->Print(line);
 }

@@ -6,12 +6,18 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class CAnswer;
 class CAnswers;
+class CObjective;
 class CQuestion;
 class CRecommendation;
+class CReferenceProduct;
+class CSubObjective;
+class CSubObjectives;
 class CTest;
 class LinePrinter;
 class QPrinter;
@@ -19,14 +25,17 @@ class TableArray;
 
 // One print job: the test it prints from, the printer it prints on and what the client handed
 // over, with the page model that every layout shares and the layouts themselves (questions with
-// their answers, the score report with its recommendations, the learning plan). The job reads the
-// client's test object as it is, and tells how it ended through TestPrinterDone.
+// their answers, the score report with its recommendations, the learning plan, and the authoring
+// layout of a whole test for test types other than 1). The job reads the client's test object as
+// it is, and tells how it ended through TestPrinterDone.
 class CKvTestPrinter : public QObject {
     Q_OBJECT
 
 public:
     // The end codes of TestPrinterDone. A failed job is told as well, so that no client is left
     // waiting for a job that will never end.
+    static constexpr int16_t kDoneAuthoringTest = 1;
+    static constexpr int16_t kDoneAuthoringRange = 2;
     static constexpr int16_t kDoneTestEngineJob = 3;
     static constexpr int16_t kDoneCancelled = 4;
     static constexpr int16_t kDoneFailed = 5;
@@ -60,6 +69,13 @@ public:
     // session afterwards, so the caller keeps the candidate's place when it must not move.
     void SortQuestions(int16_t piSortType);
     void SetDuplexPrintingOn();
+    // The authoring layout, for test types other than 1: the whole test (header, objectives,
+    // questions, reference products, recommendations).
+    void PrintTest();
+    // The authoring layout of the header and the questions at collection positions start to end
+    // (1 and the question count when missing or not numbers), then the recommendations if asked.
+    void PrintAuthoringTest(const QVariant& pvStartQuestion, const QVariant& pvEndQuestion,
+                            bool pbPrintRecommendations);
     // The job: piPrintMode -99 no questions, 0 the current question, 1 a range by number in the
     // order in force, 2 a selection by status; then the score report and the learning plan.
     void PrintTestEngineTest(int16_t piPrintMode, const QVariant& pvStartQuestion,
@@ -79,11 +95,17 @@ signals:
 
 private:
     void IsInitialized();
+    // Runs the body of a job on a new document: ends the document and tells doneCode when the
+    // body succeeds; abandons the document and passes the failure on (wrapped under procedure
+    // unless it is an application error) when it fails.
+    void RunJob(const QString& procedure, int16_t doneCode, const std::function<void()>& body);
     // Composition and printing of lines (the page model).
     void FormatPrintString(QString& line, int16_t column, const QString& value,
                            int16_t fontSize = 0);
     void PrintText(const QString& text);
     void PrintLabelled(const QString& label, int16_t column, const QString& value);
+    void PrintLabelled(int16_t labelColumn, const QString& label, int16_t column,
+                       const QString& value);
     void PrintLine();
     void PrintGraphicFile(const QString& psFileName, const QString& psTitle);
     QString PictureFolder() const;
@@ -96,6 +118,25 @@ private:
     void PrintQuorvixReferences(const QString& psQuestionID, const QString& psType);
     static QString FormatPageAndChapter(const QString& chapter, const QString& firstPage,
                                         const QString& lastPage);
+    // The chapter with its pages when a page is given, else the chapter alone.
+    static QString ChapterAndPages(const QString& chapter, const QString& firstPage,
+                                   const QString& lastPage);
+
+    // Authoring layout.
+    void PrintTestHeader();
+    void PrintObjectives();
+    void PrintObjective(CObjective& objective);
+    void PrintSubObjectives(CSubObjectives& subObjectives);
+    void PrintSubObjective(CSubObjective& subObjective);
+    // The references of a FullReferencesArray (Empty when there are none).
+    void PrintReferences(const QVariant& references);
+    void PrintReference(const TableArray& references, int row);
+    void PrintQuestions();
+    void PrintReferenceProducts();
+    void PrintReferenceProduct(CReferenceProduct& product);
+    void PrintAuthoringRecommendations();
+    // The test's questions in collection order, sorted by the field SortQuestions chose.
+    std::vector<std::shared_ptr<CQuestion>> AuthoringQuestions() const;
 
     // Score report.
     void PrintScoreReport(bool pbHistory);
@@ -131,6 +172,8 @@ private:
     QVariant m_learningPlan;
     bool m_initialized = false;
     int m_pagesPrinted = 0;
+    // The field an authoring print sorts the questions by; empty for the collection's order.
+    QString m_authoringSortField;
     // The page writer while a job runs.
     std::unique_ptr<LinePrinter> m_page;
     CError m_err;

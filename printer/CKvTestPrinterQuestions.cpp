@@ -5,6 +5,7 @@
 
 #include "FormatTagStripping.h"
 #include "engine/common/Trap.h"
+#include "engine/history/CReferences.h"
 #include "engine/questions/CAnswer.h"
 #include "engine/questions/CAnswers.h"
 #include "engine/questions/CQuestion.h"
@@ -129,7 +130,13 @@ void CKvTestPrinter::PrintQuestion(CQuestion& question)
         }
         PrintText(QString());
     });
-    step([&] { PrintQuorvixReferences(question.QuestionID(), QStringLiteral("QUESTION")); });
+    step([&] {
+        if (m_testType == 1)
+            PrintQuorvixReferences(question.QuestionID(), QStringLiteral("QUESTION"));
+        else
+            PrintReferences(
+                objectRef(question.References()).ReturnFullReferencesArray(kProgramCallerMarker));
+    });
     step([&] {
         PrintGraphicFile(question.GraphicFileName(),
                          QStringLiteral("Graphic file for Question: ") + question.QuestionID());
@@ -180,9 +187,7 @@ void CKvTestPrinter::PrintQuorvixReferences(const QString& psQuestionID, const Q
             auto cell = [&](int column) { return Vb::textForm(rows(column, row)); };
             PrintText(cell(3));
             PrintText(cell(9) + QStringLiteral(", ") + cell(10));
-            const QString chapter = (!cell(6).isEmpty() || !cell(7).isEmpty())
-                                        ? FormatPageAndChapter(cell(8), cell(6), cell(7))
-                                        : cell(8);
+            const QString chapter = ChapterAndPages(cell(8), cell(6), cell(7));
             if (!chapter.isEmpty())
                 PrintText(chapter);
             if (!cell(5).isEmpty())
@@ -204,4 +209,12 @@ QString CKvTestPrinter::FormatPageAndChapter(const QString& chapter, const QStri
     if (!firstPage.isEmpty())
         return prefix + QStringLiteral("Page: ") + firstPage;
     return QString();
+}
+
+QString CKvTestPrinter::ChapterAndPages(const QString& chapter, const QString& firstPage,
+                                        const QString& lastPage)
+{
+    if (firstPage.isEmpty() && lastPage.isEmpty())
+        return chapter;
+    return FormatPageAndChapter(chapter, firstPage, lastPage);
 }

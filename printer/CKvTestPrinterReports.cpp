@@ -246,10 +246,7 @@ void CKvTestPrinter::PrintRecommendation(const std::shared_ptr<CRecommendation>&
         if (!recommendation || recommendation->Recommendation().isEmpty())
             return;
         auto labelled = [&](const QString& label, const QString& value) {
-            QString line;
-            FormatPrintString(line, 2, label);
-            FormatPrintString(line, 7, value);
-            m_page->Print(line);
+            PrintLabelled(2, label, 7, value);
         };
         PrintText(QString());
         const QString objectiveID = recommendation->ObjectiveID();

@@ -256,8 +256,7 @@ void frmPrintOptions::Display(std::shared_ptr<CKvTestPrinter> poTestPrinter, boo
             ShowTestEngineOptions(int16_t(objectRef(test.Questions()).Count()), over,
                                   pbPrintCurrent, false, over && printer.LearningPlanAvailable());
         } else {
-            // Only the test engine's own tests print here.
-            RuntimeError::raise(RuntimeError::NotSupported);
+            ShowAuthoringOptions(int16_t(objectRef(objectRef(printer.Test()).Questions()).Count()));
         }
     });
 }
@@ -284,17 +283,7 @@ void frmPrintOptions::ShowTestEngineOptions(int16_t piQuestionCount, bool pbScor
             button->move(button->x(), Twips::toPixels(window, 1560));
         }
     } else {
-        window.setFixedSize(Twips::toPixels(window, kClientWidth),
-                            Twips::toPixels(window, kFullHeight));
-        Control<QGroupBox>(QStringLiteral("fraInclude"))->show();
-        for (const char* name : {"btnHelp", "btnPrint", "btnCancel"}) {
-            QPushButton* button = Control<QPushButton>(QString::fromLatin1(name));
-            button->move(button->x(), Twips::toPixels(window, 4200));
-        }
-        Control<QLineEdit>(QStringLiteral("txtStartQuestion"))->setText(QStringLiteral("1"));
-        Control<QLineEdit>(QStringLiteral("txtEndQuestion"))
-            ->setText(QString::number(piQuestionCount));
-        Control<QRadioButton>(QStringLiteral("optSort0"))->setChecked(true);
+        ShowQuestionChoices(piQuestionCount);
         Control<QRadioButton>(pbPrintCurrent ? QStringLiteral("optPrint0")
                                              : QStringLiteral("optPrint1"))
             ->setChecked(true);
@@ -307,9 +296,55 @@ void frmPrintOptions::ShowTestEngineOptions(int16_t piQuestionCount, bool pbScor
         plan->setEnabled(pbPlanEnabled);
         Control<QCheckBox>(QStringLiteral("chkRecommendations"))->hide();
     }
-    window.show();
-    window.raise();
-    window.activateWindow();
+    ShowModeless();
+}
+
+void frmPrintOptions::ShowAuthoringOptions(int16_t piQuestionCount)
+{
+    Load();
+    LoadPrinterCombo();
+    m_questionCount = piQuestionCount;
+    ShowQuestionChoices(piQuestionCount);
+    Control<QRadioButton>(QStringLiteral("optPrint1"))->setChecked(true);
+    EnableCustom(false);
+    // An authoring print takes a range of questions and no session results: the other choices
+    // and the session's reports are not offered.
+    Control<QRadioButton>(QStringLiteral("optPrint0"))->setEnabled(false);
+    Control<QRadioButton>(QStringLiteral("optPrint2"))->setEnabled(false);
+    for (const char* name : {"chkScoreReport", "chkLearningPlan"}) {
+        auto* box = Control<QCheckBox>(QString::fromLatin1(name));
+        box->setChecked(false);
+        box->setEnabled(false);
+    }
+    auto* recommendations = Control<QCheckBox>(QStringLiteral("chkRecommendations"));
+    recommendations->setChecked(false);
+    recommendations->show();
+    ShowModeless();
+}
+
+void frmPrintOptions::ShowQuestionChoices(int16_t piQuestionCount)
+{
+    QDialog& window = *m_window;
+    window.setFixedSize(Twips::toPixels(window, kClientWidth),
+                        Twips::toPixels(window, kFullHeight));
+    for (const char* name : {"fraSort", "fraQuestions", "fraInclude"})
+        Control<QGroupBox>(QString::fromLatin1(name))->show();
+    for (const char* name : {"btnHelp", "btnPrint", "btnCancel"}) {
+        QPushButton* button = Control<QPushButton>(QString::fromLatin1(name));
+        button->move(button->x(), Twips::toPixels(window, 4200));
+    }
+    Control<QLineEdit>(QStringLiteral("txtStartQuestion"))->setText(QStringLiteral("1"));
+    Control<QLineEdit>(QStringLiteral("txtEndQuestion"))->setText(QString::number(piQuestionCount));
+    Control<QRadioButton>(QStringLiteral("optSort0"))->setChecked(true);
+    for (const char* name : {"optPrint0", "optPrint2"})
+        Control<QRadioButton>(QString::fromLatin1(name))->setEnabled(true);
+}
+
+void frmPrintOptions::ShowModeless()
+{
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
 }
 
 void frmPrintOptions::LoadPrinterCombo()
@@ -457,6 +492,13 @@ void frmPrintOptions::ProcessPrintUI()
         if (!m_historyRequest)
             printer.SortQuestions(
                 Control<QRadioButton>(QStringLiteral("optSort1"))->isChecked() ? 2 : 1);
+        if (printer.TestType() != 1) {
+            printer.PrintAuthoringTest(
+                Control<QLineEdit>(QStringLiteral("txtStartQuestion"))->text(),
+                Control<QLineEdit>(QStringLiteral("txtEndQuestion"))->text(),
+                Control<QCheckBox>(QStringLiteral("chkRecommendations"))->isChecked());
+            return;
+        }
 
         const bool printScore =
             m_historicalScores || Control<QCheckBox>(QStringLiteral("chkScoreReport"))->isChecked();

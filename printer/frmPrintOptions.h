@@ -48,6 +48,12 @@ private:
     void Unload();
     void ShowTestEngineOptions(int16_t piQuestionCount, bool pbScoreEnabled, bool pbPrintCurrent,
                                bool pbHistoryRequest, bool pbPlanEnabled);
+    // The choices of an authoring print (test types other than 1): a range of questions, their
+    // order and the recommendations.
+    void ShowAuthoringOptions(int16_t piQuestionCount);
+    // The full window with the question range 1 to the count, every question choice offered.
+    void ShowQuestionChoices(int16_t piQuestionCount);
+    void ShowModeless();
     void LoadPrinterCombo();
     void EnableCustom(bool pbEnable);
     bool ValidatePrintSelection();
