@@ -13,6 +13,8 @@ namespace app {
 // A window's common dialog, as its print dialog: the flags it is shown with, whether cancelling
 // it raises an error, and the printer that the candidate confirmed in it.
 class CommonDialog : public QObject {
+    Q_OBJECT
+
 public:
     // The error that a cancelled dialog raises when CancelError is set.
     static constexpr int32_t kCancelError = 32755;

@@ -68,6 +68,8 @@ void printExhibit(const QLabel& poPicture, QPrinter& poPrinter, int piFontSize)
     QPainter painter;
     if (!painter.begin(&poPrinter))
         RuntimeError::raise(RuntimeError::PathFileAccess);
+    // The printer's engine keeps the scale of the job before until the painter sets one.
+    painter.setTransform(QTransform());
     QFont font = painter.font();
     font.setPointSize(2 * piFontSize);
     font.setBold(true);

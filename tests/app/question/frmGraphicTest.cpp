@@ -15,7 +15,11 @@ namespace {
 
 class ExhibitBrowserWindow : public MainWindowFixture {
 protected:
-    ExhibitBrowserWindow() { start(); }
+    ExhibitBrowserWindow()
+    {
+        start();
+        exhibit = std::make_unique<app::frmGraphic>(*program);
+    }
 
     // Displays the picture and runs act while the window is open; true when it was open.
     bool display(int16_t height, int16_t width, const QString& file,
@@ -25,30 +29,30 @@ protected:
         QTimer whileOpen;
         whileOpen.setSingleShot(true);
         QObject::connect(&whileOpen, &QTimer::timeout, [&] {
-            shown = form.IsLoaded();
+            shown = exhibit->IsLoaded();
             if (!shown)
                 return;
             if (act)
                 act();
-            if (form.IsLoaded())
+            if (exhibit->IsLoaded())
                 QTest::mouseClick(control<QPushButton>("btnClose"), Qt::LeftButton);
         });
         whileOpen.start(0);
-        form.Display(QVariant(), height, width, file);
-        EXPECT_FALSE(form.IsLoaded());
+        exhibit->Display(QVariant(), height, width, file);
+        EXPECT_FALSE(exhibit->IsLoaded());
         return shown;
     }
     template <class T> T* control(const char* name)
     {
-        return form.Control<T>(QString::fromLatin1(name));
+        return exhibit->Control<T>(QString::fromLatin1(name));
     }
     app::PictureBrowser& page() { return *control<app::PictureBrowser>("ImgGraphic"); }
     QRect twips(double left, double top, double width, double height)
     {
-        return Twips::toPixels(*form.Window(), {left, top, width, height});
+        return Twips::toPixels(*exhibit->Window(), {left, top, width, height});
     }
 
-    app::frmGraphic form{*program};
+    std::unique_ptr<app::frmGraphic> exhibit;
 };
 
 TEST_F(ExhibitBrowserWindow, ShowsThePictureFileOnItsOwnPageUntilClosed)
@@ -57,7 +61,7 @@ TEST_F(ExhibitBrowserWindow, ShowsThePictureFileOnItsOwnPageUntilClosed)
     const QString file = path(QStringLiteral("Tests/Pics/a \"b\" <i>c</i> & 'd'.png"));
     writePicture(file, 40, 30, Qt::green);
     const bool shown = display(3000, 4500, file, [&] {
-        QWidget& window = *form.Window();
+        QWidget& window = *exhibit->Window();
         EXPECT_EQ(window.windowTitle(), "Exhibit");
         EXPECT_EQ(window.windowModality(), Qt::ApplicationModal);
         EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -102,7 +106,7 @@ TEST_F(ExhibitBrowserWindow, APageLargerThanTheScreenTakesThreeQuartersOfIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " x " << c.width);
         display(c.height, c.width, file, [&] {
-            QWidget& window = *form.Window();
+            QWidget& window = *exhibit->Window();
             const QRect screen = window.screen()->geometry();
             const double height =
                 c.heightCapped ? Twips::fromPixels(window, screen.height()) * 3 / 4 : c.height;

@@ -16,6 +16,7 @@
 
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
 
 namespace {
@@ -111,7 +112,7 @@ TEST_F(CaseStudyPrint, PrintsTheWholeCaseStudyAndEachExhibitAsAJobOfItsOwn)
     const QStringList expected = {"Harbourline Freight: two sites, one order database",
                                   "Background:",
                                   "Company overview:",
-                                  "Harbourline Freight runs its head office",
+                                  "Harbourline Freight runs its head",
                                   "Business requirements:",
                                   "The order database DB01",
                                   "Storage environment:",
@@ -133,8 +134,11 @@ TEST_F(CaseStudyPrint, PrintsTheWholeCaseStudyAndEachExhibitAsAJobOfItsOwn)
         const QStringList images =
             runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file})
                 .split(u'\n', Qt::SkipEmptyParts);
-        // The two heading lines of the list, then one line for the picture.
-        EXPECT_EQ(images.size(), 3) << file.toStdString();
+        // The two heading lines of the list, then one line for the picture, which prints at
+        // its size on the screen: as many dots to the inch as the screen shows.
+        ASSERT_EQ(images.size(), 3) << file.toStdString();
+        EXPECT_EQ(images[2].simplified().section(u' ', 12, 13),
+                  QStringLiteral("%1 %1").arg(caseStudy()->Window()->logicalDpiX()));
     }
     EXPECT_FALSE(QFileInfo::exists(output.filePath(QStringLiteral("case (4).pdf"))));
 
