@@ -48,11 +48,11 @@ QString pdfJobFile(const QString& psFirstFile, int piJob)
 
 // Prints the whole document as its own job, without the page numbers that Qt adds to a document
 // it paginates itself.
-void printDocument(const QTextDocument& poDocument, QPrinter& poPrinter)
+void printDocument(const QTextEdit& poText, QPrinter& poPrinter)
 {
-    std::unique_ptr<QTextDocument> copy(poDocument.clone());
-    // The document lays out on the screen's grid of 96 dots to the inch.
-    const double scale = 96.0 / poPrinter.resolution();
+    std::unique_ptr<QTextDocument> copy(poText.document()->clone());
+    // The page is laid out on the screen's grid of dots, from which the print scales it.
+    const double scale = double(poText.logicalDpiX()) / poPrinter.resolution();
     copy->setPageSize(QSizeF(poPrinter.width() * scale, poPrinter.height() * scale));
     copy->print(&poPrinter);
     // The document prints without telling whether the printer took the job.
@@ -170,7 +170,7 @@ void frmCaseStudy::Print_All()
         QPrinter& printer = requiredObject(dialog.Printer().get());
 
         text.selectAll();
-        printDocument(*text.document(), printer);
+        printDocument(text, printer);
         const QString firstFile = printer.outputFileName();
         int job = 1;
         for (const QLabel* picture : m_picturePrinting) {
