@@ -308,6 +308,7 @@ void frmQuestion::BuildQuestionArea(QWidget& top)
                                  QStringLiteral("References:"));
     references->setFont(systemFont(9.75, true));
     references->setVisible(false);
+    BuildWebLinkLabels(top);
 
     m_lblEnhancedAnswer.assign(1, nullptr);
     m_imgAnswer.assign(1, nullptr);
@@ -315,6 +316,54 @@ void frmQuestion::BuildQuestionArea(QWidget& top)
     m_optAnswer.assign(1, nullptr);
     m_lblAnswer.assign(1, nullptr);
     m_lblReference.assign(1, nullptr);
+}
+
+void frmQuestion::BuildWebLinkLabels(QWidget& top)
+{
+    // The links to the mentoring service: each opens the web link of its number. They stay hidden
+    // until the service is offered with the tests.
+    struct WebLink {
+        const char* name;
+        Twips::Rect place;
+        const char* caption;
+        const char* toolTip;
+        int16_t link;
+    };
+    static const WebLink links[] = {{"lblCalvard",
+                                     {120, 5040, 0, 0},
+                                     "Live Tutor",
+                                     "Click here to access a Calvard Session",
+                                     1},
+                                    {"lblFaq",
+                                     {1560, 5040, 0, 0},
+                                     "FAQs on this Topic",
+                                     "Click here to access FAQs on this Topic",
+                                     2},
+                                    {"lblMessageBoard",
+                                     {3480, 5040, 0, 0},
+                                     "Message Board",
+                                     "Click here to access the Message Board",
+                                     3}};
+    for (const WebLink& link : links) {
+        auto* label = makeControl<ClickLabel>(top, QString::fromLatin1(link.name), link.place,
+                                              QString::fromLatin1(link.caption));
+        label->setTextFormat(Qt::PlainText);
+        QFont font = systemFont(8.25, false);
+        font.setUnderline(true);
+        label->setFont(font);
+        QPalette blue = label->palette();
+        blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        label->setPalette(blue);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setToolTip(QString::fromLatin1(link.toolTip));
+        label->adjustSize();
+        label->setVisible(false);
+        const QString handler = QString::fromLatin1(link.name) + QStringLiteral("_Click");
+        const int16_t number = link.link;
+        label->Clicked = [this, handler, number] {
+            RunHandler(handler, [&] { m_program.Module().BuildHttpQueryAndExecute(number); });
+        };
+    }
 }
 
 void frmQuestion::BuildButtonBar(QWidget& bottom)
@@ -510,6 +559,16 @@ double frmQuestion::VisibleHeight() const
 {
     const auto* scroll = Control<QScrollArea>(QStringLiteral("scrTop"));
     return Twips::fromPixels(*scroll, scroll->viewport()->height());
+}
+
+int16_t frmQuestion::CalculateRowHeight(const QString& psText)
+{
+    CError err;
+    return passApplicationErrors(err, kClass, QStringLiteral("CalculateRowHeight"), [&] {
+        if (psText.size() <= 120)
+            return int16_t(350);
+        return Vb::toInt16(double(psText.size()) / 120 * 350);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1017,6 +1076,8 @@ void frmQuestion::DisplayAnswerQuesMarlix(const TableArray& pvAnswerArray)
         Control<QLineEdit>(QStringLiteral("txtAnswer"))->setVisible(false);
         UnloadAllNewQuestControls();
         InitNewQuestControl();
+        QLabel& graphic = *Label(QStringLiteral("imgQuestionGraphic"));
+        Move(graphic, PlaceOf(Label(QStringLiteral("imgQuestion"))).left, PlaceOf(&graphic).top);
         auto* candidate = static_cast<MarlixControl*>(CandidateControl());
         if (!candidate)
             return;

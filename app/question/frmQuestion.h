@@ -80,6 +80,11 @@ public:
     int32_t FocusedControlType() const { return m_focusedControlType; }
     double AnswerControlWidth() const { return m_answerControlWidth; }
 
+    // The height in twips of an answer row for that text, at 120 characters a line of 350: 350
+    // up to one line, else the share of lines rounded half to even. The rows that the window
+    // builds take the height of their rendered text instead.
+    static int16_t CalculateRowHeight(const QString& psText);
+
 protected:
     std::unique_ptr<QWidget> CreateWidgets() override;
     void Form_Load() override;
@@ -97,6 +102,8 @@ private:
     // Building the window.
     void BuildQuestionArea(QWidget& top);
     void BuildButtonBar(QWidget& bottom);
+    // The hidden labels of the mentoring service's web links.
+    void BuildWebLinkLabels(QWidget& top);
     QAbstractButton* Button(const QString& psName) const;
     QLabel* Label(const QString& psName) const;
     QWidget& Top() const;

@@ -117,6 +117,7 @@ std::unique_ptr<QWidget> frmCaseStudy::CreateWidgets()
     QObject::connect(exhibits, &QPushButton::clicked, exhibits, [this] {
         RunHandler(QStringLiteral("btnExhibits_Click"), [&] { btnExhibits_Click(); });
     });
+    CreatePrintControls(p, *frame);
 
     new ResizeRelay(p,
                     [this] { RunHandler(QStringLiteral("Form_Resize"), [&] { Form_Resize(); }); });
@@ -130,6 +131,7 @@ void frmCaseStudy::Form_Unload()
     m_currentScenario.reset();
     m_scenarios.reset();
     m_options.assign(1, nullptr);
+    m_picturePrinting.clear();
     m_optionCount = 0;
     m_optionRows = 0;
     m_places.clear();
@@ -298,45 +300,61 @@ void frmCaseStudy::BuildAllScenariosText()
     m_formatRecords.clear();
 
     QString all;
-    for (const auto& scenario : objectRef(m_scenarios).NewEnum()) {
+    AppendScenariosText(objectRef(m_scenarios), all);
+    QTextEdit& text = requiredObject(Control<QTextEdit>(QStringLiteral("rtxtText1")));
+    text.setPlainText(all);
+    ApplyFormatRecords(text);
+    text.moveCursor(QTextCursor::Start);
+    text.setVisible(true);
+}
+
+void frmCaseStudy::AppendScenariosText(const CScenarios& poScenarios, QString& psText)
+{
+    for (const auto& scenario : poScenarios.NewEnum()) {
         const QString caption = scenario->Caption() + QStringLiteral(":");
-        SaveFormatInfo(int(all.size()), int(caption.size()), QStringLiteral("b"));
-        all += caption + kParagraph;
+        SaveFormatInfo(int(psText.size()), int(caption.size()), QStringLiteral("b"));
+        psText += caption + kParagraph;
         CSubScenarios& subScenarios = objectRef(scenario->SubScenarios());
         const bool indented = subScenarios.Count() != 1;
         for (const auto& subScenario : subScenarios.NewEnum()) {
             if (indented) {
                 const QString subCaption = subScenario->Caption() + QStringLiteral(":");
-                SaveFormatInfo(int(all.size()), int(subCaption.size()), QStringLiteral("b,n500"));
-                all += subCaption + kParagraph;
+                SaveFormatInfo(int(psText.size()), int(subCaption.size()),
+                               QStringLiteral("b,n500"));
+                psText += subCaption + kParagraph;
             }
             const QString description = subScenario->Description();
             if (indented)
-                SaveFormatInfo(int(all.size()), int(description.size()), QStringLiteral("n500"));
-            all += description + kParagraph;
+                SaveFormatInfo(int(psText.size()), int(description.size()), QStringLiteral("n500"));
+            psText += description + kParagraph;
         }
     }
+}
 
-    QTextEdit& text = requiredObject(Control<QTextEdit>(QStringLiteral("rtxtText1")));
-    text.setPlainText(all);
-    QTextCursor cursor(text.document());
+void frmCaseStudy::ApplyFormatRecords(QTextEdit& poText) const
+{
+    QTextCursor cursor(poText.document());
     for (const FormatRecord& record : m_formatRecords) {
         for (const QString& code : record.codes.split(u',')) {
             cursor.setPosition(record.start);
             cursor.setPosition(record.start + record.length, QTextCursor::KeepAnchor);
+            QTextCharFormat format;
             if (code.startsWith(u'b')) {
-                QTextCharFormat bold;
-                bold.setFontWeight(QFont::Bold);
-                cursor.mergeCharFormat(bold);
+                format.setFontWeight(QFont::Bold);
             } else if (code.startsWith(u'n')) {
                 QTextBlockFormat indent;
-                indent.setLeftMargin(Twips::toPixels(text, code.mid(1).toDouble()));
+                indent.setLeftMargin(Twips::toPixels(poText, code.mid(1).toDouble()));
                 cursor.mergeBlockFormat(indent);
+            } else if (code.startsWith(u's')) {
+                const double size = cursor.charFormat().fontPointSize();
+                format.setFontPointSize(
+                    2 * (size > 0 ? size : poText.document()->defaultFont().pointSizeF()));
+            } else if (code.startsWith(u'u')) {
+                format.setFontUnderline(true);
             }
+            cursor.mergeCharFormat(format);
         }
     }
-    text.moveCursor(QTextCursor::Start);
-    text.setVisible(true);
 }
 
 void frmCaseStudy::SaveFormatInfo(int plStart, int plLength, const QString& psCodes)

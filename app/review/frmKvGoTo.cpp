@@ -23,8 +23,6 @@
 namespace app {
 namespace {
 
-const QString kClass = QStringLiteral("frmKvGoTo");
-
 QString option(int index)
 {
     return QStringLiteral("optGoTo") + QString::number(index);
@@ -32,22 +30,41 @@ QString option(int index)
 
 } // namespace
 
-frmKvGoTo::frmKvGoTo(Program& program) : m_program(program) {}
+frmKvGoTo::frmKvGoTo(Program& program)
+    : frmKvGoTo(program, {QStringLiteral("frmKvGoTo"),
+                          QStringLiteral("Go To Question"),
+                          QStringLiteral("Go to which question?"),
+                          4410,
+                          3480,
+                          {120, 120, 4095, 2655},
+                          {240, 2280, 1455, 255},
+                          {1680, 2280, 2055, 285},
+                          {1200, 1800, 1215, 375},
+                          {2520, 1800, 1215, 375},
+                          true,
+                          true})
+{
+}
+
+frmKvGoTo::frmKvGoTo(Program& program, Layout layout)
+    : m_program(program), m_layout(std::move(layout))
+{
+}
 
 frmKvGoTo::~frmKvGoTo() = default;
 
 std::unique_ptr<QWidget> frmKvGoTo::CreateWidgets()
 {
     auto dialog = std::make_unique<QDialog>(m_program.MainWindow());
-    dialog->setObjectName(kClass);
-    dialog->setWindowTitle(QStringLiteral("Go To Question"));
+    dialog->setObjectName(m_layout.formName);
+    dialog->setWindowTitle(m_layout.caption);
     dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Esc and the close box end the dialog as Cancel does.
     QObject::connect(dialog.get(), &QDialog::finished, dialog.get(), [this] { Unload(); });
 
-    auto* frame = makeControl<QGroupBox>(*dialog, QStringLiteral("Frame1"), {120, 120, 4095, 2655},
-                                         QStringLiteral("Go to which question?"));
+    auto* frame = makeControl<QGroupBox>(*dialog, QStringLiteral("Frame1"), m_layout.frame,
+                                         m_layout.frameCaption);
     QWidget& f = *frame;
     makeControl<QRadioButton>(f, option(0), {240, 360, 3015, 255});
     auto* number =
@@ -58,16 +75,16 @@ std::unique_ptr<QWidget> frmKvGoTo::CreateWidgets()
                               QStringLiteral("Last Question"));
     makeControl<QRadioButton>(f, option(3), {240, 1440, 2895, 255},
                               QStringLiteral("First Unanswered Question"));
-    auto* ok = makeControl<QPushButton>(f, QStringLiteral("btnGoTo"), {1200, 1800, 1215, 375},
+    auto* ok = makeControl<QPushButton>(f, QStringLiteral("btnGoTo"), m_layout.okButton,
                                         QStringLiteral("&OK"));
     ok->setDefault(true);
-    auto* cancel = makeControl<QPushButton>(f, QStringLiteral("btnCancel"), {2520, 1800, 1215, 375},
+    auto* cancel = makeControl<QPushButton>(f, QStringLiteral("btnCancel"), m_layout.cancelButton,
                                             QStringLiteral("&Cancel"));
     cancel->setAutoDefault(false);
-    makeControl<QRadioButton>(f, option(4), {240, 2280, 1455, 255}, QStringLiteral("QuestionID"))
-        ->setVisible(false);
-    auto* id = makeControl<QLineEdit>(f, QStringLiteral("txtQuestionID"), {1680, 2280, 2055, 285});
-    id->setVisible(false);
+    makeControl<QRadioButton>(f, option(4), m_layout.idOption, QStringLiteral("QuestionID"))
+        ->setVisible(!m_layout.idRowInDebugModeOnly);
+    auto* id = makeControl<QLineEdit>(f, QStringLiteral("txtQuestionID"), m_layout.idBox);
+    id->setVisible(!m_layout.idRowInDebugModeOnly);
 
     QObject::connect(ok, &QPushButton::clicked, ok, [this] {
         RunHandler(QStringLiteral("btnGoTo_Click"), [&] { btnGoTo_Click(); });
@@ -94,7 +111,8 @@ void frmKvGoTo::Form_Load()
 {
     RunHandler(QStringLiteral("Form_Load"), [&] {
         QWidget& window = *Window();
-        window.setFixedSize(Twips::toPixels(window, 4410), Twips::toPixels(window, 3480));
+        window.setFixedSize(Twips::toPixels(window, m_layout.width),
+                            Twips::toPixels(window, m_layout.height));
         if (QWidget* owner = window.parentWidget())
             window.move(owner->geometry().center() - window.rect().center());
     });
@@ -102,15 +120,17 @@ void frmKvGoTo::Form_Load()
 
 void frmKvGoTo::Display()
 {
-    passApplicationErrors(m_err, kClass, QStringLiteral("Display"), [&] {
+    passApplicationErrors(m_err, m_layout.formName, QStringLiteral("Display"), [&] {
         Load();
         CQuestions& questions = objectRef(objectRef(m_program.CurrentTest).Questions());
         requiredObject(Control<QRadioButton>(option(0)))
             .setText(QStringLiteral("Enter a number between 1 and ") +
                      QString::number(questions.Count()));
-        const bool debug = m_program.PrivateLabel && m_program.PrivateLabel->InDebugMode();
-        requiredObject(Control<QRadioButton>(option(4))).setVisible(debug);
-        requiredObject(Control<QLineEdit>(QStringLiteral("txtQuestionID"))).setVisible(debug);
+        if (m_layout.idRowInDebugModeOnly) {
+            const bool debug = m_program.PrivateLabel && m_program.PrivateLabel->InDebugMode();
+            requiredObject(Control<QRadioButton>(option(4))).setVisible(debug);
+            requiredObject(Control<QLineEdit>(QStringLiteral("txtQuestionID"))).setVisible(debug);
+        }
         ShowModal();
     });
 }
@@ -131,13 +151,18 @@ void frmKvGoTo::btnGoTo_Click()
 
     if (Selected(0)) {
         QLineEdit& box = requiredObject(Control<QLineEdit>(QStringLiteral("txtQuestionNumber")));
-        if (box.text().isEmpty())
+        if (box.text().isEmpty()) {
+            if (!m_layout.numberRefusalTold)
+                return;
             box.setText(QStringLiteral("0"));
+        }
         bool number = false;
         const qlonglong x = box.text().toLongLong(&number);
         if (!number)
             RuntimeError::raise(RuntimeError::TypeMismatch);
         if (x <= 0 || x > questions.Count()) {
+            if (!m_layout.numberRefusalTold)
+                return;
             Service<MessageBox>::get().Show(
                 QStringLiteral("Question number must be greater than zero and less than or equal "
                                "to ") +
@@ -187,40 +212,42 @@ void frmKvGoTo::btnCancel_Click()
 
 void frmKvGoTo::AdvancePointerToQuestion(int16_t piNumber)
 {
-    passApplicationErrors(m_err, kClass, QStringLiteral("AdvancePointerToQuestion"), [&] {
-        CQuestions& questions = objectRef(objectRef(m_program.CurrentTest).Questions());
-        // No question at that position gives an empty id, which the engine logs and ignores.
-        QVariant id = questions.GetIDForQuestionNumber(piNumber);
-        questions.JumpToQuestionID(id);
-    });
+    passApplicationErrors(
+        m_err, m_layout.formName, QStringLiteral("AdvancePointerToQuestion"), [&] {
+            CQuestions& questions = objectRef(objectRef(m_program.CurrentTest).Questions());
+            // No question at that position gives an empty id, which the engine logs and ignores.
+            QVariant id = questions.GetIDForQuestionNumber(piNumber);
+            questions.JumpToQuestionID(id);
+        });
 }
 
 int16_t frmKvGoTo::GetFirstUnanswered()
 {
-    return passApplicationErrors(m_err, kClass, QStringLiteral("GetFirstUnanswered"), [&] {
-        CQuestions& questions = objectRef(objectRef(m_program.CurrentTest).Questions());
-        QVariant remembered = questions.GetCurrentQuestionID();
-        QVariant first = questions.GetIDForQuestionNumber(1);
-        questions.JumpToQuestionID(first);
-        int16_t result = 0;
-        for (int32_t step = 0; step < questions.Count(); ++step) {
-            const CQuestion& question = objectRef(questions.ReturnCurrentQuestion());
-            if (!question.IsAnswered()) {
-                result = questions.UseOriginalNavOrder() ? question.OriginalNavPosition()
-                                                         : question.CustomNavPosition();
-                break;
+    return passApplicationErrors(
+        m_err, m_layout.formName, QStringLiteral("GetFirstUnanswered"), [&] {
+            CQuestions& questions = objectRef(objectRef(m_program.CurrentTest).Questions());
+            QVariant remembered = questions.GetCurrentQuestionID();
+            QVariant first = questions.GetIDForQuestionNumber(1);
+            questions.JumpToQuestionID(first);
+            int16_t result = 0;
+            for (int32_t step = 0; step < questions.Count(); ++step) {
+                const CQuestion& question = objectRef(questions.ReturnCurrentQuestion());
+                if (!question.IsAnswered()) {
+                    result = questions.UseOriginalNavOrder() ? question.OriginalNavPosition()
+                                                             : question.CustomNavPosition();
+                    break;
+                }
+                questions.GetNextQuestionID();
             }
-            questions.GetNextQuestionID();
-        }
-        questions.JumpToQuestionID(remembered);
-        return result;
-    });
+            questions.JumpToQuestionID(remembered);
+            return result;
+        });
 }
 
 bool frmKvGoTo::PassesCaseStudyNavRestriction(const QString& psCaseStudyID)
 {
     return passApplicationErrors(
-        m_err, kClass, QStringLiteral("PassesCaseStudyNavRestriction"), [&] {
+        m_err, m_layout.formName, QStringLiteral("PassesCaseStudyNavRestriction"), [&] {
             CTest& test = objectRef(m_program.CurrentTest);
             CQuestions& questions = objectRef(test.Questions());
             if (!questions.IncludesCaseStudyQuestions() || test.TestOver())
@@ -234,7 +261,7 @@ void frmKvGoTo::RunHandler(const QString& psHandler, const std::function<void()>
     try {
         body();
     } catch (...) {
-        m_err.DisplayHandlerError(kClass, psHandler);
+        m_err.DisplayHandlerError(m_layout.formName, psHandler);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "shell/Form.h"
 
 #include "CCommon.h"
+#include "Twips.h"
 
 #include <QString>
 #include <cstdint>
@@ -27,6 +28,26 @@ public:
     void Display();
 
 protected:
+    // What tells the dialog's two forms apart: names, places in twips, and the rules that differ.
+    struct Layout {
+        QString formName;
+        QString caption;
+        QString frameCaption;
+        double width;
+        double height;
+        Twips::Rect frame;
+        Twips::Rect idOption;
+        Twips::Rect idBox;
+        Twips::Rect okButton;
+        Twips::Rect cancelButton;
+        // The Question ID row shows in debug mode only; otherwise it always shows.
+        bool idRowInDebugModeOnly;
+        // An empty or out-of-range number is refused with a message; otherwise silently.
+        bool numberRefusalTold;
+    };
+
+    frmKvGoTo(Program& program, Layout layout);
+
     std::unique_ptr<QWidget> CreateWidgets() override;
     void Form_Load() override;
 
@@ -42,6 +63,7 @@ private:
     void RunHandler(const QString& psHandler, const std::function<void()>& body);
 
     Program& m_program;
+    const Layout m_layout;
     CError m_err;
     CCommon m_common;
 };

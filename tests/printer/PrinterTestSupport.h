@@ -12,6 +12,7 @@
 #include "engine/session/CTest.h"
 
 #include "FileDialog.h"
+#include "PopplerTool.h"
 #include "TestDoubles.h"
 #include "VbConvert.h"
 
@@ -21,7 +22,6 @@
 #include <QGroupBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -45,16 +45,6 @@ public:
 private:
     Service<FileDialog>::Scoped m_scope;
 };
-
-// Runs a poppler tool and returns what it wrote.
-inline QString runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The text of every page of a PDF, page by page, as pdftotext lays it out on the grid of the
 // 9-point font's characters: the page model's left margin and trailing blanks cut off, the empty
