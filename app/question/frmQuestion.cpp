@@ -974,6 +974,10 @@ void frmQuestion::DisplayAnswerQuesChoiceXml(const QVariantList& pvAnswerArray)
         if (values.pictureFile.isEmpty())
             values.pictureFile = values.Part(1);
         const QStringList initValues = kind->values ? kind->values(values) : values.Parts();
+        // What of the question's content cannot be shown is told once per question and session,
+        // not on every visit nor by the locked copy.
+        candidate.SetTellsProblems(
+            m_contentNotices.FirstTime(m_program.CurrentTest, m_shownQuestionID));
         if (answered) {
             candidate.ShowAnswer(initValues, values.CandidateAnswer());
             RecordXmlAnswer();
@@ -994,6 +998,7 @@ void frmQuestion::DisplayAnswerQuesChoiceXml(const QVariantList& pvAnswerArray)
             QuestionControl& correct = *m_controls.Element(array, 2);
             Place(correct, {filled.left, header.top + header.height + 300, filled.width,
                             filled.height});
+            correct.SetTellsProblems(false);
             if (kind->showCorrect)
                 kind->showCorrect(correct, values);
             else
@@ -1098,11 +1103,12 @@ void frmQuestion::RecordXmlAnswer()
         QuestionControl* candidate = m_controls.Element(QString::fromLatin1(kind->arrayName), 1);
         if (!candidate)
             return;
-        const QString answer = candidate->CompileAnswer();
         // A control that holds no answer yet (the console before Apply or OK is pressed) leaves
-        // the question unanswered: the engine reads no answer from an empty text.
-        if (answer.isEmpty())
+        // what was recorded; any other answer replaces it, an empty one too, so that markers
+        // the candidate removed are not judged.
+        if (!candidate->HoldsAnswer())
             return;
+        const QString answer = candidate->CompileAnswer();
         QVariantList elements =
             m_userAnswerArray.isValid() ? m_userAnswerArray.toList() : QVariantList{{}, QString()};
         if (elements.size() < 2)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuestionControlArrays.h"
+#include "SessionNotices.h"
 #include "frmInstructions.h"
 #include "frmKvGraphic.h"
 
@@ -184,6 +185,7 @@ private:
     int32_t m_focusedControlType = 0;
     double m_answerControlWidth = 0;
     QuestionControlArrays m_controls;
+    SessionNotices m_contentNotices;
     // Set while the count-down scores the test, so that a tick inside it does nothing.
     bool m_expiring = false;
     // The question's exhibit and instructions windows.

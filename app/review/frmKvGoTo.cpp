@@ -2,6 +2,7 @@
 
 #include "KeyPressRelay.h"
 
+#include "shell/DialogWindow.h"
 #include "shell/Program.h"
 #include "shell/RequiredObject.h"
 
@@ -14,11 +15,11 @@
 #include "MessageBox.h"
 #include "ObjectRef.h"
 
-#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -38,13 +39,11 @@ frmKvGoTo::~frmKvGoTo() = default;
 
 std::unique_ptr<QWidget> frmKvGoTo::CreateWidgets()
 {
-    auto dialog = std::make_unique<QDialog>(m_program.MainWindow());
+    // Esc and the close box end the dialog as Cancel does: they close it, and it unloads.
+    auto dialog = std::make_unique<DialogWindow>(m_program.MainWindow(),
+                                                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     dialog->setObjectName(kClass);
     dialog->setWindowTitle(QStringLiteral("Go To Question"));
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    // Esc and the close box end the dialog as Cancel does.
-    QObject::connect(dialog.get(), &QDialog::finished, dialog.get(), [this] { Unload(); });
 
     auto* frame = makeControl<QGroupBox>(*dialog, QStringLiteral("Frame1"), {120, 120, 4095, 2655},
                                          QStringLiteral("Go to which question?"));
@@ -133,11 +132,15 @@ void frmKvGoTo::btnGoTo_Click()
         QLineEdit& box = requiredObject(Control<QLineEdit>(QStringLiteral("txtQuestionNumber")));
         if (box.text().isEmpty())
             box.setText(QStringLiteral("0"));
+        const QString typed = box.text();
         bool number = false;
-        const qlonglong x = box.text().toLongLong(&number);
-        if (!number)
+        const qlonglong x = typed.toLongLong(&number);
+        // Typing lets only digits in: more of them than a number holds is a number too large.
+        const bool tooLarge = !number && std::all_of(typed.cbegin(), typed.cend(),
+                                                     [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (!number && !tooLarge)
             RuntimeError::raise(RuntimeError::TypeMismatch);
-        if (x <= 0 || x > questions.Count()) {
+        if (tooLarge || x <= 0 || x > questions.Count()) {
             Service<MessageBox>::get().Show(
                 QStringLiteral("Question number must be greater than zero and less than or equal "
                                "to ") +

@@ -7,6 +7,7 @@
 
 #include <QScrollBar>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -74,6 +75,46 @@ TEST_F(SideWindows, InstructionsOpenModalForTheShownKindInVerdana)
     EXPECT_EQ(size, 10);
     EXPECT_EQ(caret, 0);
     EXPECT_EQ(app::Form::LoadedForm(QStringLiteral("frmInstructions")), nullptr);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Esc and the close box end the dialog as Close does: it unloads and the button's wait ends.
+TEST_F(SideWindows, InstructionsEndWithEscTheCloseBoxOrClose)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QWidget&)> end;
+    };
+    const Case cases[] = {
+        {"Esc", [](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"close box", [](QWidget& dialog) { dialog.close(); }},
+        {"Close",
+         [](QWidget& dialog) {
+             QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnClose")),
+                               Qt::LeftButton);
+         }},
+    };
+    startSession(tstStudy, ansrWhenComplete);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            app::Form* dialog = app::Form::LoadedForm(QStringLiteral("frmInstructions"));
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            c.end(*dialog->Window());
+            EXPECT_FALSE(dialog->IsLoaded());
+            // A dialog left behind hidden would hold the button forever: end its wait.
+            if (dialog->IsLoaded()) {
+                dialog->Window()->show();
+                QTest::mouseClick(dialog->Control<QPushButton>(QStringLiteral("btnClose")),
+                                  Qt::LeftButton);
+            }
+        });
+        click(QStringLiteral("btnInstructions"));
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(app::Form::LoadedForm(QStringLiteral("frmInstructions")), nullptr);
+    }
     EXPECT_TRUE(boxes.shown.empty());
 }
 

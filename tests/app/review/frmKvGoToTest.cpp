@@ -3,6 +3,7 @@
 #include "ReviewTestSupport.h"
 
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -59,7 +60,9 @@ TEST_F(GoTo, MovesByNumberFirstLastAndFirstUnansweredWithinTheSection)
     EXPECT_EQ(shownNumber(), 3);
 
     // Out of range: the message, the text selected, the dialog open.
-    for (const QString& typed : {QString(), QStringLiteral("0"), QStringLiteral("9")}) {
+    // More digits than any number holds are out of range too.
+    for (const QString& typed :
+         {QString(), QStringLiteral("0"), QStringLiteral("9"), QString(25, u'9')}) {
         boxes.shown.clear();
         goTo([&](app::frmKvGoTo& dialog) {
             auto* box = in<QLineEdit>(&dialog, "txtQuestionNumber");
@@ -104,6 +107,40 @@ TEST_F(GoTo, MovesByNumberFirstLastAndFirstUnansweredWithinTheSection)
     goTo([&](app::frmKvGoTo& dialog) { choose(dialog, 2); });
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(shownNumber(), 8);
+}
+
+// Esc, the close box and Cancel end the dialog alike: it unloads, the command that opened it
+// returns, and nothing moves.
+TEST_F(GoTo, EscAndTheCloseBoxEndTheDialogAsCancelDoes)
+{
+    struct Case {
+        const char* name;
+        std::function<void(app::frmKvGoTo&)> end;
+    };
+    const Case cases[] = {
+        {"Esc in the number box",
+         [&](app::frmKvGoTo& dialog) {
+             typeNumber(dialog, QStringLiteral("2"));
+             QTest::keyClick(in<QLineEdit>(&dialog, "txtQuestionNumber"), Qt::Key_Escape);
+         }},
+        {"close box", [](app::frmKvGoTo& dialog) { dialog.Window()->close(); }},
+        {"Cancel", [&](app::frmKvGoTo& dialog) { click(&dialog, "btnCancel"); }},
+    };
+    startTest(kUpgradeTest, tstStudy);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        goTo([&](app::frmKvGoTo& dialog) {
+            c.end(dialog);
+            EXPECT_FALSE(dialog.IsLoaded());
+            // A dialog left behind hidden would hold the command forever: end its wait.
+            if (dialog.IsLoaded()) {
+                dialog.Window()->show();
+                click(&dialog, "btnCancel");
+            }
+        });
+        EXPECT_EQ(shownNumber(), 1);
+        EXPECT_TRUE(boxes.shown.empty());
+    }
 }
 
 TEST_F(GoTo, FirstUnansweredWithEveryQuestionAnsweredStaysOpen)

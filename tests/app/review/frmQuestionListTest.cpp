@@ -3,6 +3,7 @@
 #include "ReviewTestSupport.h"
 
 #include <QAction>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -190,6 +191,38 @@ TEST_F(QuestionList, OpensOnTheDefaultOrderWhenTheMarkedOrderWasInUse)
     click(list(), QStringLiteral("btnReviewMarked"));
     ASSERT_TRUE(showing(question()));
     EXPECT_TRUE(questions().Item(question()->ShownQuestionID())->IsMarked());
+}
+
+// A status picture missing from the Images folder is named once, and the list opens without it
+// while the test runs and after scoring, as often as it is opened.
+TEST_F(QuestionList, OpensWithoutAMissingStatusPictureAndNamesItOnce)
+{
+    struct Case {
+        const char* file;
+        bool scored;
+    };
+    const Case cases[] = {{"unanswered.bmp", false}, {"correct.bmp", true}, {"incorrect.bmp", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString missing = path(QStringLiteral("Images/") + QString::fromLatin1(c.file));
+        ASSERT_TRUE(QFile::remove(missing));
+        boxes.shown.clear();
+        // A new run of the program for each file: the legend wants each picture in every run.
+        start();
+        startTest(kUpgradeTest, tstStudy);
+        if (c.scored)
+            score();
+        for (int opening = 0; opening < 2; ++opening) {
+            openList();
+            ASSERT_TRUE(showing(list()));
+            EXPECT_GT(grid().rowCount(), 0);
+        }
+        qsizetype named = 0;
+        for (const auto& box : boxes.shown)
+            named += box.prompt.contains(QDir::toNativeSeparators(missing));
+        EXPECT_EQ(named, 1);
+        copyShipped(folder, QStringLiteral("Images/") + QString::fromLatin1(c.file));
+    }
 }
 
 } // namespace
