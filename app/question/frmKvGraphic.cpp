@@ -104,6 +104,14 @@ void frmKvGraphic::Display(const QPixmap& poGraphic)
     });
 }
 
+void frmKvGraphic::Form_Unload()
+{
+    // The question window made room for the exhibit beside it; it takes the whole room back.
+    if (Form* question = Form::LoadedForm(QStringLiteral("frmQuestion")))
+        if (QWidget* window = question->Window(); window && window->isVisible())
+            window->showMaximized();
+}
+
 void frmKvGraphic::InitVScrollBar()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("InitVScrollBar"), [&] {

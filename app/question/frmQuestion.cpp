@@ -57,6 +57,10 @@ namespace app {
 namespace {
 
 const QString kClass = QStringLiteral("frmQuestion");
+const QString kUnavailableKind =
+    QStringLiteral("This kind of question cannot be answered in this version of the program.");
+const QString kFaultyQuestion = QStringLiteral(
+    "This question is faulty and cannot be answered; please go on with the other questions.");
 const QString kCrLf = QStringLiteral("\r\n");
 
 // Design places and sizes, in twips.
@@ -284,8 +288,7 @@ void frmQuestion::BuildQuestionArea(QWidget& top)
 
     // Questions of the interactive kinds get their answer controls in a later version.
     auto* unavailable = makeLabel(top, QStringLiteral("lblUnavailableKind"), {600, 2520, 8595, 255},
-                                  QStringLiteral("This kind of question cannot be answered in "
-                                                 "this version of the program."));
+                                  kUnavailableKind);
     unavailable->setVisible(false);
 
     auto* correctHeader = makeLabel(top, QStringLiteral("lblCorrectAnswerHeader"),
@@ -818,13 +821,17 @@ void frmQuestion::DisplayAnswers()
             DisplayQuesBlank(rows);
             break;
         case enuQuesMarlix:
-            // The answer rows are read as the kind's own area will read them, which also has
-            // the engine hold the question's answers for the hand-over.
-            question->GetAnswerText(rows, std::nullopt, kProgramCallerMarker);
-            if (hosted)
-                DisplayAnswerQuesMarlix(rows);
-            else
-                DisplayUnavailableKind();
+            try {
+                // The answer rows are read as the kind's own area will read them, which also
+                // has the engine hold the question's answers for the hand-over.
+                question->GetAnswerText(rows, std::nullopt, kProgramCallerMarker);
+                if (hosted)
+                    DisplayAnswerQuesMarlix(rows);
+                else
+                    DisplayUnavailableKind();
+            } catch (...) {
+                DisplayFaultyQuestion(QStringLiteral("DisplayAnswers"));
+            }
             break;
         case enuQuesDropAndConnect:
         case enuQuesCreateTree:
@@ -834,14 +841,17 @@ void frmQuestion::DisplayAnswers()
         case enuQuesBuildAndReorder:
         case enuQuesConsole:
         case enuQuesGarrow:
-        case enuQuesMultipleMarlix: {
-            const QVariantList texts = question->GetXMLAnswerText(true, kProgramCallerMarker);
-            if (hosted)
-                DisplayAnswerQuesChoiceXml(texts);
-            else
-                DisplayUnavailableKind();
+        case enuQuesMultipleMarlix:
+            try {
+                const QVariantList texts = question->GetXMLAnswerText(true, kProgramCallerMarker);
+                if (hosted)
+                    DisplayAnswerQuesChoiceXml(texts);
+                else
+                    DisplayUnavailableKind();
+            } catch (...) {
+                DisplayFaultyQuestion(QStringLiteral("DisplayAnswers"));
+            }
             break;
-        }
         default:
             DisplayUnavailableKind();
             break;
@@ -876,10 +886,30 @@ void frmQuestion::DisplayUnavailableKind()
 {
     Control<QLineEdit>(QStringLiteral("txtAnswer"))->setVisible(false);
     QLabel& unavailable = *Label(QStringLiteral("lblUnavailableKind"));
+    unavailable.setText(kUnavailableKind);
     const double top = PlaceOf(Control<QFrame>(QStringLiteral("Line1"))).top + 200;
     Place(unavailable, {kAnswerLeft, top, 8595, 255});
     unavailable.setVisible(true);
     LengthenTopFrameSize(int32_t(Bottom(&unavailable)));
+}
+
+void frmQuestion::DisplayFaultyQuestion(const QString& psProcedure)
+{
+    // The log keeps what the content got wrong for the support desk; the candidate sees no parser
+    // internals, only that this question cannot be answered, and goes on past it.
+    m_err.LogErrorMessage(AppError::current(), kClass, psProcedure, QString(), false);
+    UnloadAllNewQuestControls();
+    m_userAnswerArray = QVariant();
+    DisplayUnavailableKind();
+    Label(QStringLiteral("lblUnavailableKind"))
+        ->setText(QStringLiteral("This question is faulty and cannot be answered."));
+    TellFaultyQuestion();
+}
+
+void frmQuestion::TellFaultyQuestion()
+{
+    if (m_faultNotices.FirstTime(m_program.CurrentTest, m_shownQuestionID))
+        Service<MessageBox>::get().Show(kFaultyQuestion, 48, QStringLiteral("Faulty Question"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1564,11 +1594,20 @@ bool frmQuestion::ProcessQuestion()
         // candidate does not leave.
         if (Test().ProcessLocalEngineQuestion(doNavigate, m_shownQuestionID, marked,
                                               m_userAnswerArray, QString()) != enuSUCCESS &&
-            !Test().TestOver())
-            m_err.RaiseApplicationErr(
-                kClass, QStringLiteral("ProcessQuestion"), errUnanticipated,
-                QStringLiteral("Your answer to this question could not be recorded. Please try "
-                               "again."));
+            !Test().TestOver()) {
+            // An answer that the engine cannot judge while it takes no answer comes from a faulty
+            // question (a correct answer it cannot read): trying again cannot help, so the
+            // question goes unanswered, the candidate is told once, and moves on.
+            if (!m_userAnswerArray.isValid() ||
+                Test().ProcessLocalEngineQuestion(doNavigate, m_shownQuestionID, marked, QVariant(),
+                                                  QString()) != enuSUCCESS)
+                m_err.RaiseApplicationErr(
+                    kClass, QStringLiteral("ProcessQuestion"), errUnanticipated,
+                    QStringLiteral("Your answer to this question could not be recorded. Please "
+                                   "try again."));
+            m_userAnswerArray = QVariant();
+            TellFaultyQuestion();
+        }
         m_program.Main().MenuEnable(QStringLiteral("MARKED"));
         return doNavigate;
     });
@@ -1805,8 +1844,37 @@ void frmQuestion::btnJumpToGraphic_Click()
     // Test content names the picture: it is read only from inside the Tests folder.
     const QString path =
         TestsPicture::PathOf(Service<ProgramFolder>::get().path(), Test().GraphicsLocation(), file);
+    // A maximised question window would have the workspace show the exhibit maximised too, over
+    // the question it illustrates.
+    if (Window()->isMaximized())
+        Window()->showNormal();
     m_kvGraphic.Display(Module1::LoadPictureOrMissing(path));
+    try {
+        FitBesideExhibit();
+    } catch (...) {
+        // The exhibit is shown: how the windows share the room is no failure of the command.
+    }
     m_kvGraphic.Window()->setFocus();
+}
+
+void frmQuestion::FitBesideExhibit()
+{
+    QMdiArea* workspace = m_program.Main().Workspace();
+    QWidget* exhibit = m_kvGraphic.Window();
+    QWidget& question = *Window();
+    if (!workspace || !exhibit || !qobject_cast<QMdiSubWindow*>(&question))
+        return;
+    // The exhibit stands at the right of the main window's inner area and the question window
+    // takes the room left of it, so that the candidate reads and answers beside the picture.
+    const QSize inner = workspace->viewport()->size();
+    exhibit->move(std::max(0, inner.width() - exhibit->width()), 0);
+    const int left = question.x() < exhibit->x() ? question.x() : 0;
+    question.setGeometry(left, 0, std::max(exhibit->x() - left, 0), inner.height());
+    // Whatever room is left, the question window never reaches past the inner area.
+    if (question.y() + question.height() > inner.height())
+        question.resize(question.width(), inner.height() - question.y());
+    if (question.x() + question.width() > inner.width())
+        question.resize(inner.width() - question.x(), question.height());
 }
 
 void frmQuestion::btnCalculator_Click()

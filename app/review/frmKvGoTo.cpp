@@ -136,8 +136,9 @@ void frmKvGoTo::btnGoTo_Click()
         bool number = false;
         const qlonglong x = typed.toLongLong(&number);
         // Typing lets only digits in: more of them than a number holds is a number too large.
-        const bool tooLarge = !number && std::all_of(typed.cbegin(), typed.cend(),
-                                                     [](QChar c) { return c >= u'0' && c <= u'9'; });
+        const bool tooLarge = !number && std::all_of(typed.cbegin(), typed.cend(), [](QChar c) {
+            return c >= u'0' && c <= u'9';
+        });
         if (!number && !tooLarge)
             RuntimeError::raise(RuntimeError::TypeMismatch);
         if (tooLarge || x <= 0 || x > questions.Count()) {

@@ -1,5 +1,6 @@
 #include "frmQuestionList.h"
 
+#include "CentredPictureDelegate.h"
 #include "KeyPressRelay.h"
 #include "ResizeRelay.h"
 
@@ -320,6 +321,10 @@ void frmQuestionList::InitGrid()
         grid.verticalHeader()->setDefaultSectionSize(Twips::toPixels(grid, kMinRowHeight));
         for (int column = 0; column < 4; ++column)
             grid.setColumnWidth(column, Twips::toPixels(grid, kColumnWidths[column]));
+        // The status and mark pictures stand in the middle of their cells.
+        auto* pictures = new CentredPictureDelegate(&grid);
+        grid.setItemDelegateForColumn(0, pictures);
+        grid.setItemDelegateForColumn(1, pictures);
         QPalette palette = grid.palette();
         palette.setColor(QPalette::Base, Qt::white);
         palette.setColor(QPalette::Highlight, kBlue);

@@ -1,11 +1,11 @@
 #include "TheDControl.h"
 
+#include "AnswerXml.h"
 #include "ConnectorCanvas.h"
 #include "Controls.h"
 #include "LiteralCaption.h"
 #include "ShownText.h"
 #include "TextList.h"
-#include "AnswerXml.h"
 
 #include <QApplication>
 #include <QKeyEvent>

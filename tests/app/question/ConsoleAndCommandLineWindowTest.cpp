@@ -184,8 +184,8 @@ TEST_F(ConsoleAndCommandLineWindowTest, APartThatCannotBeShownIsToldOncePerSessi
         {"command line", "54", "nsa-cli.png"},
     };
     for (const Case& c : cases)
-        ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Tests/StorageAdmin/") +
-                                              QString::fromLatin1(c.picture))));
+        ASSERT_TRUE(QFile::remove(
+            folder.file(QStringLiteral("Tests/StorageAdmin/") + QString::fromLatin1(c.picture))));
     startSample();
     const auto told = [&](const Case& c) {
         qsizetype count = 0;

@@ -202,8 +202,7 @@ TEST_F(InteractiveQuestionsTest, MarkersTakenBackWithDeleteAllLeaveNoAnswer)
         const char* name;
         bool recordedFirst; // the markers reached the engine before they were removed
     };
-    const Case cases[] = {{"removed in the same visit", false},
-                          {"removed on a later visit", true}};
+    const Case cases[] = {{"removed in the same visit", false}, {"removed on a later visit", true}};
     startSample();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

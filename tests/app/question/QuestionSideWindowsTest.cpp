@@ -5,6 +5,7 @@
 #include "question/frmInstructions.h"
 #include "question/frmKvGraphic.h"
 
+#include <QMdiArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <functional>
@@ -154,6 +155,46 @@ TEST_F(SideWindows, ShowExhibitOpensThePictureOnceAndItScrollsToItsEnd)
     // Showing the next question closes it.
     window->Display(false, false);
     EXPECT_EQ(app::Form::LoadedForm(QStringLiteral("frmKvGraphic")), nullptr);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The exhibit opens as a captioned window at the right of the main window, and the question
+// window gives it that room: question, answers and buttons stay in view beside the picture. Closing
+// the exhibit gives the question window its whole room back.
+TEST_F(SideWindows, ShowExhibitPutsThePictureBesideTheQuestion)
+{
+    const QSize screens[] = {{1366, 768}, {1600, 1000}};
+    startSession(tstStudy, ansrWhenComplete);
+    test().setGraphicsInline(QStringLiteral("False"));
+    QMdiArea& workspace = *main().Workspace();
+    for (const QSize& screen : screens) {
+        SCOPED_TRACE(screen.width());
+        main().Window()->resize(screen);
+        QCoreApplication::processEvents();
+        window->Display(false, false);
+        click(QStringLiteral("btnJumpToGraphic"));
+        app::Form* exhibit = app::Form::LoadedForm(QStringLiteral("frmKvGraphic"));
+        ASSERT_NE(exhibit, nullptr);
+        QWidget& picture = *exhibit->Window();
+        QWidget& question = *window->Window();
+        const QRect inner(QPoint(0, 0), workspace.viewport()->size());
+        EXPECT_FALSE(picture.isMaximized());
+        EXPECT_FALSE(question.isMaximized());
+        EXPECT_TRUE(picture.isVisible());
+        EXPECT_TRUE(inner.contains(picture.geometry())) << inner.width();
+        EXPECT_TRUE(inner.contains(question.geometry()));
+        EXPECT_FALSE(question.geometry().intersects(picture.geometry()));
+        // What the candidate works with lies inside the room left of the exhibit.
+        for (const char* name : {"btnNext", "btnPrevious", "chkMark", "btnJumpToGraphic"}) {
+            QWidget* widget = control<QWidget>(QString::fromLatin1(name));
+            const QRect place(widget->mapTo(&question, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(question.rect().contains(place)) << name;
+        }
+        QTest::mouseClick(exhibit->Control<QPushButton>(QStringLiteral("btnClose")),
+                          Qt::LeftButton);
+        EXPECT_FALSE(exhibit->IsLoaded());
+        EXPECT_TRUE(question.isMaximized());
+    }
     EXPECT_TRUE(boxes.shown.empty());
 }
 

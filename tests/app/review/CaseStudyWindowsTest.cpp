@@ -129,12 +129,11 @@ TEST_F(CaseStudyWindows, ShowTheScenariosSubScenariosAndTheWholeCaseStudy)
 TEST_F(CaseStudyWindows, CaptionsFromTheTestShowTheirAmpersands)
 {
     QByteArray content = readFile(path(QStringLiteral("Tests/") + kAdminTest));
-    for (const auto& [from, to] : {std::pair{"tabdescription=\"Background\"",
-                                             "tabdescription=\"Sites &amp; people\""},
-                                   std::pair{"optiondescription=\"Company overview\"",
-                                             "optiondescription=\"Company &amp; overview\""},
-                                   std::pair{"tabdescription=\"Site layout\"",
-                                             "tabdescription=\"Site &amp; layout\""}}) {
+    for (const auto& [from, to] :
+         {std::pair{"tabdescription=\"Background\"", "tabdescription=\"Sites &amp; people\""},
+          std::pair{"optiondescription=\"Company overview\"",
+                    "optiondescription=\"Company &amp; overview\""},
+          std::pair{"tabdescription=\"Site layout\"", "tabdescription=\"Site &amp; layout\""}}) {
         ASSERT_TRUE(content.contains(from)) << from;
         content.replace(from, to);
     }

@@ -201,7 +201,8 @@ TEST_F(QuestionList, OpensWithoutAMissingStatusPictureAndNamesItOnce)
         const char* file;
         bool scored;
     };
-    const Case cases[] = {{"unanswered.bmp", false}, {"correct.bmp", true}, {"incorrect.bmp", true}};
+    const Case cases[] = {
+        {"unanswered.bmp", false}, {"correct.bmp", true}, {"incorrect.bmp", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const QString missing = path(QStringLiteral("Images/") + QString::fromLatin1(c.file));

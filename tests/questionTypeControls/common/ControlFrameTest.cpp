@@ -170,8 +170,7 @@ public:
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                 socket->readAll();
                 socket->write("HTTP/1.1 200 OK\r\nContent-Length: " +
-                              QByteArray::number(m_body.size()) +
-                              "\r\nConnection: close\r\n\r\n");
+                              QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n");
                 if (m_pace == 0) {
                     socket->write(m_body);
                     return;
