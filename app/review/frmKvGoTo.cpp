@@ -110,8 +110,40 @@ void frmKvGoTo::Display()
         const bool debug = m_program.PrivateLabel && m_program.PrivateLabel->InDebugMode();
         requiredObject(Control<QRadioButton>(option(4))).setVisible(debug);
         requiredObject(Control<QLineEdit>(QStringLiteral("txtQuestionID"))).setVisible(debug);
+        FitCaptions();
         ShowModal();
     });
+}
+
+void frmKvGoTo::FitCaptions()
+{
+    // The options keep every letter in any desktop font: each widens to its caption, the number
+    // box follows the first, and the frame and the window grow by what the widest row needs.
+    QWidget& window = *Window();
+    QWidget& frame = requiredObject(Control<QGroupBox>(QStringLiteral("Frame1")));
+    int right = 0;
+    for (int index = 0; index <= 4; ++index) {
+        QRadioButton& choice = requiredObject(Control<QRadioButton>(option(index)));
+        const QSize needed = choice.sizeHint();
+        choice.resize(std::max(choice.width(), needed.width()),
+                      std::max(choice.height(), needed.height()));
+        right = std::max(right, choice.geometry().right() + 1);
+    }
+    QLineEdit& number = requiredObject(Control<QLineEdit>(QStringLiteral("txtQuestionNumber")));
+    number.move(std::max(number.x(), Control<QRadioButton>(option(0))->geometry().right() + 1),
+                number.y());
+    for (const QWidget* box : {static_cast<QWidget*>(&number),
+                               static_cast<QWidget*>(Control<QLineEdit>(
+                                   QStringLiteral("txtQuestionID")))})
+        right = std::max(right, box->geometry().right() + 1);
+    frame.resize(std::max(frame.width(), right + Twips::toPixels(frame, 480)), frame.height());
+    const int width =
+        std::max(window.width(), frame.geometry().right() + 1 + Twips::toPixels(window, 195));
+    if (width == window.width())
+        return;
+    window.setFixedSize(width, window.height());
+    if (QWidget* owner = window.parentWidget())
+        window.move(owner->geometry().center() - window.rect().center());
 }
 
 bool frmKvGoTo::Selected(int piIndex) const

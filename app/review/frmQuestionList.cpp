@@ -294,7 +294,7 @@ void frmQuestionList::Form_Resize()
     QTableWidget& grid = Grid();
     const double innerWidth = Twips::fromPixels(panel, panel.width());
     const double innerHeight = Twips::fromPixels(panel, panel.height());
-    const double width = innerWidth - kGridLeft - kResizeMargin;
+    const double width = innerWidth - Twips::fromPixels(grid, grid.x()) - kResizeMargin;
     const double height = innerHeight - kGridTop - kResizeMargin;
     grid.resize(width > 0 ? Twips::toPixels(grid, width) : grid.width(),
                 height > 0 ? Twips::toPixels(grid, height) : grid.height());
@@ -465,7 +465,42 @@ void frmQuestionList::DisplayLegend()
                      (over ? QStringLiteral(" (") : QStringLiteral("  (")) +
                      QString::number(objectRef(current).OriginalNavPosition()) +
                      QStringLiteral(")"));
+        FitLegend();
     });
+}
+
+void frmQuestionList::FitLegend()
+{
+    // The legend keeps every letter in any desktop font: the captions widen to the longest, their
+    // numbers follow them, and the legend's box and the grid beside it make room.
+    const auto label = [this](const char* name, int index) -> QLabel& {
+        return requiredObject(Control<QLabel>(indexed(name, index)));
+    };
+    int captionWidth = label("lblLegend", 1).width();
+    for (int index = 1; index <= 4; ++index)
+        captionWidth = std::max(captionWidth, label("lblLegend", index).sizeHint().width());
+    QLabel& current = label("lblLegend", 5);
+    current.resize(std::max(current.width(), current.sizeHint().width()), current.height());
+    int right = current.geometry().right() + 1;
+    for (int index = 1; index <= 4; ++index) {
+        QLabel& caption = label("lblLegend", index);
+        QLabel& number = label("lblLegendNumber", index);
+        caption.resize(captionWidth, caption.height());
+        number.setGeometry(caption.x() + captionWidth, number.y(),
+                           std::max(number.width(), number.sizeHint().width()), number.height());
+        right = std::max(right, number.geometry().right() + 1);
+    }
+    QWidget& box = requiredObject(Control<QWidget>(QStringLiteral("Shape1")));
+    box.resize(std::max(box.width(), right + Twips::toPixels(box, 135) - box.x()), box.height());
+
+    QTableWidget& grid = Grid();
+    const int gridLeft = std::max(grid.x(), box.geometry().right() + 1 + Twips::toPixels(grid, 315));
+    if (gridLeft == grid.x())
+        return;
+    QWidget& heading = requiredObject(Control<QLabel>(QStringLiteral("Label1")));
+    heading.move(gridLeft, heading.y());
+    grid.move(gridLeft, grid.y());
+    Form_Resize();
 }
 
 void frmQuestionList::EnableButtons()

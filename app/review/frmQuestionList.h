@@ -68,6 +68,8 @@ private:
     void EnableButtons();
     void ShowMarkedButton();
     void DisplayLegend();
+    // Widens the legend to its captions in the desktop's font; the grid moves aside.
+    void FitLegend();
     void InitGrid();
     void FillGrid();
     QString GetObjectiveText(const QString& psObjectiveID);

@@ -50,6 +50,18 @@ TEST_F(GoTo, MovesByNumberFirstLastAndFirstUnansweredWithinTheSection)
     goTo([&](app::frmKvGoTo& dialog) {
         EXPECT_EQ(dialog.Window()->windowTitle(), "Go To Question");
         EXPECT_EQ(in<QRadioButton>(&dialog, "optGoTo0")->text(), "Enter a number between 1 and 8");
+        // Every option keeps all its letters, and the number box stands after the first one.
+        for (int option = 0; option <= 3; ++option) {
+            const auto* choice = in<QRadioButton>(&dialog, QStringLiteral("optGoTo%1").arg(option));
+            EXPECT_GE(choice->width(), choice->sizeHint().width()) << option;
+            EXPECT_GE(choice->height(), choice->sizeHint().height()) << option;
+            EXPECT_TRUE(choice->parentWidget()->rect().contains(choice->geometry())) << option;
+        }
+        const QRect first = in<QRadioButton>(&dialog, "optGoTo0")->geometry();
+        const QRect box = in<QLineEdit>(&dialog, "txtQuestionNumber")->geometry();
+        EXPECT_GT(box.left(), first.right());
+        EXPECT_TRUE(in<QWidget>(&dialog, "Frame1")->rect().contains(box));
+        EXPECT_TRUE(dialog.Window()->rect().contains(in<QWidget>(&dialog, "Frame1")->geometry()));
         EXPECT_FALSE(in<QWidget>(&dialog, "txtQuestionID")->isVisible());
         // Typing selects the number option and lets digits and Backspace alone through.
         typeNumber(dialog, "a0x3");
