@@ -821,17 +821,13 @@ void frmQuestion::DisplayAnswers()
             DisplayQuesBlank(rows);
             break;
         case enuQuesMarlix:
-            try {
-                // The answer rows are read as the kind's own area will read them, which also
-                // has the engine hold the question's answers for the hand-over.
-                question->GetAnswerText(rows, std::nullopt, kProgramCallerMarker);
-                if (hosted)
-                    DisplayAnswerQuesMarlix(rows);
-                else
-                    DisplayUnavailableKind();
-            } catch (...) {
-                DisplayFaultyQuestion(QStringLiteral("DisplayAnswers"));
-            }
+            // The answer rows are read as the kind's own area will read them, which also has
+            // the engine hold the question's answers for the hand-over.
+            question->GetAnswerText(rows, std::nullopt, kProgramCallerMarker);
+            if (hosted)
+                DisplayAnswerQuesMarlix(rows);
+            else
+                DisplayUnavailableKind();
             break;
         case enuQuesDropAndConnect:
         case enuQuesCreateTree:
@@ -1595,10 +1591,11 @@ bool frmQuestion::ProcessQuestion()
         if (Test().ProcessLocalEngineQuestion(doNavigate, m_shownQuestionID, marked,
                                               m_userAnswerArray, QString()) != enuSUCCESS &&
             !Test().TestOver()) {
-            // An answer that the engine cannot judge while it takes no answer comes from a faulty
-            // question (a correct answer it cannot read): trying again cannot help, so the
-            // question goes unanswered, the candidate is told once, and moves on.
-            if (!m_userAnswerArray.isValid() ||
+            // The engine judges a control's answer against the question's stored correct
+            // answer: when it takes no answer but cannot judge this one, the question is faulty
+            // and trying again cannot help. The question goes unanswered, the candidate is told
+            // once and moves on.
+            if (!QuestionControlKindOf(m_shownQuestionType) || !m_userAnswerArray.isValid() ||
                 Test().ProcessLocalEngineQuestion(doNavigate, m_shownQuestionID, marked, QVariant(),
                                                   QString()) != enuSUCCESS)
                 m_err.RaiseApplicationErr(
@@ -1868,13 +1865,8 @@ void frmQuestion::FitBesideExhibit()
     // takes the room left of it, so that the candidate reads and answers beside the picture.
     const QSize inner = workspace->viewport()->size();
     exhibit->move(std::max(0, inner.width() - exhibit->width()), 0);
-    const int left = question.x() < exhibit->x() ? question.x() : 0;
-    question.setGeometry(left, 0, std::max(exhibit->x() - left, 0), inner.height());
-    // Whatever room is left, the question window never reaches past the inner area.
-    if (question.y() + question.height() > inner.height())
-        question.resize(question.width(), inner.height() - question.y());
-    if (question.x() + question.width() > inner.width())
-        question.resize(inner.width() - question.x(), question.height());
+    // A main window too narrow for both leaves the question window its whole room.
+    question.setGeometry(0, 0, exhibit->x() > 0 ? exhibit->x() : inner.width(), inner.height());
 }
 
 void frmQuestion::btnCalculator_Click()

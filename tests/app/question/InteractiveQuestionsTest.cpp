@@ -44,9 +44,11 @@ protected:
     {
         QTest::mouseClick(face(element), Qt::LeftButton, {}, pixel + QPoint(1, 1));
     }
-    // Opens the marker menu with a right click on a shown marker and clicks its Delete All.
-    static void deleteAllMarkers(QWidget* element)
+    // Opens the marker menu with a right click on a shown marker, clicks its Delete All and
+    // confirms.
+    void deleteAllMarkers(QWidget* element)
     {
+        boxes.answers.push_back(MessageBox::Yes);
         QLabel* marker = nullptr;
         for (QLabel* label : element->findChildren<QLabel*>())
             if (label->objectName().startsWith(u"Label2") && label->objectName() != u"Label20" &&
@@ -57,7 +59,9 @@ protected:
         auto* menu = element->findChild<QMenu*>(QStringLiteral("mnuPopupDelete"));
         ASSERT_TRUE(menu->isVisible());
         QAction* deleteAll = menu->findChild<QAction*>(QStringLiteral("mnuDeleteAll"));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(deleteAll).center());
+        const QPoint entry = menu->actionGeometry(deleteAll).center();
+        QTest::mouseMove(menu, entry);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, entry);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
@@ -225,7 +229,10 @@ TEST_F(InteractiveQuestionsTest, MarkersTakenBackWithDeleteAllLeaveNoAnswer)
         EXPECT_EQ(shownMarkers(element("MarlixCtrl", 1)), 0);
         EXPECT_EQ(element("MarlixCtrl", 1)->CompileAnswer(), "");
     }
-    EXPECT_TRUE(boxes.shown.empty());
+    // Only the confirmations of Delete All were asked.
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    for (const auto& box : boxes.shown)
+        EXPECT_EQ(box.title, "Confirm Delete all?");
 }
 
 TEST_F(InteractiveQuestionsTest, PicturesFollowTheScreenScaleAndAnswersStayInPicturePixels)

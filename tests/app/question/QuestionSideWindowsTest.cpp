@@ -169,6 +169,7 @@ TEST_F(SideWindows, ShowExhibitPutsThePictureBesideTheQuestion)
     QMdiArea& workspace = *main().Workspace();
     for (const QSize& screen : screens) {
         SCOPED_TRACE(screen.width());
+        main().Window()->showNormal();
         main().Window()->resize(screen);
         QCoreApplication::processEvents();
         window->Display(false, false);
@@ -188,7 +189,9 @@ TEST_F(SideWindows, ShowExhibitPutsThePictureBesideTheQuestion)
         for (const char* name : {"btnNext", "btnPrevious", "chkMark", "btnJumpToGraphic"}) {
             QWidget* widget = control<QWidget>(QString::fromLatin1(name));
             const QRect place(widget->mapTo(&question, QPoint(0, 0)), widget->size());
-            EXPECT_TRUE(question.rect().contains(place)) << name;
+            EXPECT_TRUE(question.rect().contains(place))
+                << name << " " << place.x() << "," << place.y() << " " << place.width() << "x"
+                << place.height() << " in " << question.width() << "x" << question.height();
         }
         QTest::mouseClick(exhibit->Control<QPushButton>(QStringLiteral("btnClose")),
                           Qt::LeftButton);
