@@ -690,8 +690,10 @@ void frmQuestion::DisplayModeLabel()
     mode.adjustSize();
     const double width = Twips::fromPixels(mode, mode.width());
     const double half = WindowWidth() / 2;
+    const Twips::Rect mark = PlaceOf(Button(QStringLiteral("chkMark")));
+    // Centred, but never over the mark box in a narrow window (beside an exhibit).
     const double left = width / 2 < half ? half - width / 2 : PlaceOf(&mode).left;
-    Move(mode, left, PlaceOf(Button(QStringLiteral("chkMark"))).top);
+    Move(mode, std::max(left, mark.left + mark.width + 120), mark.top);
     mode.setVisible(true);
 }
 

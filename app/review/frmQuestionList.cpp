@@ -486,15 +486,18 @@ void frmQuestionList::FitLegend()
         QLabel& caption = label("lblLegend", index);
         QLabel& number = label("lblLegendNumber", index);
         caption.resize(captionWidth, caption.height());
-        number.setGeometry(caption.x() + captionWidth, number.y(),
-                           std::max(number.width(), number.sizeHint().width()), number.height());
+        // A caption wider than the design's pushes its number aside, a small gap after it.
+        number.setGeometry(
+            std::max(number.x(), caption.x() + captionWidth + Twips::toPixels(number, 60)),
+            number.y(), std::max(number.width(), number.sizeHint().width()), number.height());
         right = std::max(right, number.geometry().right() + 1);
     }
     QWidget& box = requiredObject(Control<QWidget>(QStringLiteral("Shape1")));
     box.resize(std::max(box.width(), right + Twips::toPixels(box, 135) - box.x()), box.height());
 
     QTableWidget& grid = Grid();
-    const int gridLeft = std::max(grid.x(), box.geometry().right() + 1 + Twips::toPixels(grid, 315));
+    const int gridLeft =
+        std::max(grid.x(), box.geometry().right() + 1 + Twips::toPixels(grid, 315));
     if (gridLeft == grid.x())
         return;
     QWidget& heading = requiredObject(Control<QLabel>(QStringLiteral("Label1")));
