@@ -1867,8 +1867,11 @@ void frmQuestion::FitBesideExhibit()
     // takes the room left of it, so that the candidate reads and answers beside the picture.
     const QSize inner = workspace->viewport()->size();
     exhibit->move(std::max(0, inner.width() - exhibit->width()), 0);
-    // A main window too narrow for both leaves the question window its whole room.
-    question.setGeometry(0, 0, exhibit->x() > 0 ? exhibit->x() : inner.width(), inner.height());
+    // The question window keeps at least the width of its button bar: in a main window too
+    // narrow for both, the exhibit lies over the question's right part rather than cut the
+    // buttons off, and the candidate brings either to the front with a click.
+    const int buttons = std::min(Twips::toPixels(question, kBarWidth), inner.width());
+    question.setGeometry(0, 0, std::max(exhibit->x(), buttons), inner.height());
 }
 
 void frmQuestion::btnCalculator_Click()

@@ -159,18 +159,24 @@ TEST_F(SideWindows, ShowExhibitOpensThePictureOnceAndItScrollsToItsEnd)
 }
 
 // The exhibit opens as a captioned window at the right of the main window, and the question
-// window gives it that room: question, answers and buttons stay in view beside the picture. Closing
-// the exhibit gives the question window its whole room back.
+// window gives it that room: question, answers and buttons stay in view beside the picture. In a
+// main window too narrow for both, the question window keeps its buttons and the exhibit lies
+// over its right part. Closing the exhibit gives the question window its whole room back.
 TEST_F(SideWindows, ShowExhibitPutsThePictureBesideTheQuestion)
 {
-    const QSize screens[] = {{1366, 768}, {1600, 1000}};
+    struct Case {
+        QSize screen; // pixels at 96 dots per inch, as many more as a finer screen has
+        bool sideBySide;
+    };
+    const Case cases[] = {{{1366, 768}, true}, {{1600, 1000}, true}, {{1000, 700}, false}};
     startSession(tstStudy, ansrWhenComplete);
+    const double scale = main().Window()->logicalDpiX() / 96.0;
     test().setGraphicsInline(QStringLiteral("False"));
     QMdiArea& workspace = *main().Workspace();
-    for (const QSize& screen : screens) {
-        SCOPED_TRACE(screen.width());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.width());
         main().Window()->showNormal();
-        main().Window()->resize(screen);
+        main().Window()->resize(c.screen * scale);
         QCoreApplication::processEvents();
         window->Display(false, false);
         click(QStringLiteral("btnJumpToGraphic"));
@@ -182,16 +188,15 @@ TEST_F(SideWindows, ShowExhibitPutsThePictureBesideTheQuestion)
         EXPECT_FALSE(picture.isMaximized());
         EXPECT_FALSE(question.isMaximized());
         EXPECT_TRUE(picture.isVisible());
-        EXPECT_TRUE(inner.contains(picture.geometry())) << inner.width();
+        EXPECT_TRUE(inner.contains(picture.geometry()));
         EXPECT_TRUE(inner.contains(question.geometry()));
-        EXPECT_FALSE(question.geometry().intersects(picture.geometry()));
-        // What the candidate works with lies inside the room left of the exhibit.
+        EXPECT_EQ(picture.geometry().right(), inner.right());
+        EXPECT_EQ(question.geometry().intersects(picture.geometry()), !c.sideBySide);
+        // What the candidate works with lies inside the question window.
         for (const char* name : {"btnNext", "btnPrevious", "chkMark", "btnJumpToGraphic"}) {
             QWidget* widget = control<QWidget>(QString::fromLatin1(name));
             const QRect place(widget->mapTo(&question, QPoint(0, 0)), widget->size());
-            EXPECT_TRUE(question.rect().contains(place))
-                << name << " " << place.x() << "," << place.y() << " " << place.width() << "x"
-                << place.height() << " in " << question.width() << "x" << question.height();
+            EXPECT_TRUE(question.rect().contains(place)) << name;
         }
         QTest::mouseClick(exhibit->Control<QPushButton>(QStringLiteral("btnClose")),
                           Qt::LeftButton);
