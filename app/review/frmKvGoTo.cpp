@@ -132,10 +132,8 @@ void frmKvGoTo::FitCaptions()
     QLineEdit& number = requiredObject(Control<QLineEdit>(QStringLiteral("txtQuestionNumber")));
     number.move(std::max(number.x(), Control<QRadioButton>(option(0))->geometry().right() + 1),
                 number.y());
-    for (const QWidget* box : {static_cast<QWidget*>(&number),
-                               static_cast<QWidget*>(Control<QLineEdit>(
-                                   QStringLiteral("txtQuestionID")))})
-        right = std::max(right, box->geometry().right() + 1);
+    const QLineEdit& id = requiredObject(Control<QLineEdit>(QStringLiteral("txtQuestionID")));
+    right = std::max({right, number.geometry().right() + 1, id.geometry().right() + 1});
     frame.resize(std::max(frame.width(), right + Twips::toPixels(frame, 480)), frame.height());
     const int width =
         std::max(window.width(), frame.geometry().right() + 1 + Twips::toPixels(window, 195));

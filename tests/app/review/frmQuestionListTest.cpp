@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
-#include <QStyle>
 #include <QRegularExpression>
+#include <QStyle>
 
 namespace {
 
@@ -259,11 +259,12 @@ TEST_F(QuestionList, LegendCaptionsFitAndPicturesStandInTheMiddleOfTheirCells)
         const QImage shown = grid().viewport()->grab().toImage();
         for (int column : {0, 1}) {
             SCOPED_TRACE(column);
-            const QPixmap picture = grid().item(row, column)->data(Qt::DecorationRole).value<QPixmap>();
+            const QPixmap picture =
+                grid().item(row, column)->data(Qt::DecorationRole).value<QPixmap>();
             ASSERT_FALSE(picture.isNull());
             const QRect cell = grid().visualRect(grid().model()->index(row, column));
-            const QRect middle = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                                     picture.size(), cell);
+            const QRect middle =
+                QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, picture.size(), cell);
             EXPECT_EQ(shown.copy(middle).convertToFormat(QImage::Format_RGB32),
                       picture.toImage().convertToFormat(QImage::Format_RGB32));
         }
