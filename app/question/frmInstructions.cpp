@@ -1,5 +1,6 @@
 #include "frmInstructions.h"
 
+#include "shell/DialogWindow.h"
 #include "shell/Program.h"
 
 #include "engine/common/EngineTypes.h"
@@ -7,7 +8,6 @@
 
 #include "Controls.h"
 
-#include <QDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
@@ -87,13 +87,11 @@ std::optional<QString> frmInstructions::InstructionText(int16_t pintQuestionType
 
 std::unique_ptr<QWidget> frmInstructions::CreateWidgets()
 {
-    auto dialog = std::make_unique<QDialog>(m_program.MainWindow(),
-                                            Qt::Tool | Qt::CustomizeWindowHint |
-                                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Esc and the close box end the dialog as Close does: they close it, and it unloads.
+    auto dialog = std::make_unique<DialogWindow>(m_program.MainWindow(), Qt::Tool);
     dialog->setObjectName(kClass);
     dialog->setWindowTitle(QStringLiteral("Instructions"));
     dialog->setFixedSize(Twips::toPixels(*dialog, 4725), Twips::toPixels(*dialog, 4305));
-    QObject::connect(dialog.get(), &QDialog::finished, dialog.get(), [this] { Unload(); });
 
     auto* text =
         makeControl<QTextEdit>(*dialog, QStringLiteral("rtxtInstructions"), {0, 0, 4695, 3015});

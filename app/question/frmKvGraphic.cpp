@@ -104,6 +104,14 @@ void frmKvGraphic::Display(const QPixmap& poGraphic)
     });
 }
 
+void frmKvGraphic::Form_Unload()
+{
+    // The question window made room for the exhibit beside it; it takes the whole room back.
+    if (Form* question = Form::LoadedForm(QStringLiteral("frmQuestion")))
+        if (QWidget* window = question->Window(); window && window->isVisible())
+            window->showMaximized();
+}
+
 void frmKvGraphic::InitVScrollBar()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("InitVScrollBar"), [&] {
@@ -153,7 +161,11 @@ void frmKvGraphic::Form_Resize()
     InitHScrollBar();
     QScrollBar& vertical = Bar("VScroll1");
     QWidget& pictures = Panel("vsElastic1");
-    const QWidget& lower = Panel("vsElastic2");
+    QWidget& lower = Panel("vsElastic2");
+    // The lower panel reaches the window's bottom edge, so that no part of a tall picture shows
+    // below the buttons.
+    lower.resize(lower.width(),
+                 std::max(lower.height(), lower.parentWidget()->height() - lower.y()));
     if (vertical.x() > 0)
         pictures.resize(vertical.x(), pictures.height());
     if (lower.y() > 0)

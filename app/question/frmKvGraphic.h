@@ -26,6 +26,7 @@ public:
 
 protected:
     std::unique_ptr<QWidget> CreateWidgets() override;
+    void Form_Unload() override;
 
 private:
     void InitVScrollBar();

@@ -57,6 +57,10 @@ namespace app {
 namespace {
 
 const QString kClass = QStringLiteral("frmQuestion");
+const QString kUnavailableKind =
+    QStringLiteral("This kind of question cannot be answered in this version of the program.");
+const QString kFaultyQuestion = QStringLiteral(
+    "This question is faulty and cannot be answered; please go on with the other questions.");
 const QString kCrLf = QStringLiteral("\r\n");
 
 // Design places and sizes, in twips.
@@ -284,8 +288,7 @@ void frmQuestion::BuildQuestionArea(QWidget& top)
 
     // Questions of the interactive kinds get their answer controls in a later version.
     auto* unavailable = makeLabel(top, QStringLiteral("lblUnavailableKind"), {600, 2520, 8595, 255},
-                                  QStringLiteral("This kind of question cannot be answered in "
-                                                 "this version of the program."));
+                                  kUnavailableKind);
     unavailable->setVisible(false);
 
     auto* correctHeader = makeLabel(top, QStringLiteral("lblCorrectAnswerHeader"),
@@ -746,8 +749,10 @@ void frmQuestion::DisplayModeLabel()
     mode.adjustSize();
     const double width = Twips::fromPixels(mode, mode.width());
     const double half = WindowWidth() / 2;
+    const Twips::Rect mark = PlaceOf(Button(QStringLiteral("chkMark")));
+    // Centred, but never over the mark box in a narrow window (beside an exhibit).
     const double left = width / 2 < half ? half - width / 2 : PlaceOf(&mode).left;
-    Move(mode, left, PlaceOf(Button(QStringLiteral("chkMark"))).top);
+    Move(mode, std::max(left, mark.left + mark.width + 120), mark.top);
     mode.setVisible(true);
 }
 
@@ -893,14 +898,17 @@ void frmQuestion::DisplayAnswers()
         case enuQuesBuildAndReorder:
         case enuQuesConsole:
         case enuQuesGarrow:
-        case enuQuesMultipleMarlix: {
-            const QVariantList texts = question->GetXMLAnswerText(true, kProgramCallerMarker);
-            if (hosted)
-                DisplayAnswerQuesChoiceXml(texts);
-            else
-                DisplayUnavailableKind();
+        case enuQuesMultipleMarlix:
+            try {
+                const QVariantList texts = question->GetXMLAnswerText(true, kProgramCallerMarker);
+                if (hosted)
+                    DisplayAnswerQuesChoiceXml(texts);
+                else
+                    DisplayUnavailableKind();
+            } catch (...) {
+                DisplayFaultyQuestion(QStringLiteral("DisplayAnswers"));
+            }
             break;
-        }
         default:
             DisplayUnavailableKind();
             break;
@@ -935,10 +943,30 @@ void frmQuestion::DisplayUnavailableKind()
 {
     Control<QLineEdit>(QStringLiteral("txtAnswer"))->setVisible(false);
     QLabel& unavailable = *Label(QStringLiteral("lblUnavailableKind"));
+    unavailable.setText(kUnavailableKind);
     const double top = PlaceOf(Control<QFrame>(QStringLiteral("Line1"))).top + 200;
     Place(unavailable, {kAnswerLeft, top, 8595, 255});
     unavailable.setVisible(true);
     LengthenTopFrameSize(int32_t(Bottom(&unavailable)));
+}
+
+void frmQuestion::DisplayFaultyQuestion(const QString& psProcedure)
+{
+    // The log keeps what the content got wrong for the support desk; the candidate sees no parser
+    // internals, only that this question cannot be answered, and goes on past it.
+    m_err.LogErrorMessage(AppError::current(), kClass, psProcedure, QString(), false);
+    UnloadAllNewQuestControls();
+    m_userAnswerArray = QVariant();
+    DisplayUnavailableKind();
+    Label(QStringLiteral("lblUnavailableKind"))
+        ->setText(QStringLiteral("This question is faulty and cannot be answered."));
+    TellFaultyQuestion();
+}
+
+void frmQuestion::TellFaultyQuestion()
+{
+    if (m_faultNotices.FirstTime(m_program.CurrentTest, m_shownQuestionID))
+        Service<MessageBox>::get().Show(kFaultyQuestion, 48, QStringLiteral("Faulty Question"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1033,6 +1061,10 @@ void frmQuestion::DisplayAnswerQuesChoiceXml(const QVariantList& pvAnswerArray)
         if (values.pictureFile.isEmpty())
             values.pictureFile = values.Part(1);
         const QStringList initValues = kind->values ? kind->values(values) : values.Parts();
+        // What of the question's content cannot be shown is told once per question and session,
+        // not on every visit nor by the locked copy.
+        candidate.SetTellsProblems(
+            m_contentNotices.FirstTime(m_program.CurrentTest, m_shownQuestionID));
         if (answered) {
             candidate.ShowAnswer(initValues, values.CandidateAnswer());
             RecordXmlAnswer();
@@ -1053,6 +1085,7 @@ void frmQuestion::DisplayAnswerQuesChoiceXml(const QVariantList& pvAnswerArray)
             QuestionControl& correct = *m_controls.Element(array, 2);
             Place(correct, {filled.left, header.top + header.height + 300, filled.width,
                             filled.height});
+            correct.SetTellsProblems(false);
             if (kind->showCorrect)
                 kind->showCorrect(correct, values);
             else
@@ -1159,11 +1192,12 @@ void frmQuestion::RecordXmlAnswer()
         QuestionControl* candidate = m_controls.Element(QString::fromLatin1(kind->arrayName), 1);
         if (!candidate)
             return;
-        const QString answer = candidate->CompileAnswer();
         // A control that holds no answer yet (the console before Apply or OK is pressed) leaves
-        // the question unanswered: the engine reads no answer from an empty text.
-        if (answer.isEmpty())
+        // what was recorded; any other answer replaces it, an empty one too, so that markers
+        // the candidate removed are not judged.
+        if (!candidate->HoldsAnswer())
             return;
+        const QString answer = candidate->CompileAnswer();
         QVariantList elements =
             m_userAnswerArray.isValid() ? m_userAnswerArray.toList() : QVariantList{{}, QString()};
         if (elements.size() < 2)
@@ -1619,11 +1653,21 @@ bool frmQuestion::ProcessQuestion()
         // candidate does not leave.
         if (Test().ProcessLocalEngineQuestion(doNavigate, m_shownQuestionID, marked,
                                               m_userAnswerArray, QString()) != enuSUCCESS &&
-            !Test().TestOver())
-            m_err.RaiseApplicationErr(
-                kClass, QStringLiteral("ProcessQuestion"), errUnanticipated,
-                QStringLiteral("Your answer to this question could not be recorded. Please try "
-                               "again."));
+            !Test().TestOver()) {
+            // The engine judges a control's answer against the question's stored correct
+            // answer: when it takes no answer but cannot judge this one, the question is faulty
+            // and trying again cannot help. The question goes unanswered, the candidate is told
+            // once and moves on.
+            if (!QuestionControlKindOf(m_shownQuestionType) || !m_userAnswerArray.isValid() ||
+                Test().ProcessLocalEngineQuestion(doNavigate, m_shownQuestionID, marked, QVariant(),
+                                                  QString()) != enuSUCCESS)
+                m_err.RaiseApplicationErr(
+                    kClass, QStringLiteral("ProcessQuestion"), errUnanticipated,
+                    QStringLiteral("Your answer to this question could not be recorded. Please "
+                                   "try again."));
+            m_userAnswerArray = QVariant();
+            TellFaultyQuestion();
+        }
         m_program.Main().MenuEnable(QStringLiteral("MARKED"));
         return doNavigate;
     });
@@ -1860,8 +1904,35 @@ void frmQuestion::btnJumpToGraphic_Click()
     // Test content names the picture: it is read only from inside the Tests folder.
     const QString path =
         TestsPicture::PathOf(Service<ProgramFolder>::get().path(), Test().GraphicsLocation(), file);
+    // A maximised question window would have the workspace show the exhibit maximised too, over
+    // the question it illustrates.
+    if (Window()->isMaximized())
+        Window()->showNormal();
     m_kvGraphic.Display(Module1::LoadPictureOrMissing(path));
+    try {
+        FitBesideExhibit();
+    } catch (...) {
+        // The exhibit is shown: how the windows share the room is no failure of the command.
+    }
     m_kvGraphic.Window()->setFocus();
+}
+
+void frmQuestion::FitBesideExhibit()
+{
+    QMdiArea* workspace = m_program.Main().Workspace();
+    QWidget* exhibit = m_kvGraphic.Window();
+    QWidget& question = *Window();
+    if (!workspace || !exhibit || !qobject_cast<QMdiSubWindow*>(&question))
+        return;
+    // The exhibit stands at the right of the main window's inner area and the question window
+    // takes the room left of it, so that the candidate reads and answers beside the picture.
+    const QSize inner = workspace->viewport()->size();
+    exhibit->move(std::max(0, inner.width() - exhibit->width()), 0);
+    // The question window keeps at least the width of its button bar: in a main window too
+    // narrow for both, the exhibit lies over the question's right part rather than cut the
+    // buttons off, and the candidate brings either to the front with a click.
+    const int buttons = std::min(Twips::toPixels(question, kBarWidth), inner.width());
+    question.setGeometry(0, 0, std::max(exhibit->x(), buttons), inner.height());
 }
 
 void frmQuestion::btnCalculator_Click()

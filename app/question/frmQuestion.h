@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuestionControlArrays.h"
+#include "SessionNotices.h"
 #include "frmInstructions.h"
 #include "frmKvGraphic.h"
 
@@ -127,6 +128,11 @@ private:
     void ClearAnswers();
     void DisplayQuesBlank(const TableArray& pvAnswerArray);
     void DisplayUnavailableKind();
+    // A question whose content the window or the engine cannot read: logged, and shown as one
+    // that cannot be answered.
+    void DisplayFaultyQuestion(const QString& psProcedure);
+    // Tells the candidate, once per question and session, that the shown question is faulty.
+    void TellFaultyQuestion();
     void DisplayExplanation();
     void HideExplanation();
     void DisplayReferences(int32_t plLeft, int32_t plTop);
@@ -172,6 +178,7 @@ private:
     void lblSort_Click();
     void btnCalculator_Click();
     void btnJumpToGraphic_Click();
+    void FitBesideExhibit();
     void ExpireTimer();
     void RunHandler(const QString& psHandler, const std::function<void()>& body);
     void ShowHandlerError(const QString& psHandler);
@@ -191,6 +198,8 @@ private:
     int32_t m_focusedControlType = 0;
     double m_answerControlWidth = 0;
     QuestionControlArrays m_controls;
+    SessionNotices m_contentNotices;
+    SessionNotices m_faultNotices;
     // Set while the count-down scores the test, so that a tick inside it does nothing.
     bool m_expiring = false;
     // The question's exhibit and instructions windows.

@@ -17,12 +17,14 @@
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
+#include "LiteralCaption.h"
 #include "ObjectRef.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -164,8 +166,12 @@ void frmCaseStudy::BuildTabs()
     {
         const QSignalBlocker quiet(tabs);
         RemoveAllTabs(tabs);
+        // A tab shows its caption as written; the scenario is found again by the caption kept
+        // beside it.
         for (const auto& scenario : objectRef(m_scenarios).NewEnum())
-            tabs.addTab(new QWidget, scenario->Caption());
+            tabs.tabBar()->setTabData(
+                tabs.addTab(new QWidget, LiteralCaption::of(scenario->Caption())),
+                scenario->Caption());
         if (tabs.count() > 0) {
             tabs.addTab(new QWidget, kAllTab);
             m_lastTab = int16_t(tabs.count());
@@ -198,7 +204,8 @@ void frmCaseStudy::tabstripCaseStudy_Click()
     if (m_topTab == m_lastTab) {
         BuildAllScenariosText();
     } else {
-        m_currentScenario = objectRef(m_scenarios).Item(tabs.tabText(tabs.currentIndex()));
+        m_currentScenario =
+            objectRef(m_scenarios).Item(tabs.tabBar()->tabData(tabs.currentIndex()).toString());
         RunHandler(QStringLiteral("SetupSubScenarioOptions"), [&] { SetupSubScenarioOptions(); });
     }
     RunHandler(QStringLiteral("ResizeRichTextbox"), [&] { ResizeRichTextbox(); });
@@ -250,7 +257,7 @@ void frmCaseStudy::SetupSubScenarioOptions()
         ++index;
         auto* option = makeControl<QRadioButton>(
             area, QStringLiteral("optSubscenarioCtrl") + QString::number(index), {},
-            subScenario->Caption());
+            LiteralCaption::of(subScenario->Caption()));
         option->setProperty("Tag", subScenario->Key());
         QObject::connect(option, &QRadioButton::toggled, option, [this, index](bool on) {
             if (on)

@@ -16,6 +16,7 @@
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
+#include "LiteralCaption.h"
 #include "ObjectRef.h"
 #include "ProgramFolder.h"
 
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace app {
@@ -116,8 +118,12 @@ void frmExhibit::BuildTabs()
     {
         const QSignalBlocker quiet(tabs);
         RemoveAllTabs(tabs);
+        // A tab shows its caption as written; the exhibit is found again by the caption kept
+        // beside it.
         for (const auto& exhibit : objectRef(m_exhibits).NewEnum())
-            tabs.addTab(new QWidget, exhibit->Caption());
+            tabs.tabBar()->setTabData(
+                tabs.addTab(new QWidget, LiteralCaption::of(exhibit->Caption())),
+                exhibit->Caption());
         m_lastTab = int16_t(tabs.count());
     }
     tabs.setVisible(true);
@@ -142,7 +148,8 @@ void frmExhibit::tabstripExhibit_Click()
 {
     const QTabWidget& tabs = requiredObject(Control<QTabWidget>(QStringLiteral("tabstripExhibit")));
     m_topTab = int16_t(tabs.currentIndex() + 1);
-    m_currentExhibit = objectRef(m_exhibits).Item(tabs.tabText(tabs.currentIndex()));
+    m_currentExhibit =
+        objectRef(m_exhibits).Item(tabs.tabBar()->tabData(tabs.currentIndex()).toString());
     const CExhibit& exhibit = objectRef(m_currentExhibit);
 
     // Test content names the picture: it is read only from inside the Tests folder.

@@ -2,6 +2,7 @@
 
 #include "KeyPressRelay.h"
 
+#include "shell/DialogWindow.h"
 #include "shell/Program.h"
 #include "shell/RequiredObject.h"
 
@@ -14,11 +15,11 @@
 #include "MessageBox.h"
 #include "ObjectRef.h"
 
-#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -55,13 +56,13 @@ frmKvGoTo::~frmKvGoTo() = default;
 
 std::unique_ptr<QWidget> frmKvGoTo::CreateWidgets()
 {
-    auto dialog = std::make_unique<QDialog>(m_program.MainWindow());
+    // Esc and the close box end the dialog as Cancel does: they close it, and it unloads.
+    auto dialog = std::make_unique<DialogWindow>(
+        m_program.MainWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                    Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowCloseButtonHint);
     dialog->setObjectName(m_layout.formName);
     dialog->setWindowTitle(m_layout.caption);
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    // Esc and the close box end the dialog as Cancel does.
-    QObject::connect(dialog.get(), &QDialog::finished, dialog.get(), [this] { Unload(); });
 
     auto* frame = makeControl<QGroupBox>(*dialog, QStringLiteral("Frame1"), m_layout.frame,
                                          m_layout.frameCaption);
@@ -131,8 +132,38 @@ void frmKvGoTo::Display()
             requiredObject(Control<QRadioButton>(option(4))).setVisible(debug);
             requiredObject(Control<QLineEdit>(QStringLiteral("txtQuestionID"))).setVisible(debug);
         }
+        FitCaptions();
         ShowModal();
     });
+}
+
+void frmKvGoTo::FitCaptions()
+{
+    // The options keep every letter in any desktop font: each widens to its caption, the number
+    // box follows the first, and the frame and the window grow by what the widest row needs.
+    QWidget& window = *Window();
+    QWidget& frame = requiredObject(Control<QGroupBox>(QStringLiteral("Frame1")));
+    int right = 0;
+    for (int index = 0; index <= 4; ++index) {
+        QRadioButton& choice = requiredObject(Control<QRadioButton>(option(index)));
+        const QSize needed = choice.sizeHint();
+        choice.resize(std::max(choice.width(), needed.width()),
+                      std::max(choice.height(), needed.height()));
+        right = std::max(right, choice.geometry().right() + 1);
+    }
+    QLineEdit& number = requiredObject(Control<QLineEdit>(QStringLiteral("txtQuestionNumber")));
+    number.move(std::max(number.x(), Control<QRadioButton>(option(0))->geometry().right() + 1),
+                number.y());
+    const QLineEdit& id = requiredObject(Control<QLineEdit>(QStringLiteral("txtQuestionID")));
+    right = std::max({right, number.geometry().right() + 1, id.geometry().right() + 1});
+    frame.resize(std::max(frame.width(), right + Twips::toPixels(frame, 480)), frame.height());
+    const int width =
+        std::max(window.width(), frame.geometry().right() + 1 + Twips::toPixels(window, 195));
+    if (width == window.width())
+        return;
+    window.setFixedSize(width, window.height());
+    if (QWidget* owner = window.parentWidget())
+        window.move(owner->geometry().center() - window.rect().center());
 }
 
 bool frmKvGoTo::Selected(int piIndex) const
@@ -156,11 +187,16 @@ void frmKvGoTo::btnGoTo_Click()
                 return;
             box.setText(QStringLiteral("0"));
         }
+        const QString typed = box.text();
         bool number = false;
-        const qlonglong x = box.text().toLongLong(&number);
-        if (!number)
+        const qlonglong x = typed.toLongLong(&number);
+        // Typing lets only digits in: more of them than a number holds is a number too large.
+        const bool tooLarge = !number && std::all_of(typed.cbegin(), typed.cend(), [](QChar c) {
+            return c >= u'0' && c <= u'9';
+        });
+        if (!number && !tooLarge)
             RuntimeError::raise(RuntimeError::TypeMismatch);
-        if (x <= 0 || x > questions.Count()) {
+        if (tooLarge || x <= 0 || x > questions.Count()) {
             if (!m_layout.numberRefusalTold)
                 return;
             Service<MessageBox>::get().Show(

@@ -55,6 +55,8 @@ private:
     void AdvancePointerToQuestion(int16_t piNumber);
     int16_t GetFirstUnanswered();
     bool PassesCaseStudyNavRestriction(const QString& psCaseStudyID);
+    // Widens the options, the frame and the window to the captions in the desktop's font.
+    void FitCaptions();
     // The option of that index is selected.
     bool Selected(int piIndex) const;
 

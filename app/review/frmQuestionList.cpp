@@ -1,5 +1,6 @@
 #include "frmQuestionList.h"
 
+#include "CentredPictureDelegate.h"
 #include "KeyPressRelay.h"
 #include "ResizeRelay.h"
 
@@ -122,8 +123,20 @@ QTableWidget& frmQuestionList::Grid() const
 QPixmap frmQuestionList::Picture(int32_t plPicture)
 {
     auto found = m_pictures.constFind(plPicture);
-    if (found == m_pictures.constEnd())
-        found = m_pictures.insert(plPicture, m_program.Module().GetApplicationImage(plPicture));
+    if (found == m_pictures.constEnd()) {
+        QPixmap picture;
+        try {
+            picture = m_program.Module().GetApplicationImage(plPicture);
+        } catch (...) {
+            // A status picture only decorates the list: the candidate is told once which file is
+            // missing, and the list opens without that picture.
+            if (!m_missingPictures.contains(plPicture)) {
+                m_missingPictures.insert(plPicture);
+                m_err.DisplayHandlerError(kClass, QStringLiteral("Picture"));
+            }
+        }
+        found = m_pictures.insert(plPicture, picture);
+    }
     return *found;
 }
 
@@ -281,7 +294,7 @@ void frmQuestionList::Form_Resize()
     QTableWidget& grid = Grid();
     const double innerWidth = Twips::fromPixels(panel, panel.width());
     const double innerHeight = Twips::fromPixels(panel, panel.height());
-    const double width = innerWidth - kGridLeft - kResizeMargin;
+    const double width = innerWidth - Twips::fromPixels(grid, grid.x()) - kResizeMargin;
     const double height = innerHeight - kGridTop - kResizeMargin;
     grid.resize(width > 0 ? Twips::toPixels(grid, width) : grid.width(),
                 height > 0 ? Twips::toPixels(grid, height) : grid.height());
@@ -308,6 +321,10 @@ void frmQuestionList::InitGrid()
         grid.verticalHeader()->setDefaultSectionSize(Twips::toPixels(grid, kMinRowHeight));
         for (int column = 0; column < 4; ++column)
             grid.setColumnWidth(column, Twips::toPixels(grid, kColumnWidths[column]));
+        // The status and mark pictures stand in the middle of their cells.
+        auto* pictures = new CentredPictureDelegate(&grid);
+        grid.setItemDelegateForColumn(0, pictures);
+        grid.setItemDelegateForColumn(1, pictures);
         QPalette palette = grid.palette();
         palette.setColor(QPalette::Base, Qt::white);
         palette.setColor(QPalette::Highlight, kBlue);
@@ -448,7 +465,45 @@ void frmQuestionList::DisplayLegend()
                      (over ? QStringLiteral(" (") : QStringLiteral("  (")) +
                      QString::number(objectRef(current).OriginalNavPosition()) +
                      QStringLiteral(")"));
+        FitLegend();
     });
+}
+
+void frmQuestionList::FitLegend()
+{
+    // The legend keeps every letter in any desktop font: the captions widen to the longest, their
+    // numbers follow them, and the legend's box and the grid beside it make room.
+    const auto label = [this](const char* name, int index) -> QLabel& {
+        return requiredObject(Control<QLabel>(indexed(name, index)));
+    };
+    int captionWidth = label("lblLegend", 1).width();
+    for (int index = 1; index <= 4; ++index)
+        captionWidth = std::max(captionWidth, label("lblLegend", index).sizeHint().width());
+    QLabel& current = label("lblLegend", 5);
+    current.resize(std::max(current.width(), current.sizeHint().width()), current.height());
+    int right = current.geometry().right() + 1;
+    for (int index = 1; index <= 4; ++index) {
+        QLabel& caption = label("lblLegend", index);
+        QLabel& number = label("lblLegendNumber", index);
+        caption.resize(captionWidth, caption.height());
+        // A caption wider than the design's pushes its number aside, a small gap after it.
+        number.setGeometry(
+            std::max(number.x(), caption.x() + captionWidth + Twips::toPixels(number, 60)),
+            number.y(), std::max(number.width(), number.sizeHint().width()), number.height());
+        right = std::max(right, number.geometry().right() + 1);
+    }
+    QWidget& box = requiredObject(Control<QWidget>(QStringLiteral("Shape1")));
+    box.resize(std::max(box.width(), right + Twips::toPixels(box, 135) - box.x()), box.height());
+
+    QTableWidget& grid = Grid();
+    const int gridLeft =
+        std::max(grid.x(), box.geometry().right() + 1 + Twips::toPixels(grid, 315));
+    if (gridLeft == grid.x())
+        return;
+    QWidget& heading = requiredObject(Control<QLabel>(QStringLiteral("Label1")));
+    heading.move(gridLeft, heading.y());
+    grid.move(gridLeft, grid.y());
+    Form_Resize();
 }
 
 void frmQuestionList::EnableButtons()

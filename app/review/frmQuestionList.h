@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -67,6 +68,8 @@ private:
     void EnableButtons();
     void ShowMarkedButton();
     void DisplayLegend();
+    // Widens the legend to its captions in the desktop's font; the grid moves aside.
+    void FitLegend();
     void InitGrid();
     void FillGrid();
     QString GetObjectiveText(const QString& psObjectiveID);
@@ -110,6 +113,8 @@ private:
     QString m_lastListedID;
     bool m_lastSection = false;
     QHash<int32_t, QPixmap> m_pictures;
+    // The status pictures found missing, each named to the candidate once.
+    QSet<int32_t> m_missingPictures;
     std::unordered_map<int32_t, std::unique_ptr<QTableWidgetItem>> m_pictureCells;
     std::unique_ptr<QTableWidgetItem> m_numberCell;
     std::unique_ptr<QTableWidgetItem> m_textCell;

@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 
 namespace PictureFetch {
@@ -27,7 +28,7 @@ QString lastComponent(const QString& name)
     return last == QStringLiteral(".") || last == QStringLiteral("..") ? QString() : last;
 }
 
-QByteArray fetch(const QUrl& url)
+QByteArray fetch(const QUrl& url, int deadlineMs)
 {
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
@@ -44,6 +45,12 @@ QByteArray fetch(const QUrl& url)
         }
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The transfer timeout starts again with every byte: only a deadline of its own ends a
+    // transfer that trickles.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline.start(deadlineMs);
     if (!reply->isFinished())
         loop.exec();
     if (!tooLarge)
@@ -56,7 +63,8 @@ QByteArray fetch(const QUrl& url)
 
 } // namespace
 
-bool DownloadImage(const QString& psLocation, const QString& psFileName, const QString& psFolder)
+bool DownloadImage(const QString& psLocation, const QString& psFileName, const QString& psFolder,
+                   int piDeadlineMs)
 {
     const QString name = lastComponent(psFileName);
     const QUrl url(psLocation + psFileName);
@@ -65,7 +73,7 @@ bool DownloadImage(const QString& psLocation, const QString& psFileName, const Q
     const QString path = ControlPicture::PathIn(psFolder, name);
     if (path.isEmpty())
         return false;
-    const QByteArray data = fetch(url);
+    const QByteArray data = fetch(url, piDeadlineMs);
     if (data.isEmpty() || !ControlPicture::Decodes(data))
         return false;
     QSaveFile file(path);

@@ -28,6 +28,15 @@ public:
     // The candidate's answer in the kind's format. A failure throws (AppError); the host then
     // keeps the question on screen and tells the candidate the answer was not taken.
     virtual QString CompileAnswer() = 0;
+    // Whether CompileAnswer gives the candidate's answer for the host to record, an empty one (a
+    // hot spot with every marker removed) included. A control that waits for the candidate to
+    // commit the answer first (the console, until Apply or OK) holds none before that, and the
+    // host keeps what it recorded.
+    virtual bool HoldsAnswer() const { return true; }
+
+    // Whether the control tells the candidate, while it is filled, what of the question's content
+    // it cannot show. A host that already told the candidate about this question switches it off.
+    void SetTellsProblems(bool pbTells) { m_tellsProblems = pbTells; }
 
     // "1" when the candidate changed the answer since the control was filled, else "0".
     QString Changed() const;
@@ -43,6 +52,7 @@ protected:
     bool IsChanged() const { return m_changed; }
     // The value Enabled reports, for the handlers of the candidate's input.
     bool InputEnabled() const { return m_enabled; }
+    bool TellsProblems() const { return m_tellsProblems; }
     // Stores the value Enabled reports without switching the children (some show members keep a
     // flag that only the host's later Enabled call applies).
     void StoreEnabled(bool pbEnabled) { m_enabled = pbEnabled; }
@@ -53,4 +63,5 @@ protected:
 private:
     bool m_changed = false;
     bool m_enabled = true;
+    bool m_tellsProblems = true;
 };

@@ -80,6 +80,7 @@ void ConsoleControl::fill(const QStringList& values, const QString& xml)
     m_problems.clear();
     m_problemSet.clear();
     m_answer.clear();
+    m_answerWritten = false;
     m_picturesFolder = values.value(2);
     LoadXMLQuestionData(xml);
     BuildForm(FlagValue(values.value(1)));
@@ -387,6 +388,7 @@ void ConsoleControl::placeButton(int page, QWidget& picture, const CConsoleCtrl&
 
 void ConsoleControl::WriteAnswerXml()
 {
+    m_answerWritten = true;
     m_answer = ConsoleAnswerWriter::Write(*m_model, [this](const CConsoleCtrl& ctrl) {
         QWidget* live = m_live.value(&ctrl);
         if (!live)
@@ -432,7 +434,7 @@ void ConsoleControl::note(const QString& problem)
 
 void ConsoleControl::tellProblems()
 {
-    if (m_problems.isEmpty())
+    if (m_problems.isEmpty() || !TellsProblems())
         return;
     QStringList lines = m_problems.mid(0, kProblemsListed);
     if (m_problems.size() > kProblemsListed)

@@ -36,6 +36,8 @@ public:
     void Init(const QStringList& pvValues) override;
     void ShowAnswer(const QStringList& pvValues, const QString& psAnswer) override;
     QString CompileAnswer() override;
+    // False until Apply or OK writes the answer (or ShowAnswer records a given one).
+    bool HoldsAnswer() const override { return m_answerWritten; }
 
     // Reads the question (or answer) XML into a new model. Problems are noted for the candidate.
     void LoadXMLQuestionData(const QString& pstrXml);
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<Console::CConsoleTabs> m_model;
     QString m_picturesFolder;
     QString m_answer;
+    bool m_answerWritten = false;
     ConsoleTabStrip* SSTab1;
     std::vector<QLabel*> pbxPicture;
     std::vector<QPushButton*> ApplyButton;

@@ -107,7 +107,7 @@ void GarrowControl::fill(const QStringList& values, State state, const QString& 
     if (m_commands.isEmpty())
         m_problems << QStringLiteral("This question has no steps: every command is invalid.");
     PopulateControls();
-    if (!m_problems.isEmpty())
+    if (!m_problems.isEmpty() && TellsProblems())
         Service<MessageBox>::get().Show(
             QStringLiteral("Part of this question cannot be shown:\n") + m_problems.join(u'\n'), 48,
             kMessageTitle);

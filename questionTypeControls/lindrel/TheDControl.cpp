@@ -1,10 +1,11 @@
 #include "TheDControl.h"
 
+#include "AnswerXml.h"
 #include "ConnectorCanvas.h"
 #include "Controls.h"
+#include "LiteralCaption.h"
 #include "ShownText.h"
 #include "TextList.h"
-#include "AnswerXml.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -62,12 +63,6 @@ QString arrowed(const QString& text, bool backwards)
 {
     return backwards ? QStringLiteral("<< ") + text + QStringLiteral(" <<")
                      : QStringLiteral(">> ") + text + QStringLiteral(" >>");
-}
-
-// A button caption shows "&" as itself, not as a shortcut mark.
-QString buttonCaption(const QString& text)
-{
-    return ShownText::cut(text).replace(u'&', QStringLiteral("&&"));
 }
 
 } // namespace
@@ -161,7 +156,7 @@ void TheDControl::place(QWidget& widget, double left, double top, double width, 
 void TheDControl::createItem(const QString& itmCaption)
 {
     const int number = int(m_objects.size()) + 1;
-    auto* button = new QPushButton(buttonCaption(itmCaption), m_canvas);
+    auto* button = new QPushButton(LiteralCaption::of(ShownText::cut(itmCaption)), m_canvas);
     button->setObjectName(QStringLiteral("Command1%1").arg(number));
     button->setProperty("caption", itmCaption);
     Object object;

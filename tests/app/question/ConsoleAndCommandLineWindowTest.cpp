@@ -6,6 +6,7 @@
 #include "GarrowControl.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -152,6 +153,7 @@ TEST_F(ConsoleAndCommandLineWindowTest, WrongAnswersAndAConsoleLeftWithoutApply)
     child<QCheckBox>(*consoles[0], "chkDeduplication")->setChecked(true);
     click(QStringLiteral("btnNext"));
     EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : boxes.shown[0].prompt.toStdString());
+    EXPECT_FALSE(questions().Item(QStringLiteral("53"))->IsAnswered());
     EXPECT_FALSE(questions().Item(QStringLiteral("53"))->IsCorrect());
 
     // A wrong command entered with the button.
@@ -166,6 +168,48 @@ TEST_F(ConsoleAndCommandLineWindowTest, WrongAnswersAndAConsoleLeftWithoutApply)
     click(QStringLiteral("btnNext"));
     EXPECT_TRUE(questions().Item(QStringLiteral("54"))->IsAnswered());
     EXPECT_FALSE(questions().Item(QStringLiteral("54"))->IsCorrect());
+}
+
+// A question whose picture is missing says so once in the session: not again when it is shown
+// again, nor for the locked copy in review.
+TEST_F(ConsoleAndCommandLineWindowTest, APartThatCannotBeShownIsToldOncePerSession)
+{
+    struct Case {
+        const char* kind;
+        const char* id;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"console", "53", "nsa-volume-general.png"},
+        {"command line", "54", "nsa-cli.png"},
+    };
+    for (const Case& c : cases)
+        ASSERT_TRUE(QFile::remove(
+            folder.file(QStringLiteral("Tests/StorageAdmin/") + QString::fromLatin1(c.picture))));
+    startSample();
+    const auto told = [&](const Case& c) {
+        qsizetype count = 0;
+        for (const auto& box : boxes.shown)
+            count += box.prompt.startsWith(u"Part of this question cannot be shown:") &&
+                     box.prompt.contains(QString::fromLatin1(c.picture));
+        return count;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        showQuestion(QString::fromLatin1(c.id));
+        EXPECT_EQ(told(c), 1);
+        showQuestion(QString::fromLatin1(c.id));
+        EXPECT_EQ(told(c), 1);
+    }
+    ASSERT_EQ(test().EndTest(), enuSUCCESS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QVariant key = QString::fromLatin1(c.id);
+        questions().JumpToQuestionID(key);
+        window->Display(true, true);
+        window->Display(true, true);
+        EXPECT_EQ(told(c), 1);
+    }
 }
 
 } // namespace

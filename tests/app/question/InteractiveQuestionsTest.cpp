@@ -7,6 +7,7 @@
 #include "MarlixControl.h"
 
 #include <QListWidget>
+#include <QMenu>
 
 namespace {
 
@@ -42,6 +43,35 @@ protected:
     static void clickPicture(QWidget* element, QPoint pixel)
     {
         QTest::mouseClick(face(element), Qt::LeftButton, {}, pixel + QPoint(1, 1));
+    }
+    // Opens the marker menu with a right click on a shown marker, clicks its Delete All and
+    // confirms.
+    void deleteAllMarkers(QWidget* element)
+    {
+        boxes.answers.push_back(MessageBox::Yes);
+        QLabel* marker = nullptr;
+        for (QLabel* label : element->findChildren<QLabel*>())
+            if (label->objectName().startsWith(u"Label2") && label->objectName() != u"Label20" &&
+                label->isVisible())
+                marker = label;
+        ASSERT_NE(marker, nullptr);
+        QTest::mouseClick(marker, Qt::RightButton, {}, marker->rect().center());
+        auto* menu = element->findChild<QMenu*>(QStringLiteral("mnuPopupDelete"));
+        ASSERT_TRUE(menu->isVisible());
+        QAction* deleteAll = menu->findChild<QAction*>(QStringLiteral("mnuDeleteAll"));
+        const QPoint entry = menu->actionGeometry(deleteAll).center();
+        QTest::mouseMove(menu, entry);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, entry);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    static int shownMarkers(QWidget* element)
+    {
+        int shown = 0;
+        for (QLabel* label : element->findChildren<QLabel*>())
+            if (label->objectName().startsWith(u"Label2") && label->isVisible())
+                ++shown;
+        return shown;
     }
     static void dragPicture(QWidget* element, int item, int spot)
     {
@@ -166,6 +196,43 @@ TEST_F(InteractiveQuestionsTest, AnAnsweredQuestionComesBackWithItsAnswerAndTheF
     EXPECT_EQ(window->FocusedControlType(), 0);
     click(QStringLiteral("btnNext"));
     EXPECT_FALSE(questions().Item("49")->IsAnswered());
+}
+
+// Markers removed with Delete All are gone for the engine too: the question is not judged on
+// the markers the candidate took back, and they do not come back when it is shown again.
+TEST_F(InteractiveQuestionsTest, MarkersTakenBackWithDeleteAllLeaveNoAnswer)
+{
+    struct Case {
+        const char* name;
+        bool recordedFirst; // the markers reached the engine before they were removed
+    };
+    const Case cases[] = {{"removed in the same visit", false}, {"removed on a later visit", true}};
+    startSample();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The last question: Previous leaves it in the window.
+        showQuestion(QStringLiteral("55"));
+        clickPicture(element("MarlixCtrl", 1), {470, 91});
+        clickPicture(element("MarlixCtrl", 1), {410, 192});
+        if (c.recordedFirst) {
+            click(QStringLiteral("btnPrevious"));
+            ASSERT_TRUE(questions().Item("55")->IsCorrect());
+            showQuestion(QStringLiteral("55"));
+            ASSERT_EQ(shownMarkers(element("MarlixCtrl", 1)), 2);
+        }
+        deleteAllMarkers(element("MarlixCtrl", 1));
+        EXPECT_EQ(shownMarkers(element("MarlixCtrl", 1)), 0);
+        click(QStringLiteral("btnPrevious"));
+        EXPECT_FALSE(questions().Item("55")->IsCorrect());
+
+        showQuestion(QStringLiteral("55"));
+        EXPECT_EQ(shownMarkers(element("MarlixCtrl", 1)), 0);
+        EXPECT_EQ(element("MarlixCtrl", 1)->CompileAnswer(), "");
+    }
+    // Only the confirmations of Delete All were asked.
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    for (const auto& box : boxes.shown)
+        EXPECT_EQ(box.title, "Confirm Delete all?");
 }
 
 TEST_F(InteractiveQuestionsTest, PicturesFollowTheScreenScaleAndAnswersStayInPicturePixels)

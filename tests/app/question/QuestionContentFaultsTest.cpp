@@ -103,4 +103,70 @@ TEST_F(ContentFaults, AStoredPictureSizeNeverExceedsWhatTheWindowShows)
     EXPECT_LE(picture->x() + picture->width(), viewport->width());
 }
 
+// The sample test with one of its interactive questions damaged: the candidate is told once, in
+// one sentence, that the question is faulty, and goes on past it.
+class SampleContentFaults : public QuestionWindowFixture {
+protected:
+    SampleContentFaults()
+    {
+        copyShipped(folder, kSampleTest);
+        for (const QString& name : QDir(shippedFile("Tests/StorageAdmin")).entryList(QDir::Files))
+            copyShipped(folder, QStringLiteral("Tests/StorageAdmin/") + name);
+    }
+    void damage(const QByteArray& from, const QByteArray& to)
+    {
+        QByteArray content = readFile(folder.file(kSampleTest));
+        ASSERT_EQ(content.count(from), 1) << from.constData();
+        writeFile(folder.file(kSampleTest), content.replace(from, to));
+    }
+};
+
+TEST_F(SampleContentFaults, AFaultyQuestionIsNamedOnceAndTheCandidateGoesOn)
+{
+    struct Case {
+        const char* name;
+        const char* id;
+        QByteArray from;
+        QByteArray to;
+        QPoint click; // a click on the hot-spot picture, or none
+    };
+    const Case cases[] = {
+        {"question XML that does not parse",
+         "47",
+         "<z|>0<z|><question><objects>",
+         "<z|>0<z|><question><objects",
+         {}},
+        {"correct area without its second corner",
+         "46",
+         "<z|>102,123x178,193<z|>",
+         "<z|>102,123<z|>",
+         {140, 158}},
+    };
+    const QString faulty = QStringLiteral(
+        "This question is faulty and cannot be answered; please go on with the other questions.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        damage(c.from, c.to);
+        startSession(tstStudy, ansrWhenComplete, timrText, true, kSampleTest,
+                     QStringList{"1", "2", "3", "4", "5"}, 56);
+        // The candidate works in the program's active window, where a click gives the focus.
+        QApplication::setActiveWindow(main().Window());
+        boxes.shown.clear();
+        for (int visit = 0; visit < 2; ++visit) {
+            showQuestion(QString::fromLatin1(c.id));
+            if (!c.click.isNull()) {
+                QWidget* picture = control<QWidget>(QStringLiteral("MarlixCtrl1"))
+                                       ->findChild<QLabel*>(QStringLiteral("Picture1"));
+                QTest::mouseClick(picture, Qt::LeftButton, {}, c.click + QPoint(1, 1));
+            }
+            click(QStringLiteral("btnNext"));
+            EXPECT_NE(window->ShownQuestionID(), QString::fromLatin1(c.id)) << visit;
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt, faulty);
+        EXPECT_EQ(boxes.shown[0].style, 48);
+        copyShipped(folder, kSampleTest);
+    }
+}
+
 } // namespace

@@ -5,8 +5,10 @@
 #include "question/frmInstructions.h"
 #include "question/frmKvGraphic.h"
 
+#include <QMdiArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -77,6 +79,46 @@ TEST_F(SideWindows, InstructionsOpenModalForTheShownKindInVerdana)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// Esc and the close box end the dialog as Close does: it unloads and the button's wait ends.
+TEST_F(SideWindows, InstructionsEndWithEscTheCloseBoxOrClose)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QWidget&)> end;
+    };
+    const Case cases[] = {
+        {"Esc", [](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"close box", [](QWidget& dialog) { dialog.close(); }},
+        {"Close",
+         [](QWidget& dialog) {
+             QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btnClose")),
+                               Qt::LeftButton);
+         }},
+    };
+    startSession(tstStudy, ansrWhenComplete);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            app::Form* dialog = app::Form::LoadedForm(QStringLiteral("frmInstructions"));
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            c.end(*dialog->Window());
+            EXPECT_FALSE(dialog->IsLoaded());
+            // A dialog left behind hidden would hold the button forever: end its wait.
+            if (dialog->IsLoaded()) {
+                dialog->Window()->show();
+                QTest::mouseClick(dialog->Control<QPushButton>(QStringLiteral("btnClose")),
+                                  Qt::LeftButton);
+            }
+        });
+        click(QStringLiteral("btnInstructions"));
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(app::Form::LoadedForm(QStringLiteral("frmInstructions")), nullptr);
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(SideWindows, ShowExhibitOpensThePictureOnceAndItScrollsToItsEnd)
 {
     startSession(tstStudy, ansrWhenComplete);
@@ -113,6 +155,54 @@ TEST_F(SideWindows, ShowExhibitOpensThePictureOnceAndItScrollsToItsEnd)
     // Showing the next question closes it.
     window->Display(false, false);
     EXPECT_EQ(app::Form::LoadedForm(QStringLiteral("frmKvGraphic")), nullptr);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The exhibit opens as a captioned window at the right of the main window, and the question
+// window gives it that room: question, answers and buttons stay in view beside the picture. In a
+// main window too narrow for both, the question window keeps its buttons and the exhibit lies
+// over its right part. Closing the exhibit gives the question window its whole room back.
+TEST_F(SideWindows, ShowExhibitPutsThePictureBesideTheQuestion)
+{
+    struct Case {
+        QSize screen; // pixels at 96 dots per inch, as many more as a finer screen has
+        bool sideBySide;
+    };
+    const Case cases[] = {{{1366, 768}, true}, {{1600, 1000}, true}, {{1000, 700}, false}};
+    startSession(tstStudy, ansrWhenComplete);
+    const double scale = main().Window()->logicalDpiX() / 96.0;
+    test().setGraphicsInline(QStringLiteral("False"));
+    QMdiArea& workspace = *main().Workspace();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.width());
+        main().Window()->showNormal();
+        main().Window()->resize(c.screen * scale);
+        QCoreApplication::processEvents();
+        window->Display(false, false);
+        click(QStringLiteral("btnJumpToGraphic"));
+        app::Form* exhibit = app::Form::LoadedForm(QStringLiteral("frmKvGraphic"));
+        ASSERT_NE(exhibit, nullptr);
+        QWidget& picture = *exhibit->Window();
+        QWidget& question = *window->Window();
+        const QRect inner(QPoint(0, 0), workspace.viewport()->size());
+        EXPECT_FALSE(picture.isMaximized());
+        EXPECT_FALSE(question.isMaximized());
+        EXPECT_TRUE(picture.isVisible());
+        EXPECT_TRUE(inner.contains(picture.geometry()));
+        EXPECT_TRUE(inner.contains(question.geometry()));
+        EXPECT_EQ(picture.geometry().right(), inner.right());
+        EXPECT_EQ(question.geometry().intersects(picture.geometry()), !c.sideBySide);
+        // What the candidate works with lies inside the question window.
+        for (const char* name : {"btnNext", "btnPrevious", "chkMark", "btnJumpToGraphic"}) {
+            QWidget* widget = control<QWidget>(QString::fromLatin1(name));
+            const QRect place(widget->mapTo(&question, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(question.rect().contains(place)) << name;
+        }
+        QTest::mouseClick(exhibit->Control<QPushButton>(QStringLiteral("btnClose")),
+                          Qt::LeftButton);
+        EXPECT_FALSE(exhibit->IsLoaded());
+        EXPECT_TRUE(question.isMaximized());
+    }
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -43,6 +45,17 @@ protected:
         return in<QRadioButton>(caseStudy(), QStringLiteral("optSubscenarioCtrl%1").arg(index));
     }
     QString text() { return in<QTextEdit>(caseStudy(), "rtxtText1")->toPlainText(); }
+    // A caption as Qt draws it: "&&" is one "&", a single "&" marks the next letter and vanishes.
+    static QString shownCaption(const QString& caption)
+    {
+        QString shown;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption[i] == u'&' && ++i >= caption.size())
+                break;
+            shown += caption[i];
+        }
+        return shown;
+    }
     void writePicture(const QString& name, int width, int height)
     {
         QImage image(width, height, QImage::Format_RGB32);
@@ -108,6 +121,52 @@ TEST_F(CaseStudyWindows, ShowTheScenariosSubScenariosAndTheWholeCaseStudy)
     EXPECT_GT(overview.blockFormat().leftMargin(), 0);
     const QTextBlock environment = document.findBlock(int(all.indexOf(u"DB01 and APP01")));
     EXPECT_EQ(environment.blockFormat().leftMargin(), 0);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Captions from the test file keep every "&": none of them is a shortcut mark, and the scenario or
+// exhibit behind a tab is still the one its caption names.
+TEST_F(CaseStudyWindows, CaptionsFromTheTestShowTheirAmpersands)
+{
+    QByteArray content = readFile(path(QStringLiteral("Tests/") + kAdminTest));
+    for (const auto& [from, to] :
+         {std::pair{"tabdescription=\"Background\"", "tabdescription=\"Sites &amp; people\""},
+          std::pair{"optiondescription=\"Company overview\"",
+                    "optiondescription=\"Company &amp; overview\""},
+          std::pair{"tabdescription=\"Site layout\"", "tabdescription=\"Site &amp; layout\""}}) {
+        ASSERT_TRUE(content.contains(from)) << from;
+        content.replace(from, to);
+    }
+    writeFile(path(QStringLiteral("Tests/") + kAdminTest), content);
+    showAdministrationCaseStudy();
+    click(caseStudy(), "btnExhibits");
+    ASSERT_TRUE(showing(exhibit()));
+
+    QTabWidget& scenarios = tabs(caseStudy(), "tabstripCaseStudy");
+    QTabWidget& exhibits = tabs(exhibit(), "tabstripExhibit");
+    struct Case {
+        const char* where;
+        std::function<QString()> caption;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"scenario tab", [&] { return scenarios.tabText(0); }, "Sites & people"},
+        {"sub-scenario option", [&] { return option(1)->text(); }, "Company & overview"},
+        {"exhibit tab", [&] { return exhibits.tabText(1); }, "Site & layout"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(shownCaption(c.caption()), QString::fromUtf8(c.shown));
+    }
+
+    // Chosen again, each tab still finds what it names.
+    scenarios.setCurrentIndex(1);
+    scenarios.setCurrentIndex(0);
+    EXPECT_TRUE(text().startsWith(u"Harbourline Freight runs its head office"));
+    exhibits.setCurrentIndex(1);
+    EXPECT_EQ(exhibit()->TopTab(), 2);
+    EXPECT_EQ(in<QLabel>(exhibit(), "picChild")->pixmap().size(),
+              QImage(path(QStringLiteral("Tests/StorageAdmin/cs-site-layout.png"))).size());
     EXPECT_TRUE(boxes.shown.empty());
 }
 

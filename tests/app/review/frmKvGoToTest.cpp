@@ -3,6 +3,7 @@
 #include "ReviewTestSupport.h"
 
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -49,6 +50,18 @@ TEST_F(GoTo, MovesByNumberFirstLastAndFirstUnansweredWithinTheSection)
     goTo([&](app::frmKvGoTo& dialog) {
         EXPECT_EQ(dialog.Window()->windowTitle(), "Go To Question");
         EXPECT_EQ(in<QRadioButton>(&dialog, "optGoTo0")->text(), "Enter a number between 1 and 8");
+        // Every option keeps all its letters, and the number box stands after the first one.
+        for (int option = 0; option <= 3; ++option) {
+            const auto* choice = in<QRadioButton>(&dialog, QStringLiteral("optGoTo%1").arg(option));
+            EXPECT_GE(choice->width(), choice->sizeHint().width()) << option;
+            EXPECT_GE(choice->height(), choice->sizeHint().height()) << option;
+            EXPECT_TRUE(choice->parentWidget()->rect().contains(choice->geometry())) << option;
+        }
+        const QRect first = in<QRadioButton>(&dialog, "optGoTo0")->geometry();
+        const QRect box = in<QLineEdit>(&dialog, "txtQuestionNumber")->geometry();
+        EXPECT_GT(box.left(), first.right());
+        EXPECT_TRUE(in<QWidget>(&dialog, "Frame1")->rect().contains(box));
+        EXPECT_TRUE(dialog.Window()->rect().contains(in<QWidget>(&dialog, "Frame1")->geometry()));
         EXPECT_FALSE(in<QWidget>(&dialog, "txtQuestionID")->isVisible());
         // Typing selects the number option and lets digits and Backspace alone through.
         typeNumber(dialog, "a0x3");
@@ -59,7 +72,9 @@ TEST_F(GoTo, MovesByNumberFirstLastAndFirstUnansweredWithinTheSection)
     EXPECT_EQ(shownNumber(), 3);
 
     // Out of range: the message, the text selected, the dialog open.
-    for (const QString& typed : {QString(), QStringLiteral("0"), QStringLiteral("9")}) {
+    // More digits than any number holds are out of range too.
+    for (const QString& typed :
+         {QString(), QStringLiteral("0"), QStringLiteral("9"), QString(25, u'9')}) {
         boxes.shown.clear();
         goTo([&](app::frmKvGoTo& dialog) {
             auto* box = in<QLineEdit>(&dialog, "txtQuestionNumber");
@@ -104,6 +119,40 @@ TEST_F(GoTo, MovesByNumberFirstLastAndFirstUnansweredWithinTheSection)
     goTo([&](app::frmKvGoTo& dialog) { choose(dialog, 2); });
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(shownNumber(), 8);
+}
+
+// Esc, the close box and Cancel end the dialog alike: it unloads, the command that opened it
+// returns, and nothing moves.
+TEST_F(GoTo, EscAndTheCloseBoxEndTheDialogAsCancelDoes)
+{
+    struct Case {
+        const char* name;
+        std::function<void(app::frmKvGoTo&)> end;
+    };
+    const Case cases[] = {
+        {"Esc in the number box",
+         [&](app::frmKvGoTo& dialog) {
+             typeNumber(dialog, QStringLiteral("2"));
+             QTest::keyClick(in<QLineEdit>(&dialog, "txtQuestionNumber"), Qt::Key_Escape);
+         }},
+        {"close box", [](app::frmKvGoTo& dialog) { dialog.Window()->close(); }},
+        {"Cancel", [&](app::frmKvGoTo& dialog) { click(&dialog, "btnCancel"); }},
+    };
+    startTest(kUpgradeTest, tstStudy);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        goTo([&](app::frmKvGoTo& dialog) {
+            c.end(dialog);
+            EXPECT_FALSE(dialog.IsLoaded());
+            // A dialog left behind hidden would hold the command forever: end its wait.
+            if (dialog.IsLoaded()) {
+                dialog.Window()->show();
+                click(&dialog, "btnCancel");
+            }
+        });
+        EXPECT_EQ(shownNumber(), 1);
+        EXPECT_TRUE(boxes.shown.empty());
+    }
 }
 
 TEST_F(GoTo, FirstUnansweredWithEveryQuestionAnsweredStaysOpen)

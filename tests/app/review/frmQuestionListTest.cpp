@@ -3,7 +3,10 @@
 #include "ReviewTestSupport.h"
 
 #include <QAction>
+#include <QFile>
+#include <QImage>
 #include <QRegularExpression>
+#include <QStyle>
 
 namespace {
 
@@ -190,6 +193,82 @@ TEST_F(QuestionList, OpensOnTheDefaultOrderWhenTheMarkedOrderWasInUse)
     click(list(), QStringLiteral("btnReviewMarked"));
     ASSERT_TRUE(showing(question()));
     EXPECT_TRUE(questions().Item(question()->ShownQuestionID())->IsMarked());
+}
+
+// A status picture missing from the Images folder is named once, and the list opens without it
+// while the test runs and after scoring, as often as it is opened.
+TEST_F(QuestionList, OpensWithoutAMissingStatusPictureAndNamesItOnce)
+{
+    struct Case {
+        const char* file;
+        bool scored;
+    };
+    const Case cases[] = {
+        {"unanswered.bmp", false}, {"correct.bmp", true}, {"incorrect.bmp", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString missing = path(QStringLiteral("Images/") + QString::fromLatin1(c.file));
+        ASSERT_TRUE(QFile::remove(missing));
+        boxes.shown.clear();
+        // A new run of the program for each file: the legend wants each picture in every run.
+        start();
+        startTest(kUpgradeTest, tstStudy);
+        if (c.scored)
+            score();
+        for (int opening = 0; opening < 2; ++opening) {
+            openList();
+            ASSERT_TRUE(showing(list()));
+            EXPECT_GT(grid().rowCount(), 0);
+        }
+        qsizetype named = 0;
+        for (const auto& box : boxes.shown)
+            named += box.prompt.contains(QDir::toNativeSeparators(missing));
+        EXPECT_EQ(named, 1);
+        copyShipped(folder, QStringLiteral("Images/") + QString::fromLatin1(c.file));
+    }
+}
+
+// Every caption of the legend keeps all its letters beside its number, inside the legend's box,
+// and the status and mark pictures stand in the middle of their cells, before and after scoring.
+TEST_F(QuestionList, LegendCaptionsFitAndPicturesStandInTheMiddleOfTheirCells)
+{
+    startTest(kUpgradeTest, tstStudy);
+    for (const bool scored : {false, true}) {
+        SCOPED_TRACE(scored ? "scored" : "running");
+        if (scored)
+            score();
+        openList();
+        ASSERT_TRUE(showing(list()));
+        const QWidget* box = in<QWidget>(list(), QStringLiteral("Shape1"));
+        for (int index = 1; index <= 4; ++index) {
+            const auto* caption = in<QLabel>(list(), QStringLiteral("lblLegend%1").arg(index));
+            const auto* number = in<QLabel>(list(), QStringLiteral("lblLegendNumber%1").arg(index));
+            if (!caption->isVisible())
+                continue;
+            SCOPED_TRACE(caption->text().toStdString());
+            EXPECT_GE(caption->width(), caption->sizeHint().width());
+            EXPECT_GE(number->width(), number->sizeHint().width());
+            EXPECT_GE(number->x(), caption->geometry().right() + 1);
+            EXPECT_TRUE(box->geometry().contains(number->geometry()));
+        }
+        EXPECT_GT(grid().x(), box->geometry().right());
+
+        // A listed question's pictures, drawn as the candidate sees them.
+        const int row = rowOfNumber(1);
+        ASSERT_GE(row, 0);
+        const QImage shown = grid().viewport()->grab().toImage();
+        for (int column : {0, 1}) {
+            SCOPED_TRACE(column);
+            const QPixmap picture =
+                grid().item(row, column)->data(Qt::DecorationRole).value<QPixmap>();
+            ASSERT_FALSE(picture.isNull());
+            const QRect cell = grid().visualRect(grid().model()->index(row, column));
+            const QRect middle =
+                QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, picture.size(), cell);
+            EXPECT_EQ(shown.copy(middle).convertToFormat(QImage::Format_RGB32),
+                      picture.toImage().convertToFormat(QImage::Format_RGB32));
+        }
+    }
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 #include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUuid>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -153,6 +156,70 @@ TEST(ControlFrameTest, AMissingPictureIsFetchedIntoItsFolderOnlyWhenItIsAPicture
     EXPECT_FALSE(QDir(folder.file(QStringLiteral("Tests/escape"))).exists());
     // No temporary file stays behind.
     EXPECT_EQ(QDir(pictures).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// A web server on 127.0.0.1 that answers every request with one picture, sent whole or one byte
+// at a time at a steady pace, as a slow or hostile server may send it.
+class TricklingServer {
+public:
+    TricklingServer(QByteArray body, int msPerByte) : m_body(std::move(body)), m_pace(msPerByte)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            QTcpSocket* socket = m_server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " +
+                              QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n");
+                if (m_pace == 0) {
+                    socket->write(m_body);
+                    return;
+                }
+                auto* timer = new QTimer(socket);
+                auto sent = std::make_shared<qsizetype>(0);
+                QObject::connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent] {
+                    socket->write(m_body.mid((*sent)++, 1));
+                    if (*sent == m_body.size())
+                        timer->stop();
+                });
+                timer->start(m_pace);
+            });
+        });
+    }
+    QString address() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort());
+    }
+
+private:
+    QByteArray m_body;
+    int m_pace;
+    QTcpServer m_server;
+};
+
+TEST(ControlFrameTest, AFetchEndsAtItsDeadlineHoweverSteadilyTheBytesCome)
+{
+    struct Case {
+        const char* name;
+        int msPerByte;
+        bool fetched;
+    };
+    // The picture trickles for several seconds, each byte well inside the transfer timeout; the
+    // deadline is far shorter than that and far longer than a whole picture takes.
+    const QByteArray picture = pngBytes(30, 20);
+    ASSERT_GT(picture.size(), 60);
+    const Case cases[] = {{"one byte every 100 ms", 100, false}, {"all at once", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder folder;
+        const QString pictures = folder.file(QStringLiteral("Tests/pics"));
+        QDir().mkpath(pictures);
+        TricklingServer server(picture, c.msPerByte);
+        EXPECT_EQ(PictureFetch::DownloadImage(server.address(), "shot.png", pictures, 2000),
+                  c.fetched);
+        EXPECT_EQ(QFile::exists(pictures + QStringLiteral("/shot.png")), c.fetched);
+        EXPECT_EQ(QDir(pictures).entryList(QDir::Files | QDir::Hidden).size(), c.fetched ? 1 : 0);
+    }
 }
 
 } // namespace
