@@ -2,10 +2,13 @@
 
 #include "CKvTestPrinter.h"
 #include "frmPrintOptions.h"
+#include "frmPrintStatus.h"
 
 #include "engine/common/Trap.h"
 
 #include <QPrinter>
+
+#include <csignal>
 
 namespace {
 
@@ -13,7 +16,15 @@ const QString kClass = QStringLiteral("CKvPrintSpooler");
 
 } // namespace
 
-CKvPrintSpooler::CKvPrintSpooler() : m_printOptions(std::make_unique<frmPrintOptions>()) {}
+CKvPrintSpooler::CKvPrintSpooler()
+    : m_printOptions(std::make_unique<frmPrintOptions>()),
+      m_printStatus(std::make_unique<frmPrintStatus>())
+{
+    // Printing writes files: the PDF, and the printer descriptions that the print service hands
+    // out. A write past the file-size limit must fail like one on a full disk, which the job
+    // reports, rather than end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 CKvPrintSpooler::~CKvPrintSpooler()
 {

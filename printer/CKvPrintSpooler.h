@@ -12,6 +12,7 @@ class CKvTestPrinter;
 class CTest;
 class QPrinter;
 class frmPrintOptions;
+class frmPrintStatus;
 
 // The printing layer's one entry point: the program hands it the test and the printing context
 // with Initialize, then shows the print options with ShowPrintUI, which returns as soon as the
@@ -37,6 +38,8 @@ public:
 
     // The print-options dialog's one instance.
     frmPrintOptions& PrintOptions() { return *m_printOptions; }
+    // The status window's one instance; the spooler's end unloads it.
+    frmPrintStatus& PrintStatus() { return *m_printStatus; }
 
 signals:
     void TestPrinterDone(int16_t piMode);
@@ -47,5 +50,6 @@ private:
     std::shared_ptr<CKvTestPrinter> moTestPrinter;
     bool m_initialized = false;
     std::unique_ptr<frmPrintOptions> m_printOptions;
+    std::unique_ptr<frmPrintStatus> m_printStatus;
     CError m_err;
 };

@@ -15,7 +15,6 @@
 #include "VbConvert.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -31,6 +30,18 @@ const QString kSetUpFailed =
 const QString kNotWritten =
     QStringLiteral("The document could not be printed.  Please check the printer, or choose a "
                    "folder where the PDF file can be written.");
+
+// What the candidate is told of a document that did not reach its file or printer: the printer's
+// own reason where it gave one.
+QString NotPrintedMessage(const LinePrinter& page)
+{
+    const QString reason = page.Failure();
+    if (reason.isEmpty())
+        return kNotWritten;
+    return QStringLiteral("The document could not be printed: ") + reason +
+           QStringLiteral(".  Please check the printer, or choose another one.");
+}
+
 // The separator is this long where the paper allows it; a narrower page shows what fits.
 constexpr int kSeparatorLength = 142;
 
@@ -194,16 +205,13 @@ void CKvTestPrinter::RunJob(const QString& procedure, int16_t doneCode,
             body();
             m_pagesPrinted = m_page->HasPrinted() ? m_page->Pages() : 0;
             if (!m_page->EndDoc())
-                m_err.RaiseApplicationErr(kClass, procedure, errUnanticipated, kNotWritten);
+                m_err.RaiseApplicationErr(kClass, procedure, errUnanticipated,
+                                          NotPrintedMessage(*m_page));
             m_page.reset();
         } catch (...) {
             m_page->KillDoc();
             m_page.reset();
             m_pagesPrinted = 0;
-            if (PrinterList::IsPdf(printer))
-                QFile::remove(printer.outputFileName());
-            else
-                printer.abort();
             throw;
         }
         emit TestPrinterDone(doneCode);

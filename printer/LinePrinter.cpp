@@ -18,8 +18,8 @@ constexpr double kRightMargin = 0.15;
 
 } // namespace
 
-LinePrinter::LinePrinter(QPagedPaintDevice& device, bool landscape)
-    : m_device(device), m_landscape(landscape)
+LinePrinter::LinePrinter(QPrinter& printer, bool landscape)
+    : m_document(printer), m_device(m_document.Device()), m_landscape(landscape)
 {
     m_font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"),
                         QStringLiteral("monospace")});
@@ -55,8 +55,8 @@ void LinePrinter::Begin()
         return;
     m_started = true;
     m_pages = 1;
-    // A device that cannot be opened prints nothing; EndDoc then reports it.
-    m_failed = !m_painter.begin(&m_device);
+    // An output that cannot be opened prints nothing; EndDoc then reports it.
+    m_failed = !m_document.Open() || !m_painter.begin(&m_device);
     if (m_failed)
         return;
     m_painter.setFont(m_font);
@@ -99,11 +99,17 @@ void LinePrinter::Print(const QString& text)
             ++lead;
         if (lead * m_gridPitch > usable / 2)
             lead = 0;
-        const QString body = line.mid(lead);
+        QString body = line.mid(lead);
         const int across = std::max(1, int((usable - lead * m_gridPitch) / Pitch()));
-        // A line wider than the paper goes on at the next line, at the same indentation.
-        for (int start = 0; start == 0 || start < body.size(); start += across)
-            PrintOne(lead * m_gridPitch, body.mid(start, across));
+        // A line wider than the paper goes on at the next line, at the same indentation, broken
+        // at a blank as the page model breaks its lines.
+        while (body.size() > across) {
+            const QString split = PageText::AddCRLFToString(body, across);
+            const qsizetype cut = split.indexOf(u'\n');
+            PrintOne(lead * m_gridPitch, split.left(cut));
+            body = split.mid(cut + 1);
+        }
+        PrintOne(lead * m_gridPitch, body);
     }
 }
 
@@ -171,11 +177,14 @@ bool LinePrinter::EndDoc()
 {
     if (!m_started)
         return true;
-    return m_painter.isActive() ? m_painter.end() && !m_failed : !m_failed;
+    const bool ended = m_painter.isActive() ? m_painter.end() : false;
+    return ended && !m_failed && m_document.Close();
 }
 
 void LinePrinter::KillDoc()
 {
     if (m_painter.isActive())
         m_painter.end();
+    if (m_started)
+        m_document.Abandon();
 }

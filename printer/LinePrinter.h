@@ -1,21 +1,24 @@
 #pragma once
 
+#include "PrintDocument.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QString>
 
 class QImage;
 class QPagedPaintDevice;
+class QPrinter;
 
 // Prints like a line printer on a paged device: each text goes at the current position, in a
 // fixed-pitch font, and the position moves to the start of the next line; a text that reaches the
 // bottom of a page continues on the next one. Positions are in inches from the page model's
 // origin, half an inch right of the printable area's left edge and one inch (landscape: half an
-// inch) below its top. Nothing touches the device before the first line, so a job that prints
+// inch) below its top. Nothing touches the printer before the first line, so a job that prints
 // nothing leaves no document behind.
 class LinePrinter {
 public:
-    LinePrinter(QPagedPaintDevice& device, bool landscape);
+    LinePrinter(QPrinter& printer, bool landscape);
     ~LinePrinter();
     LinePrinter(const LinePrinter&) = delete;
     LinePrinter& operator=(const LinePrinter&) = delete;
@@ -23,15 +26,18 @@ public:
     void SetFontSize(int points);
     void SetBold(bool bold);
     // Prints each line of text ('\n' separated); tabs advance to the next stop of eight
-    // characters. A line wider than the page goes on at the next line rather than off the paper.
+    // characters. A line wider than the page goes on at the next line rather than off the paper,
+    // broken at its last blank that fits.
     void Print(const QString& text);
     // Starts a new page, unless nothing has been printed on the current one yet.
     void NewPage();
     // Paints a picture with its top-left corner at (left, top) inches from the origin, at its
     // natural size, or smaller to fit what is left of the page.
     void PaintPicture(const QImage& picture, double left, double top);
-    // Ends the document; false when the device could not be opened or written.
+    // Ends the document; false when it did not reach its file or printer.
     bool EndDoc();
+    // Why the document did not reach its printer, where the printer said so; else empty.
+    QString Failure() const { return m_document.Failure(); }
     // Abandons the document.
     void KillDoc();
 
@@ -48,6 +54,7 @@ private:
     // The advance of one character of the font in use, in inches.
     double Pitch() const;
 
+    PrintDocument m_document;
     QPagedPaintDevice& m_device;
     QPainter m_painter;
     QFont m_font;

@@ -9,9 +9,11 @@
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
+#include "DesktopShell.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
 #include "ObjectRef.h"
+#include "ProgramFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,8 +31,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -37,6 +43,7 @@ namespace {
 
 const QString kClass = QStringLiteral("frmPrintOptions");
 constexpr int16_t kExclamation = 48;
+constexpr int16_t kYesNo = 4;
 constexpr int16_t kInformation = 64;
 
 // The window's client area in twips: the design's outer height less its border and caption.
@@ -44,8 +51,27 @@ constexpr double kClientWidth = 7335;
 constexpr double kFullHeight = 4785;
 constexpr double kHistoryHeight = 2370;
 
-// The window: the close box ends the job as Cancel does, and the number boxes let through only
-// digits and Backspace and switch the choice to "Questions".
+// Whether a key typed into a number box is a digit, which chooses "Questions"; any other
+// character is kept out of the box, while keys that type nothing (Tab, Enter, Esc, arrows,
+// Backspace and shortcuts) do their usual work and leave the choice alone.
+enum class NumberKey { Digit, Refused, Passed };
+
+NumberKey classifyNumberKey(const QKeyEvent& key)
+{
+    const QString typed = key.text();
+    if (typed.isEmpty() ||
+        key.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return NumberKey::Passed;
+    if (std::all_of(typed.begin(), typed.end(),
+                    [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
+        return NumberKey::Digit;
+    if (std::all_of(typed.begin(), typed.end(),
+                    [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }))
+        return NumberKey::Passed;
+    return NumberKey::Refused;
+}
+
+// The window: the close box ends the job as Cancel does, and the number boxes let only digits in.
 class PrintOptionsWindow : public QDialog {
 public:
     PrintOptionsWindow(QWidget* parent, std::function<void()> onClose)
@@ -54,17 +80,21 @@ public:
           m_onClose(std::move(onClose))
     {
     }
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        if (auto* questions = findChild<QRadioButton*>(QStringLiteral("optPrint1")))
-            questions->setChecked(true);
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        const bool allowed = typed.isEmpty() || typed == u"\b" ||
-                             std::all_of(typed.begin(), typed.end(),
-                                         [](QChar c) { return c.isDigit() && c.unicode() < 128; });
-        return !allowed && watched;
+        switch (classifyNumberKey(*static_cast<QKeyEvent*>(event))) {
+        case NumberKey::Digit:
+            if (auto* questions = findChild<QRadioButton*>(QStringLiteral("optPrint1")))
+                questions->setChecked(true);
+            return false;
+        case NumberKey::Refused:
+            return true;
+        case NumberKey::Passed:
+            return false;
+        }
+        return false;
     }
 
 protected:
@@ -78,6 +108,34 @@ protected:
 private:
     std::function<void()> m_onClose;
 };
+
+// The design's places were measured for a narrower system font than the desktop's: where a
+// caption does not fit its place, the window and everything on it widen by one factor, so that
+// every caption fits and no control moves onto its neighbour or past its frame.
+void widenToFitCaptions(QWidget& window)
+{
+    double factor = 1;
+    const QList<QWidget*> controls = window.findChildren<QWidget*>();
+    for (const QWidget* control : controls) {
+        int wanted = 0;
+        if (qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLabel*>(control))
+            wanted = control->sizeHint().width();
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(control))
+            wanted = frame->title().isEmpty() ? 0 : frame->minimumSizeHint().width();
+        if (control->width() > 0)
+            factor = std::max(factor, double(wanted) / control->width());
+    }
+    if (factor <= 1)
+        return;
+    auto scaled = [factor](int pixels) { return int(std::lround(pixels * factor)); };
+    for (QWidget* control : controls) {
+        const QRect place = control->geometry();
+        const int left = scaled(place.left());
+        control->setGeometry(left, place.top(), scaled(place.left() + place.width()) - left,
+                             place.height());
+    }
+    window.resize(scaled(window.width()), window.height());
+}
 
 QString documentsFolder()
 {
@@ -205,6 +263,7 @@ void frmPrintOptions::Load()
     auto* help = makeControl<QPushButton>(*window, QStringLiteral("btnHelp"),
                                           {3840, 4200, 990, 375}, QStringLiteral("&Help"));
     help->hide();
+    QObject::connect(help, &QPushButton::clicked, help, [this] { btnHelp_Click(); });
     auto* ok = makeControl<QPushButton>(*window, QStringLiteral("btnPrint"),
                                         {4995, 4200, 990, 375}, QStringLiteral("O&K"));
     ok->setDefault(true);
@@ -212,17 +271,12 @@ void frmPrintOptions::Load()
     auto* cancel = makeControl<QPushButton>(*window, QStringLiteral("btnCancel"),
                                             {6180, 4200, 990, 375}, QStringLiteral("&Cancel"));
     QObject::connect(cancel, &QPushButton::clicked, cancel, [this] { btnCancel_Click(); });
-    window->setFixedSize(Twips::toPixels(*window, kClientWidth),
-                         Twips::toPixels(*window, kFullHeight));
-    // The design's places were measured for a smaller system font: a caption that does not fit
-    // its place grows to the right rather than being cut.
-    for (QWidget* captioned : window->findChildren<QWidget*>()) {
-        if (qobject_cast<QAbstractButton*>(captioned) || qobject_cast<QLabel*>(captioned)) {
-            const int wanted = captioned->sizeHint().width();
-            if (wanted > captioned->width())
-                captioned->resize(wanted, captioned->height());
-        }
-    }
+    // The design's timer, which nothing starts.
+    auto* timer = new QTimer(window);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    window->resize(Twips::toPixels(*window, kClientWidth), Twips::toPixels(*window, kFullHeight));
+    widenToFitCaptions(*window);
+    window->setFixedSize(window->size());
 }
 
 void frmPrintOptions::Unload()
@@ -273,8 +327,7 @@ void frmPrintOptions::ShowTestEngineOptions(int16_t piQuestionCount, bool pbScor
         Control<QGroupBox>(name)->setVisible(!pbHistoryRequest);
     m_questionCount = piQuestionCount;
     if (pbHistoryRequest) {
-        window.setFixedSize(Twips::toPixels(window, kClientWidth),
-                            Twips::toPixels(window, kHistoryHeight));
+        window.setFixedHeight(Twips::toPixels(window, kHistoryHeight));
         Control<QLineEdit>(QStringLiteral("txtStartQuestion"))->setText(QStringLiteral("0"));
         Control<QLineEdit>(QStringLiteral("txtEndQuestion"))->setText(QStringLiteral("0"));
         Control<QGroupBox>(QStringLiteral("fraInclude"))->hide();
@@ -325,8 +378,8 @@ void frmPrintOptions::ShowAuthoringOptions(int16_t piQuestionCount)
 void frmPrintOptions::ShowQuestionChoices(int16_t piQuestionCount)
 {
     QDialog& window = *m_window;
-    window.setFixedSize(Twips::toPixels(window, kClientWidth),
-                        Twips::toPixels(window, kFullHeight));
+    // The width stays what the captions needed when the window was built.
+    window.setFixedHeight(Twips::toPixels(window, kFullHeight));
     for (const char* name : {"fraSort", "fraQuestions", "fraInclude"})
         Control<QGroupBox>(QString::fromLatin1(name))->show();
     for (const char* name : {"btnHelp", "btnPrint", "btnCancel"}) {
@@ -437,17 +490,29 @@ bool frmPrintOptions::PrepareOutput()
         return true;
     const bool landscape = Control<QRadioButton>(QStringLiteral("optLandscape"))->isChecked();
     if (PrinterList::IsPdf(*m_output)) {
-        const QString suggested =
+        QString suggested =
             documentsFolder() + u'/' + fileNameFor(objectRef(m_testPrinter).DocumentName());
-        QString path = Service<FileDialog>::get().SaveFileName(
-            m_window, QStringLiteral("Print to PDF"), suggested,
-            QStringLiteral("PDF files (*.pdf)"));
-        if (path.isEmpty())
-            return false;
-        if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-            path += QStringLiteral(".pdf");
-        m_output->setOutputFileName(path);
-        return true;
+        for (;;) {
+            QString path = Service<FileDialog>::get().SaveFileName(
+                m_window, QStringLiteral("Print to PDF"), suggested,
+                QStringLiteral("PDF files (*.pdf)"));
+            if (path.isEmpty())
+                return false;
+            // The dialog checked the name as typed: a file that only the added suffix names is
+            // asked about here, and a No goes back to the dialog.
+            const bool suffixAdded = !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+            if (suffixAdded)
+                path += QStringLiteral(".pdf");
+            if (!suffixAdded || !QFileInfo::exists(path) ||
+                Service<MessageBox>::get().Show(
+                    QFileInfo(path).fileName() +
+                        QStringLiteral(" already exists.\nDo you want to replace it?"),
+                    kExclamation + kYesNo, QStringLiteral("Print to PDF")) == MessageBox::Yes) {
+                m_output->setOutputFileName(path);
+                return true;
+            }
+            suggested = path;
+        }
     }
     m_output->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(m_output.get(), m_window);
@@ -555,6 +620,20 @@ void frmPrintOptions::btnCancel_Click()
             printer->CancelPrinting();
     } catch (...) {
         Fail(QStringLiteral("btnCancel_Click"));
+    }
+}
+
+void frmPrintOptions::btnHelp_Click()
+{
+    try {
+        // The help page ships in the program folder under the help file's base name.
+        const QString page =
+            Service<ProgramFolder>::get().path() + QStringLiteral("/Pellicot.html");
+        Service<DesktopShell>::get().open(QUrl::fromLocalFile(page));
+    } catch (...) {
+        // Help that cannot be opened leaves the job as it is.
+        m_err.DisplayErrMessage(AppError::current(), kClass, QStringLiteral("btnHelp_Click"),
+                                kInformation);
     }
 }
 

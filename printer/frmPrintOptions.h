@@ -42,6 +42,8 @@ public:
 
     void btnPrint_Click();
     void btnCancel_Click();
+    // Opens the printing layer's help page; the button is hidden, so only a caller runs it.
+    void btnHelp_Click();
 
 private:
     void Load();

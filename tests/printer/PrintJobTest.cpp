@@ -290,3 +290,38 @@ TEST_F(PrintFixture, PrintingInObjectiveOrderLeavesTheCandidatesPlace)
     EXPECT_EQ(questions().GetCurrentQuestionID(), current.toString());
     EXPECT_EQ(questions().NavOrderTypeInUse(), orderType);
 }
+
+// A test name too long for one line of the question pages' heading goes on at the next line
+// between two words, as every printed text does, whatever the name's length up to the width of
+// the heading's wrap.
+TEST_F(PrintFixture, ALongTestNameBreaksBetweenWordsOnTheQuestionPages)
+{
+    const char* names[] = {
+        "Network Storage Administration Practice Test for the Aldermoor Council editions",
+        "Network Storage Administration Practice Test for the Aldermoor Council, edition two",
+        "Network Storage Administration and Data Protection Practice Test, Aldermoor edition two",
+        "Network Storage Administration Practice Test for Aldermoor Certification "
+        "Council edition 2",
+    };
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        renameTest(name);
+        startSession();
+        showOptions();
+        control<QLineEdit>("txtEndQuestion")->setText("2");
+        const auto pages = pdfPages(printToPdf());
+        ASSERT_EQ(pages.size(), 2u);
+        for (int n = 1; n <= 2; ++n) {
+            const QStringList& page = pages[n - 1];
+            // The heading stands above the question's number.
+            const qsizetype number =
+                page.indexOf(QStringLiteral("Question Number  (ID) :   %1  (%1)").arg(n));
+            ASSERT_GE(number, 1);
+            QStringList heading;
+            for (qsizetype line = 0; line < number; ++line)
+                if (!page[line].isEmpty())
+                    heading << page[line].simplified();
+            EXPECT_EQ(heading.join(u' '), QString::fromLatin1(name));
+        }
+    }
+}

@@ -18,16 +18,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <deque>
 #include <gtest/gtest.h>
 
-// A save-file dialog that answers with the path a test gives it and remembers what it offered.
+// A save-file dialog that answers with the paths a test gives it, in turn, then with answer, and
+// remembers what it offered.
 class ScriptedFileDialog : public FileDialog {
 public:
     ScriptedFileDialog() : m_scope(*this) {}
@@ -36,11 +39,18 @@ public:
     {
         offeredCaption = caption;
         offeredPath = suggestedPath;
-        return answer;
+        ++shown;
+        if (answers.empty())
+            return answer;
+        const QString next = answers.front();
+        answers.pop_front();
+        return next;
     }
+    std::deque<QString> answers;
     QString answer;
     QString offeredCaption;
     QString offeredPath;
+    int shown = 0;
 
 private:
     Service<FileDialog>::Scoped m_scope;
@@ -111,6 +121,20 @@ protected:
                         folder.file("Tests/StorageAdmin/" + picture));
     }
 
+    // Gives the copied sample test another name (plain ASCII), before the session starts.
+    void renameTest(const QString& name)
+    {
+        QFile shipped(QStringLiteral(KV_SHIPPED_DATA_DIR "/Tests/") + kSampleTest);
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        QByteArray bytes = shipped.readAll();
+        QFile file(folder.file(QStringLiteral("Tests/") + kSampleTest));
+        const QByteArray from = "<z|>Network Storage Administration Practice Test<z|>";
+        ASSERT_TRUE(bytes.contains(from));
+        bytes.replace(from, "<z|>" + name.toLatin1() + "<z|>");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
     void startSession(int16_t mode = tstStudy, int16_t timerMode = timrOff)
     {
         test = std::make_shared<CTest>();
@@ -168,6 +192,8 @@ protected:
     // Presses OK with "Print to PDF" chosen and returns the file written.
     QString printToPdf(const QString& name = "out.pdf")
     {
+        auto* printers = control<QComboBox>("cboPrinters");
+        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to PDF")));
         files.answer = output.filePath(name);
         control<QPushButton>("btnPrint")->click();
         return files.answer;

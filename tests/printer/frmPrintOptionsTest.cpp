@@ -1,9 +1,13 @@
 #include "PrinterTestSupport.h"
 
+#include "RecordingShell.h"
 #include "shell/Program.h"
 
+#include <QLabel>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 TEST_F(PrintFixture, ShowingTheOptionsBeforeInitializeFails)
 {
@@ -180,4 +184,159 @@ TEST_F(PrintFixture, ThePrintCommandOfTheMainWindowShowsTheOptionsForTheLoadedTe
     EXPECT_TRUE(options->findChild<QRadioButton*>("optPrint0")->isChecked());
     EXPECT_EQ(options->findChild<QLineEdit*>("txtEndQuestion")->text(), "55");
     options->findChild<QPushButton*>("btnCancel")->click();
+}
+
+// The number boxes take digits and nothing else, but the keys that move through or close the
+// dialog keep their work, and only a digit chooses "Questions": tabbing past the boxes of a
+// dialog opened for the current question must still print that one question.
+TEST_F(PrintFixture, KeysThatTypeNoDigitLeaveTheChoiceAndDoTheirUsualWork)
+{
+    enum Outcome { FocusMoved, Printed, Cancelled, Typed, Erased, Refused };
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Outcome outcome;
+    } cases[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, FocusMoved},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, FocusMoved},
+        {"Enter", Qt::Key_Return, Qt::NoModifier, Printed},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, Printed},
+        {"Esc", Qt::Key_Escape, Qt::NoModifier, Cancelled},
+        {"a digit", Qt::Key_7, Qt::NoModifier, Typed},
+        {"a letter", Qt::Key_X, Qt::NoModifier, Refused},
+        {"a blank", Qt::Key_Space, Qt::NoModifier, Refused},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, Erased},
+    };
+    startSession();
+    QSignalSpy done(&spooler, &CKvPrintSpooler::TestPrinterDone);
+    for (const char* boxName : {"txtStartQuestion", "txtEndQuestion"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(boxName) + ": " + c.name);
+            done.clear();
+            showOptions(true);
+            QDialog* window = spooler.PrintOptions().Window();
+            QApplication::setActiveWindow(window);
+            QLineEdit* box = control<QLineEdit>(boxName);
+            box->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            const QString before = box->text();
+            files.answer = output.filePath(QStringLiteral("current.pdf"));
+            QFile::remove(files.answer);
+
+            QTest::keyClick(box, c.key, c.modifiers);
+
+            const bool typed = c.outcome == Typed;
+            if (c.outcome == Printed) {
+                ASSERT_EQ(done.size(), 1);
+                EXPECT_EQ(done[0][0].value<int16_t>(), CKvTestPrinter::kDoneTestEngineJob);
+                EXPECT_EQ(pdfInfo(files.answer, "Pages"), "1");
+                continue;
+            }
+            if (c.outcome == Cancelled) {
+                ASSERT_EQ(done.size(), 1);
+                EXPECT_EQ(done[0][0].value<int16_t>(), CKvTestPrinter::kDoneCancelled);
+                continue;
+            }
+            EXPECT_TRUE(done.isEmpty());
+            EXPECT_EQ(QApplication::focusWidget() == box, c.outcome != FocusMoved);
+            EXPECT_EQ(box->text(), typed                 ? before + "7"
+                                   : c.outcome == Erased ? before.chopped(1)
+                                                         : before);
+            EXPECT_EQ(control<QRadioButton>("optPrint1")->isChecked(), typed);
+            EXPECT_EQ(control<QRadioButton>("optPrint0")->isChecked(), !typed);
+            control<QPushButton>("btnCancel")->click();
+        }
+    }
+}
+
+// Tabbing once round the whole dialog, through both number boxes, and pressing OK prints the
+// question that the dialog was opened for.
+TEST_F(PrintFixture, TabbingRoundTheDialogKeepsTheCurrentQuestion)
+{
+    startSession();
+    showOptions(true);
+    QDialog* window = spooler.PrintOptions().Window();
+    QApplication::setActiveWindow(window);
+    QPushButton* ok = control<QPushButton>("btnPrint");
+    ok->setFocus();
+    QSet<QWidget*> visited;
+    for (int step = 0; step < 40 && !(step > 0 && QApplication::focusWidget() == ok); ++step) {
+        visited.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_TRUE(visited.contains(control<QLineEdit>("txtStartQuestion")));
+    EXPECT_TRUE(visited.contains(control<QLineEdit>("txtEndQuestion")));
+    EXPECT_TRUE(control<QRadioButton>("optPrint0")->isChecked());
+    ASSERT_EQ(QApplication::focusWidget(), ok);
+    files.answer = output.filePath("current.pdf");
+    QTest::keyClick(ok, Qt::Key_Space);
+    EXPECT_EQ(pdfInfo(files.answer, "Pages"), "1");
+}
+
+// Every caption shows whole, in the desktop's font and on a screen of more dots per inch: no
+// button, label or option is narrower than its text, and none reaches past its frame or the
+// window.
+TEST_F(PrintFixture, EveryCaptionOfTheOptionsFitsItsPlace)
+{
+    startSession();
+    const struct {
+        const char* name;
+        bool history;
+    } cases[] = {{"the test's print", false}, {"a past session's report", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.history) {
+            spooler.Initialize(nullptr, 1, folder.path(), nullptr, "Ada", "Lovelace",
+                               QVariantList(14), QVariant(), QVariant());
+            spooler.ShowPrintUI(false, true, true, false);
+        } else {
+            showOptions();
+        }
+        QDialog* window = spooler.PrintOptions().Window();
+        ASSERT_TRUE(window && window->isVisible());
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(window))
+                continue;
+            const std::string name = control->objectName().toStdString();
+            QString caption;
+            int wanted = 0;
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                caption = button->text();
+                wanted = button->sizeHint().width();
+            } else if (auto* label = qobject_cast<QLabel*>(control)) {
+                caption = label->text();
+                wanted = label->sizeHint().width();
+            } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+                caption = frame->title();
+                wanted = caption.isEmpty() ? 0 : frame->minimumSizeHint().width();
+            }
+            if (caption.isEmpty())
+                continue;
+            EXPECT_GE(control->width(), wanted) << name << " \"" << caption.toStdString() << '"';
+            EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
+                << name << " reaches past its frame";
+        }
+        control<QPushButton>("btnCancel")->click();
+    }
+}
+
+TEST_F(PrintFixture, HelpOpensThePrintingHelpPageAndTheTimerNeverRuns)
+{
+    RecordingShell shell;
+    startSession();
+    showOptions();
+    auto* help = control<QPushButton>("btnHelp");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->text(), "&Help");
+    EXPECT_FALSE(help->isVisible());
+    spooler.PrintOptions().btnHelp_Click();
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(shell.opened[0], QUrl::fromLocalFile(folder.path() + "/Pellicot.html"));
+    EXPECT_TRUE(spooler.PrintOptions().Window()->isVisible());
+    EXPECT_TRUE(spooler.PrintingInProgress());
+
+    auto* timer = spooler.PrintOptions().Window()->findChild<QTimer*>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
 }

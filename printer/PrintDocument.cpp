@@ -1,0 +1,58 @@
+#include "PrintDocument.h"
+
+#include "PrintQueue.h"
+#include "PrinterList.h"
+
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+PrintDocument::PrintDocument(QPrinter& printer) : m_printer(printer)
+{
+    if (!PrinterList::IsPdf(printer))
+        return;
+    m_file = std::make_unique<QSaveFile>(printer.outputFileName());
+    m_pdf = std::make_unique<QPdfWriter>(m_file.get());
+    m_pdf->setPageLayout(printer.pageLayout());
+    m_pdf->setResolution(printer.resolution());
+    m_pdf->setCreator(printer.creator());
+    m_pdf->setTitle(printer.docName());
+}
+
+PrintDocument::~PrintDocument() = default;
+
+QPagedPaintDevice& PrintDocument::Device()
+{
+    if (m_pdf)
+        return *m_pdf;
+    return m_printer;
+}
+
+bool PrintDocument::Open()
+{
+    if (m_file)
+        return m_file->open(QIODevice::WriteOnly);
+    m_failure = PrintQueue::Refusal(m_printer.printerName());
+    return m_failure.isEmpty();
+}
+
+bool PrintDocument::Close()
+{
+    if (m_file) {
+        // Every byte must be on the disk before the file takes the chosen name; otherwise the
+        // unfinished file goes when the document is dropped.
+        const bool written = m_file->flush() && m_file->error() == QFileDevice::NoError &&
+                             m_file->size() == m_file->pos();
+        return written && m_file->commit();
+    }
+    m_failure = PrintQueue::LastSubmissionFailure();
+    return m_failure.isEmpty() && m_printer.printerState() != QPrinter::Error;
+}
+
+void PrintDocument::Abandon()
+{
+    if (m_file)
+        m_file->cancelWriting();
+    else
+        m_printer.abort();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
+class QSaveFile;
+
+// Where the pages of one job go. A PDF file is written beside the chosen name and moved into
+// place only once every byte reached the disk, so that a full disk or a file-size limit leaves
+// neither a truncated file nor a damaged earlier one; a printer queue is asked whether it takes
+// jobs before the first page, and whether it took this one after the last.
+class PrintDocument {
+public:
+    explicit PrintDocument(QPrinter& printer);
+    ~PrintDocument();
+    PrintDocument(const PrintDocument&) = delete;
+    PrintDocument& operator=(const PrintDocument&) = delete;
+
+    // What the pages are painted on.
+    QPagedPaintDevice& Device();
+    // Makes the output ready for the first page; false when it cannot take the document.
+    bool Open();
+    // After the painter has ended: true when the document reached its file or queue.
+    bool Close();
+    // Drops what was written; an existing file of the chosen name stays as it was.
+    void Abandon();
+    // Why the document did not reach its file or queue, where the output says so.
+    QString Failure() const { return m_failure; }
+
+private:
+    QPrinter& m_printer;
+    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    QString m_failure;
+};

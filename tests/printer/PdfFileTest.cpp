@@ -1,0 +1,167 @@
+#include "PrinterTestSupport.h"
+
+#include "FileSizeLimit.h"
+
+#include <QSignalSpy>
+
+#include <csignal>
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+// The save dialog checks the name as the candidate typed it; the suffix added afterwards must not
+// replace a file that nobody was asked about.
+TEST_F(PrintFixture, ANameTypedWithoutTheSuffixAsksBeforeReplacingThePdfItNames)
+{
+    const struct {
+        const char* name;
+        bool earlierReport;
+        std::vector<const char*> typed; // the save dialog's answers, in turn
+        std::deque<int16_t> replies;    // the answers to the replace question
+        int questionsAsked;
+        bool reportReplaced;
+        const char* writtenTo; // the file that holds the job, or nullptr
+    } cases[] = {
+        {"No goes back to the dialog, which is then cancelled",
+         true,
+         {"report", ""},
+         {MessageBox::No},
+         1,
+         false,
+         nullptr},
+        {"Yes replaces it", true, {"report"}, {MessageBox::Yes}, 1, true, "report.pdf"},
+        {"No, then another name",
+         true,
+         {"report", "other"},
+         {MessageBox::No},
+         1,
+         false,
+         "other.pdf"},
+        {"a new name asks nothing", false, {"report"}, {}, 0, true, "report.pdf"},
+        {"the full name was the dialog's own question",
+         true,
+         {"report.pdf"},
+         {},
+         0,
+         true,
+         "report.pdf"},
+    };
+    startSession();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(output.path()).removeRecursively();
+        QDir().mkpath(output.path());
+        const QString report = output.filePath("report.pdf");
+        if (c.earlierReport)
+            writeFile(report, "earlier report");
+        boxes.shown.clear();
+        boxes.answers = c.replies;
+        files.shown = 0;
+        for (const char* typed : c.typed)
+            files.answers.push_back(typed[0] ? output.filePath(typed) : QString());
+
+        showOptions(true);
+        control<QPushButton>("btnPrint")->click();
+
+        EXPECT_EQ(files.shown, int(c.typed.size()));
+        ASSERT_EQ(int(boxes.shown.size()), c.questionsAsked);
+        if (c.questionsAsked) {
+            EXPECT_EQ(boxes.shown[0].prompt,
+                      "report.pdf already exists.\nDo you want to replace it?");
+            EXPECT_EQ(boxes.shown[0].title, "Print to PDF");
+            EXPECT_EQ(boxes.shown[0].style, 48 + 4);
+            // A No offers the name it refused again.
+            if (c.typed.size() > 1) {
+                EXPECT_EQ(files.offeredPath, report);
+            }
+        }
+        EXPECT_EQ(contents(report).startsWith("%PDF"), c.reportReplaced);
+        if (c.writtenTo) {
+            EXPECT_EQ(pdfInfo(output.filePath(c.writtenTo), "Pages"), "1");
+            EXPECT_FALSE(spooler.PrintingInProgress());
+        } else {
+            EXPECT_TRUE(spooler.PrintOptions().Window()->isVisible());
+            control<QPushButton>("btnCancel")->click();
+        }
+    }
+}
+
+// A disk that fills up, or a file-size limit, cuts the PDF short while Qt's PDF writer still ends
+// its document as printed: the job must fail, leave no file and keep the one it would replace.
+TEST_F(PrintFixture, APdfThatCannotBeWrittenWhollyFailsAndLeavesNoTruncatedFile)
+{
+    const struct {
+        const char* name;
+        QByteArray earlier; // empty: no file of that name before
+    } cases[] = {
+        {"a new file", {}},
+        {"a file it would replace", "earlier report"},
+    };
+    startSession();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(output.path()).removeRecursively();
+        QDir().mkpath(output.path());
+        const QString path = output.filePath("report.pdf");
+        if (!c.earlier.isEmpty())
+            writeFile(path, c.earlier);
+        boxes.shown.clear();
+        boxes.answers = {MessageBox::Yes};
+        QSignalSpy done(&spooler, &CKvPrintSpooler::TestPrinterDone);
+        showOptions();
+        control<QLineEdit>("txtEndQuestion")->setText("10");
+        files.answer = output.filePath("report");
+        {
+            FileSizeLimit limit(4096);
+            control<QPushButton>("btnPrint")->click();
+        }
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.back().title, "Application Message");
+        EXPECT_EQ(boxes.shown.back().prompt,
+                  "The document could not be printed.  Please check the printer, or choose a "
+                  "folder where the PDF file can be written.");
+        ASSERT_EQ(done.size(), 1);
+        EXPECT_EQ(done[0][0].value<int16_t>(), CKvTestPrinter::kDoneFailed);
+        const QStringList left = QDir(output.path()).entryList(QDir::Files);
+        EXPECT_EQ(left, c.earlier.isEmpty() ? QStringList() : QStringList{"report.pdf"});
+        EXPECT_EQ(contents(path), c.earlier.isEmpty() ? QByteArray("(none)") : c.earlier);
+    }
+}
+
+// With the signal at its default the system ends a program that writes past its file-size limit;
+// a program that prints must see the write fail, as on a full disk, and say so.
+TEST_F(PrintFixture, WritingPastTheFileSizeLimitDoesNotEndTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    startSession();
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            CKvPrintSpooler printing;
+            printing.Initialize(test, 1, folder.path(), nullptr, "Ada", "Lovelace", QVariant(),
+                                QVariant(), QVariant());
+            printing.ShowPrintUI(true, false, false, false);
+            files.answer = output.filePath("report.pdf");
+            printing.PrintOptions().Control<QPushButton>("btnPrint")->click();
+            std::_Exit(boxes.shown.size() == 1 && !QFile::exists(files.answer) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
