@@ -909,6 +909,10 @@ void frmQuestion::InitNewQuestControl()
 void frmQuestion::UnloadAllNewQuestControls()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("UnloadAllNewQuestControls"), [&] {
+        // The kind last focused belongs to the controls that go now. A control that takes the
+        // focus when it is shown (the command line) must not make a question shown after it
+        // without a hand-over commit its own, untouched control.
+        m_focusedControlType = 0;
         for (const QString& array : QuestionControlArrayNames()) {
             if (m_controls.Count(array) == 1)
                 continue;

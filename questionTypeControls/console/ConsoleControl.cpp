@@ -55,6 +55,7 @@ ConsoleControl::ConsoleControl(QWidget* parent)
     resize(Twips::toPixels(*this, kDesignWidth), Twips::toPixels(*this, kDesignHeight));
     SSTab1 = makeControl<ConsoleTabStrip>(*this, QStringLiteral("SSTab1"),
                                           {0, 0, kDesignWidth, kDesignHeight});
+    SetFocusChild(*SSTab1);
 }
 
 ConsoleControl::~ConsoleControl() = default;

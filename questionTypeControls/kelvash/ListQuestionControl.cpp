@@ -27,6 +27,7 @@ ListQuestionControl::ListQuestionControl(const Design& design, QWidget* parent)
     m_answerList =
         makeControl<KeyedListView>(*this, QStringLiteral("List1"), design.answerList);
     m_answerList->viewport()->installEventFilter(this);
+    SetFocusChild(*m_answerList);
     if (design.choiceList) {
         m_choiceList =
             makeControl<KeyedListView>(*this, QStringLiteral("List2"), *design.choiceList);
