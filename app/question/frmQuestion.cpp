@@ -617,6 +617,11 @@ void frmQuestion::Display(bool pbGraphicsMode, bool pbShowCorrect, const QVarian
             next.setFocus();
         else
             previous.setFocus();
+        const QuestionControlKind* kind = QuestionControlKindOf(m_shownQuestionType);
+        QuestionControl* candidate = CandidateControl();
+        if (kind && kind->focusedWhenShown && candidate && candidate->isVisible() &&
+            candidate->Enabled().toBool())
+            candidate->setFocus();
         // The case study follows the question: a new one replaces the old one, in front.
         if (m_caseStudyID != previousCaseStudyID) {
             if (m_program.Hooks.CaseStudyUnload)

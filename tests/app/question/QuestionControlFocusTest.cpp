@@ -1,4 +1,5 @@
 // Every hosted question control hands the focus it is given to the part the candidate works in.
+#include "QuestionWindowSupport.h"
 #include "engine/common/EngineTypes.h"
 #include "question/QuestionControlKinds.h"
 
@@ -45,6 +46,35 @@ TEST(QuestionControlFocusTest, EachControlPassesItsFocusToItsFocusChild)
         QTest::mouseClick(focused, Qt::LeftButton, {}, QPoint(2, 2));
         EXPECT_FALSE(control->isAncestorOf(QApplication::focusWidget()));
     }
+}
+
+class CommandLineFocusTest : public QuestionWindowFixture {
+protected:
+    CommandLineFocusTest()
+    {
+        copyShipped(folder, kSampleTest);
+        copyShipped(folder, QStringLiteral("Tests/StorageAdmin/nsa-cli.png"));
+    }
+};
+
+TEST_F(CommandLineFocusTest, TheCandidateTypesCommandsWithoutClickingIntoTheConsole)
+{
+    startSession(tstCert, ansrWhenComplete, timrText, true, kSampleTest, QStringList{"3"}, 0);
+    window->Window()->window()->show();
+    QApplication::setActiveWindow(window->Window()->window());
+    showQuestion(QStringLiteral("54"));
+    // The console has the keys, not the window's Next button.
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_EQ(focused->objectName(), QStringLiteral("Textbox1"));
+    for (const char* command : {"volume create vol_logs -pool pool1 -size 500GB -thin",
+                                "lun map vol_logs -igroup ig_db01 -lun 3"}) {
+        QTest::keyClicks(nullptr, QString::fromLatin1(command));
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    }
+    click(QStringLiteral("btnNext"));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(questions().Item(QStringLiteral("54"))->IsCorrect());
 }
 
 } // namespace
