@@ -19,9 +19,8 @@ class QPushButton;
 // The question's values (arrinfo, from element 1 at index 0) are the picture file, the initial
 // prompt, the initial text, the steps' commands, responses and prompts (each list joined with
 // "|^"), then, for a shown answer, the correct steps and the candidate's recorded steps (steps
-// joined with
-// "/s", each its command, response and prompt joined with "|^"). The picture is read from the
-// test's pictures folder alone. The question state QS says what a fill shows: kReplaySteps replays
+// joined with "/s", each its command, response and prompt joined with "|^"). The picture is read
+// from the test's pictures folder alone. The question state QS says what a fill shows: kReplaySteps replays
 // the question's own steps (the correct answer), kReplayRecorded replays the recorded steps,
 // counting their commands against the correct steps, and any other value a fresh question. Each
 // filling starts from the question's own state: nothing of an earlier filling stays in the log.
