@@ -1,21 +1,25 @@
 #include "DunmereControl.h"
+#include "GarrowControl.h"
 #include "JorvelControl.h"
+#include "MessageBox.h"
 #include "ThisControl.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <malloc.h>
 #include <functional>
+#include <malloc.h>
 
 // The list and tree controls filled with 2,000 texts and their answers compiled, each against the
-// floor of a plain QListWidget or QTreeWidget filled with the same texts.
+// floor of a plain QListWidget or QTreeWidget filled with the same texts; the command line
+// replaying a recorded answer of 10,000 steps, against a plain text box given the same text.
 
 namespace {
 
@@ -129,11 +133,55 @@ void tree(benchmark::State& state)
         [&] { plainTree(items); });
 }
 
+// The command-line question has no picture: the control's note of it goes nowhere.
+class SilentMessageBox : public MessageBox {
+public:
+    int16_t Show(const QString&, int16_t, const QString&) override { return Ok; }
+};
+
+// A recorded answer of 10,000 steps replayed, every step counted against 10,000 correct ones.
+void commandLineReplayed(benchmark::State& state)
+{
+    SilentMessageBox silent;
+    Service<MessageBox>::Scoped quiet(silent);
+    constexpr int kSteps = 10000;
+    QStringList commands;
+    QStringList recorded;
+    QString shown;
+    for (int i = 0; i < kSteps; ++i) {
+        commands << QStringLiteral("show volume vol&lt;%1&gt;").arg(i);
+        recorded << QStringLiteral("SHOW volume vol&lt;%1&gt;|^vol%1 online|^array01&gt;").arg(i);
+        shown += QStringLiteral("SHOW volume vol<%1>\narray01> vol%1 online\narray01> ").arg(i);
+    }
+    const QString responses =
+        QStringLiteral("online|^").repeated(kSteps - 1) + QStringLiteral("online");
+    const QString prompts =
+        QStringLiteral("array01&gt;|^").repeated(kSteps - 1) + QStringLiteral("array01&gt;");
+    const QStringList values{QString(), QStringLiteral("array01&gt;"),
+                             QString(), commands.join(QStringLiteral("|^")),
+                             responses, prompts,
+                             QString()};
+    const QString answer = recorded.join(QStringLiteral("/s"));
+    measure(
+        state,
+        [&] {
+            GarrowControl control;
+            control.ShowAnswer(values, answer);
+            benchmark::DoNotOptimize(control.CompileAnswer().size());
+        },
+        [&] {
+            QPlainTextEdit box;
+            box.setPlainText(shown);
+            benchmark::DoNotOptimize(box.toPlainText().size());
+        });
+}
+
 } // namespace
 
 BENCHMARK(reorderList)->Unit(benchmark::kMillisecond);
 BENCHMARK(buildAndReorderAnswered)->Unit(benchmark::kMillisecond);
 BENCHMARK(tree)->Unit(benchmark::kMillisecond);
+BENCHMARK(commandLineReplayed)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

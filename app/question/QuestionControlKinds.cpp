@@ -174,7 +174,8 @@ const std::vector<QuestionControlKind>& QuestionControlKinds()
          .top = Top::BelowLine,
          .height = 4305,
          .width = 8400,
-         .values = commandLineValues},
+         .values = commandLineValues,
+         .focusedWhenShown = true},
     };
     return kinds;
 }

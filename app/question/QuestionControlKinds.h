@@ -57,6 +57,9 @@ struct QuestionControlKind {
     // The kind builds its answer area from the engine's answer rows itself (the single hot spot),
     // and only its array comes from here.
     bool ownAnswerArea = false;
+    // The candidate types into element 1 at once (the command line): it keeps the focus that it
+    // takes when it is shown, also over the window's own focus on Next.
+    bool focusedWhenShown = false;
 };
 
 const std::vector<QuestionControlKind>& QuestionControlKinds();

@@ -679,6 +679,11 @@ void frmQuestion::Display(bool pbGraphicsMode, bool pbShowCorrect, const QVarian
             next.setFocus();
         else
             previous.setFocus();
+        const QuestionControlKind* kind = QuestionControlKindOf(m_shownQuestionType);
+        QuestionControl* candidate = CandidateControl();
+        if (kind && kind->focusedWhenShown && candidate && candidate->isVisible() &&
+            candidate->Enabled().toBool())
+            candidate->setFocus();
         // The case study follows the question: a new one replaces the old one, in front.
         if (m_caseStudyID != previousCaseStudyID) {
             if (m_program.Hooks.CaseStudyUnload)
@@ -996,6 +1001,10 @@ void frmQuestion::InitNewQuestControl()
 void frmQuestion::UnloadAllNewQuestControls()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("UnloadAllNewQuestControls"), [&] {
+        // The kind last focused belongs to the controls that go now. A control that takes the
+        // focus when it is shown (the command line) must not make a question shown after it
+        // without a hand-over commit its own, untouched control.
+        m_focusedControlType = 0;
         for (const QString& array : QuestionControlArrayNames()) {
             if (m_controls.Count(array) == 1)
                 continue;

@@ -25,7 +25,16 @@ void QuestionControl::SetEnabled(const QVariant& pvEnabled)
     // A locked control takes no focus, as a disabled control never did: the host's focus
     // handling then never records from it.
     setFocusPolicy(m_enabled ? Qt::StrongFocus : Qt::NoFocus);
+    if (QWidget* child = focusProxy())
+        child->setFocusPolicy(focusPolicy());
     ApplyEnabled(m_enabled);
+}
+
+void QuestionControl::SetFocusChild(QWidget& child)
+{
+    // A click gives the focus to a widget only when its focus child would take it too.
+    child.setFocusPolicy(focusPolicy());
+    setFocusProxy(&child);
 }
 
 bool QuestionControl::FlagValue(const QString& psValue)

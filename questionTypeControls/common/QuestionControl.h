@@ -13,7 +13,8 @@
 // The host fills a control exactly once, with Init for a fresh answer or ShowAnswer for a given one
 // (the candidate's recorded answer, or the correct answer in the disabled copy), and then reads
 // CompileAnswer and Changed as often as it likes. The host learns that the candidate worked in a
-// control from the keyboard focus: a click anywhere inside a control gives the control the focus.
+// control from the keyboard focus: a click anywhere inside a control gives the control the focus,
+// and the focus given to a control goes on to its focus child, the part the candidate works in.
 class QuestionControl : public QWidget {
     Q_OBJECT
 public:
@@ -59,6 +60,11 @@ protected:
     // A control that enables or disables its children in its own way overrides this; the default
     // enables or disables the whole widget.
     virtual void ApplyEnabled(bool pbEnabled);
+    // Names the child that takes the focus given to the control, so that keys go where the
+    // candidate answers. The child takes the control's focus policy from then on: a click on it,
+    // or on any part of the control that takes no focus itself, focuses it while the control is
+    // enabled, and a locked control's child takes no focus.
+    void SetFocusChild(QWidget& child);
 
 private:
     bool m_changed = false;

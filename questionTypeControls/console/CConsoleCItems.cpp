@@ -1,5 +1,7 @@
 #include "CConsoleCItems.h"
 
+#include "KeyedRemove.h"
+
 namespace Console {
 
 const QString CConsoleCItems::kDuplicateMessage =
@@ -11,6 +13,23 @@ void CConsoleCItems::Add(const CConsoleCItem& objConsoleCItem, bool& blnFailureI
     blnFailureInd = m_items.Exists(key);
     if (!blnFailureInd)
         m_items.Add(objConsoleCItem, key);
+}
+
+void CConsoleCItems::Remove(const QVariant& vntIndexKey)
+{
+    RemoveIfThere(m_items, vntIndexKey);
+}
+
+void CConsoleCItems::ResetAllAnswerSelections()
+{
+    for (CConsoleCItem& item : m_items)
+        item.IsSelectedInAnswer = false;
+}
+
+void CConsoleCItems::ResetAllDefaultSelections()
+{
+    for (CConsoleCItem& item : m_items)
+        item.IsSelectedByDefault = false;
 }
 
 } // namespace Console

@@ -23,7 +23,11 @@ struct CConsoleCtrl {
     int32_t TabbingNavOrder = 0;
     QString Caption;
     QString Text;
+    // Kept for whoever fills the model; nothing in the library reads or writes it.
+    QString Misc;
     bool IsSetByDefault = false;
+    // Kept for whoever fills the model; nothing in the library reads or writes it.
+    QString AnswerText;
     // Nothing in the library sets it; building the dialog consults it beside the default flag.
     bool IsSetInAnswer = false;
     CConsoleCItems ItemList;

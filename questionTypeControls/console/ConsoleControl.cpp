@@ -6,7 +6,9 @@
 #include "ConsoleTabStrip.h"
 #include "ControlPicture.h"
 #include "Controls.h"
+#include "LiteralCaption.h"
 #include "MessageBox.h"
+#include "ShownText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 using namespace Console;
 
@@ -40,6 +43,12 @@ bool entrySelected(const CConsoleCItem& item, bool blnIsAnswer)
     return item.IsSelectedByDefault || (blnIsAnswer && item.IsSelectedInAnswer);
 }
 
+// A caption from the question shows as written, "&" included, and makes no shortcut key.
+QString shownCaption(const CConsoleCtrl& ctrl)
+{
+    return LiteralCaption::of(ShownText::cut(ctrl.Caption));
+}
+
 bool ctrlSet(const CConsoleCtrl& ctrl, bool blnIsAnswer)
 {
     return ctrl.IsSetByDefault || (blnIsAnswer && ctrl.IsSetInAnswer);
@@ -55,6 +64,7 @@ ConsoleControl::ConsoleControl(QWidget* parent)
     resize(Twips::toPixels(*this, kDesignWidth), Twips::toPixels(*this, kDesignHeight));
     SSTab1 = makeControl<ConsoleTabStrip>(*this, QStringLiteral("SSTab1"),
                                           {0, 0, kDesignWidth, kDesignHeight});
+    SetFocusChild(*SSTab1);
 }
 
 ConsoleControl::~ConsoleControl() = default;
@@ -321,12 +331,12 @@ QWidget* ConsoleControl::makeLiveControl(QWidget& picture, const CConsoleCtrl& c
         }
         live = list;
     } else if (ctrl.Is(QStringLiteral("CheckBox"))) {
-        auto* check = new QCheckBox(ctrl.Caption, &picture);
+        auto* check = new QCheckBox(shownCaption(ctrl), &picture);
         check->setChecked(ctrlSet(ctrl, blnIsAnswer));
         live = check;
     } else if (ctrl.Is(QStringLiteral("RadioButton"))) {
         // The option buttons of one tab share its picture and so form one group.
-        auto* option = new QRadioButton(ctrl.Caption, &picture);
+        auto* option = new QRadioButton(shownCaption(ctrl), &picture);
         option->setChecked(ctrlSet(ctrl, blnIsAnswer));
         live = option;
     } else {
@@ -339,20 +349,29 @@ QWidget* ConsoleControl::makeLiveControl(QWidget& picture, const CConsoleCtrl& c
     const int32_t height = ctrl.Is(QStringLiteral("ComboBox"))
                                ? int32_t(Twips::fromPixels(*this, live->sizeHint().height()))
                                : ctrl.Height;
-    const QRect area(QPoint(0, 0), picture.size());
-    const double left = ctrl.Left;
-    const double top = ctrl.Top;
-    const QRect wanted(Twips::toPixels(*this, left), Twips::toPixels(*this, top),
-                       Twips::toPixels(*this, std::min<double>(ctrl.Width, kLargestPicture)),
-                       Twips::toPixels(*this, std::min<double>(height, kLargestPicture)));
-    if (!wanted.intersects(area)) {
-        note(QStringLiteral("The control %1 lies outside its tab's picture.").arg(quoted(ctrl.Name)));
-        live->hide();
-        return live;
-    }
-    live->setGeometry(wanted.intersected(area));
-    live->show();
+    placeOnPicture(*live, picture, ctrl, height);
     return live;
+}
+
+void ConsoleControl::placeOnPicture(QWidget& live, const QWidget& picture, const CConsoleCtrl& ctrl,
+                                    int32_t height)
+{
+    const auto pixels = [this](int32_t twips) {
+        return Twips::toPixels(*this, std::clamp<double>(twips, 0, kLargestPicture));
+    };
+    const QRect area(QPoint(0, 0), picture.size());
+    const QPoint place(Twips::toPixels(*this, ctrl.Left), Twips::toPixels(*this, ctrl.Top));
+    const QRect wanted(place, QSize(pixels(ctrl.Width), pixels(height)));
+    // A control without width or height still has its place, and lies on the picture when its
+    // place does.
+    const bool onPicture = wanted.isEmpty() ? area.contains(place) : wanted.intersects(area);
+    if (!onPicture) {
+        note(QStringLiteral("The control %1 lies outside its tab's picture.").arg(quoted(ctrl.Name)));
+        live.hide();
+        return;
+    }
+    live.setGeometry(wanted.isEmpty() ? wanted : wanted.intersected(area));
+    live.show();
 }
 
 void ConsoleControl::placeButton(int page, QWidget& picture, const CConsoleCtrl& ctrl)
@@ -371,18 +390,8 @@ void ConsoleControl::placeButton(int page, QWidget& picture, const CConsoleCtrl&
                                                   : QStringLiteral("OkButton"));
         connect(button, &QPushButton::clicked, this, [this] { WriteAnswerXml(); });
     }
-    button->setText(ctrl.Caption);
-    const QRect area(QPoint(0, 0), picture.size());
-    const QRect wanted(Twips::toPixels(*this, ctrl.Left), Twips::toPixels(*this, ctrl.Top),
-                       Twips::toPixels(*this, std::min<double>(ctrl.Width, kLargestPicture)),
-                       Twips::toPixels(*this, std::min<double>(ctrl.Height, kLargestPicture)));
-    if (!wanted.intersects(area)) {
-        note(QStringLiteral("The control %1 lies outside its tab's picture.").arg(quoted(ctrl.Name)));
-        button->hide();
-    } else {
-        button->setGeometry(wanted.intersected(area));
-        button->show();
-    }
+    button->setText(shownCaption(ctrl));
+    placeOnPicture(*button, picture, ctrl, ctrl.Height);
     button->setEnabled(Enabled().toBool());
 }
 

@@ -57,6 +57,10 @@ private:
     void buildTab(int page, Console::CConsoleTab& tab, int band, bool blnIsAnswer);
     QWidget* makeLiveControl(QWidget& picture, const Console::CConsoleCtrl& ctrl, bool blnIsAnswer);
     void placeButton(int page, QWidget& picture, const Console::CConsoleCtrl& ctrl);
+    // Puts a live control at its model control's place on the tab's picture, height in twips
+    // (a combo box keeps its own), cut to the picture; one that lies outside it is hidden.
+    void placeOnPicture(QWidget& live, const QWidget& picture, const Console::CConsoleCtrl& ctrl,
+                        int32_t height);
     void WriteAnswerXml();
     void note(const QString& problem);
     void tellProblems();

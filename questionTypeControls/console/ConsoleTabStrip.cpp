@@ -1,5 +1,8 @@
 #include "ConsoleTabStrip.h"
 
+#include "LiteralCaption.h"
+#include "ShownText.h"
+
 #include <QToolButton>
 
 ConsoleTabStrip::ConsoleTabStrip(QWidget* parent) : QWidget(parent) {}
@@ -22,7 +25,7 @@ void ConsoleTabStrip::SetTabs(const QStringList& captions, int tabsPerRow, int b
         m_pages.push_back(page);
         auto* tab = new QToolButton(this);
         tab->setObjectName(QStringLiteral("Tab%1").arg(p + 1));
-        tab->setText(captions[p]);
+        tab->setText(LiteralCaption::of(ShownText::cut(captions[p])));
         tab->setCheckable(true);
         tab->setAutoRaise(false);
         connect(tab, &QToolButton::clicked, this, [this, p] { SetCurrentPage(p); });
@@ -54,9 +57,18 @@ void ConsoleTabStrip::placeTabs()
 {
     if (m_tabs.empty())
         return;
-    const int rows = (Count() + m_perRow - 1) / m_perRow;
+    const int rows = (Count() - 1) / m_perRow + 1;
     const int rowHeight = std::max(1, m_bandHeight / rows);
-    const int tabWidth = std::max(1, width() / m_perRow);
+    // A row shares the strip's width among its tabs per row; far more tabs per row than there
+    // are tabs would leave each too narrow to read or hit, so a tab keeps the width its caption
+    // needs, as far as the tabs of a row then still fit the strip.
+    int tabWidth = width() / m_perRow;
+    int readable = 0;
+    for (const QToolButton* tab : m_tabs)
+        readable = std::max(readable, tab->sizeHint().width());
+    if (tabWidth < readable)
+        tabWidth = std::min(readable, width() / std::min(m_perRow, Count()));
+    tabWidth = std::max(1, tabWidth);
     for (int p = 0; p < Count(); ++p) {
         m_pages[size_t(p)]->setGeometry(rect());
         m_tabs[size_t(p)]->setGeometry((p % m_perRow) * tabWidth, (p / m_perRow) * rowHeight,

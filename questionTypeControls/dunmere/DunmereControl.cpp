@@ -101,6 +101,7 @@ DunmereControl::DunmereControl(QWidget* parent) : QuestionControl(parent)
     m_removeNode = makeControl<QPushButton>(*this, QStringLiteral("cmdRemoveNode"),
                                             {2760, 600, 1455, 255}, QStringLiteral("Remove Node"));
     m_tree = makeControl<QTreeWidget>(*this, QStringLiteral("TreeView1"), {240, 840, 3975, 3855});
+    SetFocusChild(*m_tree);
     m_tree->setHeaderHidden(true);
     m_tree->setIconSize(QSize(22, 20));
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -49,6 +49,7 @@ FenwyckControl::FenwyckControl(QWidget* parent) : QuestionControl(parent)
     m_picture->setLineWidth(1);
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture->installEventFilter(this);
+    SetFocusChild(*m_picture);
 
     m_loading = new QLabel(QStringLiteral("Graphics loading..."), m_picture);
     m_loading->setObjectName(QStringLiteral("Label1"));

@@ -16,9 +16,20 @@ namespace {
 const QString kListSeparator = QStringLiteral("|^");
 const QString kStepSeparator = QStringLiteral("/s");
 
-// The values Init takes, 0-based: the picture file, the initial prompt and text, the commands,
-// responses and prompts of the steps, and the pictures folder.
-enum Element { PictureFile, InitialPrompt, InitialText, Commands, Responses, Prompts, Folder };
+// The question's values, 0-based: the picture file, the initial prompt and text, the commands,
+// responses and prompts of the steps, the correct steps and the recorded steps.
+enum Element {
+    PictureFile,
+    InitialPrompt,
+    InitialText,
+    Commands,
+    Responses,
+    Prompts,
+    CorrectSteps,
+    RecordedSteps
+};
+// The values of the host's Init and ShowAnswer: the six question values, then the pictures folder.
+constexpr int kQuestionValues = 6;
 
 // The design places and sizes, in twips.
 constexpr Twips::Rect kDesign{0, 0, 8400, 4305};
@@ -57,6 +68,7 @@ GarrowControl::GarrowControl(QWidget* parent) : QuestionControl(parent)
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Textbox1 = makeControl<GarrowConsole>(*this, QStringLiteral("Textbox1"), kConsole);
     Textbox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    SetFocusChild(*Textbox1);
     Command1 = makeControl<QPushButton>(*this, QStringLiteral("Command1"), kEnter);
     Command1->setText(QStringLiteral("Enter"));
     Command1->setFocusPolicy(Qt::NoFocus);
@@ -68,12 +80,34 @@ GarrowControl::~GarrowControl() = default;
 
 void GarrowControl::Init(const QStringList& pvValues)
 {
-    fill(pvValues, State::Fresh, QString());
+    Init(pvValues.mid(0, kQuestionValues), 0, pvValues.value(kQuestionValues));
 }
 
 void GarrowControl::ShowAnswer(const QStringList& pvValues, const QString& psAnswer)
 {
-    fill(pvValues, State::Recorded, psAnswer);
+    // The question's own steps are its correct answer.
+    const QStringList commands = Vb::split(pvValues.value(Commands), kListSeparator);
+    const QStringList responses = Vb::split(pvValues.value(Responses), kListSeparator);
+    const QStringList prompts = Vb::split(pvValues.value(Prompts), kListSeparator);
+    QStringList correct;
+    for (qsizetype i = 0; i < commands.size(); ++i)
+        correct << QStringList{commands[i], responses.value(i), prompts.value(i)}.join(
+            kListSeparator);
+    QStringList arrinfo = pvValues.mid(0, kQuestionValues);
+    while (arrinfo.size() < kQuestionValues)
+        arrinfo << QString();
+    arrinfo << correct.join(kStepSeparator) << psAnswer;
+    ShowAnswer(arrinfo, kReplayRecorded, pvValues.value(kQuestionValues));
+}
+
+void GarrowControl::Init(const QStringList& arrinfo, int16_t QS, const QString& strGraphics)
+{
+    fill(arrinfo, QS, strGraphics, false);
+}
+
+void GarrowControl::ShowAnswer(const QStringList& arrinfo, int16_t QS, const QString& strGraphics)
+{
+    fill(arrinfo, QS, strGraphics, true);
 }
 
 QString GarrowControl::CompileAnswer()
@@ -86,17 +120,27 @@ QString GarrowControl::value(int element) const
     return m_values.value(element);
 }
 
-void GarrowControl::fill(const QStringList& values, State state, const QString& recorded)
+void GarrowControl::fill(const QStringList& arrinfo, int16_t QS, const QString& strGraphics,
+                         bool showing)
 {
     // Each filling starts from the question's own state: the log, the step and the prompt of an
     // earlier filling do not carry over.
     m_problems.clear();
-    m_state = state;
-    m_values = values;
+    m_state = QS;
+    m_values = arrinfo;
+    m_pictureFolder = strGraphics;
     m_commands = Vb::split(value(Commands), kListSeparator);
     m_responses = Vb::split(value(Responses), kListSeparator);
     m_prompts = Vb::split(value(Prompts), kListSeparator);
-    m_answerSteps = state == State::Recorded ? Vb::split(recorded, kStepSeparator) : QStringList();
+    m_answerSteps.clear();
+    m_correctCommands.clear();
+    if (showing && QS == kReplayRecorded) {
+        m_answerSteps = Vb::split(value(RecordedSteps), kStepSeparator);
+        // Unescaped and folded once: a long answer is then counted in one pass.
+        for (const QString& correct : Vb::split(value(CorrectSteps), kStepSeparator))
+            m_correctCommands.insert(
+                sameCommand(UnescapeAngleBrackets(correct.section(kListSeparator, 0, 0))));
+    }
     m_loggedSteps.clear();
     m_commandEntered = false;
     m_currentStep = 0;
@@ -115,6 +159,8 @@ void GarrowControl::fill(const QStringList& values, State state, const QString& 
 
 void GarrowControl::PopulateControls()
 {
+    // The first screen and a replay belong to the filling; once a command is entered, only the
+    // expected texts of the step reached are loaded, so that the typed command stays.
     if (!m_commandEntered) {
         m_currentStep = 0;
         showPicture();
@@ -125,11 +171,13 @@ void GarrowControl::PopulateControls()
         Textbox1->setPlainText(QString());
         Textbox1->AppendOutput(text);
         m_currentPrompt = prompt;
-    }
-    if (m_commandEntered)
+        if (m_state == kReplaySteps)
+            replaySteps();
+        else if (m_state == kReplayRecorded)
+            RecreateAnswer();
+    } else {
         loadExpectedStep();
-    else if (m_state == State::Recorded)
-        RecreateAnswer();
+    }
     placeChildren();
 }
 
@@ -146,6 +194,26 @@ void GarrowControl::loadExpectedStep()
                                                : m_currentPrompt;
 }
 
+void GarrowControl::replaySteps()
+{
+    // The steps are logged as a candidate who typed them would log them, so that the engine
+    // judges the replay right.
+    QString text;
+    for (qsizetype i = 0; i < m_commands.size(); ++i) {
+        const QString command = UnescapeAngleBrackets(m_commands[i]);
+        const QString response = UnescapeAngleBrackets(m_responses.value(i));
+        if (i < m_prompts.size())
+            m_currentPrompt = UnescapeAngleBrackets(m_prompts[i]);
+        text += command;
+        if (!response.isEmpty())
+            text += u'\n' + m_currentPrompt + u' ' + response;
+        text += u'\n' + m_currentPrompt + u' ';
+        m_currentStep = int(i) + 1;
+        logStep(command, response, m_currentPrompt, m_currentStep);
+    }
+    Textbox1->AppendOutput(text);
+}
+
 void GarrowControl::RecreateAnswer()
 {
     int counter = 0;
@@ -155,12 +223,8 @@ void GarrowControl::RecreateAnswer()
         const QString command = UnescapeAngleBrackets(parts.value(0));
         const QString response = UnescapeAngleBrackets(parts.value(1));
         const QString prompt = UnescapeAngleBrackets(parts.value(2));
-        for (const QString& expected : m_commands) {
-            if (sameCommand(UnescapeAngleBrackets(expected)) == sameCommand(command)) {
-                ++counter;
-                break;
-            }
-        }
+        if (m_correctCommands.contains(sameCommand(command)))
+            ++counter;
         text += command;
         if (!response.isEmpty())
             text += u'\n' + prompt + u' ' + response;
@@ -189,8 +253,9 @@ void GarrowControl::CheckCommand()
     QString output;
     QString logged;
     if (!m_commands.isEmpty() && sameCommand(typed) == sameCommand(m_expectedCommand)) {
+        // The response is logged whole: it may well hold the prompt itself.
         output = m_expectedPrompt + u' ' + m_expectedResponse;
-        logged = QString(output).remove(m_expectedPrompt + u' ');
+        logged = m_expectedResponse;
         m_currentPrompt = m_expectedPrompt;
         if (m_currentStep != m_commands.size())
             ++m_currentStep;
@@ -221,7 +286,7 @@ void GarrowControl::showPicture()
 {
     bool loaded = false;
     const QPixmap image =
-        ControlPicture::Load(ControlPicture::PathIn(value(Folder), value(PictureFile)), &loaded);
+        ControlPicture::Load(ControlPicture::PathIn(m_pictureFolder, value(PictureFile)), &loaded);
     Picture1->setPixmap(image);
     if (!loaded) {
         Picture1->resize(Twips::toPixels(*this, kPicture.width), Twips::toPixels(*this, kPicture.height));
@@ -245,4 +310,13 @@ void GarrowControl::ApplyEnabled(bool pbEnabled)
 {
     Command1->setEnabled(pbEnabled);
     Textbox1->setReadOnly(!pbEnabled);
+}
+
+void GarrowControl::showEvent(QShowEvent* event)
+{
+    QuestionControl::showEvent(event);
+    // The candidate types at once, without clicking into the console first; a locked copy
+    // leaves the focus where it is.
+    if (InputEnabled())
+        setFocus();
 }

@@ -2,7 +2,9 @@
 
 #include "QuestionControl.h"
 
+#include <QSet>
 #include <QStringList>
+#include <cstdint>
 
 class GarrowConsole;
 class QLabel;
@@ -14,36 +16,47 @@ class QPushButton;
 // step's prompt; anything else prints "Invalid command.". Every command entered is logged as a step
 // of the answer XML.
 //
-// Init takes the six question values (the picture file, the initial prompt, the initial text, and
-// the steps' commands, responses and prompts, each list joined with "|^") and then the folder of the
-// test's pictures inside the Tests folder, from which alone the picture is read. ShowAnswer replays a
-// recorded answer (its steps joined with "/s", each command, response and prompt joined with "|^"),
-// counting its commands against the question's steps. Each filling starts from the question's own
-// state: nothing of an earlier filling stays in the log.
+// The question's values (arrinfo, from element 1 at index 0) are the picture file, the initial
+// prompt, the initial text, the steps' commands, responses and prompts (each list joined with
+// "|^"), then, for a shown answer, the correct steps and the candidate's recorded steps (steps
+// joined with "/s", each its command, response and prompt joined with "|^"). The picture is read
+// from the test's pictures folder alone. The question state QS says what a fill shows: kReplaySteps replays
+// the question's own steps (the correct answer), kReplayRecorded replays the recorded steps,
+// counting their commands against the correct steps, and any other value a fresh question. Each
+// filling starts from the question's own state: nothing of an earlier filling stays in the log.
 class GarrowControl : public QuestionControl {
     Q_OBJECT
 public:
     static const QString kInvalidCommand;
     static const QString kMessageTitle;
+    static constexpr int16_t kReplayRecorded = 2;
+    static constexpr int16_t kReplaySteps = 4;
 
     explicit GarrowControl(QWidget* parent = nullptr);
     ~GarrowControl() override;
 
+    // The six question values and then the pictures folder: a fresh question.
     void Init(const QStringList& pvValues) override;
+    // The six question values and the pictures folder, and psAnswer, the steps to replay, counted
+    // against the question's own steps.
     void ShowAnswer(const QStringList& pvValues, const QString& psAnswer) override;
     QString CompileAnswer() override;
+
+    void Init(const QStringList& arrinfo, int16_t QS, const QString& strGraphics);
+    // As Init, and the recorded steps of a replay are those of arrinfo.
+    void ShowAnswer(const QStringList& arrinfo, int16_t QS, const QString& strGraphics);
 
     // What was left out at the last filling, as told to the candidate.
     const QStringList& Problems() const { return m_problems; }
 
 protected:
     void ApplyEnabled(bool pbEnabled) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    enum class State { Fresh, Recorded };
-
-    void fill(const QStringList& values, State state, const QString& recorded);
+    void fill(const QStringList& arrinfo, int16_t QS, const QString& strGraphics, bool showing);
     void PopulateControls();
+    void replaySteps();
     void RecreateAnswer();
     void CheckCommand();
     void enterCommand();
@@ -53,7 +66,7 @@ private:
     void placeChildren();
     QString value(int element) const;
 
-    State m_state = State::Fresh;
+    int16_t m_state = 0;
     int m_currentStep = 0;
     QString m_expectedCommand;
     QString m_expectedResponse;
@@ -62,6 +75,8 @@ private:
     bool m_commandEntered = false;
     QStringList m_values;
     QStringList m_answerSteps;
+    // The commands of the correct steps, as compared: unescaped, trimmed and in lower case.
+    QSet<QString> m_correctCommands;
     QStringList m_commands;
     QStringList m_responses;
     QStringList m_prompts;

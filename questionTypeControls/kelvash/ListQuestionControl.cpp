@@ -25,6 +25,7 @@ ListQuestionControl::ListQuestionControl(const Design& design, QWidget* parent)
     resize(Twips::toPixels(*this, design.width), Twips::toPixels(*this, design.height));
     m_answerList = makeControl<ItemListView>(*this, QStringLiteral("List1"), design.answerList);
     m_answerList->viewport()->installEventFilter(this);
+    SetFocusChild(*m_answerList);
     if (design.choiceList) {
         m_choiceList =
             makeControl<ItemListView>(*this, QStringLiteral("List2"), *design.choiceList);

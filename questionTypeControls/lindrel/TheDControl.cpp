@@ -72,6 +72,7 @@ TheDControl::TheDControl(QWidget* parent) : QuestionControl(parent)
     resize(Twips::toPixels(*this, 9555), Twips::toPixels(*this, 4875));
     setAutoFillBackground(true);
     m_canvas = makeControl<ConnectorCanvas>(*this, QStringLiteral("Picture1"), {120, 120, 7215, 4575});
+    SetFocusChild(*m_canvas);
     m_header = makeControl<QLabel>(*this, QStringLiteral("Label1"), {7680, 120, 1695, 495});
     m_header->setTextFormat(Qt::PlainText);
     m_header->setAlignment(Qt::AlignCenter);

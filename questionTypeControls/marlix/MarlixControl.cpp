@@ -51,6 +51,7 @@ MarlixControl::MarlixControl(QWidget* parent) : QuestionControl(parent)
     m_picture->setLineWidth(1);
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture->installEventFilter(this);
+    SetFocusChild(*m_picture);
 
     m_loading = new QLabel(QStringLiteral("Graphic loading..."), m_picture);
     m_loading->setObjectName(QStringLiteral("Label1"));

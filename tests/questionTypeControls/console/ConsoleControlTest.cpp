@@ -2,10 +2,12 @@
 #include "EngineTypes.h"
 #include "SampleQuestion.h"
 #include "TestDoubles.h"
+#include "Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -380,6 +382,135 @@ TEST_F(ConsoleControlTest, RowsOfTabsAndTabIndexes)
     EXPECT_FALSE(answer.contains(QStringLiteral("<name>TabStrip4</name>")));
     EXPECT_TRUE(answer.contains(QStringLiteral("<name>c3</name>")));
     EXPECT_TRUE(answer.contains(QStringLiteral("<tabindex>Row2Tab1</tabindex></control><control><type>Button</type>")));
+}
+
+// A dialog of three tabs at the given tabs per row, each with the controls given (on the first).
+QString threeTabs(const QString& tabsPerRow, const QString& controls)
+{
+    return QStringLiteral(
+               "<console><tabsperrow>%1</tabsperrow><control><type>TabStrip</type><items>"
+               "<value>General</value><value>Sharing &amp; Security</value><value>Quota</value>"
+               "</items></control>")
+               .arg(tabsPerRow) +
+           controls + QStringLiteral("</console>");
+}
+
+TEST_F(ConsoleControlTest, EveryTabCanBeReadAndClickedWhateverTheTabsPerRow)
+{
+    for (const char* perRow : {"1", "2", "3", "50", "2147483647"}) {
+        SCOPED_TRACE(perRow);
+        ConsoleControl control;
+        control.Init(values(threeTabs(QString::fromLatin1(perRow), QString())));
+        control.show();
+        auto* strip = control.findChild<QWidget*>(QStringLiteral("SSTab1"));
+        for (int tab = 1; tab <= 3; ++tab) {
+            SCOPED_TRACE(tab);
+            auto* button = control.findChild<QToolButton*>(QStringLiteral("Tab%1").arg(tab));
+            ASSERT_NE(button, nullptr);
+            EXPECT_GE(button->width(), button->sizeHint().width());
+            EXPECT_TRUE(strip->rect().contains(button->geometry()));
+            // The candidate clicks where the tab shows.
+            QWidget* hit = strip->childAt(button->geometry().center());
+            ASSERT_EQ(hit, button);
+            QTest::mouseClick(hit, Qt::LeftButton);
+            EXPECT_TRUE(
+                control.findChild<QWidget*>(QStringLiteral("Page%1").arg(tab))->isVisible());
+        }
+    }
+}
+
+TEST_F(ConsoleControlTest, AControlWithoutWidthOrHeightStandsAtItsPlace)
+{
+    const QString controls = QStringLiteral(
+        "<control><type>CheckBox</type><name>chkFlat</name><height>0</height><width>900</width>"
+        "<top>300</top><left>600</left><text>Flat</text><tabindex>Row1Tab1</tabindex></control>"
+        "<control><type>Textbox</type><name>txtThin</name><height>300</height><width></width>"
+        "<top>900</top><left>600</left><tabindex>Row1Tab1</tabindex></control>"
+        "<control><type>RadioButton</type><name>optNone</name>"
+        "<top>1500</top><left>600</left><text>None</text><tabindex>Row1Tab1</tabindex></control>"
+        "<control><type>Button</type><name>btnOK</name><height>0</height><width>0</width>"
+        "<top>2100</top><left>600</left><text>OK</text><tabindex>Row1Tab1</tabindex></control>");
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    ASSERT_TRUE(picture.save(m_pictures.filePath(QStringLiteral("tab.png"))));
+    const QString image = QStringLiteral(
+        "<control><type>ImageBox</type><name>ImageBox1</name><imageurl>tab.png</imageurl>"
+        "<tabindex>Row1Tab1</tabindex></control>");
+    QString xml = threeTabs(QStringLiteral("3"), image + controls);
+    ConsoleControl control;
+    control.Init(values(xml));
+    for (const QString& problem : control.Problems())
+        EXPECT_FALSE(problem.contains(QStringLiteral("outside"))) << problem.toStdString();
+    struct Case {
+        const char* name;
+        int top;
+    };
+    for (const Case& c : {Case{"chkFlat", 300}, Case{"txtThin", 900}, Case{"optNone", 1500},
+                          Case{"OkButton", 2100}}) {
+        SCOPED_TRACE(c.name);
+        QWidget* live = control.findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(live, nullptr);
+        EXPECT_EQ(live->pos(),
+                  QPoint(Twips::toPixels(control, 600), Twips::toPixels(control, c.top)));
+        EXPECT_FALSE(live->isHidden());
+    }
+}
+
+// What a button, check box, option button or tab shows of its caption: a single "&" marks the
+// shortcut letter and is not shown, "&&" shows one "&".
+QString shownCaption(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        else if (text[i] == u'&')
+            continue;
+        shown += text[i];
+    }
+    return shown;
+}
+
+TEST_F(ConsoleControlTest, CaptionsShowTheirAmpersands)
+{
+    const QString controls = QStringLiteral(
+        "<control><type>CheckBox</type><name>chkBoth</name><height>300</height><width>2000</width>"
+        "<top>300</top><left>300</left><text>Read &amp; "
+        "Write</text><tabindex>Row1Tab1</tabindex></control>"
+        "<control><type>RadioButton</type><name>optAll</name><height>300</height><width>2000</"
+        "width>"
+        "<top>700</top><left>300</left><text>&amp;All</text><tabindex>Row1Tab1</tabindex></control>"
+        "<control><type>Button</type><name>btnApply</name><height>375</height><width>1500</width>"
+        "<top>1100</top><left>300</left><text>Save &amp;&amp; "
+        "Apply</text><tabindex>Row1Tab1</tabindex></control>"
+        "<control><type>Button</type><name>btnOK</name><height>375</height><width>1000</width>"
+        "<top>1600</top><left>300</left><text>&amp;OK</text><tabindex>Row1Tab1</tabindex></"
+        "control>");
+    ConsoleControl control;
+    control.Init(values(threeTabs(QStringLiteral("3"), controls)));
+    struct Case {
+        QAbstractButton* shown;
+        QString caption;
+    };
+    const std::vector<Case> cases = {
+        {live<QCheckBox>(control, "chkBoth"), QStringLiteral("Read & Write")},
+        {live<QRadioButton>(control, "optAll"), QStringLiteral("&All")},
+        {button(control, "ApplyButton"), QStringLiteral("Save && Apply")},
+        {button(control, "OkButton"), QStringLiteral("&OK")},
+        {live<QToolButton>(control, "Tab2"), QStringLiteral("Sharing & Security")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        ASSERT_NE(c.shown, nullptr);
+        EXPECT_EQ(shownCaption(c.shown->text()), c.caption);
+        // No shortcut key comes from a caption.
+        EXPECT_TRUE(QKeySequence::mnemonic(c.shown->text()).isEmpty());
+    }
+    // The answer keeps the captions as the question wrote them.
+    QTest::mouseClick(button(control, "OkButton"), Qt::LeftButton);
+    EXPECT_TRUE(control.CompileAnswer().contains(QStringLiteral("<text>Read &amp; Write</text>")));
+    EXPECT_TRUE(
+        control.CompileAnswer().contains(QStringLiteral("<value>Sharing &amp; Security</value>")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "SampleQuestion.h"
 #include "TestDoubles.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -213,6 +214,192 @@ TEST_F(GarrowControlTest, BadQuestionsShowWhatTheyCan)
         else
             EXPECT_TRUE(control.CompileAnswer().startsWith(QStringLiteral("<answer><step>")));
     }
+}
+
+// A question of one step: no picture, the initial prompt, no initial text, then the step's command,
+// response and prompt as the engine hands them ("&gt;" and "&lt;" for ">" and "<").
+QStringList oneStep(const QString& prompt, const QString& command, const QString& response)
+{
+    return {QString(), prompt, QString(), command, response, prompt, QString()};
+}
+
+TEST_F(GarrowControlTest, ARightCommandLogsItsWholeResponseEvenWhenItHoldsThePrompt)
+{
+    struct Case {
+        const char* name;
+        QString prompt;
+        QString response;
+        // The response as the console shows it and as the answer XML logs it.
+        QString shown;
+        QString logged;
+    };
+    const std::vector<Case> cases = {
+        {"the sample's prompt", QStringLiteral("array01&gt;"),
+         QStringLiteral("array01&gt; lists volumes; type array01&gt; help"),
+         QStringLiteral("array01> lists volumes; type array01> help"),
+         QStringLiteral("array01&gt; lists volumes; type array01&gt; help")},
+        {"a one-character prompt", QStringLiteral("&gt;"), QStringLiteral("2 &gt; 1"),
+         QStringLiteral("2 > 1"), QStringLiteral("2 &gt; 1")},
+        {"a hash prompt", QStringLiteral("#"), QStringLiteral("# 3 files"),
+         QStringLiteral("# 3 files"), QStringLiteral("# 3 files")},
+        {"a dollar prompt", QStringLiteral("$"), QStringLiteral("cost: $ 5 and $ 6"),
+         QStringLiteral("cost: $ 5 and $ 6"), QStringLiteral("cost: $ 5 and $ 6")},
+        {"only the prompt and a blank", QStringLiteral("$"), QStringLiteral("$ "),
+         QStringLiteral("$ "), QStringLiteral("$ ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GarrowControl control;
+        control.Init(oneStep(c.prompt, QStringLiteral("show"), c.response));
+        enter(control, QStringLiteral("show"), true);
+        const QString prompt =
+            QString(c.prompt).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        EXPECT_EQ(console(control)->toPlainText(), prompt + QStringLiteral(" show\n") + prompt +
+                                                       u' ' + c.shown + u'\n' + prompt + u' ');
+        EXPECT_EQ(control.CompileAnswer(),
+                  QStringLiteral("<answer>") +
+                      step(QStringLiteral("show"), c.logged,
+                           QString(prompt).replace(u'>', QStringLiteral("&gt;")), 1) +
+                      QStringLiteral("</answer>"));
+    }
+}
+
+TEST_F(GarrowControlTest, TheCandidateTypesIntoTheShownConsoleWithoutClickingIt)
+{
+    // The candidate's copy is shown first, then the locked copy with the correct answer: the
+    // keys the candidate types reach the candidate's console.
+    QWidget window;
+    auto* candidate = new GarrowControl(&window);
+    auto* correct = new GarrowControl(&window);
+    correct->move(0, candidate->height());
+    for (GarrowControl* control : {candidate, correct})
+        control->hide();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const QStringList values = sampleValues();
+    candidate->Init(values);
+    candidate->SetEnabled(true);
+    candidate->show();
+    correct->ShowAnswer(values, m_texts[6]);
+    correct->SetEnabled(false);
+    correct->show();
+    EXPECT_EQ(QApplication::focusWidget(), console(*candidate));
+    QTest::keyClicks(nullptr, kCreate);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    EXPECT_EQ(candidate->CompileAnswer(),
+              QStringLiteral("<answer>") + kCreated + QStringLiteral("</answer>"));
+}
+
+TEST_F(GarrowControlTest, TheQuestionStateChoosesWhatAFillReplays)
+{
+    // The question's own steps differ from the correct steps of element 7, so that each case
+    // shows which of them it used.
+    const QStringList question = {QString(),
+                                  QStringLiteral("&gt;"),
+                                  QString(),
+                                  QStringLiteral("ls|^cat &lt;f&gt;"),
+                                  QStringLiteral("a b|^"),
+                                  QStringLiteral("&gt;|^$")};
+    const QString correct = QStringLiteral("pwd|^/|^&gt;/sLS|^a b|^&gt;");
+    const QString recorded =
+        QStringLiteral("pwd|^/|^&gt;/sdir|^Invalid command.|^&gt;/s ls |^a b|^&gt;");
+    struct Case {
+        const char* name;
+        bool showAnswer;
+        int16_t state;
+        QString console;
+        QString log;
+    };
+    const QString fresh = QStringLiteral("> ");
+    const std::vector<Case> cases = {
+        {"the question's steps, shown", true, GarrowControl::kReplaySteps,
+         QStringLiteral("> ls\n> a b\n> cat <f>\n$ "),
+         step(QStringLiteral("ls"), QStringLiteral("a b"), QStringLiteral("&gt;"), 1) +
+             step(QStringLiteral("cat &lt;f&gt;"), QString(), QStringLiteral("$"), 2)},
+        {"the question's steps, filled", false, GarrowControl::kReplaySteps,
+         QStringLiteral("> ls\n> a b\n> cat <f>\n$ "),
+         step(QStringLiteral("ls"), QStringLiteral("a b"), QStringLiteral("&gt;"), 1) +
+             step(QStringLiteral("cat &lt;f&gt;"), QString(), QStringLiteral("$"), 2)},
+        {"the recorded steps, counted against the correct ones", true,
+         GarrowControl::kReplayRecorded,
+         QStringLiteral("> pwd\n> /\n> dir\n> Invalid command.\n>  ls \n> a b\n> "),
+         step(QStringLiteral("pwd"), QStringLiteral("/"), QStringLiteral("&gt;"), 1) +
+             step(QStringLiteral("dir"), QStringLiteral("Invalid command."), QStringLiteral("&gt;"),
+                  1) +
+             step(QStringLiteral(" ls "), QStringLiteral("a b"), QStringLiteral("&gt;"), 2)},
+        {"a recorded replay without a shown answer", false, GarrowControl::kReplayRecorded, fresh,
+         QString()},
+        {"any other state, shown", true, 0, fresh, QString()},
+        {"any other state, filled", false, 7, fresh, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GarrowControl control;
+        const QStringList arrinfo = QStringList(question) << correct << recorded;
+        if (c.showAnswer)
+            control.ShowAnswer(arrinfo, c.state, QString());
+        else
+            control.Init(arrinfo, c.state, QString());
+        EXPECT_EQ(console(control)->toPlainText(), c.console);
+        EXPECT_EQ(control.CompileAnswer(),
+                  QStringLiteral("<answer>") + c.log + QStringLiteral("</answer>"));
+        EXPECT_EQ(control.Changed(), QStringLiteral("0"));
+    }
+}
+
+TEST_F(GarrowControlTest, TheSamplesCorrectAnswerIsItsOwnStepsReplayed)
+{
+    QStringList arrinfo = sampleValues().mid(0, 6);
+    arrinfo << m_texts[6] << QString();
+    GarrowControl control;
+    control.ShowAnswer(arrinfo, GarrowControl::kReplaySteps, SampleQuestion::pictureFolder());
+    EXPECT_FALSE(control.findChild<QLabel*>(QStringLiteral("Picture1"))->pixmap().isNull());
+    EXPECT_EQ(control.CompileAnswer(),
+              QStringLiteral("<answer>") + kCreated + kMapped + QStringLiteral("</answer>"));
+    EXPECT_TRUE(SampleQuestion::judgedRight(kSampleId, enuQuesGarrow, control.CompileAnswer()));
+    // A command entered after the replay is checked against the last step, as after a typed
+    // session, and the replayed console stays as it was.
+    const QString replayed = console(control)->toPlainText();
+    enter(control, kMap, true);
+    EXPECT_TRUE(console(control)->toPlainText().startsWith(replayed + kMap + u'\n'));
+    EXPECT_EQ(control.CompileAnswer(), QStringLiteral("<answer>") + kCreated + kMapped + kMapped +
+                                           QStringLiteral("</answer>"));
+}
+
+TEST_F(GarrowControlTest, ALongRecordedAnswerCountsEachRightCommand)
+{
+    // Many steps, each command written with escaped brackets and in other letter case in the
+    // recording than in the correct steps; every third recorded command is wrong.
+    const int steps = 600;
+    QStringList commands;
+    QStringList recorded;
+    QString log;
+    int counter = 0;
+    for (int i = 0; i < steps; ++i) {
+        commands << QStringLiteral("Cmd &lt;%1&gt;").arg(i);
+        const bool wrong = i % 3 == 2;
+        const QString command =
+            wrong ? QStringLiteral("nope %1").arg(i) : QStringLiteral("CMD <%1>").arg(i);
+        recorded << QStringLiteral("%1|^r|^$")
+                        .arg(wrong ? command : QStringLiteral(" cmd &lt;%1&gt;").arg(i));
+        counter += wrong ? 0 : 1;
+        log += step(wrong ? command : QStringLiteral(" cmd &lt;%1&gt;").arg(i), QStringLiteral("r"),
+                    QStringLiteral("$"), counter);
+    }
+    const QString joined = commands.join(QStringLiteral("|^"));
+    const QString responses = QStringLiteral("r|^").repeated(steps - 1) + u'r';
+    const QString prompts = QStringLiteral("$|^").repeated(steps - 1) + u'$';
+    GarrowControl control;
+    control.ShowAnswer(
+        {QString(), QStringLiteral("$"), QString(), joined, responses, prompts, QString()},
+        recorded.join(QStringLiteral("/s")));
+    EXPECT_EQ(control.CompileAnswer(),
+              QStringLiteral("<answer>") + log + QStringLiteral("</answer>"));
+    // The replay reached step 400: the next command expected is that step's.
+    enter(control, QStringLiteral("cmd <400>"), true);
+    EXPECT_TRUE(control.CompileAnswer().endsWith(
+        step(QStringLiteral("cmd &lt;400&gt;"), QStringLiteral("r"), QStringLiteral("$"), 401) +
+        QStringLiteral("</answer>")));
 }
 
 } // namespace
