@@ -1,9 +1,34 @@
 #include "PrinterList.h"
 
+#include "FileDialog.h"
+
+#include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace PrinterList {
+namespace {
+
+QString documentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+// A file name made of a document's name: the characters that no file system takes become spaces.
+QString fileNameFor(const QString& name)
+{
+    QString base = name.trimmed();
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    for (QChar& c : base)
+        if (forbidden.contains(c) || c.unicode() < 0x20)
+            c = u' ';
+    base = base.simplified();
+    return (base.isEmpty() ? QStringLiteral("Print") : base) + QStringLiteral(".pdf");
+}
+
+} // namespace
 
 QString PdfName()
 {
@@ -46,6 +71,19 @@ bool IsPdf(const QPrinter& printer)
 QString NameOf(const QPrinter& printer)
 {
     return IsPdf(printer) ? PdfName() : printer.printerName();
+}
+
+bool AskPdfFile(QPrinter& printer, QWidget* parent, const QString& documentName)
+{
+    QString path = Service<FileDialog>::get().SaveFileName(
+        parent, QStringLiteral("Print to PDF"),
+        documentsFolder() + u'/' + fileNameFor(documentName), QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    printer.setOutputFileName(path);
+    return true;
 }
 
 } // namespace PrinterList

@@ -9,7 +9,6 @@
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
-#include "FileDialog.h"
 #include "MessageBox.h"
 #include "ObjectRef.h"
 
@@ -18,7 +17,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,7 +25,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <functional>
@@ -78,24 +75,6 @@ protected:
 private:
     std::function<void()> m_onClose;
 };
-
-QString documentsFolder()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder.isEmpty() ? QDir::homePath() : folder;
-}
-
-// A file name made of a test's name: the characters that no file system takes become spaces.
-QString fileNameFor(const QString& name)
-{
-    QString base = name.trimmed();
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    for (QChar& c : base)
-        if (forbidden.contains(c) || c.unicode() < 0x20)
-            c = u' ';
-    base = base.simplified();
-    return (base.isEmpty() ? QStringLiteral("Print") : base) + QStringLiteral(".pdf");
-}
 
 } // namespace
 
@@ -402,17 +381,8 @@ bool frmPrintOptions::PrepareOutput()
         return true;
     const bool landscape = Control<QRadioButton>(QStringLiteral("optLandscape"))->isChecked();
     if (PrinterList::IsPdf(*m_output)) {
-        const QString suggested =
-            documentsFolder() + u'/' + fileNameFor(objectRef(m_testPrinter).DocumentName());
-        QString path = Service<FileDialog>::get().SaveFileName(
-            m_window, QStringLiteral("Print to PDF"), suggested,
-            QStringLiteral("PDF files (*.pdf)"));
-        if (path.isEmpty())
-            return false;
-        if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-            path += QStringLiteral(".pdf");
-        m_output->setOutputFileName(path);
-        return true;
+        return PrinterList::AskPdfFile(*m_output, m_window,
+                                       objectRef(m_testPrinter).DocumentName());
     }
     m_output->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(m_output.get(), m_window);
