@@ -112,7 +112,9 @@ TEST(CReferenceProducts, ReferenceProductIDExistsAndTheRetrievedGuard)
     Products never(kProducts, false);
     Products twice("[ReferenceProducts]\r\n1=3<z|>P<z|>T<z|>0<z|><z|><z|><z|>A<z|><z|>11<z|><z|>"
                    "<z|><z|><z|>9\r\n2=3<z|>P<z|>U<z|>0<z|><z|><z|><z|>A<z|><z|>11<z|><z|>"
-                   "<z|><z|><z|>9\r\n");
+                   "<z|><z|><z|>9\r\n",
+                   false);
+    raisedBy([&] { twice.products.Retrieve(7); });
     EXPECT_TRUE(twice.products.ReferenceProductIDExists(3));
     for (CReferenceProducts* products : {&never.products, &twice.products}) {
         const AppError error = raisedBy([&] { products->IsRetrieved(); });
