@@ -108,6 +108,12 @@ std::optional<QString> valueOf(const QStringList& lines, const QString& key)
     return std::nullopt;
 }
 
+// The settings-file calls' result as the writers hand it on: nonzero when written.
+QString resultText(bool written)
+{
+    return written ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 bool breaksLines(const QString& text)
 {
     return text.contains(u'\r') || text.contains(u'\n');
@@ -225,13 +231,13 @@ QString CIniFile::WriteINISetting(const QString& psSection, const QString& psKey
         const QString key = psKey.trimmed();
         if (psSection.contains(u']') || breaksLines(psSection) || key.isEmpty() ||
             key.contains(u'=') || key.startsWith(u';') || !isSafeLine(key) || breaksLines(psValue))
-            return QStringLiteral("0");
+            return resultText(false);
         bool utf8 = false;
         QStringList raw = rawLinesOf(m_fileName, &utf8);
         const SectionPlace place = findSection(raw, psSection);
         if (place.heading < 0) {
             raw << u'[' + psSection + u']' << key + u'=' + psValue;
-            return QStringLiteral(save(raw, utf8) ? "1" : "0");
+            return resultText(save(raw, utf8));
         }
         for (qsizetype i = place.heading + 1; i < place.end; ++i) {
             const QString line = raw[i].trimmed();
@@ -242,11 +248,11 @@ QString CIniFile::WriteINISetting(const QString& psSection, const QString& psKey
             const QString written = line.left(equals).trimmed();
             if (written.compare(key, Qt::CaseInsensitive) == 0) {
                 raw[i] = written + u'=' + psValue;
-                return QStringLiteral(save(raw, utf8) ? "1" : "0");
+                return resultText(save(raw, utf8));
             }
         }
         raw.insert(endOfContent(raw, place), key + u'=' + psValue);
-        return QStringLiteral(save(raw, utf8) ? "1" : "0");
+        return resultText(save(raw, utf8));
     });
 }
 
@@ -256,23 +262,23 @@ QString CIniFile::WriteINISection(const QString& psSection, const QString& /*psK
     return passApplicationErrors(m_err, kClass, QStringLiteral("WriteINISection"), [&] {
         IsInitialized();
         if (psSection.contains(u']') || breaksLines(psSection))
-            return QStringLiteral("0");
+            return resultText(false);
         QStringList entries = psSectionText.split(QChar(u'\0'), Qt::SkipEmptyParts);
         for (const QString& entry : entries)
             if (!isSafeLine(entry))
-                return QStringLiteral("0");
+                return resultText(false);
         bool utf8 = false;
         QStringList raw = rawLinesOf(m_fileName, &utf8);
         const SectionPlace place = findSection(raw, psSection);
         if (place.heading < 0) {
             raw << u'[' + psSection + u']' << entries;
-            return QStringLiteral(save(raw, utf8) ? "1" : "0");
+            return resultText(save(raw, utf8));
         }
         const qsizetype end = endOfContent(raw, place);
         raw.remove(place.heading + 1, end - place.heading - 1);
         for (qsizetype i = 0; i < entries.size(); ++i)
             raw.insert(place.heading + 1 + i, entries[i]);
-        return QStringLiteral(save(raw, utf8) ? "1" : "0");
+        return resultText(save(raw, utf8));
     });
 }
 
