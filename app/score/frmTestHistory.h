@@ -16,7 +16,8 @@ namespace app {
 class Program;
 
 // The candidate's recorded sessions of every installed test, by kind of test, from the tests'
-// record files; a session opens its stored score report.
+// record files; a session opens its stored score report (and closes the older launcher). The
+// tree can be printed, one item a line.
 class frmTestHistory : public Form {
 public:
     explicit frmTestHistory(Program& program) : m_program(program) {}
