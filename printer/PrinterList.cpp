@@ -1,9 +1,39 @@
 #include "PrinterList.h"
 
+#include "FileDialog.h"
+#include "MessageBox.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace PrinterList {
+namespace {
+
+constexpr int16_t kExclamation = 48;
+constexpr int16_t kYesNo = 4;
+
+QString documentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+// A file name made of a document's name: the characters that no file system takes become spaces.
+QString fileNameFor(const QString& name)
+{
+    QString base = name.trimmed();
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    for (QChar& c : base)
+        if (forbidden.contains(c) || c.unicode() < 0x20)
+            c = u' ';
+    base = base.simplified();
+    return (base.isEmpty() ? QStringLiteral("Print") : base) + QStringLiteral(".pdf");
+}
+
+} // namespace
 
 QString PdfName()
 {
@@ -46,6 +76,31 @@ bool IsPdf(const QPrinter& printer)
 QString NameOf(const QPrinter& printer)
 {
     return IsPdf(printer) ? PdfName() : printer.printerName();
+}
+
+bool AskPdfFile(QPrinter& printer, QWidget* parent, const QString& documentName)
+{
+    QString suggested = documentsFolder() + u'/' + fileNameFor(documentName);
+    for (;;) {
+        QString path = Service<FileDialog>::get().SaveFileName(
+            parent, QStringLiteral("Print to PDF"), suggested, QStringLiteral("PDF files (*.pdf)"));
+        if (path.isEmpty())
+            return false;
+        // The dialog checked the name as typed: a file that only the added suffix names is
+        // asked about here, and a No goes back to the dialog.
+        const bool suffixAdded = !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+        if (suffixAdded)
+            path += QStringLiteral(".pdf");
+        if (!suffixAdded || !QFileInfo::exists(path) ||
+            Service<MessageBox>::get().Show(
+                QFileInfo(path).fileName() +
+                    QStringLiteral(" already exists.\nDo you want to replace it?"),
+                kExclamation + kYesNo, QStringLiteral("Print to PDF")) == MessageBox::Yes) {
+            printer.setOutputFileName(path);
+            return true;
+        }
+        suggested = path;
+    }
 }
 
 } // namespace PrinterList

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QPrinter;
+class QWidget;
 
 // The printers a job can go to: the system's installed printers, and always a PDF file, so that a
 // candidate without a printer can keep a report.
@@ -21,5 +22,9 @@ std::shared_ptr<QPrinter> DefaultPrinter();
 // The entry of Names() that a printer object stands for.
 QString NameOf(const QPrinter& printer);
 bool IsPdf(const QPrinter& printer);
+// Asks where to save the PDF file of a PDF printer, suggesting the document's name in the user's
+// documents folder, and points the printer at it (".pdf" added when missing); false when the
+// candidate cancelled.
+bool AskPdfFile(QPrinter& printer, QWidget* parent, const QString& documentName);
 
 } // namespace PrinterList

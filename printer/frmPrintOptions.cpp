@@ -10,7 +10,6 @@
 
 #include "Controls.h"
 #include "DesktopShell.h"
-#include "FileDialog.h"
 #include "MessageBox.h"
 #include "ObjectRef.h"
 #include "ProgramFolder.h"
@@ -20,8 +19,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,7 +27,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -135,24 +131,6 @@ void widenToFitCaptions(QWidget& window)
                              place.height());
     }
     window.resize(scaled(window.width()), window.height());
-}
-
-QString documentsFolder()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder.isEmpty() ? QDir::homePath() : folder;
-}
-
-// A file name made of a test's name: the characters that no file system takes become spaces.
-QString fileNameFor(const QString& name)
-{
-    QString base = name.trimmed();
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    for (QChar& c : base)
-        if (forbidden.contains(c) || c.unicode() < 0x20)
-            c = u' ';
-    base = base.simplified();
-    return (base.isEmpty() ? QStringLiteral("Print") : base) + QStringLiteral(".pdf");
 }
 
 } // namespace
@@ -490,29 +468,8 @@ bool frmPrintOptions::PrepareOutput()
         return true;
     const bool landscape = Control<QRadioButton>(QStringLiteral("optLandscape"))->isChecked();
     if (PrinterList::IsPdf(*m_output)) {
-        QString suggested =
-            documentsFolder() + u'/' + fileNameFor(objectRef(m_testPrinter).DocumentName());
-        for (;;) {
-            QString path = Service<FileDialog>::get().SaveFileName(
-                m_window, QStringLiteral("Print to PDF"), suggested,
-                QStringLiteral("PDF files (*.pdf)"));
-            if (path.isEmpty())
-                return false;
-            // The dialog checked the name as typed: a file that only the added suffix names is
-            // asked about here, and a No goes back to the dialog.
-            const bool suffixAdded = !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-            if (suffixAdded)
-                path += QStringLiteral(".pdf");
-            if (!suffixAdded || !QFileInfo::exists(path) ||
-                Service<MessageBox>::get().Show(
-                    QFileInfo(path).fileName() +
-                        QStringLiteral(" already exists.\nDo you want to replace it?"),
-                    kExclamation + kYesNo, QStringLiteral("Print to PDF")) == MessageBox::Yes) {
-                m_output->setOutputFileName(path);
-                return true;
-            }
-            suggested = path;
-        }
+        return PrinterList::AskPdfFile(*m_output, m_window,
+                                       objectRef(m_testPrinter).DocumentName());
     }
     m_output->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(m_output.get(), m_window);

@@ -4,9 +4,14 @@
 
 #include "Controls.h"
 
+#include "VbConvert.h"
+
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace app::TestOptionControls {
 
@@ -50,6 +55,28 @@ ObjectiveChoice MakeObjectiveChoice(QWidget& poPage, const Twips::Rect& poAllPla
         ++index;
     }
     return choice;
+}
+
+void InitScrollBar(QScrollBar& poBar, const QWidget& poStrip)
+{
+    // The pages stand 400 twips below the strip's top.
+    constexpr double kPageOffset = 400;
+    const QWidget& panel = *poStrip.parentWidget();
+    const double windowHeight = Twips::fromPixels(panel, panel.height());
+    const double stripHeight = Twips::fromPixels(panel, poStrip.height());
+    poBar.setValue(0);
+    poBar.setGeometry(panel.width() - poBar.width() - Twips::toPixels(panel, 75), 0, poBar.width(),
+                      std::max(0, Twips::toPixels(panel, windowHeight - 400)));
+    poBar.setPageStep(600);
+    poBar.setSingleStep(400);
+    poBar.setMaximum(std::max(0, int(Vb::roundHalfEven(stripHeight - windowHeight + kPageOffset))));
+    if (stripHeight > windowHeight) {
+        poBar.setValue(0);
+        poBar.show();
+        poBar.raise();
+    } else {
+        poBar.hide();
+    }
 }
 
 } // namespace app::TestOptionControls

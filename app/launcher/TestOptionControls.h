@@ -7,6 +7,7 @@
 #include <functional>
 
 class QRadioButton;
+class QScrollBar;
 class QWidget;
 
 // Controls that both test-options windows build alike.
@@ -34,5 +35,11 @@ ObjectiveChoice MakeObjectiveChoice(QWidget& poPage, const Twips::Rect& poAllPla
                                     const QString& psAllCaption, const Twips::Rect& poSomePlace,
                                     const QString& psSomeCaption,
                                     const std::function<void(int)>& poChosen);
+
+// Sets up the window's vertical scroll bar for the tab strip poStrip, both children of the same
+// window panel: back at 0, along the panel's right edge, stepping 600 and 400 twips, reaching as
+// far as the strip's lower part lies below the panel; shown only while the strip is higher than the
+// panel.
+void InitScrollBar(QScrollBar& poBar, const QWidget& poStrip);
 
 } // namespace app::TestOptionControls

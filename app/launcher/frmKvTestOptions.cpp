@@ -441,25 +441,8 @@ void frmKvTestOptions::CenterFrames()
 void frmKvTestOptions::InitVScrollBar()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("InitVScrollBar"), [&] {
-        auto* bar = Control<QScrollBar>(QStringLiteral("VScroll1"));
-        const QTabWidget& strip = TabStrip();
-        const QWidget& panel = *strip.parentWidget();
-        const double windowHeight = Twips::fromPixels(panel, panel.height());
-        const double stripHeight = Twips::fromPixels(panel, strip.height());
-        bar->setValue(0);
-        bar->setGeometry(panel.width() - bar->width() - Twips::toPixels(panel, 75), 0, bar->width(),
-                         std::max(0, Twips::toPixels(panel, windowHeight - 400)));
-        bar->setPageStep(600);
-        bar->setSingleStep(400);
-        bar->setMaximum(
-            std::max(0, int(Vb::roundHalfEven(stripHeight - windowHeight + kPageOffset))));
-        if (stripHeight > windowHeight) {
-            bar->setValue(0);
-            bar->show();
-            bar->raise();
-        } else {
-            bar->hide();
-        }
+        TestOptionControls::InitScrollBar(*Control<QScrollBar>(QStringLiteral("VScroll1")),
+                                          TabStrip());
     });
 }
 

@@ -90,6 +90,8 @@ void frmOpen::Form_Load()
     }
 }
 
+void frmOpen::Form_Unload() {}
+
 void frmOpen::Display()
 {
     try {

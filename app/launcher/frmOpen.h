@@ -29,6 +29,8 @@ public:
 protected:
     std::unique_ptr<QWidget> CreateWidgets() override;
     void Form_Load() override;
+    // The window holds nothing of its own to let go: the table of installed tests outlives it.
+    void Form_Unload() override;
 
 private:
     void InitTree();

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace app {
@@ -96,17 +97,9 @@ std::unique_ptr<QWidget> frmTestOptions::CreateWidgets()
     font.setPointSizeF(7.5);
     panel->setFont(font);
     panel->Resized = [this] {
-        try {
-            if (!Control<QTabWidget>(QStringLiteral("TabStrip1")))
-                return;
-            QTabWidget& strip = TabStrip();
-            QWidget& owner = *strip.parentWidget();
-            strip.move(std::max(0, owner.width() / 2 - strip.width() / 2),
-                       Twips::toPixels(owner, 100));
-            CenterFrames();
-        } catch (...) {
-            ShowHandlerError(QStringLiteral("Form_Resize"));
-        }
+        // The panel also reports its size while the window is being built.
+        if (Control<QScrollBar>(QStringLiteral("VScroll1")))
+            Form_Resize();
     };
 
     auto* strip = makeControl<QTabWidget>(p, QStringLiteral("TabStrip1"), {225, 180, 9435, 6990});
@@ -223,6 +216,11 @@ std::unique_ptr<QWidget> frmTestOptions::CreateWidgets()
     QObject::connect(studyMissed, &QCheckBox::clicked, [this] { chkStudyMissedQuests_Click(); });
     QObject::connect(customMissed, &QCheckBox::clicked, [this] { chkCustomMissedQuests_Click(); });
 
+    auto* scroll = makeControl<QScrollBar>(p, QStringLiteral("VScroll1"), {9720, 0, 255, 6735});
+    scroll->setOrientation(Qt::Vertical);
+    scroll->hide();
+    QObject::connect(scroll, &QScrollBar::valueChanged, [this] { VScroll1_Change(); });
+
     auto window = m_program.Main().CreateChildWindow(kClass, std::move(panel));
     window->setWindowTitle(QStringLiteral("Test Options"));
     return window;
@@ -248,6 +246,52 @@ void frmTestOptions::Form_Load()
     } catch (...) {
         ShowHandlerError(QStringLiteral("Form_Load"));
     }
+}
+
+void frmTestOptions::Form_Resize()
+{
+    try {
+        QTabWidget& strip = TabStrip();
+        QWidget& owner = *strip.parentWidget();
+        strip.move(std::max(0, owner.width() / 2 - strip.width() / 2), Twips::toPixels(owner, 100));
+        CenterFrames();
+        InitVScrollBar();
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("Form_Resize"));
+    }
+}
+
+void frmTestOptions::InitVScrollBar()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("InitVScrollBar"), [&] {
+        TestOptionControls::InitScrollBar(*Control<QScrollBar>(QStringLiteral("VScroll1")),
+                                          TabStrip());
+    });
+}
+
+void frmTestOptions::VScroll1_Change()
+{
+    try {
+        QTabWidget& strip = TabStrip();
+        const auto* bar = Control<QScrollBar>(QStringLiteral("VScroll1"));
+        strip.move(strip.x(), -Twips::toPixels(*strip.parentWidget(), bar->value()));
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("VScroll1_Change"));
+    }
+}
+
+void frmTestOptions::imgPrivatelabel_Click()
+{
+    try {
+        m_program.Main().HelpAbout();
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("imgPrivatelabel_Click"));
+    }
+}
+
+void frmTestOptions::ResizeMe(int16_t /*piTestingMode*/)
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("ResizeMe"), [] {});
 }
 
 // The pages stand inside the tab strip, which keeps them over its tabs.
@@ -297,6 +341,9 @@ void frmTestOptions::Display(const QString& psPermittedModes)
         }
         ProcessPermittedModes(psPermittedModes);
         m_program.Main().MenuEnable(QStringLiteral("TESTOPTIONS"));
+        QTabWidget& strip = TabStrip();
+        strip.move(strip.x(), Twips::toPixels(*strip.parentWidget(), 100));
+        InitVScrollBar();
         Window()->setWindowState(Qt::WindowMaximized);
         Show();
     });
@@ -464,9 +511,12 @@ void frmTestOptions::TabStrip1_Click()
         const QTabWidget& strip = TabStrip();
         const QString caption = strip.tabText(strip.currentIndex());
         // Enter presses the OK button of the page shown.
-        for (const Page& page : kPages)
-            Control<QPushButton>(ElementName("btnStartTest", page.mode))
-                ->setDefault(caption == QString::fromLatin1(page.caption));
+        for (const Page& page : kPages) {
+            const bool shown = caption == QString::fromLatin1(page.caption);
+            Control<QPushButton>(ElementName("btnStartTest", page.mode))->setDefault(shown);
+            if (shown)
+                ResizeMe(page.mode);
+        }
     } catch (...) {
         ShowHandlerError(QStringLiteral("TabStrip1_Click"));
     }

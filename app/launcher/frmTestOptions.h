@@ -32,6 +32,10 @@ public:
     void CenterFrames();
 
     void TabStrip1_Click();
+    // The strip moves up by the bar's value; its pages ride with it.
+    void VScroll1_Change();
+    // Shows the about box; no control of the window raises it.
+    void imgPrivatelabel_Click();
     void OptObjectives_Click(int piIndex);
     void lstObjectives_Click();
     void chkStudyMissedQuests_Click();
@@ -46,8 +50,12 @@ protected:
 
 private:
     void FillOptions();
+    // The window's own re-layout: the strip centred below the top, then the frames and the bar.
+    void Form_Resize();
     int32_t StartTest(int16_t piTestingMode, bool pbMissedQuestionMode);
     void CheckDefaultQuestions(int16_t piTestingMode);
+    // Nothing in this window changes with the shown mode.
+    void ResizeMe(int16_t piTestingMode);
     bool GetChangeAnswers(int16_t piTestingMode) const;
     int16_t GetDisplayAnswerMode(int16_t piTestingMode) const;
     int16_t GetDefaultQuestions(int16_t piTestingMode);
@@ -62,6 +70,7 @@ private:
     void FillStudyText(bool pbMissedQuestionMode);
     void ProcessPermittedModes(const QString& psPermittedModes);
     void RemoveTabItem(const QString& psCaption);
+    void InitVScrollBar();
     void TickAllObjectives();
     int16_t MissedQuestionTotal() const;
     QLineEdit* CountBox(int16_t piTestingMode) const;

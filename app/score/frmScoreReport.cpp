@@ -2,6 +2,7 @@
 
 #include "LearningPlanSettings.h"
 #include "ScoreRules.h"
+#include "question/ClickLabel.h"
 #include "shell/Program.h"
 
 #include "engine/history/CDbAccess.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -217,6 +219,15 @@ std::unique_ptr<QWidget> frmScoreReport::CreateWidgets()
         value->setTextFormat(Qt::PlainText);
     }
     makeControl<QTableWidget>(top, QStringLiteral("grdScores"), {315, 2430, 9825, 2790});
+    const char* const links[] = {"Live Tutor", "FAQs on this Topic", "Message Board"};
+    for (int index = 1; index <= 3; ++index) {
+        auto* link = makeControl<ClickLabel>(top, indexed("lblSabrel", index),
+                                             {8100, 930.0 + 300 * (index - 1), 1800, 255},
+                                             QString::fromLatin1(links[index - 1]));
+        link->setTextFormat(Qt::PlainText);
+        link->hide();
+        link->Clicked = [this, index] { lblSabrel_Click(index); };
+    }
 
     makeControl<QTableWidget>(*tabs->widget(1), QStringLiteral("grdRecommendations"),
                               {135, 825, 10050, 4500});
@@ -953,6 +964,32 @@ void frmScoreReport::btnTakeDifferentTest_Click(int index)
     } catch (...) {
         ShowError(QStringLiteral("btnTakeDifferentTest_Click"));
     }
+}
+
+void frmScoreReport::lblSabrel_Click(int index)
+{
+    try {
+        m_program.Module().BuildHttpQueryAndExecute(index);
+    } catch (...) {
+        ShowError(QStringLiteral("lblSabrel_Click"));
+    }
+}
+
+void frmScoreReport::PositionLogo()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("PositionLogo"), [&] {
+        const QWidget& panel = *Control<QWidget>(QStringLiteral("vsTop"));
+        const QPixmap logo =
+            m_program.PrivateLabel ? m_program.PrivateLabel->SmallLogo() : QPixmap();
+        for (auto* image : Window()->findChildren<QLabel*>(
+                 QRegularExpression(QStringLiteral("^imgPrivatelabel\\d+$")))) {
+            image->setPixmap(logo);
+            image->resize(Twips::toPixels(*image, 2700), image->height());
+            const int room = image->width() + Twips::toPixels(*image, 300);
+            if (panel.width() >= room)
+                image->move(panel.width() - room, image->y());
+        }
+    });
 }
 
 } // namespace app

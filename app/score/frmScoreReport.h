@@ -40,6 +40,12 @@ public:
     // True while the live report waits to be written to the history database.
     bool RecordPending() const { return m_recordPending; }
 
+    // The mentoring links 1 (live tutor), 2 (FAQ) and 3 (message board); their labels stay hidden
+    // in both views.
+    void lblSabrel_Click(int index);
+    // Puts the small logo at the right-hand end of the banner row.
+    void PositionLogo();
+
 protected:
     std::unique_ptr<QWidget> CreateWidgets() override;
     void Form_Load() override;

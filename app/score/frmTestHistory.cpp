@@ -8,7 +8,11 @@
 #include "engine/history/CTestRecords.h"
 #include "engine/session/CTest.h"
 
+#include "LinePrinter.h"
+#include "PrinterList.h"
+
 #include "Controls.h"
+#include "ErrorCodes.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "Service.h"
@@ -19,8 +23,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
 
 namespace app {
 namespace {
@@ -98,7 +104,9 @@ std::unique_ptr<QWidget> frmTestHistory::CreateWidgets()
                                                 {entry.left, 5580, 1695, 420});
         button->setText(QString::fromLatin1(entry.caption));
     }
-    panel->findChild<QPushButton*>(QStringLiteral("btnPrintHistory"))->hide();
+    auto* print = panel->findChild<QPushButton*>(QStringLiteral("btnPrintHistory"));
+    print->hide();
+    QObject::connect(print, &QPushButton::clicked, tree, [this] { btnPrintHistory_Click(); });
     QObject::connect(panel->findChild<QPushButton*>(QStringLiteral("btnScoreDetail")),
                      &QPushButton::clicked, tree, [this] { treTestHistory_DblClick(); });
     QObject::connect(panel->findChild<QPushButton*>(QStringLiteral("btnClose")),
@@ -259,6 +267,8 @@ void frmTestHistory::treTestHistory_DblClick()
         const QString recordText = node->text(0);
         const QString testText = node->parent()->text(0);
         Unload();
+        if (Form* olderLauncher = Form::LoadedForm(QStringLiteral("frmOpen")))
+            olderLauncher->Unload();
         const QString start = recordText.left(recordText.indexOf(QStringLiteral("--")));
         m_program.Main().RetrieveTestScoreInfo(start, testText);
     } catch (...) {
@@ -267,6 +277,89 @@ void frmTestHistory::treTestHistory_DblClick()
             m_err.DisplayApplicationMessage(error.number, 1, 0, error.description);
         else
             m_err.DisplayErrMessage(error, kClass, QStringLiteral("treTestHistory_DblClick"), 64);
+    }
+}
+
+void frmTestHistory::btnPrintHistory_Click()
+{
+    QWidget* window = Window();
+    if (window)
+        window->setCursor(Qt::WaitCursor);
+    PrintTestHistory();
+    if (window)
+        window->unsetCursor();
+}
+
+void frmTestHistory::InitPrinter()
+{
+    try {
+        m_printer = PrinterList::DefaultPrinter();
+        QPrinter& printer = *m_printer;
+        if (!printer.isValid())
+            throw AppError(0, QString(), QStringLiteral("The printer is not available."));
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        // The page model places every line itself, from the printable area's edge.
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+    } catch (...) {
+        m_printer.reset();
+        m_err.RaiseApplicationErr(
+            kClass, QStringLiteral("InitPrinter"), errUnanticipated,
+            QStringLiteral("The Printer could not be initialized.  Please make sure you have\n"
+                           "a Default Printer set up through Control Panel."));
+    }
+}
+
+void frmTestHistory::PrintTestHistory()
+{
+    try {
+        InitPrinter();
+        QPrinter& printer = *m_printer;
+        if (PrinterList::IsPdf(printer) &&
+            !PrinterList::AskPdfFile(printer, Window(), QStringLiteral("Test History")))
+            return;
+        LinePrinter page(printer, false);
+        page.SetFontSize(16);
+        page.SetBold(true);
+        page.Print(QString(50, u' ') + QStringLiteral("Test History"));
+        page.Print(QString());
+        page.SetFontSize(12);
+        page.SetBold(false);
+        page.Print(QStringLiteral("Student:\t") +
+                   Control<QLabel>(QStringLiteral("lblStudent"))->text());
+        page.Print(QStringLiteral("Date:\t\t") +
+                   Control<QLabel>(QStringLiteral("lblDate"))->text());
+        page.Print(QString(142, u'_'));
+        page.SetFontSize(9);
+        page.Print(QString());
+        // Every node in the order the tree shows it: a session as its parts in columns, a group
+        // or a test as a heading after an empty line.
+        const std::function<void(const QTreeWidgetItem&)> print = [&](const QTreeWidgetItem& node) {
+            if (keyOf(&node).contains(u'|')) {
+                QString line(6, u' ');
+                for (const QString& part : node.text(0).split(QStringLiteral("--")))
+                    line += part + QStringLiteral("   \t");
+                page.Print(line);
+            } else if (node.childCount() > 0) {
+                page.Print(QString());
+                page.Print(node.text(0));
+            }
+            for (int child = 0; child < node.childCount(); ++child)
+                print(*node.child(child));
+        };
+        const auto* tree = Control<QTreeWidget>(QStringLiteral("treTestHistory"));
+        for (int index = 0; index < tree->topLevelItemCount(); ++index)
+            print(*tree->topLevelItem(index));
+        if (!page.EndDoc())
+            throw AppError(0, QString(),
+                           QStringLiteral("The test history could not be printed on ") +
+                               PrinterList::NameOf(printer) + u'.');
+    } catch (...) {
+        const AppError error = AppError::current();
+        if (m_err.IsApplicationError(error))
+            m_err.DisplayApplicationMessage(error.number, 1, 0, error.description);
+        else
+            m_err.DisplayErrMessage(error, kClass, QStringLiteral("PrintTestHistory"), 64);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CTestRecords;
+class QPrinter;
 class QTreeWidgetItem;
 
 namespace app {
@@ -15,7 +16,8 @@ namespace app {
 class Program;
 
 // The candidate's recorded sessions of every installed test, by kind of test, from the tests'
-// record files; a session opens its stored score report.
+// record files; a session opens its stored score report (and closes the older launcher). The
+// tree can be printed, one item a line.
 class frmTestHistory : public Form {
 public:
     explicit frmTestHistory(Program& program) : m_program(program) {}
@@ -23,6 +25,11 @@ public:
     // Fills the tree and shows the window modally; tells the candidate when there is nothing to
     // show or a record file could not be read. Sets the program's TestHistoryExists.
     void Display();
+    // Takes the system's default printer (a PDF file where none is installed) for the history
+    // print, on letter paper with the print's page model; errUnanticipated when none can be had.
+    void InitPrinter();
+    // Prints the history tree with the hourglass shown; the button that offers it stays hidden.
+    void btnPrintHistory_Click();
 
 protected:
     std::unique_ptr<QWidget> CreateWidgets() override;
@@ -32,12 +39,15 @@ private:
     void AddRecordsToTree(bool pbDemo, CTestRecords& poRecords, const QString& psPath,
                           bool pbLessonReview);
     void CleanUpTree();
+    // The student, the date and every node of the tree, one a line, in the order the tree shows.
+    void PrintTestHistory();
     QTreeWidgetItem* Root(const QString& key) const;
     void treTestHistory_NodeClick();
     void treTestHistory_DblClick();
 
     Program& m_program;
     CError m_err;
+    std::shared_ptr<QPrinter> m_printer;
 };
 
 } // namespace app

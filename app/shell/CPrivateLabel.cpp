@@ -4,9 +4,11 @@
 #include "ErrorCodes.h"
 #include "ProgramFolder.h"
 #include "Trap.h"
+#include "Twips.h"
 #include "VbConvert.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QSet>
 
 namespace app {
@@ -69,6 +71,7 @@ void CPrivateLabel::Retrieve(const QString& psFilePath, bool pbLogosDisabled)
         m_applicationAbout = ini.ReadINISetting(kGeneral, QStringLiteral("AppAbout"), {});
         m_copyrightYear = ini.ReadINISetting(kGeneral, QStringLiteral("CopyrightYear"), {});
         m_copyrightAbout = ini.ReadINISetting(kGeneral, QStringLiteral("CopyrightAbout"), {});
+        m_mentorUseAllowed = false;
         m_emailCommentsTo =
             ini.ReadINISetting(QStringLiteral("Test Email Address"), QStringLiteral("Email"), {});
         const QString debug =
@@ -76,6 +79,13 @@ void CPrivateLabel::Retrieve(const QString& psFilePath, bool pbLogosDisabled)
         m_inDebugMode = debug != QStringLiteral("0") && !debug.isEmpty();
         GetMenus(ini);
     });
+}
+
+void CPrivateLabel::SetSetSmallLogo(const QWidget& poForm, QLabel& poPictureBox) const
+{
+    poPictureBox.setPixmap(m_smallLogo);
+    poPictureBox.move(poForm.width() - poPictureBox.width() - Twips::toPixels(poForm, 500),
+                      Twips::toPixels(poForm, 120));
 }
 
 QPixmap CPrivateLabel::LoadLogoPicture(const QString& psPath)

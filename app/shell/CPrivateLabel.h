@@ -6,6 +6,10 @@
 
 #include <QPixmap>
 #include <QString>
+#include <cstdint>
+
+class QLabel;
+class QWidget;
 
 namespace app {
 
@@ -17,6 +21,9 @@ class CIniFile;
 // and each skipped entry is written to the daily log.
 class CPrivateLabel {
 public:
+    // The size of the about box's logo image, in twips.
+    int16_t SmallLogoHeight() const { return 690; }
+    int16_t SmallLogoWidth() const { return 2550; }
     QString LargeLogoFilePath() const { return m_largeLogoFilePath; }
     QPixmap LargeLogo() const { return m_largeLogo; }
     QString SmallLogoFilePath() const { return m_smallLogoFilePath; }
@@ -34,11 +41,16 @@ public:
     QString EmailCommentsTo() const { return m_emailCommentsTo; }
     // The Help-menu entries in the order of their numbers, by position from 1 or by caption.
     const KeyedList<PrivateLabelMenu>& Menus() const { return m_menus; }
+    // Mentoring is never offered under this branding.
+    bool MentorUseAllowed() const { return m_mentorUseAllowed; }
     bool InDebugMode() const { return m_inDebugMode; }
 
     // Reads the whole file. With logos disabled the logo paths are still read, but no picture is
     // loaded.
     void Retrieve(const QString& psFilePath, bool pbLogosDisabled);
+    // Shows the small logo in poPictureBox, a control of poForm, at the form's top right corner:
+    // 120 twips from the top, its right edge 500 twips from the form's.
+    void SetSetSmallLogo(const QWidget& poForm, QLabel& poPictureBox) const;
 
 private:
     static QPixmap LoadLogoPicture(const QString& psPath);
@@ -61,6 +73,7 @@ private:
     QString m_copyrightAbout;
     QString m_emailCommentsTo;
     KeyedList<PrivateLabelMenu> m_menus;
+    bool m_mentorUseAllowed = false;
     bool m_inDebugMode = false;
     QString m_filePath;
     CError m_err;

@@ -83,3 +83,11 @@ auto passApplicationErrors(CError& err, const QString& className, const QString&
     err.RaiseError(AppError(0, QString(), QStringLiteral("Object not initialized.")), className,
                    QStringLiteral("IsInitialized"));
 }
+
+// The guard of a collection that must have been filled: raises "Object not retrieved." wrapped
+// with the procedure "IsRetrieved", for the calling member's own trap to handle.
+[[noreturn]] inline void raiseNotRetrieved(CError& err, const QString& className)
+{
+    err.RaiseError(AppError(0, QString(), QStringLiteral("Object not retrieved.")), className,
+                   QStringLiteral("IsRetrieved"));
+}

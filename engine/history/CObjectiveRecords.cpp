@@ -81,7 +81,11 @@ CObjectiveRecords::Add(int32_t plTestID, int32_t plCustomerID, const QString& ps
     });
 }
 
-void CObjectiveRecords::Retrieve(const QString&, const QString&) {}
+void CObjectiveRecords::Retrieve(const QString&, const QString& psParent)
+{
+    raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Retrieve"), m_errorKey, true},
+               [&] { m_retrieved = true; });
+}
 
 void CObjectiveRecords::Remove(const QVariant& vntIndexKey, const QString& psParent)
 {
@@ -95,4 +99,10 @@ void CObjectiveRecords::IsInitialized()
 {
     if (!m_initialized)
         raiseNotInitialized(m_err, kClass);
+}
+
+void CObjectiveRecords::IsRetrieved()
+{
+    if (!m_retrieved)
+        raiseNotRetrieved(m_err, kClass);
 }

@@ -40,16 +40,21 @@ public:
                                           int16_t piTotalQuestions, int16_t piCorrectQuestions,
                                           int16_t piNumberAnswered,
                                           const QString& psParent = QString());
-    // Nothing stores objective records, so there is nothing to load and nothing that can fail.
+    // Nothing stores objective records, so there is nothing to load: marks the collection
+    // retrieved and keeps the records it holds.
     void Retrieve(const QString& psObjectiveID, const QString& psParent = QString());
     void Remove(const QVariant& vntIndexKey, const QString& psParent = QString());
 
-private:
+    // Guards: each raises "Object not initialized." or "Object not retrieved." for the calling
+    // member's own trap.
     void IsInitialized();
+    void IsRetrieved();
 
+private:
     CError m_err;
     ObjectCollection<CObjectiveRecord> m_col;
     std::shared_ptr<CFileAccess> m_dataAccess;
     QString m_errorKey;
     bool m_initialized = false;
+    bool m_retrieved = false;
 };

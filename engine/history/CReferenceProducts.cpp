@@ -127,6 +127,7 @@ ReturnType CReferenceProducts::Retrieve(int32_t plTestID)
             product->setTestID(Vb::toInt32(rows(16, row)));
             m_products.items().Add(product, product->Key());
         }
+        m_retrieved = true;
         return enuSUCCESS;
     });
 }
@@ -164,6 +165,14 @@ QString CReferenceProducts::GetReferenceProductForID(int16_t piID)
         const int16_t position = firstPosition(
             [&](const CReferenceProduct& p) { return p.ReferenceProductID() == piID; });
         return position == 0 ? QString() : Item(position)->ReferenceProduct();
+    });
+}
+
+bool CReferenceProducts::ReferenceProductIDExists(int32_t plID)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("ReferenceProductIDExists"), [&] {
+        return firstPosition(
+                   [&](const CReferenceProduct& p) { return p.ReferenceProductID() == plID; }) != 0;
     });
 }
 
@@ -285,4 +294,10 @@ void CReferenceProducts::IsInitialized()
 {
     if (!m_initialized)
         raiseNotInitialized(m_err, kClass);
+}
+
+void CReferenceProducts::IsRetrieved()
+{
+    if (!m_retrieved)
+        raiseNotRetrieved(m_err, kClass);
 }

@@ -65,13 +65,21 @@ public:
     // Releases the collection without making a new one.
     void Clear();
 
-private:
+    // Guards of the members that need a bound or a filled collection: each raises "Object not
+    // initialized." or "Object not retrieved." for the caller's own trap.
     void IsInitialized();
+    void IsRetrieved();
+    // Whether some product has the ID; raises a failure wrapped under this member's name.
+    bool ReferenceProductIDExists(int32_t plID);
+
+private:
     // The first position whose product matches, or 0; positions count in 16 bits.
     template <class Match> int16_t firstPosition(Match&& matches);
 
     ObjectCollection<CReferenceProduct> m_products;
     std::shared_ptr<CFileAccess> m_dataAccess;
     bool m_initialized = false;
+    // Set once Retrieve has added every row; a failed Retrieve leaves it unset.
+    bool m_retrieved = false;
     CError m_err;
 };

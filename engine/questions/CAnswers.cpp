@@ -163,6 +163,18 @@ void CAnswers::Randomize()
     });
 }
 
+QString CAnswers::RemoveSpecialChars(const QVariant& pvValue, const QString& psParent)
+{
+    return raiseOrLog(m_err, psParent,
+                      {kClass, QStringLiteral("RemoveSpecialChars"), m_errorKey, false}, [&] {
+                          QString kept;
+                          for (const QChar c : Vb::trim(Vb::textForm(pvValue)))
+                              if (c != u'\b' && c != u'\t' && c != u'\n' && c != u'\r')
+                                  kept.append(c);
+                          return Vb::trim(kept);
+                      });
+}
+
 void CAnswers::IsInitialized()
 {
     if (!m_initialized)

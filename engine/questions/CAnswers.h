@@ -47,6 +47,9 @@ public:
     void Remove(const QVariant& vntIndexKey, const QString& psParent = QString());
     // The first selected answer in list order; poAnswer is untouched when none is selected.
     bool GetSelectedAnswer(std::shared_ptr<CAnswer>& poAnswer, const QString& psParent = QString());
+    // The value as text without its outer spaces and without backspace, tab, line-feed and
+    // carriage-return characters; an empty text after a logged failure.
+    QString RemoveSpecialChars(const QVariant& pvValue, const QString& psParent = QString());
 
 private:
     void IsInitialized();

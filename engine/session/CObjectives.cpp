@@ -62,6 +62,7 @@ ReturnType CObjectives::Retrieve(const QVariant& plTestID, const QString& psPare
             IsInitialized();
             FillProperties(
                 objectRef(m_dataAccess).RetrieveObjectives(Vb::toInt32(plTestID), false));
+            m_retrieved = true;
             return enuSUCCESS;
         },
         enuFAILURE);
@@ -119,4 +120,10 @@ void CObjectives::IsInitialized()
 {
     if (!m_initialized)
         raiseNotInitialized(m_err, kClass);
+}
+
+void CObjectives::IsRetrieved()
+{
+    if (!m_retrieved)
+        raiseNotRetrieved(m_err, kClass);
 }

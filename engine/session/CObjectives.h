@@ -48,8 +48,12 @@ public:
     // ObjectiveArray, in their order.
     void ReinitObjectives(const QVariantList& ObjectiveArray);
 
-private:
+    // Guards: each raises "Object not initialized." or "Object not retrieved." for the calling
+    // member's own trap.
     void IsInitialized();
+    void IsRetrieved();
+
+private:
     void FillProperties(const TableArray& rows);
 
     std::shared_ptr<CFileAccess> m_dataAccess;
@@ -57,5 +61,7 @@ private:
     CError m_err;
     ObjectCollection<CObjective> m_col;
     bool m_initialized = false;
+    // Set once Retrieve has loaded every objective; a failed Retrieve leaves it unset.
+    bool m_retrieved = false;
     QString m_errorKey;
 };

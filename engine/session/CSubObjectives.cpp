@@ -78,6 +78,16 @@ int16_t CSubObjectives::GetOrdinalPosition(const QString& psSubObjectiveID)
     });
 }
 
+bool CSubObjectives::SubObjectiveIDExists(const QString& psSubObjectiveID)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("SubObjectiveIDExists"), [&] {
+        for (const auto& item : m_col.items())
+            if (item->SubObjectiveID() == psSubObjectiveID)
+                return true;
+        return false;
+    });
+}
+
 ReturnType CSubObjectives::Retrieve(const QString& psObjectiveID)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("Retrieve"), [&] {
@@ -92,6 +102,7 @@ ReturnType CSubObjectives::Retrieve(const QString& psObjectiveID)
             subObjective->setObjectiveID(rows(4, row).toString());
             m_col.items().Add(subObjective, subObjective->SubObjectiveID());
         }
+        m_retrieved = true;
         return enuSUCCESS;
     });
 }
@@ -100,4 +111,10 @@ void CSubObjectives::IsInitialized()
 {
     if (!m_initialized)
         raiseNotInitialized(m_err, kClass);
+}
+
+void CSubObjectives::IsRetrieved()
+{
+    if (!m_retrieved)
+        raiseNotRetrieved(m_err, kClass);
 }

@@ -38,13 +38,21 @@ public:
     // Adds the sub-objectives of psObjectiveID read through the data-access object; the
     // collection is not emptied first.
     ReturnType Retrieve(const QString& psObjectiveID);
+    // Whether some item's SubObjectiveID equals the ID exactly (letter case counts); always
+    // raises its failures.
+    bool SubObjectiveIDExists(const QString& psSubObjectiveID);
+
+    // Guards: each raises "Object not initialized." or "Object not retrieved." for the calling
+    // member's own trap.
+    void IsInitialized();
+    void IsRetrieved();
 
 private:
-    void IsInitialized();
-
     CError m_err;
     std::shared_ptr<CFileAccess> m_dataAccess;
     ObjectCollection<CSubObjective> m_col;
     bool m_initialized = false;
+    // Set once Retrieve has loaded every row, so that the retrieved guard can pass at all.
+    bool m_retrieved = false;
     QString m_errorKey;
 };

@@ -11,8 +11,8 @@
 #include "engine/questions/CQuestions.h"
 #include "engine/session/CTest.h"
 
-#include "FileDialog.h"
-#include "PopplerTool.h"
+#include "PdfText.h"
+#include "ScriptedFileDialog.h"
 #include "TestDoubles.h"
 #include "VbConvert.h"
 
@@ -26,60 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <deque>
 #include <gtest/gtest.h>
-
-// A save-file dialog that answers with the paths a test gives it, in turn, then with answer, and
-// remembers what it offered.
-class ScriptedFileDialog : public FileDialog {
-public:
-    ScriptedFileDialog() : m_scope(*this) {}
-    QString SaveFileName(QWidget*, const QString& caption, const QString& suggestedPath,
-                         const QString&) override
-    {
-        offeredCaption = caption;
-        offeredPath = suggestedPath;
-        ++shown;
-        if (answers.empty())
-            return answer;
-        const QString next = answers.front();
-        answers.pop_front();
-        return next;
-    }
-    std::deque<QString> answers;
-    QString answer;
-    QString offeredCaption;
-    QString offeredPath;
-    int shown = 0;
-
-private:
-    Service<FileDialog>::Scoped m_scope;
-};
-
-// The text of every page of a PDF, page by page, as pdftotext lays it out on the grid of the
-// 9-point font's characters: the page model's left margin and trailing blanks cut off, the empty
-// lines at the end of each page dropped.
-inline std::vector<QStringList> pdfPages(const QString& path)
-{
-    std::vector<QStringList> pages;
-    const QString text = runTool(QStringLiteral("pdftotext"), {"-fixed", "5.418", path, "-"});
-    QStringList chunks = text.split(u'\f');
-    if (!chunks.isEmpty() && chunks.last().trimmed().isEmpty())
-        chunks.removeLast();
-    for (const QString& chunk : chunks) {
-        QStringList lines;
-        for (const QString& line : chunk.split(u'\n')) {
-            QString kept = line.startsWith(QString(7, u' ')) ? line.mid(7) : line;
-            while (kept.endsWith(u' '))
-                kept.chop(1);
-            lines << kept;
-        }
-        while (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        pages.push_back(lines);
-    }
-    return pages;
-}
 
 // Compares printed lines with the expected ones; an expected line that starts with "~" is a title
 // in a larger font, compared with its blanks simplified.
@@ -90,16 +37,6 @@ inline void expectLines(const QStringList& printed, const QStringList& expected)
         shown << (expected.value(i).startsWith(u'~') ? u'~' + printed[i].simplified()
                                                      : printed[i]);
     EXPECT_EQ(shown.join(u'\n'), expected.join(u'\n'));
-}
-
-// One line of pdfinfo's report, such as "Pages" or "Page size".
-inline QString pdfInfo(const QString& path, const QString& field)
-{
-    const QString report = runTool(QStringLiteral("pdfinfo"), {path});
-    for (const QString& line : report.split(u'\n'))
-        if (line.startsWith(field + u':'))
-            return line.mid(field.size() + 1).trimmed();
-    return {};
 }
 
 // The sample test of the program folder, copied with its pictures into a fresh program folder, a

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -180,6 +181,50 @@ TEST_F(OlderTestOptions, ATestWithCaseStudiesOffersNoAdaptiveTab)
     program.CurrentTest = test;
     window().Display("1234");
     EXPECT_EQ(control<QTabWidget>("TabStrip1").count(), 3);
+}
+
+TEST_F(OlderTestOptions, AWindowLowerThanTheTabStripScrollsIt)
+{
+    QWidget& frame = *window().Window();
+    QTabWidget& strip = control<QTabWidget>("TabStrip1");
+    QWidget& panel = *strip.parentWidget();
+    auto& bar = control<QScrollBar>("VScroll1");
+
+    frame.showNormal();
+    frame.resize(frame.width(), Twips::toPixels(frame, 4000));
+    ASSERT_FALSE(bar.isHidden());
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_EQ(bar.pageStep(), 600);
+    EXPECT_EQ(bar.singleStep(), 400);
+    EXPECT_NEAR(bar.maximum(), 6990 - Twips::fromPixels(panel, panel.height()) + 400, 30);
+    EXPECT_EQ(bar.x() + bar.width() + Twips::toPixels(panel, 75), panel.width());
+    EXPECT_EQ(strip.y(), Twips::toPixels(panel, 100));
+
+    // The candidate scrolls down: the strip, and the page on it, move up by the bar's value.
+    QWidget& page = control<QWidget>("framCustom");
+    const int pageTop = page.mapTo(&panel, QPoint(0, 0)).y();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2, bar.height() * 3 / 4));
+    EXPECT_EQ(bar.value(), 600);
+    EXPECT_EQ(strip.y(), Twips::toPixels(panel, -600));
+    EXPECT_EQ(page.mapTo(&panel, QPoint(0, 0)).y(),
+              pageTop - Twips::toPixels(panel, 100) - Twips::toPixels(panel, 600));
+
+    // A window higher than the strip needs no bar.
+    frame.resize(frame.width(), Twips::toPixels(frame, 9000));
+    EXPECT_TRUE(bar.isHidden());
+    EXPECT_EQ(bar.value(), 0);
+}
+
+TEST_F(OlderTestOptions, TheHiddenLogoHandlerOpensTheAboutBox)
+{
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        shown = program.Splash().IsLoaded();
+        program.Splash().Unload();
+    });
+    window().imgPrivatelabel_Click();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 } // namespace

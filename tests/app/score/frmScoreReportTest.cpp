@@ -2,6 +2,8 @@
 // database, the historical view of that record, and the failures a candidate must be told about.
 #include "ScoreFixture.h"
 
+#include "Twips.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
@@ -168,6 +170,45 @@ TEST_F(LiveReport, CopiesTheCurrentLearningPlanCellOnly)
     report().CopyGridCellContents();
     EXPECT_EQ(QApplication::clipboard()->text(), "Quillet Books");
     EXPECT_FALSE(report().EnableCopyCellMenu());
+}
+
+TEST_F(LiveReport, MentoringLinksStayHiddenAndTheirHandlerBuildsTheQuery)
+{
+    scoreSession();
+    report().Display(false);
+    const QStringList captions = {"Live Tutor", "FAQs on this Topic", "Message Board"};
+    for (int index = 1; index <= 3; ++index) {
+        const QLabel* link = report().Control<QLabel>("lblSabrel" + QString::number(index));
+        ASSERT_NE(link, nullptr) << index;
+        EXPECT_EQ(link->text(), captions[index - 1]);
+        EXPECT_TRUE(link->isHidden()) << index;
+    }
+    // This edition has no knowledge-pool page: the query cannot be built, and the candidate is
+    // told so.
+    report().lblSabrel_Click(2);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, "URL not properly configured.");
+    EXPECT_EQ(boxes.shown[0].title, "URL error");
+    EXPECT_TRUE(desktop.opened.empty());
+}
+
+TEST_F(LiveReport, PositionLogoPutsTheSmallLogoAtTheRightOfTheScoresPanel)
+{
+    QDir().mkpath(folder.file("Images"));
+    for (const QString name : {"korsa.plf", "Images/korsa-small.png"})
+        ASSERT_TRUE(QFile::copy(KV_SHIPPED_DATA_DIR "/" + name, folder.file(name)));
+    program.PrivateLabel = std::make_unique<app::CPrivateLabel>();
+    program.PrivateLabel->Retrieve(folder.file("korsa.plf"), false);
+    ASSERT_FALSE(program.PrivateLabel->SmallLogo().isNull());
+    scoreSession();
+    report().Display(false);
+
+    report().PositionLogo();
+    const QLabel& logo = *report().Control<QLabel>("imgPrivatelabel3");
+    EXPECT_EQ(logo.pixmap().cacheKey(), program.PrivateLabel->SmallLogo().cacheKey());
+    EXPECT_EQ(logo.width(), Twips::toPixels(logo, 2700));
+    const QWidget& panel = *report().Control<QWidget>("vsTop");
+    EXPECT_EQ(logo.x(), panel.width() - logo.width() - Twips::toPixels(logo, 300));
 }
 
 TEST_F(LiveReport, RetakeAsksFirstAndKeepsTheReportOnNo)

@@ -4,9 +4,16 @@
 
 #include "score/frmTestHistory.h"
 
+#include "PdfText.h"
+#include "PrinterList.h"
+#include "ScriptedFileDialog.h"
+
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -55,6 +62,25 @@ protected:
     }
 };
 
+// Runs act on the window while Display shows it, then closes it.
+void whileShown(app::frmTestHistory& history, const std::function<void()>& act)
+{
+    QTimer poll;
+    poll.setSingleShot(true);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* window = history.Window();
+        if (!window || !window->isVisible()) {
+            poll.start(0);
+            return;
+        }
+        act();
+        if (history.IsLoaded())
+            history.Control<QPushButton>("btnClose")->click();
+    });
+    poll.start(0);
+    history.Display();
+}
+
 TEST_F(TestHistory, ListsTheCandidatesSessionsByKindOfTest)
 {
     recordSession("fixture.zuv", u'R');
@@ -92,6 +118,49 @@ TEST_F(TestHistory, ARecordFileThatCannotBeReadIsNamed)
     EXPECT_TRUE(boxes.shown[0].prompt.contains("broken.zuv"))
         << boxes.shown[0].prompt.toStdString();
     EXPECT_NE(boxes.shown[0].prompt, "Test history not found.");
+}
+
+TEST_F(TestHistory, PrintsTheStudentTheDateAndEveryNodeOneALine)
+{
+    if (!PrinterList::IsPdf(*PrinterList::DefaultPrinter()))
+        GTEST_SKIP() << "an installed printer would take the print";
+    recordSession("fixture.zuv", u'R');
+    recordSession("_demo fixture.zuv", u'W');
+    ScriptedFileDialog files;
+    QTemporaryDir output;
+    app::frmTestHistory& history = *windows->TestHistory;
+    QString date;
+    whileShown(history, [&] {
+        auto* button = history.Control<QPushButton>("btnPrintHistory");
+        EXPECT_TRUE(button->isHidden());
+        EXPECT_FALSE(button->isEnabled());
+        date = history.Control<QLabel>("lblDate")->text();
+        // Cancelled at the file name: nothing is printed and nothing is said.
+        history.btnPrintHistory_Click();
+        files.answer = output.filePath("history");
+        history.btnPrintHistory_Click();
+    });
+    EXPECT_EQ(files.offeredCaption, "Print to PDF");
+    EXPECT_TRUE(files.offeredPath.endsWith("/Test History.pdf"));
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt.toStdString();
+
+    const std::vector<QStringList> pages = pdfPages(output.filePath("history.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    QStringList lines;
+    int rules = 0;
+    for (const QString& line : pages[0]) {
+        if (!line.isEmpty() && line.count(u'_') == line.size())
+            ++rules;
+        else if (!line.trimmed().isEmpty())
+            lines << (line.contains(u'%') ? line : line.simplified());
+    }
+    EXPECT_GE(rules, 1);
+    EXPECT_EQ(lines,
+              (QStringList{"Test History", "Student: Ada Lovelace", "Date: " + date.simplified(),
+                           "Practice Tests", "(FX-100) Session Fixture Test",
+                           "      3/14/2026 9:30:00 AM      100%    PASS    Study", "Demo Tests",
+                           "(FX-100) Session Fixture Test",
+                           "      3/14/2026 9:30:00 AM      0%      FAIL    Study"}));
 }
 
 } // namespace

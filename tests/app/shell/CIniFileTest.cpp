@@ -147,3 +147,143 @@ TEST(CIniFile, EveryCallReadsTheFileAgainUnlessReadOnceReadItAlready)
     once.Initialize(folder.file("kv.ini"));
     EXPECT_EQ(once.ReadINISetting("General", "AppName", "d"), "Second");
 }
+
+namespace {
+
+const QByteArray kWritable = "; branding\r\n"
+                             "[General]\r\n"
+                             "AppName=Kv Tests\r\n"
+                             "  Debug = 0\r\n"
+                             "\r\n"
+                             "[Menus]\r\n"
+                             "1=Home|https://a.test\r\n"
+                             "2=Help|https://b.test\r\n";
+
+struct WriteCase {
+    const char* name;
+    QString section;
+    QString key;
+    QString value;
+    QByteArray expected;
+};
+
+} // namespace
+
+TEST(CIniFile, WriteINISettingChangesOneLineAndKeepsTheRest)
+{
+    const WriteCase cases[] = {
+        {"a present key in any case keeps its spelling", "GENERAL", "debug", "1",
+         "; branding\r\n[General]\r\nAppName=Kv Tests\r\nDebug=1\r\n\r\n[Menus]\r\n"
+         "1=Home|https://a.test\r\n2=Help|https://b.test\r\n"},
+        {"a new key follows the section's last line", "General", "CompanyName", "Korsa",
+         "; branding\r\n[General]\r\nAppName=Kv Tests\r\n  Debug = 0\r\nCompanyName=Korsa\r\n"
+         "\r\n[Menus]\r\n1=Home|https://a.test\r\n2=Help|https://b.test\r\n"},
+        {"a new section goes at the end", "Test Email Address", "Email", "a@b.test",
+         kWritable + "[Test Email Address]\r\nEmail=a@b.test\r\n"},
+        {"an empty value is written", "Menus", "2", "",
+         "; branding\r\n[General]\r\nAppName=Kv Tests\r\n  Debug = 0\r\n\r\n[Menus]\r\n"
+         "1=Home|https://a.test\r\n2=\r\n"},
+    };
+    for (const WriteCase& c : cases) {
+        TempProgramFolder folder;
+        writeFile(folder.file("kv.ini"), kWritable);
+        app::CIniFile ini;
+        ini.Initialize(folder.file("kv.ini"));
+        EXPECT_EQ(ini.WriteINISetting(c.section, c.key, c.value), "1") << c.name;
+        EXPECT_EQ(readFile(folder.file("kv.ini")), c.expected) << c.name;
+        EXPECT_EQ(ini.ReadINISetting(c.section, c.key, "d"), c.value) << c.name;
+    }
+}
+
+TEST(CIniFile, WriteINISectionReplacesEveryLineOfTheSection)
+{
+    const WriteCase cases[] = {
+        {"a present section in any case", "menus", "ignored",
+         QString("1=Start|https://c.test") + QChar(0) + "2=Stop|x" + QChar(0) + QChar(0),
+         "; branding\r\n[General]\r\nAppName=Kv Tests\r\n  Debug = 0\r\n\r\n[Menus]\r\n"
+         "1=Start|https://c.test\r\n2=Stop|x\r\n"},
+        {"the blank line before the next section stays", "General", "", "AppName=Other",
+         "; branding\r\n[General]\r\nAppName=Other\r\n\r\n[Menus]\r\n1=Home|https://a.test\r\n"
+         "2=Help|https://b.test\r\n"},
+        {"an empty text empties the section", "Menus", "", "",
+         "; branding\r\n[General]\r\nAppName=Kv Tests\r\n  Debug = 0\r\n\r\n[Menus]\r\n"},
+        {"a missing section is added", "New", "", QString("a=1") + QChar(0) + "b=2",
+         kWritable + "[New]\r\na=1\r\nb=2\r\n"},
+    };
+    for (const WriteCase& c : cases) {
+        TempProgramFolder folder;
+        writeFile(folder.file("kv.ini"), kWritable);
+        app::CIniFile ini;
+        ini.Initialize(folder.file("kv.ini"));
+        EXPECT_EQ(ini.WriteINISection(c.section, c.key, c.value), "1") << c.name;
+        EXPECT_EQ(readFile(folder.file("kv.ini")), c.expected) << c.name;
+    }
+}
+
+TEST(CIniFile, WritesThatWouldBreakTheFileOrCannotBeMadeChangeNothing)
+{
+    TempProgramFolder folder;
+    writeFile(folder.file("kv.ini"), kWritable);
+    app::CIniFile ini;
+    ini.Initialize(folder.file("kv.ini"));
+    const WriteCase refused[] = {
+        {"line break in the value", "General", "AppName", "a\r\n[Menus]", {}},
+        {"equals sign in the key", "General", "A=B", "x", {}},
+        {"empty key", "General", " ", "x", {}},
+        {"key that reads as a comment", "General", ";x", "x", {}},
+        {"bracket closing the section name", "Gen]eral", "AppName", "x", {}},
+        {"a character the code page lacks", "General", "AppName", "\u4e2d", {}},
+    };
+    for (const WriteCase& c : refused)
+        EXPECT_EQ(ini.WriteINISetting(c.section, c.key, c.value), "0") << c.name;
+    EXPECT_EQ(ini.WriteINISection("Menus", "", QString("1=a") + QChar(0) + "[General]"), "0");
+    EXPECT_EQ(readFile(folder.file("kv.ini")), kWritable);
+
+    // A file that cannot be made (its folder is a plain file): "0", and nothing is left behind.
+    writeFile(folder.file("plain"), "not a folder");
+    app::CIniFile nowhere;
+    nowhere.Initialize(folder.file("plain/kv.ini"));
+    EXPECT_EQ(nowhere.WriteINISetting("General", "AppName", "New"), "0");
+    EXPECT_EQ(nowhere.WriteINISection("General", "", "AppName=New"), "0");
+    EXPECT_EQ(readFile(folder.file("plain")), "not a folder");
+}
+
+TEST(CIniFile, WritesCreateTheFileKeepItsEncodingAndRefreshWhatWasReadOnce)
+{
+    TempProgramFolder folder;
+    app::CIniFile created;
+    created.Initialize(folder.file("new.ini"));
+    EXPECT_EQ(created.WriteINISetting("General", "AppName", "caf\u00e9"), "1");
+    EXPECT_EQ(readFile(folder.file("new.ini")), "[General]\r\nAppName=caf\xe9\r\n");
+
+    writeFile(folder.file("utf8.ini"), "\xEF\xBB\xBF[General]\nAppName=x\n");
+    app::CIniFile utf8;
+    utf8.Initialize(folder.file("utf8.ini"));
+    utf8.ReadOnce();
+    EXPECT_EQ(utf8.WriteINISetting("General", "AppName", "\u4e2d"), "1");
+    EXPECT_EQ(readFile(folder.file("utf8.ini")),
+              "\xEF\xBB\xBF[General]\r\nAppName=\xE4\xB8\xAD\r\n");
+    EXPECT_EQ(utf8.ReadINISetting("General", "AppName", "d"), "\u4e2d");
+}
+
+TEST(CIniFile, WritersNeedInitializeAndFileNameCanBeRepointed)
+{
+    TempProgramFolder folder;
+    app::CIniFile ini;
+    EXPECT_EQ(raisedBy([&] { ini.WriteINISetting("S", "K", "V"); }).number, errNotInitialized);
+    EXPECT_EQ(raisedBy([&] { ini.WriteINISection("S", "K", "a=1"); }).number, errNotInitialized);
+    // Repointing does not initialise.
+    ini.setFileName(folder.file("a.ini"));
+    EXPECT_EQ(ini.FileName(), folder.file("a.ini"));
+    EXPECT_EQ(raisedBy([&] { ini.ReadINISetting("S", "K", "d"); }).number, errNotInitialized);
+
+    writeFile(folder.file("a.ini"), "[S]\r\nK=from a\r\n");
+    writeFile(folder.file("b.ini"), "[S]\r\nK=from b\r\n");
+    ini.Initialize(folder.file("a.ini"));
+    ini.ReadOnce();
+    ini.setFileName(folder.file("b.ini"));
+    EXPECT_EQ(ini.ReadINISetting("S", "K", "d"), "from b");
+    EXPECT_EQ(ini.WriteINISetting("S", "K", "written"), "1");
+    EXPECT_EQ(readFile(folder.file("a.ini")), "[S]\r\nK=from a\r\n");
+    EXPECT_EQ(readFile(folder.file("b.ini")), "[S]\r\nK=written\r\n");
+}

@@ -4,7 +4,10 @@
 
 #include "ShellTestSupport.h"
 
+#include "Controls.h"
+
 #include <QDate>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,6 +212,27 @@ TEST_F(PrivateLabelFile, NoLogoInAnyCaseAnywhereInTheCommandLineKeepsPathsButNoP
         EXPECT_EQ(label.LargeLogoFilePath(), folder.path() + "/Images/korsa-large.png");
         EXPECT_EQ(label.LargeLogo().isNull(), off) << commandLine.toStdString();
     }
+}
+
+TEST_F(PrivateLabelFile, SmallLogoStandsAtTheTopRightOfAForm)
+{
+    copyShipped(folder, "korsa.plf");
+    copyShipped(folder, "Images/korsa-small.png");
+    const CPrivateLabel label = readBack();
+    EXPECT_EQ(label.SmallLogoHeight(), 690);
+    EXPECT_EQ(label.SmallLogoWidth(), 2550);
+    EXPECT_FALSE(label.MentorUseAllowed());
+
+    QWidget form;
+    form.resize(Twips::toPixels(form, 9000), Twips::toPixels(form, 6000));
+    auto* picture = makeControl<QLabel>(
+        form, "picLogo",
+        {0, 3000, double(label.SmallLogoWidth()), double(label.SmallLogoHeight())});
+    label.SetSetSmallLogo(form, *picture);
+    EXPECT_EQ(picture->pixmap().cacheKey(), label.SmallLogo().cacheKey());
+    EXPECT_EQ(picture->pos(), QPoint(form.width() - picture->width() - Twips::toPixels(form, 500),
+                                     Twips::toPixels(form, 120)));
+    EXPECT_EQ(picture->size(), Twips::toPixels(form, {0, 0, 2550, 690}).size());
 }
 
 // Qt puts back, when a maximised child closes, the caption it found when the child was maximised:

@@ -46,6 +46,20 @@ TEST_F(ObjectiveRecordsTest, AddKeysTheRecordByTestUserStartAndObjective)
     EXPECT_EQ(records.Count(), 0);
 }
 
+TEST_F(ObjectiveRecordsTest, RetrieveOnlyMarksTheCollectionRetrieved)
+{
+    const AppError before = raisedBy([&] { records.IsRetrieved(); });
+    EXPECT_EQ(before.number, errUnanticipated);
+    EXPECT_EQ(before.source, "CObjectiveRecords.IsRetrieved");
+    EXPECT_TRUE(before.description.contains("Object not retrieved."));
+
+    records.Add(3, 7, QStringLiteral("T"), QStringLiteral("A"), 4, 3, 4);
+    records.Retrieve(QStringLiteral("A"), kProgramCallerMarker);
+    records.IsRetrieved();
+    EXPECT_EQ(records.Count(), 1);
+    EXPECT_FALSE(QFile::exists(folder.file("severe.log")));
+}
+
 TEST_F(ObjectiveRecordsTest, PercentCorrectRoundsHalvesToEven)
 {
     struct Case {

@@ -97,6 +97,37 @@ TEST(CReferenceProducts, RetrieveFailuresAndGuards)
     EXPECT_EQ(raisedBy([&] { cleared.products.Count(); }).number, 91);
 }
 
+TEST(CReferenceProducts, ReferenceProductIDExistsAndTheRetrievedGuard)
+{
+    Products p;
+    const struct {
+        int32_t id;
+        bool exists;
+    } cases[] = {{5, true}, {2, true}, {1, false}, {-5, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(p.products.ReferenceProductIDExists(c.id), c.exists) << c.id;
+    p.products.IsRetrieved();
+
+    // Not retrieved: never, or a retrieve that stopped at a repeated ID.
+    Products never(kProducts, false);
+    Products twice("[ReferenceProducts]\r\n1=3<z|>P<z|>T<z|>0<z|><z|><z|><z|>A<z|><z|>11<z|><z|>"
+                   "<z|><z|><z|>9\r\n2=3<z|>P<z|>U<z|>0<z|><z|><z|><z|>A<z|><z|>11<z|><z|>"
+                   "<z|><z|><z|>9\r\n",
+                   false);
+    raisedBy([&] { twice.products.Retrieve(7); });
+    EXPECT_TRUE(twice.products.ReferenceProductIDExists(3));
+    for (CReferenceProducts* products : {&never.products, &twice.products}) {
+        const AppError error = raisedBy([&] { products->IsRetrieved(); });
+        EXPECT_EQ(error.number, errUnanticipated);
+        EXPECT_EQ(error.source, "CReferenceProducts.IsRetrieved");
+        EXPECT_TRUE(error.description.contains("Object not retrieved."));
+    }
+
+    p.products.Clear();
+    EXPECT_EQ(raisedBy([&] { p.products.ReferenceProductIDExists(5); }).source,
+              "CReferenceProducts.ReferenceProductIDExists");
+}
+
 TEST(CReferenceProducts, AddValidatesInOrder)
 {
     struct Case {

@@ -166,3 +166,37 @@ TEST(CAnswers, NumCorrectOverflowsPastTheSixteenBitRange)
     EXPECT_TRUE(error.description.contains(QStringLiteral("] [6] ")))
         << error.description.toStdString();
 }
+
+TEST(CAnswers, RemoveSpecialCharsDropsLineControlsAndOuterSpaces)
+{
+    const struct {
+        const char* name;
+        QVariant value;
+        QString expected;
+    } cases[] = {
+        {"tab and line breaks inside", QStringLiteral("  a\tb\r\nc  "), QStringLiteral("abc")},
+        {"backspace dropped", QStringLiteral("x\by"), QStringLiteral("xy")},
+        {"vertical tab and form feed stay", QStringLiteral("a\vb\fc"), QStringLiteral("a\vb\fc")},
+        {"spaces freed by a dropped control go too", QStringLiteral("\t a b \n"),
+         QStringLiteral("a b")},
+        {"inner spaces stay", QStringLiteral("one  two"), QStringLiteral("one  two")},
+        {"a number as text", QVariant(12), QStringLiteral("12")},
+        {"Empty gives empty text", QVariant(), QString()},
+    };
+    CAnswers answers;
+    for (const auto& c : cases)
+        EXPECT_EQ(answers.RemoveSpecialChars(c.value), c.expected) << c.name;
+}
+
+TEST(CAnswers, RemoveSpecialCharsOfNullRaisesWithTheMarkerAndLogsWithout)
+{
+    TempProgramFolder folder;
+    CAnswers answers;
+    const AppError error =
+        raisedBy([&] { answers.RemoveSpecialChars(Vb::Null(), kProgramCallerMarker); });
+    EXPECT_EQ(error.source, QStringLiteral("CAnswers.RemoveSpecialChars"));
+    EXPECT_EQ(answers.RemoveSpecialChars(Vb::Null()), QString());
+    const WrittenLogs logs = writtenLogs(folder.path());
+    EXPECT_TRUE(logs.daily.contains(QStringLiteral("CAnswers.RemoveSpecialChars")));
+    EXPECT_TRUE(logs.severe.isEmpty());
+}

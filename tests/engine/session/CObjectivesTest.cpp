@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -223,6 +224,49 @@ TEST_F(ObjectivesTest, GuardsBeforeInitializeAndAfterClear)
     const auto subs = load(kFixture)->Item(1)->SubObjectives();
     subs->Clear();
     EXPECT_EQ(raisedBy([&] { subs->Count(); }).number, RuntimeError::ObjectNotSet);
+}
+
+TEST_F(ObjectivesTest, SubObjectiveIDExistsComparesExactly)
+{
+    const auto subs = load(kFixture)->Item(QStringLiteral("OBJ1"))->SubObjectives();
+    const struct {
+        const char* id;
+        bool exists;
+    } cases[] = {{"S1.1", true}, {"S1.2", true}, {"s1.2", false}, {"S2.1", false}, {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(subs->SubObjectiveIDExists(QString::fromLatin1(c.id)), c.exists) << c.id;
+
+    subs->Clear();
+    EXPECT_EQ(raisedBy([&] { subs->SubObjectiveIDExists(QStringLiteral("S1.1")); }).source,
+              "CSubObjectives.SubObjectiveIDExists");
+}
+
+TEST_F(ObjectivesTest, RetrievedGuardsPassOnlyAfterACompleteRetrieve)
+{
+    const auto expectNotRetrieved = [](const std::function<void()>& guard, const char* source) {
+        const AppError e = raisedBy(guard);
+        EXPECT_EQ(e.number, errUnanticipated);
+        EXPECT_EQ(e.source, source);
+        EXPECT_TRUE(e.description.contains("Object not retrieved.")) << e.description.toStdString();
+    };
+    CObjectives fresh;
+    expectNotRetrieved([&] { fresh.IsRetrieved(); }, "CObjectives.IsRetrieved");
+    CSubObjectives freshSubs;
+    expectNotRetrieved([&] { freshSubs.IsRetrieved(); }, "CSubObjectives.IsRetrieved");
+
+    // A retrieved objective list and the sub-objectives it loaded, also an objective with none.
+    const auto objectives = load(kFixture);
+    objectives->IsRetrieved();
+    for (const auto& objective : objectives->NewEnum())
+        objective->SubObjectives()->IsRetrieved();
+
+    // A retrieve that stopped at a duplicate keeps the rows before it but is not complete.
+    const auto partial =
+        load(contentFile({"[Objectives]", "1=OBJ1<z|><z|>first<z|><z|><z|><z|><z|>",
+                          "2=OBJ1<z|><z|>again<z|><z|><z|><z|><z|>"}),
+             enuFAILURE, QString());
+    EXPECT_EQ(partial->Count(), 1);
+    expectNotRetrieved([&] { partial->IsRetrieved(); }, "CObjectives.IsRetrieved");
 }
 
 TEST_F(ObjectivesTest, MissingDataAccessFailsInsteadOfCrashing)
