@@ -748,9 +748,8 @@ void frmMain::LoadPrivateLabelMenus()
             const PrivateLabelMenu& menu = label.Menus().Item(index);
             auto* element = new QAction(menu.caption, help);
             element->setObjectName(QStringLiteral("mnuPrivateLabel") + QString::number(index));
-            // An update entry that could send nothing, or send it to no https page, is not offered.
-            element->setVisible(
-                ProductUpdateRequest::IsOffered(menu, m_program.Edition().UpdatePhrases));
+            // An update entry that has no https page to send to is not offered.
+            element->setVisible(ProductUpdateRequest::IsOffered(menu));
             help->insertAction(before, element);
             QObject::connect(element, &QAction::triggered, [this, index] {
                 RunClick(
