@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 
@@ -106,9 +107,11 @@ TEST_F(StartPages, FillTheirTextsFromTheSession)
         EXPECT_EQ(text(*form, "lblIntro2"),
                   QString(Mode(tstStudy, 5) + "\r\n" + General()).replace("\r\n", "\n"));
         EXPECT_EQ(text(*form, "lblAdditionalHeader"), "Additional Test Information:");
+        // The version is a number, in the candidate's own digits.
         EXPECT_EQ(text(*form, "lblAdditionalNotes"),
-                  "Version: 1\nLast Updated: \nA fixture\n\nSend comments or questions about this "
-                  "test to the following email address(es): c@x.test");
+                  "Version: " + QLocale::system().toString(1) +
+                      "\nLast Updated: \nA fixture\n\nSend comments or questions about this "
+                      "test to the following email address(es): c@x.test");
         form->Unload();
     }
 }
