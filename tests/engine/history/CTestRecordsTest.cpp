@@ -264,8 +264,7 @@ TEST_F(TestRecordsTest, NothingIsWrittenAtNoHistory)
         record->Insert();
         finish(*record, 850, "Q4");
         EXPECT_EQ(QFile::exists(recordPath()), fileThere);
-        if (fileThere)
-            EXPECT_EQ(recordBytes(), before);
+        EXPECT_EQ(fileThere ? recordBytes() : QByteArray(), before);
     }
 }
 
