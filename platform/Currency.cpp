@@ -14,7 +14,26 @@ constexpr double kLimit = 9223372036854775808.0;
 
 Currency Currency::from(const QVariant& value)
 {
-    const double scaled = Vb::roundHalfEven(Vb::toDouble(value) * 10000.0);
+    return ofNumber(Vb::toDouble(value));
+}
+
+Currency Currency::fromStored(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return from(value);
+    const QString text = value.toString().trimmed();
+    QLocale fixed = QLocale::c();
+    fixed.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double number = fixed.toDouble(text, &ok);
+    if (!ok)
+        RuntimeError::raise(RuntimeError::TypeMismatch);
+    return ofNumber(number);
+}
+
+Currency Currency::ofNumber(double value)
+{
+    const double scaled = Vb::roundHalfEven(value * 10000.0);
     // Written so that a NaN fails too instead of reaching the cast.
     if (!(scaled >= -kLimit && scaled < kLimit))
         RuntimeError::raise(RuntimeError::Overflow);

@@ -107,6 +107,31 @@ QString longTimeFormat(const QLocale& locale)
     return format.trimmed();
 }
 
+// A text in the locale's own date and time form, with the locale's digits made Latin and its
+// words for the morning and the afternoon made "AM" and "PM".
+QString latinForm(const QString& text, const QLocale& locale)
+{
+    QString latin = text;
+    const QString zero = locale.zeroDigit();
+    if (zero.size() == 1 && zero != u"0")
+        for (QChar& c : latin)
+            if (c.unicode() >= zero.at(0).unicode() && c.unicode() <= zero.at(0).unicode() + 9)
+                c = QChar(u'0' + (c.unicode() - zero.at(0).unicode()));
+    const auto english = [&](const QString& word, const QString& replacement) {
+        if (!word.isEmpty())
+            latin.replace(word, replacement);
+    };
+    // The longer word first, in case one holds the other.
+    if (locale.amText().size() >= locale.pmText().size()) {
+        english(locale.amText(), QStringLiteral("AM"));
+        english(locale.pmText(), QStringLiteral("PM"));
+    } else {
+        english(locale.pmText(), QStringLiteral("PM"));
+        english(locale.amText(), QStringLiteral("AM"));
+    }
+    return latin;
+}
+
 QString dateText(const QDate& date)
 {
     return QLocale::system().toString(date, shortDateFormat(QLocale::system()));
@@ -275,6 +300,12 @@ QDateTime toDateTime(const QVariant& value)
         const QDateTime moment = locale.toDateTime(text, format);
         if (moment.isValid())
             return moment;
+        // Qt's parser does not take back every locale's word for the morning or the afternoon
+        // (Assamese afternoons, Bodo mornings): the same text with Latin digits and the English
+        // words reads in the C locale.
+        const QDateTime latin = QLocale::c().toDateTime(latinForm(text, locale), format);
+        if (latin.isValid())
+            return latin;
     }
     for (const QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
         QDateTime moment = locale.toDateTime(text, type);

@@ -16,7 +16,7 @@
 
 #include "Clock.h"
 #include "Controls.h"
-#include "VbConvert.h"
+#include "StoredTime.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -203,7 +203,7 @@ void frmKvStartPage::btnStartTest_Click()
         CTest& test = requiredObject(m_program.CurrentTest.get());
         frmMain& main = m_program.Main();
         if (test.TimerMode() != timrOff) {
-            test.setTimerStartTime(Vb::textForm(Service<Clock>::get().now()));
+            test.setTimerStartTime(StoredTime::text(Service<Clock>::get().now()));
             if (QTimer* timer = main.Timer1())
                 timer->start();
         }

@@ -25,6 +25,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -217,6 +219,9 @@ std::unique_ptr<QWidget> frmScoreReport::CreateWidgets()
         auto* value =
             makeControl<QLabel>(top, QString::fromLatin1(row.value), {1650, row.top, 6000, 285});
         value->setTextFormat(Qt::PlainText);
+        // Beside its caption also when the locale writes the value in a right-to-left script,
+        // which a label would otherwise set against the far edge of its wide column.
+        value->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     }
     makeControl<QTableWidget>(top, QStringLiteral("grdScores"), {315, 2430, 9825, 2790});
     const char* const links[] = {"Live Tutor", "FAQs on this Topic", "Message Board"};
@@ -336,6 +341,12 @@ void frmScoreReport::Display(bool pblnTestHistoryRequest, const QVariant& pvScor
 
 void frmScoreReport::RecordSession()
 {
+    // The candidate was told at start that results cannot be saved: without a profile the
+    // session is recorded under no user at all.
+    if (!m_program.UserProfile || !m_program.UserProfile->UniqueID().isValid()) {
+        m_recordPending = false;
+        return;
+    }
     for (;;) {
         try {
             if (!m_program.HistoryDb)
@@ -957,10 +968,22 @@ void frmScoreReport::btnTakeDifferentTest_Click(int index)
     try {
         const QString caption =
             Control<QPushButton>(indexed("btnTakeDifferentTest", index))->text();
-        if (caption == kExitTest)
+        if (caption == kExitTest) {
             m_program.Main().TestStartNewTest();
-        else if (caption == kClose)
+        } else if (caption == kClose) {
             Unload();
+            // The window beneath (the launcher that opened the test history) lost its maximised
+            // state when this one was maximised over it; it fills the main window again.
+            if (QMdiArea* workspace = m_program.Main().Workspace()) {
+                const QList<QMdiSubWindow*> stacked =
+                    workspace->subWindowList(QMdiArea::StackingOrder);
+                for (auto child = stacked.rbegin(); child != stacked.rend(); ++child)
+                    if ((*child)->isVisible()) {
+                        (*child)->showMaximized();
+                        break;
+                    }
+            }
+        }
     } catch (...) {
         ShowError(QStringLiteral("btnTakeDifferentTest_Click"));
     }

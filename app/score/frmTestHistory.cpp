@@ -50,9 +50,10 @@ bool isRootKey(const QString& key)
 QString recordText(const CTestRecord& record)
 {
     const int score = record.Score();
+    // In the candidate's digits, the adaptive score (already a percent) as well.
     const QString scoreText =
         record.TestMode() == 4
-            ? QString::number(score)
+            ? QLocale::system().toString(score)
             : QLocale::system().toString(score / 10.0, 'f', score % 10 == 0 ? 0 : 1);
     return record.StartTime() + QStringLiteral("--") + scoreText + QStringLiteral("%--") +
            (record.Passed() ? QStringLiteral("PASS--") : QStringLiteral("FAIL--")) +

@@ -24,10 +24,6 @@ constexpr int kLocked = 6;
 constexpr int kCorrupt = 11;
 constexpr int kNotADatabase = 26;
 
-const QStringList kTables = {QStringLiteral("ScoreHistory"),
-                             QStringLiteral("ScoreHistoryObjectives"),
-                             QStringLiteral("UserAccts"), QStringLiteral("LearningPlans")};
-
 Found classify(const QSqlError& error)
 {
     switch (error.nativeErrorCode().toInt() & 0xFF) {
@@ -42,7 +38,27 @@ Found classify(const QSqlError& error)
     }
 }
 
-// Reads the file without changing it: its pages must be sound and its four tables present.
+// Whether each of the four tables holds every column that the program reads and writes.
+Found checkTables(QSqlQuery& query)
+{
+    for (const auto& [table, columns] : HistoryDatabaseFile::tableColumns()) {
+        if (!query.exec(QStringLiteral("PRAGMA table_info(") + table + u')'))
+            return classify(query.lastError());
+        QStringList found;
+        while (query.next())
+            found << query.value(1).toString();
+        // A missing table has no columns at all.
+        for (const QString& column : columns)
+            if (!found.contains(column, Qt::CaseInsensitive))
+                return Found::NotADatabase;
+    }
+    return Found::Good;
+}
+
+// Reads the file, changing it only as SQLite's own recovery does: the rollback journal of a write
+// that never finished (the program killed while it recorded a session) is replayed as the file is
+// first read, which a read-only connection would refuse. Its pages must be sound and its four
+// tables hold the program's columns.
 Found inspect(const QString& path, int lockWaitMs)
 {
     const QString name = QStringLiteral("KvHistoryCheck-") + QUuid::createUuid().toString();
@@ -50,27 +66,17 @@ Found inspect(const QString& path, int lockWaitMs)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        db.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs));
         if (!db.open()) {
             found = classify(db.lastError());
         } else {
             QSqlQuery query(db);
-            if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+            if (!query.exec(QStringLiteral("PRAGMA quick_check")))
                 found = classify(query.lastError());
-            } else if (!query.next() || query.value(0).toString() != QStringLiteral("ok")) {
+            else if (!query.next() || query.value(0).toString() != QStringLiteral("ok"))
                 found = Found::NotADatabase;
-            } else if (!query.exec(
-                           QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-                found = classify(query.lastError());
-            } else {
-                QStringList tables;
-                while (query.next())
-                    tables << query.value(0).toString();
-                for (const QString& table : kTables)
-                    if (!tables.contains(table, Qt::CaseInsensitive))
-                        found = Found::NotADatabase;
-            }
+            else
+                found = checkTables(query);
         }
         db.close();
     }

@@ -31,13 +31,17 @@ bool hasScheme(const QString& target)
     return scheme.match(target).hasMatch();
 }
 
-// A document the desktop shows rather than runs: a web page, a PDF, plain text or a picture.
-// Scripts and other text formats that a handler may run are none, even though they are text.
+// A document the desktop shows rather than runs: a web page, a PDF, plain text (tables of values
+// and marked-up notes included) or a picture. Scripts and other text formats that a handler may
+// run are none, even though they are text.
 bool isDocumentType(const QMimeType& type)
 {
-    static const QStringList documents{
-        QStringLiteral("text/plain"), QStringLiteral("text/html"),
-        QStringLiteral("application/xhtml+xml"), QStringLiteral("application/pdf")};
+    static const QStringList documents{QStringLiteral("text/plain"),
+                                       QStringLiteral("text/csv"),
+                                       QStringLiteral("text/markdown"),
+                                       QStringLiteral("text/html"),
+                                       QStringLiteral("application/xhtml+xml"),
+                                       QStringLiteral("application/pdf")};
     const QString name = type.name();
     return documents.contains(name) ||
            (name.startsWith(QStringLiteral("image/")) && name != QStringLiteral("image/svg+xml"));

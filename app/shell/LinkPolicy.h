@@ -7,9 +7,9 @@ namespace app {
 
 // Which targets a link from the private-label file or from a test may open with the desktop's
 // programs: web pages (http and https addresses) and files inside the Tests folder, nothing else.
-// A link is outside content, so a file that is not a document (web page, PDF, plain text or
-// picture, judged by its name and its content), or a path that leaves the Tests folder (through
-// "..", an absolute path or a symbolic link) is refused.
+// A link is outside content, so a file that is not a document (web page, PDF, plain text such as
+// CSV or Markdown, or picture, judged by its name and its content), or a path that leaves the
+// Tests folder (through "..", an absolute path or a symbolic link) is refused.
 class LinkPolicy {
 public:
     struct Decision {

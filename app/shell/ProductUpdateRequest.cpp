@@ -50,11 +50,10 @@ bool ProductUpdateRequest::IsUpdateCaption(const QString& psCaption, const QStri
     return false;
 }
 
-bool ProductUpdateRequest::IsOffered(const PrivateLabelMenu& poEntry, const QStringList& poPhrases)
+bool ProductUpdateRequest::IsOffered(const PrivateLabelMenu& poEntry)
 {
-    if (poEntry.extra.trimmed().isEmpty())
-        return true;
-    return IsUpdateCaption(poEntry.caption, poPhrases) && !httpsPage(poEntry.target).isEmpty();
+    // An entry whose caption names no update stays in the menu and sends nothing when chosen.
+    return poEntry.extra.trimmed().isEmpty() || !httpsPage(poEntry.target).isEmpty();
 }
 
 ProductUpdateRequest::Fields ProductUpdateRequest::RequestFields(const EditionSettings& poEdition,

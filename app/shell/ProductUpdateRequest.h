@@ -34,8 +34,8 @@ public:
     // True when the caption, without its "&" and in any letter case, holds an update phrase.
     static bool IsUpdateCaption(const QString& psCaption, const QStringList& poPhrases);
     // Whether the Help menu offers the entry: one that opens its target always (the link rules
-    // decide when it is chosen); an update entry only with an update caption and an https page.
-    static bool IsOffered(const PrivateLabelMenu& poEntry, const QStringList& poPhrases);
+    // decide when it is chosen); an update entry only with an https page to post to.
+    static bool IsOffered(const PrivateLabelMenu& poEntry);
     // The request's fields in their order; VendorNums only when the test list has a row.
     static Fields RequestFields(const EditionSettings& poEdition, const TableArray& poTestList,
                                 const QString& psAppExe);

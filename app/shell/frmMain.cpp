@@ -7,6 +7,7 @@
 #include "ProductUpdateRequest.h"
 #include "Program.h"
 
+#include "engine/common/ErrorCodes.h"
 #include "engine/content/CFileAccess.h"
 #include "engine/history/CDbAccess.h"
 #include "engine/history/CTestRecord.h"
@@ -25,7 +26,10 @@
 #include "Twips.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -105,6 +109,21 @@ template <class... Args, class Hook> void callHook(const Hook& hook, Args&&... a
 {
     if (hook)
         hook(std::forward<Args>(args)...);
+}
+
+// The record file beside a test, when it is there but this account cannot read it (another
+// account's file, or a folder in its place); empty otherwise. Every start of the test would fail
+// on it deep in the engine, so the candidate is told which file stands in the way instead.
+QString unreadableRecordFile(const QString& testFile)
+{
+    const QString recordFile = testFile + QStringLiteral(".tst");
+    const QFileInfo info(recordFile);
+    if (!info.exists())
+        return {};
+    QFile file(recordFile);
+    if (info.isFile() && file.open(QIODevice::ReadOnly))
+        return {};
+    return recordFile;
 }
 
 } // namespace
@@ -425,6 +444,11 @@ void frmMain::RetrieveTest(const QString& psTestFile, bool pbDemoTest)
         CTest& test = *m_program.CurrentTest;
         // A failed Initialize is logged; Retrieve then raises "Object not initialized.".
         test.Initialize(psTestFile, QStringLiteral("LocalIface"), enuFile);
+        // The candidate was told at start that no history can be kept: without a profile a
+        // session is recorded nowhere, never under a user that does not exist.
+        if (!objectRef(m_program.UserProfile).UniqueID().isValid())
+            if (const std::shared_ptr<CTestRecord> record = test.TestRecord())
+                record->Initialize(psTestFile, enuFile, enuNoHistory);
         test.Retrieve(QStringLiteral("1"), false, kProgramCallerMarker);
         test.RetrieveReferenceProducts(kProgramCallerMarker);
         m_program.PrevSessionTestRecord = GetPrevSessionTestRecord(psTestFile);
@@ -466,6 +490,15 @@ int16_t frmMain::AskUser(const QString& psMsg, int16_t piButtons, const QString&
 std::shared_ptr<CTestRecord> frmMain::GetPrevSessionTestRecord(const QString& psTestFile)
 {
     return passApplicationErrors(m_err, kClass, QStringLiteral("GetPrevSessionTestRecord"), [&] {
+        const QString unreadable = unreadableRecordFile(psTestFile);
+        if (!unreadable.isEmpty())
+            m_err.RaiseApplicationErr(
+                kClass, QStringLiteral("GetPrevSessionTestRecord"), errNotInitialized,
+                QStringLiteral("The test cannot be started because its record file \"") +
+                    QDir::toNativeSeparators(unreadable) +
+                    QStringLiteral("\" cannot be read: move that file out of the Tests folder, "
+                                   "or have it made readable for you, and choose the test "
+                                   "again."));
         CTestRecords records;
         records.Initialize(psTestFile, QString(), kProgramCallerMarker);
         std::shared_ptr<CTestRecord> previous;
@@ -748,9 +781,8 @@ void frmMain::LoadPrivateLabelMenus()
             const PrivateLabelMenu& menu = label.Menus().Item(index);
             auto* element = new QAction(menu.caption, help);
             element->setObjectName(QStringLiteral("mnuPrivateLabel") + QString::number(index));
-            // An update entry that could send nothing, or send it to no https page, is not offered.
-            element->setVisible(
-                ProductUpdateRequest::IsOffered(menu, m_program.Edition().UpdatePhrases));
+            // An update entry that has no https page to send to is not offered.
+            element->setVisible(ProductUpdateRequest::IsOffered(menu));
             help->insertAction(before, element);
             QObject::connect(element, &QAction::triggered, [this, index] {
                 RunClick(

@@ -11,8 +11,8 @@
 
 #include "Clock.h"
 #include "Controls.h"
+#include "StoredTime.h"
 #include "Trap.h"
-#include "VbConvert.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -235,7 +235,7 @@ void frmOptions::ApplyChanges()
         test.setTimerMode(*changes.timerMode);
         QTimer* timer = m_program.Main().Timer1();
         if (*changes.timerMode != timrOff) {
-            test.setTimerStartTime(Vb::textForm(Service<Clock>::get().now()));
+            test.setTimerStartTime(StoredTime::text(Service<Clock>::get().now()));
             if (timer)
                 timer->start();
         } else if (timer) {

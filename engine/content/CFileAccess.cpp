@@ -1091,6 +1091,12 @@ QString CFileAccess::IncompleteContent()
         if (!m_cutShortSections.isEmpty())
             return QStringLiteral("the last row of the section ") +
                    sectionName(m_cutShortSections.first()) + QStringLiteral(" is cut short");
+        // A copy cut inside [NextKeys] keeps only the first of its entries, or cut at a line end
+        // none that names a missing section: every test has objectives and questions.
+        for (const Section needed : {Section::Objectives, Section::Questions})
+            if (lastRow(loaded(needed)) == 0)
+                return QStringLiteral("the section ") + sectionName(infoOf(int(needed)).name) +
+                       QStringLiteral(" is missing");
 
         const TableArray& questions = loaded(Section::Questions);
         loaded(Section::Answers);

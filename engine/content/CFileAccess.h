@@ -154,8 +154,8 @@ public:
     void WriteAllCachesToDisk();
     // What a test content file that was cut short or lost sections lacks, in a few words ("the
     // section [Answers] is missing"), or the empty text for a whole file: every section that
-    // [NextKeys] numbers rows for is there, no row ends cut short, and every choice question has
-    // answer rows. Reads (and keeps) every section.
+    // [NextKeys] numbers rows for is there, no row ends cut short, objectives and questions are
+    // there, and every choice question has answer rows. Reads (and keeps) every section.
     QString IncompleteContent();
     // The distinct question types 4 to 15 of the test, comma-separated, in file order.
     QString GetTestXMLContentTypes(int32_t plTestID);

@@ -113,7 +113,8 @@ ReturnType CReferenceProducts::Retrieve(int32_t plTestID)
             product->setReferenceProductID(Vb::toInt32(rows(2, row)));
             product->setPublisher(Vb::textForm(rows(3, row)));
             product->setReferenceProduct(Vb::textForm(rows(4, row)));
-            product->setCost(Currency::from(rows(5, row)));
+            // Stored in one form whatever the locale; only showing it uses the locale.
+            product->setCost(Currency::fromStored(rows(5, row)));
             product->setFurtherInfoLink(Vb::textForm(rows(6, row)));
             product->setFurtherInfoDescription(Vb::textForm(rows(7, row)));
             product->setISBN(Vb::textForm(rows(8, row)));

@@ -39,6 +39,8 @@ void CTestRecord::Insert()
 {
     wrapErrors(m_err, kClass, QStringLiteral("Insert"), [&] {
         IsInitialized();
+        if (recordsNothing())
+            return;
         if (!m_dataAccess)
             m_dataAccess = openTestRecordFile(m_testFilePath);
         m_dataAccess->InsertTestRecord({QVariant(), m_testID, m_customerID, m_startTime, m_timer,
@@ -52,8 +54,7 @@ void CTestRecord::Insert()
 void CTestRecord::Update()
 {
     wrapErrors(m_err, kClass, QStringLiteral("Update"), [&] { IsInitialized(); });
-    if (Vb::holdsNumber(m_testHistoryLevel) &&
-        Vb::toDouble(m_testHistoryLevel) == double(enuNoHistory))
+    if (recordsNothing())
         return;
     if (!m_inserted)
         m_err.RaiseApplicationErr(kClass, QStringLiteral("Update"), errNotAllPropertiesSet,
@@ -72,6 +73,12 @@ void CTestRecord::Update()
                                                  "the test-record file ") +
                                       m_dataAccess->FileName() +
                                       QStringLiteral(", so its end could not be recorded."));
+}
+
+bool CTestRecord::recordsNothing() const
+{
+    return Vb::holdsNumber(m_testHistoryLevel) &&
+           Vb::toDouble(m_testHistoryLevel) == double(enuNoHistory);
 }
 
 void CTestRecord::IsInitialized()

@@ -82,7 +82,8 @@ public:
     // header when it is missing.
     void Initialize(const QString& psConnectString, const QVariant& pvDSNType,
                     const QVariant& pvTestHistoryLevel);
-    // Appends the session's row under one more than the largest key in the file.
+    // Appends the session's row under one more than the largest key in the file; nothing at
+    // history level enuNoHistory.
     void Insert();
     // Writes the end values into the row that this record's Insert wrote, found by its key (the
     // current local time as the end); nothing at history level enuNoHistory. Raises
@@ -91,6 +92,8 @@ public:
 
 private:
     void IsInitialized();
+    // History level enuNoHistory: the session leaves no row.
+    bool recordsNothing() const;
 
     CError m_err;
     // The record file is bound when it exists and created by the first Insert otherwise.

@@ -61,6 +61,22 @@ bool writeTables(const QString& path)
 
 } // namespace
 
+std::vector<std::pair<QString, QStringList>> HistoryDatabaseFile::tableColumns()
+{
+    // Read from the statements that make the tables, so that the two never differ.
+    std::vector<std::pair<QString, QStringList>> tables;
+    for (const char* statement : kTables) {
+        const QString text = QString::fromLatin1(statement);
+        const qsizetype open = text.indexOf(u'(');
+        const QString name = text.left(open).section(u' ', 2, 2);
+        QStringList columns;
+        for (const QString& column : text.mid(open + 1).chopped(1).split(u','))
+            columns << column.trimmed().section(u' ', 0, 0);
+        tables.emplace_back(name, columns);
+    }
+    return tables;
+}
+
 QString HistoryDatabaseFile::connectString(const QString& programFolder)
 {
     QString path = QDir(programFolder).filePath(kFileName);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
 
 // The history database file "KvLocal.mdb" in the program folder, and the connection string that
 // names it: "Driver={QSQLITE};DBQ={path}", where a "}" inside the braces is written twice. The file
@@ -13,4 +16,6 @@ public:
     // Run at start-up: when the named file does not exist, creates it with its four tables. An
     // existing file is used as it is. Fails with errNoConnectToDB when the file cannot be made.
     static void createIfMissing(const QString& connectStr);
+    // The four tables, each with the columns that the program reads and writes, as it makes them.
+    static std::vector<std::pair<QString, QStringList>> tableColumns();
 };

@@ -270,10 +270,7 @@ ReturnType CTest::retrieve(const QString& procedure, const QVariant& plTestID,
                 // held once, they are read once.
                 if (withCollections)
                     access.PreloadQuestions();
-                if (testArr)
-                    FillTestArr(header, *testArr);
-                else
-                    FillProperties(header, pbFreeTest);
+                // A file cut short is told as such before the properties read what it lacks.
                 if (withCollections) {
                     const QString missing = access.IncompleteContent();
                     if (!missing.isEmpty()) {
@@ -284,6 +281,12 @@ ReturnType CTest::retrieve(const QString& procedure, const QVariant& plTestID,
                         access.CloseDBConnection();
                         return enuFAILURE;
                     }
+                }
+                if (testArr)
+                    FillTestArr(header, *testArr);
+                else
+                    FillProperties(header, pbFreeTest);
+                if (withCollections) {
                     m_objectives->Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
                     m_objectives->Retrieve(plTestID, kProgramCallerMarker);
                     m_caseStudys->Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);

@@ -89,8 +89,12 @@ TEST(VbConvert, DateTimesShowTheirSecondsAndAFourDigitYear)
 
 TEST(VbConvert, DateTimeTextReadsBackToTheSecond)
 {
-    const QDateTime moment(QDate(2026, 12, 14), QTime(18, 4, 9));
-    EXPECT_EQ(Vb::toDateTime(Vb::textForm(moment)), moment);
+    // Mornings and afternoons: some locales have words for them that Qt reads back for one only.
+    for (const QTime at : {QTime(18, 4, 9), QTime(9, 10, 5), QTime(0, 0, 1), QTime(12, 30, 0)}) {
+        const QDateTime moment(QDate(2026, 12, 14), at);
+        EXPECT_EQ(Vb::toDateTime(Vb::textForm(moment)), moment)
+            << Vb::textForm(moment).toStdString();
+    }
     EXPECT_EQ(Vb::toDateTime(" " + Vb::textForm(QDate(2026, 2, 3)) + " "),
               QDateTime(QDate(2026, 2, 3), QTime(0, 0)));
     EXPECT_EQ(Vb::toDateTime(QString("2026-02-03T04:05:06")),

@@ -9,6 +9,7 @@
 #include "engine/common/EngineTypes.h"
 #include "engine/session/CTest.h"
 
+#include "StoredTime.h"
 #include "Trap.h"
 #include "Twips.h"
 #include "VbConvert.h"
@@ -16,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 
@@ -105,9 +107,11 @@ TEST_F(StartPages, FillTheirTextsFromTheSession)
         EXPECT_EQ(text(*form, "lblIntro2"),
                   QString(Mode(tstStudy, 5) + "\r\n" + General()).replace("\r\n", "\n"));
         EXPECT_EQ(text(*form, "lblAdditionalHeader"), "Additional Test Information:");
+        // The version is a number, in the candidate's own digits.
         EXPECT_EQ(text(*form, "lblAdditionalNotes"),
-                  "Version: 1\nLast Updated: \nA fixture\n\nSend comments or questions about this "
-                  "test to the following email address(es): c@x.test");
+                  "Version: " + QLocale::system().toString(1) +
+                      "\nLast Updated: \nA fixture\n\nSend comments or questions about this "
+                      "test to the following email address(es): c@x.test");
         form->Unload();
     }
 }
@@ -141,13 +145,32 @@ TEST_F(StartPages, StartTestRecordsTheSessionStartsTheCountDownAndShowsTheFirstQ
         page().Control<QPushButton>("btnStartTest")->click();
         EXPECT_TRUE(prompts().isEmpty());
         EXPECT_EQ(program.CurrentTest->TimerStartTime(),
-                  timerMode == timrOff ? "session start" : Vb::textForm(clock.now()));
+                  timerMode == timrOff ? "session start" : StoredTime::text(clock.now()));
         EXPECT_EQ(program.Main().Timer1()->isActive(), timerMode != timrOff);
         EXPECT_TRUE(program.Main().TestInProgress());
         EXPECT_TRUE(program.Main().MenuEntry("mnuScore")->isEnabled());
         EXPECT_EQ(questionsShown, 1);
         EXPECT_FALSE(page().IsLoaded());
         program.Main().setTestInProgress(false);
+    }
+}
+
+// Both start pages keep the start of the count-down in the one stored form, so that it starts
+// full in the morning and in the afternoon whatever words the locale has for them.
+TEST_F(StartPages, TheCountDownStartsFullAtAnyHour)
+{
+    for (app::frmKvStartPage* form : {&page(), static_cast<app::frmKvStartPage*>(&olderPage())}) {
+        for (const QTime at : {QTime(9, 15, 30), QTime(15, 40, 10)}) {
+            SCOPED_TRACE(at.toString().toStdString());
+            clock.set(QDateTime(QDate(2026, 3, 2), at));
+            startSession(tstCustom, timrGraphics);
+            form->Display();
+            form->Control<QPushButton>("btnStartTest")->click();
+            EXPECT_EQ(program.CurrentTest->TimerStartTime(), StoredTime::text(clock.now()));
+            EXPECT_EQ(program.CurrentTest->GetTimeRemaining(kProgramCallerMarker), 30 * 60);
+            program.Main().Timer1()->stop();
+            program.Main().setTestInProgress(false);
+        }
     }
 }
 

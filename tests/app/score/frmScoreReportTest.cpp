@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -134,6 +135,31 @@ TEST_F(LiveReport, ShowsScoresRecommendationsAndPlanAndRecordsTheSessionOnce)
     EXPECT_EQ(report().Control<QPushButton>("btnPrint0")->text(), "&Print Score...");
     EXPECT_EQ(report().Control<QPushButton>("btnTakeDifferentTest1")->text(), "Cl&ose");
     EXPECT_EQ(countRows(connect(), "ScoreHistory"), 1);
+}
+
+// The values of the past report read from the left edge of their column, beside their captions,
+// also where the locale writes a date and time in a right-to-left script.
+TEST_F(LiveReport, ThePastReportsValuesStandBesideTheirCaptions)
+{
+    scoreSession();
+    report().Display(false);
+    QVariant stored;
+    program.HistoryDb->RetrieveScoreHistory(Vb::toInt32(program.UserProfile->UniqueID()),
+                                            program.CurrentTest->TestStartTime(), stored);
+    QVariant objectives;
+    program.HistoryDb->RetrieveScoreHistoryObjs(stored.toList().value(0).toInt(), objectives);
+    report().Display(true, stored, objectives);
+    const QLabel& caption = *report().Control<QLabel>("Label3");
+    for (const char* name : {"lblDate", "lblElapsed", "lblScore", "lblTestMode"}) {
+        SCOPED_TRACE(name);
+        const QLabel& value = *report().Control<QLabel>(name);
+        ASSERT_FALSE(value.text().isEmpty());
+        const Qt::LayoutDirection direction =
+            value.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        EXPECT_TRUE(QStyle::visualAlignment(direction, value.alignment()) & Qt::AlignLeft)
+            << value.text().toStdString();
+        EXPECT_GT(value.x(), caption.x() + caption.width() - 1);
+    }
 }
 
 TEST_F(LiveReport, LinksOpenOnlyFromTheirCells)
@@ -302,6 +328,25 @@ TEST_F(LiveReport, AFailedHistoryWriteIsOfferedOnceMoreWhenTheReportCloses)
     boxes.answers = {MessageBox::Retry};
     report().Unload();
     EXPECT_EQ(countRows(connect(), "ScoreHistory"), 1);
+}
+
+// A start that found no usable history told the candidate that results cannot be saved, and
+// left the program without a profile: the report shows the session and records it nowhere, not
+// under a profile that does not exist, and asks nothing about it.
+TEST_F(LiveReport, ASessionWithoutAProfileIsShownAndRecordedNowhere)
+{
+    scoreSession();
+    program.UserProfile = std::make_unique<app::CUserProfile>();
+    program.UserProfile->Initialize(connect());
+    report().Display(false);
+    ASSERT_TRUE(report().IsLoaded());
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().prompt.toStdString();
+    EXPECT_EQ(label("lblTestName0"), "(FX-100) Session Fixture Test");
+    EXPECT_FALSE(report().RecordPending());
+    EXPECT_EQ(countRows(connect(), "ScoreHistory"), 0);
+    report().Unload();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(countRows(connect(), "ScoreHistory"), 0);
 }
 
 TEST_F(LiveReport, ASessionThatCannotBeEndedIsReportedToTheCandidate)

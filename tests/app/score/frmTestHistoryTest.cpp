@@ -8,6 +8,7 @@
 #include "PrinterList.h"
 #include "ScriptedFileDialog.h"
 
+#include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -86,11 +87,14 @@ TEST_F(TestHistory, ListsTheCandidatesSessionsByKindOfTest)
     recordSession("fixture.zuv", u'R');
     recordSession("fixture.zuv", u'W');
     recordSession("_demo fixture.zuv", u'R');
+    // The start as the record keeps it; the score in the candidate's own digits.
+    const QString all = QLocale::system().toString(100);
+    const QString none = QLocale::system().toString(0);
     EXPECT_EQ(shownTree(), (QStringList{"Practice Tests", "  (FX-100) Session Fixture Test",
-                                        "    3/14/2026 9:30:00 AM--100%--PASS--Study",
-                                        "    3/14/2026 9:30:00 AM--0%--FAIL--Study", "Demo Tests",
-                                        "  (FX-100) Session Fixture Test",
-                                        "    3/14/2026 9:30:00 AM--100%--PASS--Study"}));
+                                        "    3/14/2026 9:30:00 AM--" + all + "%--PASS--Study",
+                                        "    3/14/2026 9:30:00 AM--" + none + "%--FAIL--Study",
+                                        "Demo Tests", "  (FX-100) Session Fixture Test",
+                                        "    3/14/2026 9:30:00 AM--" + all + "%--PASS--Study"}));
     EXPECT_TRUE(program.TestHistoryExists);
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt.toStdString();
 }

@@ -1,13 +1,19 @@
 // The history database as the program may find it at start: missing and impossible to make,
-// not a database at all, cut short, empty, without its tables, or held by another copy. History is
-// never thrown away, the candidate is told once and plainly, and tests can still be taken.
+// not a database at all, cut short, empty, without its tables or with tables of another layout,
+// left with the journal of a crashed write, or held by another copy. History is never thrown away,
+// the candidate is told once and plainly, and tests can still be taken.
 #include "MainWindowSupport.h"
 
 #include "launcher/frmKvOpen.h"
 #include "launcher/frmKvTestOptions.h"
 #include "shell/HistoryDatabaseStart.h"
 
+#include "engine/common/EngineTypes.h"
+#include "engine/history/CDbAccess.h"
 #include "engine/history/HistoryDatabaseFile.h"
+#include "engine/session/CTest.h"
+
+#include "TableArray.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +57,47 @@ QByteArray otherDatabase(const TempProgramFolder& folder)
     return readFile(path);
 }
 
+void runOn(const QString& path, const QStringList& statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "run-on");
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+            EXPECT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase("run-on");
+}
+
+// Leaves the database as a crash in the middle of a write leaves it: a write transaction large
+// enough to reach the file before its commit, copied with its journal while it is open, so that
+// the copy holds half-written pages and the journal that undoes them, and no process holds it.
+void leaveHotJournal(const QString& path)
+{
+    const QString writing = path + QStringLiteral(".writing");
+    ASSERT_TRUE(QFile::copy(path, writing));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "crashing");
+        db.setDatabaseName(writing);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec("PRAGMA journal_mode = DELETE"));
+        ASSERT_TRUE(query.exec("PRAGMA cache_size = 4"));
+        ASSERT_TRUE(query.exec("BEGIN"));
+        for (int row = 0; row < 200; ++row)
+            ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO UserAccts (UserName, Company) "
+                                                  "VALUES ('half-written', '%1')")
+                                       .arg(QString(2000, u'x'))));
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(writing, path));
+        ASSERT_TRUE(QFile::copy(writing + "-journal", path + "-journal"));
+        query.exec("ROLLBACK");
+    }
+    QSqlDatabase::removeDatabase("crashing");
+    QFile::remove(writing);
+}
+
 class HistoryAtStart : public ::testing::Test {
 protected:
     QString connect() const { return HistoryDatabaseFile::connectString(folder.path()); }
@@ -69,6 +116,21 @@ protected:
                 names << rows.value(0).toString();
         }
         QSqlDatabase::removeDatabase("tables");
+        return names;
+    }
+
+    QStringList userNames()
+    {
+        QStringList names;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "users");
+            db.setDatabaseName(database());
+            db.open();
+            QSqlQuery rows("SELECT UserName FROM UserAccts ORDER BY UserName", db);
+            while (rows.next())
+                names << rows.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase("users");
         return names;
     }
 
@@ -122,6 +184,65 @@ TEST_F(HistoryAtStart, ASoundDatabaseIsUsedAsItIs)
     EXPECT_EQ(result.outcome, Outcome::Ready);
     EXPECT_TRUE(result.message.isEmpty());
     EXPECT_EQ(readFile(database()), sound);
+}
+
+// A history database left by a crash in the middle of a write, with its rollback journal beside
+// it: the journal is what SQLite replays to bring the file back to its last committed state.
+// Such a database is used, with the half-written change undone; nothing is set aside.
+TEST_F(HistoryAtStart, ADatabaseWithTheJournalOfACrashedWriteIsRecoveredAndUsed)
+{
+    writeFile(database(), soundDatabase(folder));
+    leaveHotJournal(database());
+    ASSERT_GT(QFileInfo(database() + "-journal").size(), 0);
+
+    const HistoryDatabaseStart::Result result = HistoryDatabaseStart::Prepare(connect(), 0);
+    EXPECT_EQ(result.outcome, Outcome::Ready);
+    EXPECT_TRUE(result.message.isEmpty()) << result.message.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal-*"}), QStringList());
+    EXPECT_EQ(tables(), kHistoryTables);
+    EXPECT_EQ(userNames(), QStringList{"someone"});
+    EXPECT_FALSE(QFileInfo(database() + "-journal").size() > 0);
+}
+
+// A file with the four tables but columns other than those the program writes (an older or a
+// foreign layout) would refuse every session: it is set aside like a file without the tables.
+TEST_F(HistoryAtStart, ADatabaseWhoseTablesLackTheProgramsColumnsIsSetAside)
+{
+    struct Case {
+        const char* name;
+        const char* table;
+        const char* layout;
+    };
+    const Case cases[] = {
+        {"score history without its user", "ScoreHistory",
+         "CREATE TABLE ScoreHistory (RecordID INTEGER PRIMARY KEY, TestName TEXT)"},
+        {"objective rows of another layout", "ScoreHistoryObjectives",
+         "CREATE TABLE ScoreHistoryObjectives (ID INTEGER, Name TEXT, Score INTEGER)"},
+        {"accounts without passwords", "UserAccts",
+         "CREATE TABLE UserAccts (ID INTEGER PRIMARY KEY, UserName TEXT)"},
+        {"plans without their position", "LearningPlans",
+         "CREATE TABLE LearningPlans (RecordID INTEGER PRIMARY KEY, ScoreHistoryID INTEGER)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(database(), soundDatabase(folder));
+        runOn(database(), {QStringLiteral("DROP TABLE ") + c.table, c.layout});
+        const QByteArray before = readFile(database());
+        const HistoryDatabaseStart::Result result = HistoryDatabaseStart::Prepare(connect(), 0);
+        EXPECT_EQ(result.outcome, Outcome::Replaced);
+        EXPECT_EQ(readFile(result.setAsideAs), before);
+        EXPECT_TRUE(result.message.contains("could not be read, so a new, empty test history "
+                                            "was started"))
+            << result.message.toStdString();
+        // The new file takes a session.
+        CDbAccess history;
+        history.Initialize(connect());
+        QVariantList score(14);
+        score[2] = "A test";
+        score[3] = score[4] = QDateTime(QDate(2026, 3, 14), QTime(9, 0));
+        EXPECT_GT(history.InsertScoreHistory(1, score, QVariant::fromValue(TableArray())), 0);
+        ASSERT_TRUE(QFile::remove(database()));
+    }
 }
 
 TEST_F(HistoryAtStart, AFileHeldByAnotherCopyIsLeftAloneAndNamed)
@@ -230,10 +351,43 @@ TEST_F(StartWithBadHistory, TheCandidateIsToldOnceUnderABrandedWindowAndCanStill
         EXPECT_TRUE(program->KvOpen().IsLoaded());
         ASSERT_NE(program->UserProfile, nullptr);
         EXPECT_EQ(program->UserProfile->UniqueID().isValid(), c.profileStored);
+        const QString records = path(kSampleTest) + ".tst";
+        QFile::remove(records);
         main().RetrieveTest(path(kSampleTest), false);
         EXPECT_TRUE(program->KvTestOptions().IsLoaded());
         EXPECT_EQ(messages.shown.size(), 1u);
+
+        // A session is recorded beside its test only under a profile the program has: after
+        // "cannot be saved" nothing is, under no user at all.
+        CTest& test = *program->CurrentTest;
+        ASSERT_EQ(test.StartTest(tstStudy, true, ansrWhenPrompted, "False", QString(),
+                                 QVariant(QStringList{"1", "2", "3", "4", "5"}), 10, 0, timrOff,
+                                 program->UserProfile->UniqueID(), 0, false),
+                  enuSUCCESS);
+        test.WriteTestRecord();
+        EXPECT_EQ(test.EndTest(), enuSUCCESS);
+        EXPECT_EQ(QFile::exists(records), c.profileStored);
+        program->KvTestOptions().Unload();
     }
+}
+
+// The program killed while it recorded a session: its next start finds the history as it was
+// before that write, says nothing, and goes on under the same profile.
+TEST_F(StartWithBadHistory, AHistoryLeftByACrashedWriteIsUsedAtTheNextStartWithoutAWord)
+{
+    start();
+    ASSERT_TRUE(messages.shown.empty());
+    const QVariant profile = program->UserProfile->UniqueID();
+    ASSERT_TRUE(profile.isValid());
+    program.reset();
+    dropUnloadedWindows();
+    leaveHotJournal(path("KvLocal.mdb"));
+
+    start();
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().prompt.toStdString();
+    EXPECT_EQ(program->UserProfile->UniqueID(), profile);
+    EXPECT_EQ(query("SELECT COUNT(*) FROM UserAccts"), QStringList{"1"});
+    EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal-*"}), QStringList());
 }
 
 } // namespace

@@ -119,6 +119,10 @@ TEST_F(LinkTargets, OnlyDocumentsOpenFromTheTestsFolder)
         {"readme.txt", "Read chapter 3.\n", true},
         {"guide.pdf", "%PDF-1.4\n", true},
         {"picture.png", png, true},
+        {"scores.csv", "Objective,Score\nStorage planning,80\n", true},
+        {"notes.md", "# Chapter 3\n\nRead *all* of it.\n", true},
+        {"scores.csv", "#!/bin/sh\necho hi\n", false},
+        {"notes.md", exe, false},
     };
     for (const Case& c : cases) {
         const QString target = QStringLiteral("Tests/") + c.file;

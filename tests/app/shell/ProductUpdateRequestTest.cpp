@@ -35,7 +35,7 @@ TableArray testList(const QStringList& codes)
     return list;
 }
 
-TEST(UpdateRequestRules, UpdateEntriesAreOfferedOnlyWithAnUpdateCaptionAndAnHttpsPage)
+TEST(UpdateRequestRules, UpdateEntriesAreOfferedOnlyWithAnHttpsPage)
 {
     TempProgramFolder folder;
     struct Case {
@@ -52,12 +52,14 @@ TEST(UpdateRequestRules, UpdateEntriesAreOfferedOnlyWithAnUpdateCaptionAndAnHttp
         {"KV Practice &Update", "http://updates.example/check", "post", false},
         {"KV Practice &Update", "Tests/readme.txt", "post", false},
         {"KV Practice &Update", "", "post", false},
-        {"KV Practice News", "https://updates.example/check", "post", false},
+        // Offered; chosen, it sends nothing, as its caption names no update.
+        {"KV Practice News", "https://updates.example/check", "post", true},
+        {"KV Practice News", "http://updates.example/check", "post", false},
         {"KV Practice Up&date", "https://updates.example/check", "post", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption + std::string(" ") + c.target);
-        EXPECT_EQ(ProductUpdateRequest::IsOffered({c.caption, c.target, c.extra}, kPhrases),
+        EXPECT_EQ(ProductUpdateRequest::IsOffered({c.caption, c.target, c.extra}),
                   c.offered);
     }
 }
@@ -106,15 +108,16 @@ protected:
     RecordingShell shell;
 };
 
-TEST_F(UpdateRequest, OnlyUpdateEntriesThatCanPostToAnHttpsPageAreShown)
+TEST_F(UpdateRequest, EveryEntryIsShownButAnUpdateEntryWithoutAnHttpsPage)
 {
     EXPECT_TRUE(entry("mnuPrivateLabel1")->isVisible());
     EXPECT_TRUE(entry("mnuPrivateLabel2")->isVisible());
     EXPECT_FALSE(entry("mnuPrivateLabel3")->isVisible());
-    EXPECT_FALSE(entry("mnuPrivateLabel4")->isVisible());
-    // Chosen all the same, they send nothing and show nothing.
+    EXPECT_TRUE(entry("mnuPrivateLabel4")->isVisible());
+    // An update entry whose caption names no update is chosen like any other and does nothing;
+    // the hidden one, chosen all the same, sends nothing either. Neither shows anything.
+    entry("mnuPrivateLabel4")->trigger();
     main().MenuPrivateLabel(3);
-    main().MenuPrivateLabel(4);
     EXPECT_TRUE(shell.opened.empty());
     EXPECT_TRUE(boxes.shown.empty());
 }

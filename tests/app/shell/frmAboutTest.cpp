@@ -44,10 +44,11 @@ TEST_F(AboutBox, ShowsTheTestsNameVersionUpdateDescriptionAndCommentAddress)
     loadTest();
     openForTest([&] {
         EXPECT_EQ(about().Window()->windowTitle(), "Korsa Learning KV Practice Tests");
-        // The version is a number, shown in the candidate's locale ("2,5" under Albanian).
+        // The version is a number, shown in the candidate's locale ("2,5" under Albanian, with
+        // Arabic-Indic digits and their decimal mark under Egyptian Arabic).
         EXPECT_EQ(labelText(about(), "lblLine1"),
-                  QStringLiteral("Session Fixture Test  Version: 2%1\nLast Updated: Second edition")
-                      .arg(QLocale::system().decimalPoint() + u'5'));
+                  QStringLiteral("Session Fixture Test  Version: %1\nLast Updated: Second edition")
+                      .arg(QLocale::system().toString(2.5)));
         EXPECT_EQ(labelText(about(), "lblLine2"),
                   "A test for whole sessions\n\nSend comments or questions about this test to the "
                   "following email address(es): tests@korsa.example");

@@ -4,6 +4,7 @@
 #include "ShellWindowSupport.h"
 
 #include "Clock.h"
+#include "StoredTime.h"
 #include "Twips.h"
 #include "VbConvert.h"
 #include "shell/DialogWindow.h"
@@ -198,9 +199,29 @@ TEST_F(OptionsDialog, OkWritesTheChoicesToTheSessionAndTheMainWindow)
         click(options(), "btnChangeOptions");
     });
     EXPECT_EQ(test().TimerMode(), timrGraphics);
-    EXPECT_EQ(test().TimerStartTime(), Vb::textForm(clock.now()));
+    EXPECT_EQ(test().TimerStartTime(), StoredTime::text(clock.now()));
     EXPECT_TRUE(timer()->isActive());
     EXPECT_EQ(test().TimerLength(), 90);
+}
+
+// The start of a count-down is kept in the one stored form: in a locale whose times read back
+// differently (an afternoon or morning word of its own), the count-down still starts full.
+TEST_F(OptionsDialog, TheCountDownSwitchedOnStartsFullAtAnyHour)
+{
+    for (const QTime at : {QTime(9, 15, 30), QTime(12, 0, 0), QTime(15, 40, 10), QTime(0, 0, 5)}) {
+        SCOPED_TRACE(at.toString().toStdString());
+        clock.set(QDateTime(QDate(2026, 5, 2), at));
+        startSession(tstCustom, ansrWhenPrompted, timrOff);
+        open([&] {
+            list("cboTimerSettings").setCurrentIndex(0);
+            type(options(), "txtTimerLength", "45");
+            click(options(), "btnChangeOptions");
+        });
+        EXPECT_EQ(test().TimerStartTime(), StoredTime::text(clock.now()));
+        EXPECT_EQ(test().GetTimeRemaining(kProgramCallerMarker), 45 * 60);
+        clock.set(clock.now().addSecs(90));
+        EXPECT_EQ(test().GetTimeRemaining(kProgramCallerMarker), 45 * 60 - 90);
+    }
 }
 
 TEST_F(OptionsDialog, CancelChangesNothing)

@@ -281,3 +281,23 @@ TEST(CReferenceProducts, GridAndLists)
     EXPECT_EQ(sorts.items.mid(1, 4), QStringList({"ReferenceProductID", "ReferenceProduct",
                                                   "Publisher", "Reference Type"}));
 }
+
+// A cost stands in the file in one form, a point before its decimals, and reads as the same price
+// in every locale; only showing it uses the locale.
+TEST(CReferenceProducts, ACostReadsTheSameInEveryLocale)
+{
+    const struct {
+        const char* stored;
+        int64_t tenThousandths;
+    } cases[] = {
+        {"1.995", 19950}, {"0.125", 1250},  {"19.95", 199500},  {"20", 200000},
+        {"-0.5", -5000},  {" 7.5 ", 75000}, {"1995", 19950000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Products p("[ReferenceProducts]\r\n1=3<z|>P<z|>T<z|>" + QByteArray(c.stored) +
+                   "<z|><z|><z|><z|>A<z|><z|>11<z|><z|><z|><z|>\r\n");
+        ASSERT_EQ(p.products.Count(), 1);
+        EXPECT_EQ(p.products.Item(1)->Cost().tenThousandths(), c.tenThousandths);
+    }
+}

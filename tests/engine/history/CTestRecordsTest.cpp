@@ -250,6 +250,24 @@ TEST_F(TestRecordsTest, UpdateNeedsAnInsertedRowUnlessNothingIsRecorded)
     EXPECT_TRUE(guard.description.contains("Object Not Initialized"));
 }
 
+// A session recorded at no history level leaves no row: neither its start nor its end writes,
+// whether the record file is there or not.
+TEST_F(TestRecordsTest, NothingIsWrittenAtNoHistory)
+{
+    for (const bool fileThere : {false, true}) {
+        SCOPED_TRACE(fileThere);
+        QFile::remove(recordPath());
+        if (fileThere)
+            started("earlier")->Insert();
+        const QByteArray before = fileThere ? recordBytes() : QByteArray();
+        auto record = started("5/2/2026 3:40:10 PM", 0, enuNoHistory);
+        record->Insert();
+        finish(*record, 850, "Q4");
+        EXPECT_EQ(QFile::exists(recordPath()), fileThere);
+        EXPECT_EQ(fileThere ? recordBytes() : QByteArray(), before);
+    }
+}
+
 TEST_F(TestRecordsTest, MissedQuestionTotalCountsEveryPiece)
 {
     const std::pair<QString, int16_t> cases[] = {
