@@ -48,6 +48,8 @@ public:
 
     // What was left out at the last filling, as told to the candidate.
     const QStringList& Problems() const { return m_problems; }
+    // An answer exists once a command was entered: a command line only looked at records nothing.
+    bool HoldsAnswer() const override { return m_commandEntered; }
 
 protected:
     void ApplyEnabled(bool pbEnabled) override;

@@ -15,7 +15,14 @@
 
 namespace {
 
-using namespace app;
+namespace AnswerArray = app::AnswerArray;
+namespace PictureAnswer = app::PictureAnswer;
+namespace TestsPicture = app::TestsPicture;
+using app::CountDownText;
+using app::GetReferenceLinkFile;
+using app::KvCSelectAPicInfo;
+using app::ReferenceRow;
+using app::ReferenceRowsOf;
 
 QStringList elementsOf(const QVariant& array)
 {

@@ -156,6 +156,12 @@ TEST_F(ConsoleAndCommandLineWindowTest, WrongAnswersAndAConsoleLeftWithoutApply)
     EXPECT_FALSE(questions().Item(QStringLiteral("53"))->IsAnswered());
     EXPECT_FALSE(questions().Item(QStringLiteral("53"))->IsCorrect());
 
+    // The command line takes the keyboard when shown; left without a command, it records
+    // nothing.
+    showQuestion(QStringLiteral("54"));
+    click(QStringLiteral("btnNext"));
+    EXPECT_FALSE(questions().Item(QStringLiteral("54"))->IsAnswered());
+
     // A wrong command entered with the button.
     showQuestion(QStringLiteral("54"));
     auto lines = shownControls<GarrowControl>();

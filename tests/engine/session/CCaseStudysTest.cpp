@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "CCaseStudys.h"
 #include "CCaseStudy.h"
 #include "CExhibit.h"
@@ -56,12 +57,6 @@ QString exhibitOutline(const CExhibits& exhibits)
     for (const auto& exhibit : exhibits.NewEnum())
         outline << exhibit->Caption() + "=" + exhibit->GraphicFileName();
     return outline.join(' ');
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class CaseStudysTest : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "CObjectives.h"
 #include "CFileAccess.h"
 #include "CObjective.h"
@@ -35,12 +36,6 @@ QStringList subIds(const CObjective& objective)
     for (const auto& sub : objective.SubObjectives()->NewEnum())
         result << sub->SubObjectiveID() + "/" + sub->ObjectiveID() + "/" + sub->SubObjective();
     return result;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class FakeListBox : public ListBoxFiller {
