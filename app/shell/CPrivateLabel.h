@@ -10,6 +10,7 @@
 namespace app {
 
 class CIniFile;
+class LogoPictures;
 
 // The branding of the firm that distributes the program, read once at start-up from the
 // private-label file and kept for the run. The file only adds to the program: a missing file, a
@@ -17,6 +18,12 @@ class CIniFile;
 // and each skipped entry is written to the daily log.
 class CPrivateLabel {
 public:
+    // Logos that poDecodedAhead already decodes are taken from it, the others read from their
+    // files.
+    explicit CPrivateLabel(LogoPictures* poDecodedAhead = nullptr) : m_decodedAhead(poDecodedAhead)
+    {
+    }
+
     QString LargeLogoFilePath() const { return m_largeLogoFilePath; }
     QPixmap LargeLogo() const { return m_largeLogo; }
     QString SmallLogoFilePath() const { return m_smallLogoFilePath; }
@@ -39,9 +46,12 @@ public:
     // Reads the whole file. With logos disabled the logo paths are still read, but no picture is
     // loaded.
     void Retrieve(const QString& psFilePath, bool pbLogosDisabled);
+    // The four logo paths of the file as Retrieve reads them (large, small, practice, objective
+    // review), for decoding them ahead; empty ones for a missing file or key.
+    static QStringList LogoFilePaths(const QString& psFilePath);
 
 private:
-    static QPixmap LoadLogoPicture(const QString& psPath);
+    QPixmap LoadLogoPicture(const QString& psPath);
     void GetMenus(const CIniFile& poIni);
     void LogSkipped(int32_t number, const QString& description);
 
@@ -63,6 +73,7 @@ private:
     KeyedList<PrivateLabelMenu> m_menus;
     bool m_inDebugMode = false;
     QString m_filePath;
+    LogoPictures* m_decodedAhead = nullptr;
     CError m_err;
 };
 
