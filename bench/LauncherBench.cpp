@@ -15,9 +15,13 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <iomanip>
 #include <map>
 #include <optional>
@@ -39,11 +43,13 @@
 //
 // The warm pair starts the program again and again in one process, where a bare window costs
 // next to nothing: the platform's fonts, style and native windows are all there from the first
-// start on. A candidate never meets such a start. The main window is the first window of a fresh
-// process, and pays for all of that, as a bare window does when it is the first. The cold pair
-// runs each side in a fresh process of this program (started with a private argument) and
-// measures there from the same points as the warm pair, so that the start of the process itself
-// is on neither side.
+// start on; its times and ratio are processor times of this thread. A candidate never meets such
+// a start. The cold pair runs each side in a fresh process of this program (started with a
+// private argument), as the program starts: the application object, then the splash window,
+// which stands for its two seconds and then gives way to the main window. What the candidate
+// waits for is the time from the splash's end to the launcher's list painted; that is what the
+// cold pair measures, in processor time of the child process (its wall time beside it), against
+// a bare splash window of the same size that gives way to a bare main window.
 
 namespace {
 
@@ -286,81 +292,164 @@ void launcherDisplayWithGeneratedTests(benchmark::State& state)
 }
 
 const QString kColdStart = QStringLiteral("--cold-start=");
+// How long the start-up splash window stands before it gives way to the main window.
+constexpr int kSplashMs = 2000;
 
-// In the child: the start of the program with the sample tests in folder, from the main window's
-// load to the launcher's list painted, in nanoseconds; nothing when it did not list every test.
-std::optional<qint64> programColdStart(const QString& folder)
+// The processor time of the whole process: work that the program hands to other threads counts.
+qint64 processCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// What a child reports: processor and wall time from the splash's end to the first paint.
+struct ColdStart {
+    qint64 cpuNs = 0;
+    qint64 wallNs = 0;
+};
+
+// Watches every event of the process for the tick of the splash window's timer, which ends the
+// splash, and for the first paint after it of the widget isEnd picks.
+class SplashToPaint : public QObject {
+public:
+    explicit SplashToPaint(std::function<bool(QObject*)> isEnd) : m_isEnd(std::move(isEnd))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~SplashToPaint() override { qApp->removeEventFilter(this); }
+    SplashToPaint(const SplashToPaint&) = delete;
+    SplashToPaint& operator=(const SplashToPaint&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer && !m_ended && m_startCpu < 0 &&
+            watched->objectName() == u"Timer1" && watched->parent() &&
+            watched->parent()->objectName() == u"frmKvSplash") {
+            m_startCpu = processCpuNanoseconds();
+            m_wall.start();
+        } else if (event->type() == QEvent::Paint && m_startCpu >= 0 && !m_ended &&
+                   m_isEnd(watched)) {
+            m_elapsed = {processCpuNanoseconds() - m_startCpu, m_wall.nsecsElapsed()};
+            m_ended = true;
+        }
+        return false;
+    }
+    // Nothing when the splash did not end and the widget was not painted within a few seconds.
+    std::optional<ColdStart> wait()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_ended && waited.elapsed() < kSplashMs + 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return m_ended ? std::optional(m_elapsed) : std::nullopt;
+    }
+
+private:
+    std::function<bool(QObject*)> m_isEnd;
+    qint64 m_startCpu = -1;
+    QElapsedTimer m_wall;
+    ColdStart m_elapsed;
+    bool m_ended = false;
+};
+
+// In the child: the program started as main starts it, splash window first; from the splash's
+// end to the launcher's list painted. Nothing when it did not list every test.
+std::optional<ColdStart> programColdStart(const QString& folder)
 {
     FixedProgramFolder programFolder(folder);
     Service<ProgramFolder>::Scoped scope(programFolder);
-    const app::EditionSettings edition = app::EditionSettings::FromBuild();
-    QElapsedTimer timer;
-    timer.start();
-    app::Program program(edition, QString());
-    program.ShowMain();
-    const bool painted = launcherPainted(program);
-    const qint64 elapsed = timer.nsecsElapsed();
-    if (!painted || !listsEveryTest(program, testFiles(folder + QStringLiteral("/Tests"))))
+    app::Program program(app::EditionSettings::FromBuild(), QString());
+    SplashToPaint watch([](QObject* watched) {
+        const QObject* view = watched->parent();
+        return view && view->objectName() == u"treTestList" &&
+               static_cast<const QTreeWidget*>(view)->viewport() == watched;
+    });
+    program.Start();
+    const std::optional<ColdStart> elapsed = watch.wait();
+    if (!elapsed || !listsEveryTest(program, testFiles(folder + QStringLiteral("/Tests"))))
         return std::nullopt;
     return elapsed;
 }
 
-// In the child: a bare main window made, shown maximised and painted, in nanoseconds.
-std::optional<qint64> bareColdStart()
+// In the child: a bare splash window of the same size standing as long, then a bare main window
+// shown maximised; from the splash's end to the main window painted.
+std::optional<ColdStart> bareColdStart()
 {
-    QElapsedTimer timer;
-    timer.start();
+    QWidget splash(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    splash.setObjectName(QStringLiteral("frmKvSplash"));
+    splash.setFixedSize(673, 359);
+    auto* text = new QTextEdit(&splash);
+    text->setGeometry(272, 16, 385, 329);
+    text->setPlainText(QStringLiteral("A bare splash window"));
     QMainWindow window;
-    window.showMaximized();
-    if (!FirstPaint(&window).wait())
-        return std::nullopt;
-    return timer.nsecsElapsed();
+    auto* timer = new QTimer(&splash);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    QObject::connect(timer, &QTimer::timeout, [&] {
+        timer->stop();
+        splash.close();
+        window.showMaximized();
+    });
+    SplashToPaint watch([&](QObject* watched) { return watched == &window; });
+    splash.show();
+    timer->start(kSplashMs);
+    return watch.wait();
 }
 
-// The child's whole work: "--cold-start=program <folder>" or "--cold-start=bare". The time goes
+// The child's whole work: "--cold-start=program <folder>" or "--cold-start=bare". The times go
 // to the parent on standard output.
 int coldStartChild(const QStringList& arguments)
 {
     const QString side = arguments[1].mid(kColdStart.size());
-    std::optional<qint64> elapsed;
+    std::optional<ColdStart> elapsed;
     if (side == u"bare")
         elapsed = bareColdStart();
     else if (side == u"program" && arguments.size() > 2)
         elapsed = programColdStart(arguments[2]);
     if (!elapsed)
         return 1;
-    std::printf("%lld\n", static_cast<long long>(*elapsed));
+    std::printf("%lld %lld\n", static_cast<long long>(elapsed->cpuNs),
+                static_cast<long long>(elapsed->wallNs));
     return 0;
 }
 
 // In the parent: one start in a fresh process of this program, as measured there.
-std::optional<qint64> coldStart(const QStringList& arguments)
+std::optional<ColdStart> coldStart(const QStringList& arguments)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit ||
         child.exitCode() != 0)
         return std::nullopt;
-    bool isNumber = false;
-    const qint64 elapsed = child.readAllStandardOutput().trimmed().toLongLong(&isNumber);
-    if (!isNumber)
+    const QList<QByteArray> fields = child.readAllStandardOutput().simplified().split(' ');
+    bool cpuIsNumber = false;
+    bool wallIsNumber = false;
+    const ColdStart elapsed{fields.value(0).toLongLong(&cpuIsNumber),
+                            fields.value(1).toLongLong(&wallIsNumber)};
+    if (!cpuIsNumber || !wallIsNumber)
         return std::nullopt;
     return elapsed;
 }
 
+// Each iteration's time is the child's processor time; wall_ms is the mean wall time, which a
+// busy machine stretches.
 void coldStarts(benchmark::State& state, const QStringList& arguments)
 {
     // Not measured: the program's first start makes the installation's database and profile,
     // and the first process reads the program and its libraries from the disk.
     coldStart(arguments);
+    double wallNs = 0;
     for (auto _ : state) {
-        const std::optional<qint64> elapsed = coldStart(arguments);
+        const std::optional<ColdStart> elapsed = coldStart(arguments);
         if (!elapsed) {
             state.SkipWithError("the child process did not report a painted start");
             break;
         }
-        state.SetIterationTime(double(*elapsed) / 1e9);
+        state.SetIterationTime(double(elapsed->cpuNs) / 1e9);
+        wallNs += double(elapsed->wallNs);
     }
+    state.counters["wall_ms"] =
+        benchmark::Counter(wallNs / 1e6, benchmark::Counter::kAvgIterations);
 }
 
 void coldBareMainWindowShown(benchmark::State& state)
@@ -387,7 +476,10 @@ public:
         for (const Run& run : runs)
             if (!run.error_occurred &&
                 (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                // A cold start's manual time is the child's processor time.
+                m_times[run.run_name.function_name] =
+                    run.run_name.function_name.rfind("cold", 0) == 0 ? run.GetAdjustedRealTime()
+                                                                     : run.GetAdjustedCPUTime();
     }
     void Finalize() override
     {
@@ -404,7 +496,7 @@ private:
             return;
         GetOutputStream() << start << " start to the launcher with the sample tests: " << std::fixed
                           << std::setprecision(1) << programTime->second / bareTime->second
-                          << "x the bare main window\n";
+                          << "x the bare main window (" << programTime->second << " ms)\n";
     }
 
     std::map<std::string, double> m_times;

@@ -9,11 +9,17 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 
 // A question text of 20,000 characters carrying 2,000 tags, rendered and fitted by the rich-text
 // control, against the floor: Qt laying out the same text as plain text in the same font and
-// width, both the text as shown (tags removed) and the whole text as typed.
+// width, both the text as shown (tags removed) and the whole text as typed. Both sides are timed
+// in processor time of this thread.
+//
+// The control lays the text out twice: the whole text as typed, in the base font, for the height
+// that a word-wrapping label would give it, and the text as shown, formatted. x_plain_shown holds
+// the fill against the second alone, x_plain_whole against the first alone, and x_plain_both
+// against the two plain layouts together, the same work done without formats.
 
 namespace {
 
@@ -75,36 +81,44 @@ void plainTextLayout(benchmark::State& state)
     state.counters["chars"] = double(plain.size());
 }
 
+// The processor time of this thread: on a shared machine the wall clock measures the neighbours.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 // The floors are laid out between the fills, outside the timing, so that both see the same load
 // on the machine; the counters give the fill's time as a multiple of each.
 void taggedTextFill(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     const QString& text = taggedQuestion();
     const QString plain = RemoveSpecialZuvFormatTags(text);
     // Every Fill starts from scratch, so one control serves all iterations.
     OrrinControl control;
-    Clock::duration fill{};
-    Clock::duration shownText{};
-    Clock::duration wholeText{};
+    double fill = 0;
+    double shownText = 0;
+    double wholeText = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const double start = threadSeconds();
         control.Fill(text);
         benchmark::DoNotOptimize(control.ActualUserControlHeight());
-        const auto filled = Clock::now();
+        const double filled = threadSeconds();
         state.PauseTiming();
         layOutPlainText(plain);
-        const auto shown = Clock::now();
+        const double shown = threadSeconds();
         layOutPlainText(text);
-        wholeText += Clock::now() - shown;
+        wholeText += threadSeconds() - shown;
         shownText += shown - filled;
         fill += filled - start;
         state.ResumeTiming();
     }
     state.counters["chars"] = double(text.size());
     state.counters["tags"] = double(text.count(u'['));
-    state.counters["x_plain_shown"] = double(fill.count()) / double(shownText.count());
-    state.counters["x_plain_whole"] = double(fill.count()) / double(wholeText.count());
+    state.counters["x_plain_shown"] = fill / shownText;
+    state.counters["x_plain_whole"] = fill / wholeText;
+    state.counters["x_plain_both"] = fill / (shownText + wholeText);
 }
 
 // The tag language alone, without the box: what the control adds to Qt's own work.

@@ -2,6 +2,7 @@
 
 #include "CIniFile.h"
 #include "ErrorCodes.h"
+#include "LogoPictures.h"
 #include "ProgramFolder.h"
 #include "Trap.h"
 #include "Twips.h"
@@ -31,6 +32,15 @@ QString resolvedLogoPath(QString value)
     return folder + (folder.endsWith(u'/') ? QString() : QStringLiteral("/")) + value;
 }
 
+const QString kLogoKeys[] = {
+    QStringLiteral("LargeLogoFilePath"), QStringLiteral("SmallLogoFilePath"),
+    QStringLiteral("PracticeLogoFilePath"), QStringLiteral("ObjReviewLogoFilePath")};
+
+QString logoPath(const CIniFile& ini, const QString& key)
+{
+    return resolvedLogoPath(ini.ReadINISetting(kGeneral, key, {}));
+}
+
 QString quoted(const QString& text)
 {
     return QStringLiteral("\"") + text + QStringLiteral("\"");
@@ -50,14 +60,10 @@ void CPrivateLabel::Retrieve(const QString& psFilePath, bool pbLogosDisabled)
         ini.Initialize(psFilePath);
         // Every setting from one reading of the file.
         ini.ReadOnce();
-        m_largeLogoFilePath =
-            resolvedLogoPath(ini.ReadINISetting(kGeneral, QStringLiteral("LargeLogoFilePath"), {}));
-        m_smallLogoFilePath =
-            resolvedLogoPath(ini.ReadINISetting(kGeneral, QStringLiteral("SmallLogoFilePath"), {}));
-        m_practiceLogoFilePath = resolvedLogoPath(
-            ini.ReadINISetting(kGeneral, QStringLiteral("PracticeLogoFilePath"), {}));
-        m_objReviewLogoFilePath = resolvedLogoPath(
-            ini.ReadINISetting(kGeneral, QStringLiteral("ObjReviewLogoFilePath"), {}));
+        m_largeLogoFilePath = logoPath(ini, kLogoKeys[0]);
+        m_smallLogoFilePath = logoPath(ini, kLogoKeys[1]);
+        m_practiceLogoFilePath = logoPath(ini, kLogoKeys[2]);
+        m_objReviewLogoFilePath = logoPath(ini, kLogoKeys[3]);
 
         const bool load = !pbLogosDisabled;
         m_largeLogo = load ? LoadLogoPicture(m_largeLogoFilePath) : QPixmap();
@@ -88,9 +94,22 @@ void CPrivateLabel::SetSetSmallLogo(const QWidget& poForm, QLabel& poPictureBox)
                       Twips::toPixels(poForm, 120));
 }
 
+QStringList CPrivateLabel::LogoFilePaths(const QString& psFilePath)
+{
+    QStringList paths;
+    CIniFile ini;
+    ini.Initialize(psFilePath);
+    ini.ReadOnce();
+    for (const QString& key : kLogoKeys)
+        paths << logoPath(ini, key);
+    return paths;
+}
+
 QPixmap CPrivateLabel::LoadLogoPicture(const QString& psPath)
 {
-    return psPath.isEmpty() ? QPixmap() : QPixmap(psPath);
+    if (psPath.isEmpty())
+        return QPixmap();
+    return m_decodedAhead ? m_decodedAhead->Take(psPath) : QPixmap(psPath);
 }
 
 // Entries are numbered from 1; the first number without a value ends the list. An entry that

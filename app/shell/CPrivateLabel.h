@@ -14,6 +14,7 @@ class QWidget;
 namespace app {
 
 class CIniFile;
+class LogoPictures;
 
 // The branding of the firm that distributes the program, read once at start-up from the
 // private-label file and kept for the run. The file only adds to the program: a missing file, a
@@ -21,6 +22,12 @@ class CIniFile;
 // and each skipped entry is written to the daily log.
 class CPrivateLabel {
 public:
+    // Logos that poDecodedAhead already decodes are taken from it, the others read from their
+    // files.
+    explicit CPrivateLabel(LogoPictures* poDecodedAhead = nullptr) : m_decodedAhead(poDecodedAhead)
+    {
+    }
+
     // The size of the about box's logo image, in twips.
     int16_t SmallLogoHeight() const { return 690; }
     int16_t SmallLogoWidth() const { return 2550; }
@@ -51,9 +58,12 @@ public:
     // Shows the small logo in poPictureBox, a control of poForm, at the form's top right corner:
     // 120 twips from the top, its right edge 500 twips from the form's.
     void SetSetSmallLogo(const QWidget& poForm, QLabel& poPictureBox) const;
+    // The four logo paths of the file as Retrieve reads them (large, small, practice, objective
+    // review), for decoding them ahead; empty ones for a missing file or key.
+    static QStringList LogoFilePaths(const QString& psFilePath);
 
 private:
-    static QPixmap LoadLogoPicture(const QString& psPath);
+    QPixmap LoadLogoPicture(const QString& psPath);
     void GetMenus(const CIniFile& poIni);
     void LogSkipped(int32_t number, const QString& description);
 
@@ -76,6 +86,7 @@ private:
     bool m_mentorUseAllowed = false;
     bool m_inDebugMode = false;
     QString m_filePath;
+    LogoPictures* m_decodedAhead = nullptr;
     CError m_err;
 };
 

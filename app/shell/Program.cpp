@@ -13,6 +13,8 @@
 #include "review/ReviewWindows.h"
 #include "score/ScoreWindows.h"
 
+#include "ProgramFolder.h"
+
 namespace app {
 
 Program::Program(EditionSettings edition, QString commandLine)
@@ -35,6 +37,11 @@ Program::~Program() = default;
 void Program::Start()
 {
     m_splash.Display(false);
+    // The main window's load brands it with these logos the moment the splash gives way; decoded
+    // now, while the splash stands, they do not hold up the launcher's first paint.
+    if (!LogosDisabled())
+        m_logos.Prefetch(CPrivateLabel::LogoFilePaths(Service<ProgramFolder>::get().path() +
+                                                      QStringLiteral("/korsa.plf")));
 }
 
 void Program::ShowMain()

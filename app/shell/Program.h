@@ -3,6 +3,7 @@
 #include "CPrivateLabel.h"
 #include "CUserProfile.h"
 #include "EditionSettings.h"
+#include "LogoPictures.h"
 #include "Module1.h"
 #include "WebLinkSubject.h"
 #include "WindowHooks.h"
@@ -51,6 +52,8 @@ public:
     WebLinkSubject LinkSubject() const;
 
     Module1& Module() { return m_module; }
+    // The private-label logos, decoded while the splash window stands.
+    LogoPictures& Logos() { return m_logos; }
     frmKvSplash& Splash() { return m_splash; }
     frmBusy& Busy() { return m_busy; }
     frmMain& Main() { return m_main; }
@@ -89,6 +92,7 @@ private:
     CError m_err;
     QString m_commandLine;
     Module1 m_module;
+    LogoPictures m_logos;
     frmKvSplash m_splash;
     frmBusy m_busy;
     frmMain m_main;

@@ -644,7 +644,7 @@ void frmMain::Form_Load()
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
         Timer1()->stop();
         MenuEnable(QStringLiteral("STARTUP"));
-        m_program.PrivateLabel = std::make_unique<CPrivateLabel>();
+        m_program.PrivateLabel = std::make_unique<CPrivateLabel>(&m_program.Logos());
         m_program.PrivateLabel->Retrieve(programFolder() + QStringLiteral("/korsa.plf"),
                                          m_program.LogosDisabled());
         LoadPrivateLabelMenus();

@@ -16,19 +16,38 @@
 
 namespace {
 
-constexpr int kKeyRole = Qt::UserRole;
-constexpr int kPictureRole = Qt::UserRole + 1;
-// The whole text of a node or list item, which may be longer than what it shows.
-constexpr int kTextRole = Qt::UserRole + 2;
 const QString kAnswerPicture = QStringLiteral("green");
 const QString kKeySeparator = QStringLiteral("~");
 constexpr int kTwipsPerCharacter = 6;
 
-// The node pictures, 22 x 20 pixels, by their names in lower case.
+// A node of the tree or an item of the list with what the control keeps of it: the whole text,
+// which may be longer than what it shows, and for a node its key and picture name. Members are
+// read back without the search and the variant of an item data role.
+class NodeItem : public QTreeWidgetItem {
+public:
+    static constexpr int kType = UserType + 2;
+
+    explicit NodeItem(const QString& text) : QTreeWidgetItem(kType), wholeText(text)
+    {
+        setText(0, ShownText::cut(text));
+    }
+
+    const QString wholeText;
+    QString key;
+    QString picture;
+};
+
+const NodeItem* asNode(const QTreeWidgetItem* item)
+{
+    return item && item->type() == NodeItem::kType ? static_cast<const NodeItem*>(item) : nullptr;
+}
+
+// The node pictures, 22 x 20 pixels, by their names in any letter case; a null icon for another
+// name.
 QIcon nodePicture(const QString& name)
 {
-    static const QHash<QString, QIcon> pictures = [] {
-        QHash<QString, QIcon> made;
+    static const std::vector<std::pair<QString, QIcon>> pictures = [] {
+        std::vector<std::pair<QString, QIcon>> made;
         const std::pair<const char*, QColor> colours[] = {
             {"blue", QColor(40, 90, 200)}, {"green", QColor(30, 150, 60)}, {"red", QColor(200, 40, 40)}};
         for (const auto& [key, colour] : colours) {
@@ -39,38 +58,37 @@ QIcon nodePicture(const QString& name)
             painter.setPen(colour.darker(140));
             painter.setBrush(colour);
             painter.drawRoundedRect(QRectF(3.5, 2.5, 15, 15), 3, 3);
-            made.insert(QString::fromLatin1(key), QIcon(picture));
+            made.emplace_back(QString::fromLatin1(key), QIcon(picture));
         }
         return made;
     }();
-    return pictures.value(name.toLower());
+    for (const auto& [key, picture] : pictures)
+        if (name.compare(key, Qt::CaseInsensitive) == 0)
+            return picture;
+    return QIcon();
 }
 
 QString pictureOf(const QTreeWidgetItem* item)
 {
-    return item ? item->data(0, kPictureRole).toString() : QString();
+    const NodeItem* node = asNode(item);
+    return node ? node->picture : QString();
 }
 
 bool isAnswerNode(const QTreeWidgetItem* item)
 {
-    return pictureOf(item).toLower() == kAnswerPicture;
+    return pictureOf(item).compare(kAnswerPicture, Qt::CaseInsensitive) == 0;
 }
 
 QString textOf(const QTreeWidgetItem* item)
 {
-    return item ? item->data(0, kTextRole).toString() : QString();
-}
-
-QTreeWidgetItem* newItem(const QString& text)
-{
-    auto* item = new QTreeWidgetItem(QStringList{ShownText::cut(text)});
-    item->setData(0, kTextRole, text);
-    return item;
+    const NodeItem* node = asNode(item);
+    return node ? node->wholeText : QString();
 }
 
 QString keyOf(const QTreeWidgetItem* item)
 {
-    return item ? item->data(0, kKeyRole).toString() : QString();
+    const NodeItem* node = asNode(item);
+    return node ? node->key : QString();
 }
 
 QTreeWidgetItem* selectedIn(const QTreeWidget& view)
@@ -179,7 +197,7 @@ void DunmereControl::fill(const QString& psListHeader, const QString& psList,
     QList<QTreeWidgetItem*> rows;
     rows.reserve(items.size());
     for (const QString& item : items)
-        rows.append(newItem(item));
+        rows.append(new NodeItem(item));
     m_list->addTopLevelItems(rows);
     m_treeHeader->setText(ShownText::cut(psTreeHeader));
     SetChanged(false);
@@ -207,10 +225,10 @@ QTreeWidgetItem* DunmereControl::addNode(QTreeWidgetItem* parent, const QString&
     const QIcon icon = nodePicture(picture);
     if (icon.isNull() || m_byKey.contains(key))
         return nullptr;
-    QTreeWidgetItem* item = newItem(caption);
+    auto* item = new NodeItem(caption);
     item->setIcon(0, icon);
-    item->setData(0, kKeyRole, key);
-    item->setData(0, kPictureRole, picture);
+    item->key = key;
+    item->picture = picture;
     if (!parent) {
         if (m_filling)
             m_pendingRoots.append(item);

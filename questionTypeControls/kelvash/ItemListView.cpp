@@ -6,14 +6,34 @@
 
 namespace {
 
-// The whole text of an item, which may be longer than what it shows.
-constexpr int kTextRole = Qt::UserRole;
+// An item that keeps its whole text, which may be longer than what it shows, beside it: a member
+// is read back without the search and the variant of an item data role.
+class WholeTextItem : public QTreeWidgetItem {
+public:
+    static constexpr int kType = UserType + 1;
+
+    explicit WholeTextItem(const QString& text) : QTreeWidgetItem(kType) { setWholeText(text); }
+
+    const QString& wholeText() const { return m_text; }
+    void setWholeText(const QString& text)
+    {
+        m_text = text;
+        setText(0, ShownText::cut(text));
+    }
+
+private:
+    QString m_text;
+};
+
+QString wholeTextOf(const QTreeWidgetItem& item)
+{
+    return item.type() == WholeTextItem::kType ? static_cast<const WholeTextItem&>(item).wholeText()
+                                               : item.text(0);
+}
 
 QTreeWidgetItem* newItem(const QString& text)
 {
-    auto* item = new QTreeWidgetItem(QStringList{ShownText::cut(text)});
-    item->setData(0, kTextRole, text);
-    return item;
+    return new WholeTextItem(text);
 }
 
 } // namespace
@@ -63,21 +83,22 @@ void ItemListView::removeItem(int position)
 QString ItemListView::text(int position) const
 {
     const QTreeWidgetItem* item = topLevelItem(position);
-    return item ? item->data(0, kTextRole).toString() : QString();
+    return item ? wholeTextOf(*item) : QString();
 }
 
 void ItemListView::setText(int position, const QString& text)
 {
-    if (QTreeWidgetItem* item = topLevelItem(position)) {
+    QTreeWidgetItem* item = topLevelItem(position);
+    if (item && item->type() == WholeTextItem::kType)
+        static_cast<WholeTextItem*>(item)->setWholeText(text);
+    else if (item)
         item->setText(0, ShownText::cut(text));
-        item->setData(0, kTextRole, text);
-    }
 }
 
 int ItemListView::find(const QString& text) const
 {
     for (int i = 0; i < count(); ++i)
-        if (topLevelItem(i)->data(0, kTextRole).toString() == text)
+        if (wholeTextOf(*topLevelItem(i)) == text)
             return i;
     return -1;
 }
