@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,14 +27,16 @@ double cpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+// Every run of a shape at one size, over all repetitions of its benchmark, in processor seconds.
 struct Row {
-    double ratio = 0;
+    std::vector<double> runs;
+    // The floor the runs were held against, measured beside them.
+    std::vector<double> floorRuns;
     double peakPerFileByte = 0;
-    // The floor this row was held against, in processor seconds.
-    double floor = 0;
 };
 
-// Shapes in the order they were first measured, each with its rows by test size.
+// Shapes in the order they were first measured, each with its rows by the position of the test
+// size in GeneratedTests::kSizes.
 std::vector<std::pair<QString, std::map<int, Row>>>& table()
 {
     static std::vector<std::pair<QString, std::map<int, Row>>> rows;
@@ -48,6 +52,8 @@ std::map<int, Row>& rowsOf(const QString& shape)
     rows.emplace_back(shape, std::map<int, Row>{});
     return rows.back().second;
 }
+
+constexpr int kSizeCount = int(std::size(GeneratedTests::kSizes));
 
 double median(std::vector<double> values)
 {
@@ -68,48 +74,58 @@ void readDecodeSplit(const QString& path)
 void measure(benchmark::State& state, const QString& shape,
              const std::function<void(const QString& path, int questions)>& work)
 {
-    const int questions = int(state.range(0));
-    const QString& path = GeneratedTests::path(questions);
-    const double fileBytes = GeneratedTests::fileBytes(questions);
+    const int sizeIndex = int(state.range(0));
+    const GeneratedTests::Size& size = GeneratedTests::kSizes[sizeIndex];
+    const QString& path = GeneratedTests::path(size);
+    const double fileBytes = GeneratedTests::fileBytes(size);
     // Once before measuring, so that the page cache holds the file and the heap has grown to
-    // what the work needs.
+    // what the work needs; this run alone counts the heap, so that the counting allocator stays
+    // out of every timed run.
     readDecodeSplit(path);
-    work(path, questions);
+    HeapCounter::start();
+    work(path, size.questions);
+    const std::size_t peakGrowth = HeapCounter::stop();
     // The floor is measured beside the work, one run of each in turn, so that both meet the same
     // state of the machine and of the heap.
     std::vector<double> floorRuns;
     std::vector<double> runs;
-    std::size_t peakGrowth = 0;
     for (auto _ : state) {
         const double floorStart = cpuSeconds();
         readDecodeSplit(path);
         floorRuns.push_back(cpuSeconds() - floorStart);
-        const std::size_t before = HeapCounter::current();
-        HeapCounter::resetPeak();
         const double start = cpuSeconds();
-        work(path, questions);
+        work(path, size.questions);
         runs.push_back(cpuSeconds() - start);
-        peakGrowth = std::max(peakGrowth, HeapCounter::peak() - before);
     }
-    // The median: a run that met a busy moment of the machine does not move it.
-    Row& row = rowsOf(shape)[questions];
-    const double floor = median(floorRuns);
-    row = {median(runs) / floor, double(peakGrowth) / fileBytes, floor};
-    state.counters["x_floor"] = row.ratio;
-    state.counters["peak_heap_per_file_byte"] = row.peakPerFileByte;
+    // The median: a run that met a busy moment of the machine does not move it. The table takes
+    // the median over every repetition.
+    Row& row = rowsOf(shape)[sizeIndex];
+    row.runs.insert(row.runs.end(), runs.begin(), runs.end());
+    row.floorRuns.insert(row.floorRuns.end(), floorRuns.begin(), floorRuns.end());
+    row.peakPerFileByte = std::max(row.peakPerFileByte, double(peakGrowth) / fileBytes);
+    const double workTime = median(runs);
+    state.counters["x_floor"] = workTime / median(floorRuns);
+    state.counters["peak_heap_per_file_byte"] = double(peakGrowth) / fileBytes;
     state.counters["file_MB"] = fileBytes / 1e6;
+    state.counters["us_per_question"] = workTime * 1e6 / size.questions;
 }
 
 bool eachSize(const char* name, void (*run)(benchmark::State&))
 {
-    // Enough runs of each size for a median, without minutes for the largest.
-    for (int size : GeneratedTests::kSizes)
-        benchmark::RegisterBenchmark(name, run)
-            ->Arg(size)
-            ->Iterations(size >= 20000  ? 3
-                         : size >= 8000 ? 5
-                                        : 20)
+    // Enough runs of each size for a steady median: one run that meets a busy moment must not
+    // move it, and the large sizes run in well under a second each.
+    for (int index = 0; index < kSizeCount; ++index) {
+        const GeneratedTests::Size& size = GeneratedTests::kSizes[index];
+        const std::string sized = QStringLiteral("%1/%2q/%3cs")
+                                      .arg(QLatin1StringView(name))
+                                      .arg(size.questions)
+                                      .arg(size.caseStudies)
+                                      .toStdString();
+        benchmark::RegisterBenchmark(sized.c_str(), run)
+            ->Arg(index)
+            ->Iterations(size.questions >= 8000 ? 9 : 21)
             ->Unit(benchmark::kMillisecond);
+    }
     return true;
 }
 
@@ -118,16 +134,16 @@ void printTable()
     if (table().empty())
         return;
     std::printf("\n%-36s", "ratio to the floor (peak heap / file)");
-    for (int size : GeneratedTests::kSizes)
-        std::printf(" | %15d q", size);
+    for (const GeneratedTests::Size& size : GeneratedTests::kSizes)
+        std::printf(" | %17s", qPrintable(GeneratedTests::label(size)));
     std::printf("\n%-36s", "floor (read, decode, split), ms");
-    for (int size : GeneratedTests::kSizes) {
+    for (int index = 0; index < kSizeCount; ++index) {
         // Each shape had a floor of its own; the median of them stands for the size.
         std::vector<double> sizeFloors;
         for (const auto& entry : table()) {
-            const auto found = entry.second.find(size);
+            const auto found = entry.second.find(index);
             if (found != entry.second.end())
-                sizeFloors.push_back(found->second.floor);
+                sizeFloors.push_back(median(found->second.floorRuns));
         }
         if (sizeFloors.empty())
             std::printf(" | %17s", "-");
@@ -137,12 +153,13 @@ void printTable()
     std::printf("\n");
     for (const auto& [shape, rows] : table()) {
         std::printf("%-36s", qPrintable(shape));
-        for (int size : GeneratedTests::kSizes) {
-            const auto found = rows.find(size);
+        for (int index = 0; index < kSizeCount; ++index) {
+            const auto found = rows.find(index);
             if (found == rows.end())
                 std::printf(" | %17s", "-");
             else
-                std::printf(" | %6.2fx (%5.2fx)", found->second.ratio,
+                std::printf(" | %6.2fx (%5.2fx)",
+                            median(found->second.runs) / median(found->second.floorRuns),
                             found->second.peakPerFileByte);
         }
         std::printf("\n");

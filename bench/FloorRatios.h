@@ -9,10 +9,11 @@
 // when some step costs more than linear time, which the table printed at the end shows at once.
 namespace FloorRatios {
 
-// Runs work once per benchmark iteration on the generated test of state.range(0) questions and
-// reports the median processor time against the median of the floor, measured in turn with work in
-// the same iterations, and the peak heap growth of work per byte of the file, as counters and as a
-// row of the final table.
+// Runs work once per benchmark iteration on the generated test of GeneratedTests::kSizes at
+// state.range(0) and reports the median processor time against the median of the floor, measured
+// in turn with work in the same iterations, and the peak heap growth of work per byte of the file
+// (counted in an untimed run before them), as counters and as a row of the final table; the table
+// takes its medians over every repetition.
 void measure(benchmark::State& state, const QString& shape,
              const std::function<void(const QString& path, int questions)>& work);
 

@@ -15,14 +15,16 @@ void __libc_free(void* pointer);
 
 namespace {
 
-std::atomic<std::size_t> g_current{0};
-std::atomic<std::size_t> g_peak{0};
+std::atomic<bool> g_counting{false};
+// Signed: a count may free more than it takes.
+std::atomic<long long> g_current{0};
+std::atomic<long long> g_peak{0};
 
 void* counted(void* pointer)
 {
-    if (pointer) {
-        const std::size_t now = g_current += malloc_usable_size(pointer);
-        std::size_t seen = g_peak.load();
+    if (pointer && g_counting.load(std::memory_order_relaxed)) {
+        const long long now = g_current += (long long)malloc_usable_size(pointer);
+        long long seen = g_peak.load();
         while (now > seen && !g_peak.compare_exchange_weak(seen, now)) {
         }
     }
@@ -31,24 +33,23 @@ void* counted(void* pointer)
 
 void uncount(void* pointer)
 {
-    if (pointer)
-        g_current -= malloc_usable_size(pointer);
+    if (pointer && g_counting.load(std::memory_order_relaxed))
+        g_current -= (long long)malloc_usable_size(pointer);
 }
 
 } // namespace
 
 namespace HeapCounter {
-std::size_t current()
+void start()
 {
-    return g_current.load();
+    g_current.store(0);
+    g_peak.store(0);
+    g_counting.store(true);
 }
-std::size_t peak()
+std::size_t stop()
 {
-    return g_peak.load();
-}
-void resetPeak()
-{
-    g_peak.store(g_current.load());
+    g_counting.store(false);
+    return std::size_t(g_peak.load());
 }
 } // namespace HeapCounter
 

@@ -17,12 +17,17 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // Printing every question of the generated 5,000-question test with its answers to a PDF file,
 // beside the floor: painting the very same lines (read back from the job's own PDF) with QPainter
-// onto a QPdfWriter, with the same font, page size and resolution, and nothing else.
+// onto a QPdfWriter, with the same font, page size and resolution, and nothing else. The session
+// is loaded and the floor's lines are read back before either is timed; the ratio is of processor
+// time of the process, from the medians of the repetitions.
 
 namespace {
 
@@ -88,6 +93,7 @@ const std::vector<QStringList>& jobPages()
 void BM_PrintTestWithAnswersToPdf(benchmark::State& state)
 {
     const QString path = outputFolder().filePath(QStringLiteral("job.pdf"));
+    session();
     for (auto _ : state)
         printJob(path);
     state.counters["questions"] = questionCount();
@@ -126,8 +132,14 @@ void BM_PaintSameLinesOnPdfWriter(benchmark::State& state)
     state.counters["pages"] = double(pages.size());
 }
 
-BENCHMARK(BM_PrintTestWithAnswersToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PaintSameLinesOnPdfWriter)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintTestWithAnswersToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_PaintSameLinesOnPdfWriter)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime();
 
 // Prints the ratio of the job to the floor after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -136,22 +148,30 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
             if (run.benchmark_name().find("PrintTest") != std::string::npos)
-                m_job = run.GetAdjustedRealTime();
+                m_job.push_back(run.GetAdjustedCPUTime());
             else if (run.benchmark_name().find("PaintSame") != std::string::npos)
-                m_floor = run.GetAdjustedRealTime();
+                m_floor.push_back(run.GetAdjustedCPUTime());
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        if (m_job > 0 && m_floor > 0)
-            std::printf("print job / painting the same lines: %.2f\n", m_job / m_floor);
+        if (!m_job.empty() && !m_floor.empty() && median(m_floor) > 0)
+            std::printf("print job / painting the same lines: %.2f\n",
+                        median(m_job) / median(m_floor));
     }
 
 private:
-    double m_job = 0;
-    double m_floor = 0;
+    static double median(std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    }
+    std::vector<double> m_job;
+    std::vector<double> m_floor;
 };
 
 } // namespace

@@ -1,8 +1,10 @@
 // Showing a question of the shipped sample test in the question window, from the display to its
 // first paint, as the candidate meets it after Next: the interactive kinds (a hot spot, a select
 // and place, a multiple hot spot, each with its pictures) beside a choice question of the same
-// test. The goal: an interactive question within 3 times the choice question. The table at the
-// end gives each ratio.
+// test, in processor time of the process, from the question's display to its paint seen (the
+// question shown before it is shown untimed). The goal: an interactive question within 3 times
+// the choice question. The table at the end gives each ratio, from the medians of the
+// repetitions.
 #include "question/frmQuestion.h"
 #include "shell/EditionSettings.h"
 #include "shell/Program.h"
@@ -21,10 +23,13 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -120,10 +125,20 @@ private:
     std::unique_ptr<app::frmQuestion> m_window;
 };
 
+// Made on first use and ended by main while the application still stands: the session's windows
+// must go before the QApplication does.
+std::unique_ptr<Session>& runningSession()
+{
+    static std::unique_ptr<Session> running;
+    return running;
+}
+
 Session& session()
 {
-    static Session running;
-    return running;
+    std::unique_ptr<Session>& running = runningSession();
+    if (!running)
+        running = std::make_unique<Session>();
+    return *running;
 }
 
 void showQuestion(benchmark::State& state, const char* id, const char* other)
@@ -159,39 +174,46 @@ void multipleHotSpotQuestion(benchmark::State& state)
     showQuestion(state, "55", "2");
 }
 
-// The console table, then each interactive question against the choice question.
+// The console table, then each interactive question against the choice question, in processor
+// time of the whole process (Qt may paint or decode pictures on threads of its own).
 class Ratios : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (run.iterations > 0 && !run.error_occurred)
-                m_seconds[run.benchmark_name()] =
-                    run.real_accumulated_time / double(run.iterations);
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto choice = m_seconds.find("choiceQuestion");
-        if (choice == m_seconds.end() || choice->second <= 0)
+        const auto choice = m_times.find("choiceQuestion");
+        if (choice == m_times.end() || median(choice->second) <= 0)
             return;
-        std::printf("\nShowing against the choice question (goal: 3 or less)\n");
-        for (const auto& [name, seconds] : m_seconds)
+        std::printf("\nShowing against the choice question, medians of the repetitions "
+                    "(goal: 3 or less)\n");
+        for (const auto& [name, times] : m_times)
             if (name != "choiceQuestion")
-                std::printf("  %-26s %5.2f\n", name.c_str(), seconds / choice->second);
+                std::printf("  %-26s %5.2f\n", name.c_str(),
+                            median(times) / median(choice->second));
     }
 
 private:
-    std::map<std::string, double> m_seconds;
+    static double median(std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    }
+    std::map<std::string, std::vector<double>> m_times;
 };
 
 } // namespace
 
-BENCHMARK(choiceQuestion)->Unit(benchmark::kMillisecond);
-BENCHMARK(hotSpotQuestion)->Unit(benchmark::kMillisecond);
-BENCHMARK(selectAndPlaceQuestion)->Unit(benchmark::kMillisecond);
-BENCHMARK(multipleHotSpotQuestion)->Unit(benchmark::kMillisecond);
+BENCHMARK(choiceQuestion)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(hotSpotQuestion)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(selectAndPlaceQuestion)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(multipleHotSpotQuestion)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 int main(int argc, char** argv)
 {
@@ -203,6 +225,7 @@ int main(int argc, char** argv)
         return 1;
     Ratios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    runningSession().reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -30,7 +31,9 @@
 // Opening the question list of a session of 5,000 questions (one section, no case study), beside
 // the floor: filling a plain QTableWidget of the same size with the same rows (two pictures, the
 // number and the start of the text), the pictures loaded and the texts stripped beforehand. The
-// list walks the session in the engine's navigation order and builds every cell of its own.
+// list walks the session in the engine's navigation order and builds every cell of its own. Both
+// are shown once untimed, so that each timed run fills a window that stands already; the ratio
+// is of processor time of the process, from the medians of the repetitions.
 
 namespace {
 
@@ -100,11 +103,12 @@ Session& session()
 void BM_OpenQuestionList(benchmark::State& state)
 {
     Session& running = session();
+    running.program->Hooks.QuestionListDisplay(running.current);
     for (auto _ : state)
         running.program->Hooks.QuestionListDisplay(running.current);
     state.counters["questions"] = double(running.program->CurrentTest->Questions()->Count());
 }
-BENCHMARK(BM_OpenQuestionList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenQuestionList)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_PlainTableWidgetFloor(benchmark::State& state)
 {
@@ -140,7 +144,7 @@ void BM_PlainTableWidgetFloor(benchmark::State& state)
         table.setCurrentCell(0, 3);
     }
 }
-BENCHMARK(BM_PlainTableWidgetFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainTableWidgetFloor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The console report, followed by the list's time against the floor's.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -149,20 +153,26 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto list = m_times.find("BM_OpenQuestionList/real_time");
-        const auto floor = m_times.find("BM_PlainTableWidgetFloor/real_time");
-        if (list != m_times.end() && floor != m_times.end() && floor->second > 0)
-            std::printf("question list / plain QTableWidget: %.2f\n", list->second / floor->second);
+        const auto list = m_times.find("BM_OpenQuestionList");
+        const auto floor = m_times.find("BM_PlainTableWidgetFloor");
+        if (list != m_times.end() && floor != m_times.end() && median(floor->second) > 0)
+            std::printf("question list / plain QTableWidget: %.2f\n",
+                        median(list->second) / median(floor->second));
     }
 
 private:
-    std::map<std::string, double> m_times;
+    static double median(std::vector<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    }
+    std::map<std::string, std::vector<double>> m_times;
 };
 
 } // namespace

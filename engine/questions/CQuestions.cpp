@@ -288,7 +288,7 @@ CQuestions::ReorderForCaseStudy(const QuestionCollection& QuestionCol)
 
 CQuestions::QuestionCollection CQuestions::ReorderForCaseStudy(QuestionCollection&& QuestionCol)
 {
-    m_caseStudies = std::make_unique<KeyedList<QString>>();
+    m_caseStudies = std::make_unique<CaseStudyOrder>();
     m_firstQuestions = std::make_unique<KeyedList<QString>>();
     m_includesCaseStudyQuestions = false;
 
@@ -318,7 +318,8 @@ CQuestions::QuestionCollection CQuestions::ReorderForCaseStudy(QuestionCollectio
         if (block.empty()) {
             m_includesCaseStudyQuestions = true;
             question->setFirstQuestionInCaseStudy(true);
-            m_caseStudies->Add(caseStudyID, caseStudyID);
+            m_caseStudies->indexOf.insert(caseStudyID, int(m_caseStudies->listed.size()));
+            m_caseStudies->listed.push_back(caseStudyID);
             m_firstQuestions->Add(question->QuestionID(), caseStudyID);
             blockOrder.append(caseFolded(caseStudyID));
         }
@@ -383,14 +384,12 @@ QString CQuestions::GetNextCaseStudy(const QVariant& strCaseStudyID) const
 {
     if (!m_caseStudies)
         return {};
-    const KeyedList<QString>& list = *m_caseStudies;
+    const std::vector<QString>& listed = m_caseStudies->listed;
     const QString caseStudyID = strCaseStudyID.toString();
     if (caseStudyID.isEmpty())
-        return list.Count() > 0 ? list.at(1) : QString();
-    for (int position = 1; position < list.Count(); ++position)
-        if (list.at(position) == caseStudyID)
-            return list.at(position + 1);
-    return {};
+        return listed.empty() ? QString() : listed.front();
+    const int index = m_caseStudies->indexOf.value(caseStudyID, -1);
+    return index >= 0 && size_t(index) + 1 < listed.size() ? listed[size_t(index) + 1] : QString();
 }
 
 std::shared_ptr<CQuestion> CQuestions::ReturnCurrentQuestion(const QString& psParent)
@@ -405,7 +404,7 @@ std::shared_ptr<CQuestion> CQuestions::ReturnCurrentQuestion(const QString& psPa
 
 int16_t CQuestions::NumberOfCaseStudysIncluded() const
 {
-    return m_caseStudies ? int16_t(m_caseStudies->Count()) : int16_t(0);
+    return m_caseStudies ? int16_t(m_caseStudies->listed.size()) : int16_t(0);
 }
 
 void CQuestions::Initialize(std::shared_ptr<CFileAccess> poDataAccess, const QString& psErrorKey,

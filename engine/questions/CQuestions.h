@@ -6,6 +6,7 @@
 #include "KeyedList.h"
 #include "QuestionSetCandidates.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -151,8 +152,14 @@ private:
     int16_t m_navOrderTypeInUse = 0;
     int16_t m_customNavLength = 0;
     bool m_includesCaseStudyQuestions = false;
+    // The case studies in the order of their blocks, each found by its ID exactly as listed: the
+    // walk from one case study to the next asks for the position of every one in turn.
+    struct CaseStudyOrder {
+        std::vector<QString> listed;
+        QHash<QString, int> indexOf;
+    };
     // Absent until the first reordering.
-    std::unique_ptr<KeyedList<QString>> m_caseStudies;
+    std::unique_ptr<CaseStudyOrder> m_caseStudies;
     std::unique_ptr<KeyedList<QString>> m_firstQuestions;
     CCommon m_common;
     CError m_err;

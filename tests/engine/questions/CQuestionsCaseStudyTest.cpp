@@ -153,6 +153,49 @@ TEST_F(CaseStudyTest, ReorderGroupsEveryCaseStudyBehindThePlainQuestions)
     }
 }
 
+TEST_F(CaseStudyTest, CaseStudyLookupsFollowTheLatestReordering)
+{
+    // Questions written as "id:caseStudy"; case studies that differ in letter case alone are one.
+    const auto reorder = [](CQuestions& set, const QStringList& entries) {
+        CQuestions::QuestionCollection input;
+        for (const QString& entry : entries) {
+            auto question = std::make_shared<CQuestion>();
+            question->setQuestionID(entry.section(u':', 0, 0));
+            question->setCaseStudyID(entry.section(u':', 1, 1));
+            input.Add(question, question->Key());
+        }
+        set.ReorderForCaseStudy(input);
+    };
+    CQuestions set;
+    reorder(set, {"a1:CsA", "b1:CsB", "a2:csa", "c1:CsC"});
+
+    // The case study after another is found by its ID exactly; its first question without regard
+    // to letter case.
+    struct Lookup {
+        const char* asked;
+        const char* next;
+        const char* first;
+    };
+    const Lookup lookups[] = {
+        {"", "CsA", ""},   {"CsA", "CsB", "a1"}, {"csa", "", "a1"}, {"CsB", "CsC", "b1"},
+        {"CSB", "", "b1"}, {"CsC", "", "c1"},    {"CsX", "", ""},
+    };
+    for (const Lookup& lookup : lookups) {
+        const QString asked = QString::fromLatin1(lookup.asked);
+        EXPECT_EQ(set.GetNextCaseStudy(asked), lookup.next) << lookup.asked;
+        EXPECT_EQ(set.GetFirstQuestionInCaseStudy(asked), lookup.first) << lookup.asked;
+    }
+
+    // Reordering another collection replaces every list the lookups read.
+    reorder(set, {"y1:Y", "x1:X", "p1"});
+    EXPECT_EQ(set.GetNextCaseStudy(QString()), "Y");
+    EXPECT_EQ(set.GetNextCaseStudy("Y"), "X");
+    EXPECT_EQ(set.GetNextCaseStudy("X"), "");
+    EXPECT_EQ(set.GetNextCaseStudy("CsA"), "");
+    EXPECT_EQ(set.GetFirstQuestionInCaseStudy("CsA"), "");
+    EXPECT_EQ(set.NumberOfCaseStudysIncluded(), 2);
+}
+
 TEST_F(CaseStudyTest, ReorderRenumbersAnyCollectionAndRebuildsTheLists)
 {
     const auto questions = retrieve(kCaseStudy);
