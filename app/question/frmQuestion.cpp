@@ -682,8 +682,12 @@ void frmQuestion::Display(bool pbGraphicsMode, bool pbShowCorrect, const QVarian
         const QuestionControlKind* kind = QuestionControlKindOf(m_shownQuestionType);
         QuestionControl* candidate = CandidateControl();
         if (kind && kind->focusedWhenShown && candidate && candidate->isVisible() &&
-            candidate->Enabled().toBool())
+            candidate->Enabled().toBool()) {
             candidate->setFocus();
+            // The window may not be the active one yet, and then no focus change is reported:
+            // the control that has the keyboard is the one whose answer Next collects.
+            m_focusedControlType = m_shownQuestionType;
+        }
         // The case study follows the question: a new one replaces the old one, in front.
         if (m_caseStudyID != previousCaseStudyID) {
             if (m_program.Hooks.CaseStudyUnload)

@@ -256,6 +256,8 @@ TEST_F(AuthoringPrint, TheRangeDefaultsWhereItIsNoNumberAndFailsOutsideTheQuesti
     for (const auto& c : cases) {
         SCOPED_TRACE(Vb::textForm(c.start).toStdString() + "-" + Vb::textForm(c.end).toStdString());
         done.clear();
+        // A failed job leaves what stood under that name: each case starts without a file.
+        QFile::remove(pdf);
         CKvTestPrinter& printer = authoringJob("range.pdf");
         if (c.fails) {
             const AppError error =

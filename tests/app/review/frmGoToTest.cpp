@@ -54,8 +54,9 @@ TEST_F(OlderGoTo, HasItsOwnCaptionsAndPlacesWithTheQuestionIDRowOnShow)
         QWidget& window = *dialog.Window();
         EXPECT_EQ(window.objectName(), "frmGoTo");
         EXPECT_EQ(window.windowTitle(), "GoTo Question");
-        EXPECT_EQ(window.size(),
-                  QSize(Twips::toPixels(window, 4155), Twips::toPixels(window, 3345)));
+        // Captions wider than the desktop font allows widen the window, never narrow it.
+        EXPECT_EQ(window.height(), Twips::toPixels(window, 3345));
+        EXPECT_GE(window.width(), Twips::toPixels(window, 4155));
         auto* frame = in<QGroupBox>(&dialog, "Frame1");
         EXPECT_EQ(frame->title(), "Go to which Question?");
         EXPECT_TRUE(frame->geometry().right() < window.width() &&
@@ -69,7 +70,11 @@ TEST_F(OlderGoTo, HasItsOwnCaptionsAndPlacesWithTheQuestionIDRowOnShow)
         for (const auto& [name, place] : places) {
             auto* control = in<QWidget>(&dialog, QString::fromLatin1(name));
             EXPECT_TRUE(control->isVisible()) << name;
-            EXPECT_EQ(control->geometry(), twips(*frame, place)) << name;
+            // Each stands at its place and is at least its size: a caption may widen it.
+            const QRect designed = twips(*frame, place);
+            EXPECT_EQ(control->pos(), designed.topLeft()) << name;
+            EXPECT_GE(control->width(), designed.width()) << name;
+            EXPECT_GE(control->height(), designed.height()) << name;
         }
     });
 }
