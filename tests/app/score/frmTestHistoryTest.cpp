@@ -159,12 +159,26 @@ TEST_F(TestHistory, PrintsTheStudentTheDateAndEveryNodeOneALine)
             lines << (line.contains(u'%') ? line : line.simplified());
     }
     EXPECT_GE(rules, 1);
-    EXPECT_EQ(lines,
-              (QStringList{"Test History", "Student: Ada Lovelace", "Date: " + date.simplified(),
-                           "Practice Tests", "(FX-100) Session Fixture Test",
-                           "      3/14/2026 9:30:00 AM      100%    PASS    Study", "Demo Tests",
-                           "(FX-100) Session Fixture Test",
-                           "      3/14/2026 9:30:00 AM      0%      FAIL    Study"}));
+    const QStringList expected{"Test History", "Student: Ada Lovelace", "Date: " + date.simplified(),
+                               "Practice Tests", "(FX-100) Session Fixture Test",
+                               "      3/14/2026 9:30:00 AM      100%    PASS    Study",
+                               "Demo Tests", "(FX-100) Session Fixture Test",
+                               "      3/14/2026 9:30:00 AM      0%      FAIL    Study"};
+    const QLocale shown = QLocale::system();
+    if (shown.zeroDigit() == u'0' && shown.textDirection() == Qt::LeftToRight) {
+        EXPECT_EQ(lines, expected);
+    } else {
+        // The date and the scores are printed in the locale's digits and direction, which the
+        // text read back from the PDF does not keep in order: the lines and their fixed parts.
+        ASSERT_EQ(lines.size(), expected.size());
+        for (int i : {0, 1, 3, 4, 6, 7})
+            EXPECT_EQ(lines[i], expected[i]);
+        EXPECT_TRUE(lines[2].startsWith("Date:")) << lines[2].toStdString();
+        for (const auto& [i, result] : {std::pair{5, "PASS"}, std::pair{8, "FAIL"}}) {
+            EXPECT_TRUE(lines[i].contains("3/14/2026 9:30:00 AM")) << lines[i].toStdString();
+            EXPECT_TRUE(lines[i].contains(result)) << lines[i].toStdString();
+        }
+    }
 }
 
 } // namespace
