@@ -28,6 +28,7 @@
 #include "MarlixControl.h"
 
 #include "Controls.h"
+#include "LinkLabel.h"
 #include "MessageBox.h"
 #include "OrrinControl.h"
 #include "PlainToolTip.h"
@@ -252,10 +253,7 @@ void frmQuestion::BuildQuestionArea(QWidget& top)
     auto* sort = makeControl<ClickLabel>(top, QStringLiteral("lblSort"), {120, 1440, 0, 0},
                                          QStringLiteral("lblSort"));
     sort->setTextFormat(Qt::PlainText);
-    QPalette blue = sort->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    sort->setPalette(blue);
-    sort->setCursor(Qt::PointingHandCursor);
+    showAsLink(*sort, false);
     sort->setToolTip(QStringLiteral("Click here to toggle the sort option"));
     sort->setVisible(false);
     sort->Clicked = [this] { lblSort_Click(); };
@@ -351,13 +349,8 @@ void frmQuestion::BuildWebLinkLabels(QWidget& top)
         auto* label = makeControl<ClickLabel>(top, QString::fromLatin1(link.name), link.place,
                                               QString::fromLatin1(link.caption));
         label->setTextFormat(Qt::PlainText);
-        QFont font = systemFont(8.25, false);
-        font.setUnderline(true);
-        label->setFont(font);
-        QPalette blue = label->palette();
-        blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        label->setPalette(blue);
-        label->setCursor(Qt::PointingHandCursor);
+        label->setFont(systemFont(8.25, false));
+        showAsLink(*label, true);
         label->setToolTip(QString::fromLatin1(link.toolTip));
         label->adjustSize();
         label->setVisible(false);
@@ -1544,15 +1537,8 @@ void frmQuestion::DisplayReferences(int32_t plLeft, int32_t plTop)
                 label->setText(line.text);
                 label->setProperty("Tag", line.tag);
                 label->setToolTip(PlainToolTip::of(line.toolTip));
-                if (!line.tag.isEmpty()) {
-                    QFont font = label->font();
-                    font.setUnderline(true);
-                    label->setFont(font);
-                    QPalette blue = label->palette();
-                    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-                    label->setPalette(blue);
-                    label->setCursor(Qt::PointingHandCursor);
-                }
+                if (!line.tag.isEmpty())
+                    showAsLink(*label, true);
                 label->Clicked = [this, index] { lblReference_Click(index); };
 
                 double top = previousVisible ? previous.top + previous.height + 100 : previous.top;

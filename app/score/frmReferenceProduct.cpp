@@ -7,6 +7,7 @@
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
+#include "LinkLabel.h"
 #include "PlainToolTip.h"
 #include "ProgramFolder.h"
 #include "Service.h"
@@ -122,14 +123,8 @@ void frmReferenceProduct::Display(const QString& psReferenceProductID)
                 product->setFurtherInfoDescription(QStringLiteral("Click here for more details."));
             QLabel* linkLabel = AddLabel(1, product->FurtherInfoDescription());
             linkLabel->setProperty("Tag", link);
-            QFont font = linkLabel->font();
-            font.setUnderline(true);
-            linkLabel->setFont(font);
-            QPalette palette = linkLabel->palette();
-            palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-            linkLabel->setPalette(palette);
+            showAsLink(*linkLabel, true);
             linkLabel->setToolTip(PlainToolTip::of(link));
-            linkLabel->setCursor(Qt::PointingHandCursor);
             labels.push_back(linkLabel);
         }
         QStringList captions;
