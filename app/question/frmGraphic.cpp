@@ -9,6 +9,7 @@
 #include "engine/common/Trap.h"
 
 #include "Controls.h"
+#include "VbConvert.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -22,14 +23,6 @@ const QString kClass = QStringLiteral("frmGraphic");
 constexpr double kPageMargin = 50;
 constexpr double kCloseWidth = 1215;
 constexpr double kCloseHeight = 375;
-
-// The text without its trailing blanks.
-QString rightTrimmed(QString text)
-{
-    while (text.endsWith(u' '))
-        text.chop(1);
-    return text;
-}
 
 } // namespace
 
@@ -77,7 +70,7 @@ void frmGraphic::Display(const QVariant&, int16_t piHeight, int16_t piWidth,
         window.setFixedSize(Twips::toPixels(window, windowWidth),
                             Twips::toPixels(window, windowHeight - kTitleBarTwips));
 
-        if (rightTrimmed(psGraphicPath).endsWith(QStringLiteral(".bmp")) &&
+        if (Vb::rtrim(psGraphicPath).endsWith(QStringLiteral(".bmp")) &&
             page.LocationURL().isEmpty()) {
             Unload();
             return;
