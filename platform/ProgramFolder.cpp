@@ -5,8 +5,8 @@
 
 namespace {
 
-// Asks the dynamic loader which file holds this code: the engine library when the platform layer
-// is linked into it, the executable otherwise.
+// Asks the dynamic loader which file holds this code: the platform library, which lies in the
+// program folder, or the executable when the platform is linked into it.
 class LibraryFolder : public ProgramFolder {
 public:
     QString path() const override

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// The folder that holds the engine library, and with it the program, its logs and its data.
+// The folder that holds the platform library, and with it the engine, the program, its logs and
+// its data.
 class ProgramFolder {
 public:
     virtual ~ProgramFolder() = default;
