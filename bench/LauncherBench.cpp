@@ -2,7 +2,7 @@
 
 #include "launcher/frmKvOpen.h"
 #include "shell/EditionSettings.h"
-#include "shell/Program.h"
+#include "Program.h"
 
 #include "MessageBox.h"
 #include "ProgramFolder.h"

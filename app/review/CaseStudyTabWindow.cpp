@@ -2,7 +2,7 @@
 
 #include "ChildActivation.h"
 
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 #include "shell/RequiredObject.h"
 
 #include <QTabWidget>
@@ -10,7 +10,7 @@
 
 namespace app {
 
-CaseStudyTabWindow::CaseStudyTabWindow(Program& program, QString psAreaName)
+CaseStudyTabWindow::CaseStudyTabWindow(RunningProgram& program, QString psAreaName)
     : m_program(program), m_areaName(std::move(psAreaName))
 {
 }
@@ -20,8 +20,7 @@ void CaseStudyTabWindow::Form_Load()
     // A window loaded again is a new window: it starts on its first tab.
     m_topTab = 1;
     RunHandler(QStringLiteral("Form_Load"), [&] {
-        m_caseStudyID =
-            m_program.Hooks.QuestionCaseStudyID ? m_program.Hooks.QuestionCaseStudyID() : QString();
+        m_caseStudyID = m_program.QuestionCaseStudyID();
         RunHandler(QStringLiteral("BuildTabs"), [&] { BuildTabs(); });
         ActivateChild(*Window());
     });

@@ -5,7 +5,7 @@
 
 #include "question/TestsPicture.h"
 #include "shell/Module1.h"
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 #include "shell/RequiredObject.h"
 
 #include "engine/session/CCaseStudy.h"

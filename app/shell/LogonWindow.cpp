@@ -1,6 +1,6 @@
 #include "LogonWindow.h"
 
-#include "Program.h"
+#include "RunningProgram.h"
 #include "RequiredObject.h"
 #include "SelectOnFocus.h"
 #include "ShellWindows.h"
@@ -26,7 +26,7 @@ QString lostProfileText(const QString& firstLine)
 
 } // namespace
 
-LogonWindow::LogonWindow(Program& program, QString psClass, QString psSignInHandler)
+LogonWindow::LogonWindow(RunningProgram& program, QString psClass, QString psSignInHandler)
     : m_program(program), m_class(std::move(psClass)), m_signInHandler(std::move(psSignInHandler))
 {
 }

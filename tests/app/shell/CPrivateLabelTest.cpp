@@ -1,6 +1,6 @@
 #include "shell/CPrivateLabel.h"
 #include "shell/BrandedCaptions.h"
-#include "shell/Program.h"
+#include "Program.h"
 
 #include "ShellTestSupport.h"
 
