@@ -1,7 +1,7 @@
 #include "TestContentGenerator.h"
 
-#include "shell/EditionSettings.h"
 #include "Program.h"
+#include "shell/EditionSettings.h"
 
 #include "engine/common/Trap.h"
 #include "engine/content/CFileAccess.h"

@@ -5,8 +5,8 @@
 #include "LauncherWindow.h"
 #include "StartPageTexts.h"
 
-#include "shell/RunningProgram.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 #include "shell/ShellWindows.h"
 
 #include "engine/common/EngineTypes.h"

@@ -6,8 +6,8 @@
 #include "TestModeChoices.h"
 #include "TestOptionControls.h"
 
-#include "shell/RunningProgram.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 #include "shell/VersionInfo.h"
 
 #include "engine/common/ErrorCodes.h"

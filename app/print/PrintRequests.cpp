@@ -21,7 +21,8 @@ void PrintRequests::Print(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest
         if (!m_spooler)
             m_spooler = std::make_unique<CKvPrintSpooler>();
         CKvPrintSpooler& printing = *m_spooler;
-        const QString first = m_program.UserProfile ? m_program.UserProfile->FirstName() : QString();
+        const QString first =
+            m_program.UserProfile ? m_program.UserProfile->FirstName() : QString();
         const QString last = m_program.UserProfile ? m_program.UserProfile->LastName() : QString();
         const QString folder = Service<ProgramFolder>::get().path();
         if (pbTestHistoryRequest) {

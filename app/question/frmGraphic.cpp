@@ -3,8 +3,8 @@
 #include "PictureBrowser.h"
 
 #include "shell/DialogWindow.h"
-#include "shell/RunningProgram.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/Trap.h"
 

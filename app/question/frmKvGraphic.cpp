@@ -2,8 +2,8 @@
 
 #include "PictureScroll.h"
 
-#include "shell/RunningProgram.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/Trap.h"
 

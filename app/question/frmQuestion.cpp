@@ -371,9 +371,8 @@ void frmQuestion::BuildButtonBar(QWidget& bottom)
     button("btnJumpToGraphic", {2465, 615, 1065, 315}, "Show Ex&hibit", true, [this] {
         btnJumpToGraphic_Click();
     })->setEnabled(false);
-    button("btnCaseStudy", {6300, 615, 1065, 315}, "&Case Study", true, [this] {
-        m_program.CaseStudyDisplay();
-    });
+    button("btnCaseStudy", {6300, 615, 1065, 315}, "&Case Study", true,
+           [this] { m_program.CaseStudyDisplay(); });
     // The three buttons that leave the question forget its case study first, so that coming back
     // to it opens the case study again.
     button("btnEndTest", {7440, 615, 1080, 315}, "&End Test", false, [this, &main] {

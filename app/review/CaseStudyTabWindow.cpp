@@ -2,8 +2,8 @@
 
 #include "ChildActivation.h"
 
-#include "shell/RunningProgram.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include <QTabWidget>
 #include <utility>

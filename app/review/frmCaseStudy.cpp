@@ -3,8 +3,8 @@
 #include "ChildActivation.h"
 #include "ResizeRelay.h"
 
-#include "shell/RunningProgram.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/Trap.h"
 #include "engine/session/CCaseStudy.h"

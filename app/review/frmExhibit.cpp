@@ -5,8 +5,8 @@
 
 #include "question/PictureScroll.h"
 #include "question/TestsPicture.h"
-#include "shell/RunningProgram.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/Trap.h"
 #include "engine/session/CCaseStudy.h"

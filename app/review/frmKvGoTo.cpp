@@ -3,8 +3,8 @@
 #include "KeyPressRelay.h"
 
 #include "shell/DialogWindow.h"
-#include "shell/RunningProgram.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/Trap.h"
 #include "engine/questions/CQuestion.h"

@@ -5,8 +5,8 @@
 #include "ResizeRelay.h"
 
 #include "question/ClickLabel.h"
-#include "shell/RunningProgram.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/EngineTypes.h"
 #include "engine/common/Trap.h"

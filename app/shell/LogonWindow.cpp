@@ -1,7 +1,7 @@
 #include "LogonWindow.h"
 
-#include "RunningProgram.h"
 #include "RequiredObject.h"
+#include "RunningProgram.h"
 #include "SelectOnFocus.h"
 #include "ShellWindows.h"
 #include "VersionInfo.h"

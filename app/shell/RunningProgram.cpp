@@ -27,9 +27,8 @@ WebLinkSubject RunningProgram::LinkSubject() const
     if (CurrentTest)
         subject.testId = CurrentTest->ID();
     if (UserProfile)
-        subject.candidate = WebLinkSubject::Candidate{UserProfile->FirstName(),
-                                                      UserProfile->LastName(),
-                                                      UserProfile->UserName()};
+        subject.candidate = WebLinkSubject::Candidate{
+            UserProfile->FirstName(), UserProfile->LastName(), UserProfile->UserName()};
     return subject;
 }
 

@@ -147,16 +147,14 @@ void frmMain::TestStartNewTest()
 
 void frmMain::NavigatePrevious()
 {
-    passApplicationErrors(m_err, kClass, QStringLiteral("NavigatePrevious"), [&] {
-        m_program.QuestionAdvanceQuestion(QStringLiteral("Previous"));
-    });
+    passApplicationErrors(m_err, kClass, QStringLiteral("NavigatePrevious"),
+                          [&] { m_program.QuestionAdvanceQuestion(QStringLiteral("Previous")); });
 }
 
 void frmMain::NavigateNext()
 {
-    passApplicationErrors(m_err, kClass, QStringLiteral("NavigateNext"), [&] {
-        m_program.QuestionAdvanceQuestion(QStringLiteral("Next"));
-    });
+    passApplicationErrors(m_err, kClass, QStringLiteral("NavigateNext"),
+                          [&] { m_program.QuestionAdvanceQuestion(QStringLiteral("Next")); });
 }
 
 void frmMain::NavigateGoTo()
@@ -288,9 +286,9 @@ void frmMain::MenuPrint(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
                         bool pbHistoricalPrintLearningPlanRequest, const QVariant& pvLearningPlan)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("MenuPrint"), [&] {
-        m_program.Print(pbPrintCurrentQuestion, pbTestHistoryRequest,
-                 pbHistoricalPrintScoreRequest, pvScoreHistory, pvScoreHistoryObjectives,
-                 pbHistoricalPrintLearningPlanRequest, pvLearningPlan);
+        m_program.Print(pbPrintCurrentQuestion, pbTestHistoryRequest, pbHistoricalPrintScoreRequest,
+                        pvScoreHistory, pvScoreHistoryObjectives,
+                        pbHistoricalPrintLearningPlanRequest, pvLearningPlan);
     });
 }
 
@@ -799,8 +797,7 @@ void frmMain::ConnectMenuEntries(QMainWindow& poWindow)
         {"mnuPrint", [this] { PrintRequest(); }, false},
         {"mnuLogoff", [this] { TestLogoff(); }, false},
         {"mnuExit", [this] { Unload(); }, true},
-        {"mnuCopyCell", [this] { m_program.ScoreReportCopyGridCellContents(); },
-         true},
+        {"mnuCopyCell", [this] { m_program.ScoreReportCopyGridCellContents(); }, true},
         {"mnuPrevious", [this] { NavigatePrevious(); }, false},
         {"mnuNext", [this] { NavigateNext(); }, false},
         {"mnuGoTo", [this] { NavigateGoTo(); }, false},
@@ -880,8 +877,7 @@ void frmMain::RedisplayActiveChild(const CTest& poTest)
 
 void frmMain::RedisplayQuestion(bool pbShowAnswers)
 {
-    m_program.QuestionDisplayFull(pbShowAnswers, pbShowAnswers, QVariant(), false,
-             false);
+    m_program.QuestionDisplayFull(pbShowAnswers, pbShowAnswers, QVariant(), false, false);
 }
 
 QMainWindow& frmMain::MainWindowWidget() const

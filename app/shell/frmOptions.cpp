@@ -2,8 +2,8 @@
 
 #include "DialogWindow.h"
 #include "InTestOptionRules.h"
-#include "RunningProgram.h"
 #include "RequiredObject.h"
+#include "RunningProgram.h"
 
 #include "engine/common/EngineTypes.h"
 #include "engine/common/ErrorCodes.h"

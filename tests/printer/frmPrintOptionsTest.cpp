@@ -1,7 +1,7 @@
 #include "PrinterTestSupport.h"
 
-#include "RecordingShell.h"
 #include "Program.h"
+#include "RecordingShell.h"
 
 #include <QLabel>
 #include <QSet>

@@ -347,7 +347,7 @@ TEST_F(TestOptions, StartTestHandsEveryModesSettingsToTheEngine)
         program.Main().RetrieveTest(testPath("Fixture.zuv"), false);
         std::vector<QVariantList> shown;
         program.questionDisplayFull = [&](bool graphics, bool showCorrect, const QVariant& id,
-                                                bool restartNumbering, bool listButton) {
+                                          bool restartNumbering, bool listButton) {
             shown.push_back({graphics, showCorrect, id, restartNumbering, listButton});
         };
         showTab(c.mode == 1   ? "&Study Mode"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Program.h"
 #include "score/ScoreWindows.h"
 #include "score/frmScoreReport.h"
-#include "Program.h"
 
 #include "engine/history/CDbAccess.h"
 #include "engine/history/HistoryDatabaseFile.h"

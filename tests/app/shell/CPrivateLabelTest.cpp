@@ -1,6 +1,6 @@
 #include "shell/CPrivateLabel.h"
-#include "shell/BrandedCaptions.h"
 #include "Program.h"
+#include "shell/BrandedCaptions.h"
 
 #include "ShellTestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "shell/Module1.h"
 #include "Program.h"
+#include "shell/Module1.h"
 
 #include "ShellTestSupport.h"
 

@@ -38,7 +38,7 @@ protected:
 
     // A new program object each time: a second call is the program's next run.
     ProgramType& start(const QString& commandLine = {},
-                              const QString& profilePassword = QStringLiteral("Profile-Secret-8812"))
+                       const QString& profilePassword = QStringLiteral("Profile-Secret-8812"))
     {
         program.reset();
         dropUnloadedWindows();

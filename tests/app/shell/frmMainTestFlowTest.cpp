@@ -136,7 +136,7 @@ protected:
         standIn.questionProcessQuestion = [this] { calls << "ProcessQuestion"; };
         standIn.questionAdvanceQuestion = [this](const QString& d) { calls << "Advance " + d; };
         standIn.questionDisplayFull = [this](bool graphics, bool correct, const QVariant& id,
-                                           bool adaptive, bool listButton) {
+                                             bool adaptive, bool listButton) {
             calls << QStringLiteral("Display %1 %2 %3 %4 %5")
                          .arg(graphics)
                          .arg(correct)
@@ -148,7 +148,7 @@ protected:
         standIn.questionListReDisplayAfterSort = [this] { calls << "ReDisplayAfterSort"; };
         standIn.questionUpdateTimer = [this] { calls << "UpdateTimer"; };
         standIn.scoreReportDisplay = [this](bool history, const QVariant& record,
-                                          const QVariant& objectives) {
+                                            const QVariant& objectives) {
             calls << QStringLiteral("ScoreReport %1").arg(history);
             shownRecord = record;
             shownObjectives = objectives;
