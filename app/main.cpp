@@ -1,5 +1,5 @@
+#include "Program.h"
 #include "shell/EditionSettings.h"
-#include "shell/Program.h"
 #include "shell/VersionInfo.h"
 
 #include "ProgramFolder.h"

@@ -1,8 +1,8 @@
 #include "TestContentGenerator.h"
 
+#include "Program.h"
 #include "launcher/frmKvOpen.h"
 #include "shell/EditionSettings.h"
-#include "shell/Program.h"
 
 #include "MessageBox.h"
 #include "ProgramFolder.h"

@@ -1,7 +1,7 @@
 #include "TestContentGenerator.h"
 
+#include "Program.h"
 #include "shell/EditionSettings.h"
-#include "shell/Program.h"
 
 #include "engine/common/Trap.h"
 #include "engine/content/CFileAccess.h"
@@ -103,9 +103,9 @@ Session& session()
 void BM_OpenQuestionList(benchmark::State& state)
 {
     Session& running = session();
-    running.program->Hooks.QuestionListDisplay(running.current);
+    running.program->QuestionListDisplay(running.current);
     for (auto _ : state)
-        running.program->Hooks.QuestionListDisplay(running.current);
+        running.program->QuestionListDisplay(running.current);
     state.counters["questions"] = double(running.program->CurrentTest->Questions()->Count());
 }
 BENCHMARK(BM_OpenQuestionList)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

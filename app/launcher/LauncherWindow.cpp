@@ -1,23 +1,21 @@
 #include "LauncherWindow.h"
 
-#include "frmKvOpen.h"
-
 #include "shell/CPrivateLabel.h"
 #include "shell/Form.h"
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 
 #include <QLabel>
 #include <QWidget>
 
 namespace app {
 
-void PlaceLauncherWindow(Program& program, QWidget& window)
+void PlaceLauncherWindow(RunningProgram& program, QWidget& window)
 {
     window.setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     program.Main().SizeChildForm(window);
 }
 
-void ShowBrandedLauncherWindow(Program& program, QWidget& window, QLabel& logo)
+void ShowBrandedLauncherWindow(RunningProgram& program, QWidget& window, QLabel& logo)
 {
     PlaceLauncherWindow(program, window);
     window.setWindowState(Qt::WindowMaximized);
@@ -27,18 +25,18 @@ void ShowBrandedLauncherWindow(Program& program, QWidget& window, QLabel& logo)
     }
 }
 
-void StretchLauncherLogo(Program& program, const QWidget& panel, QLabel& logo)
+void StretchLauncherLogo(RunningProgram& program, const QWidget& panel, QLabel& logo)
 {
     logo.resize(panel.width(), logo.height());
     if (const CPrivateLabel* label = program.PrivateLabel.get())
         logo.setPixmap(label->LargeLogo());
 }
 
-void ReturnToLauncher(Program& program, Form& window)
+void ReturnToLauncher(RunningProgram& program, Form& window)
 {
     program.CurrentTest.reset();
     window.Unload();
-    program.KvOpen().Display();
+    program.DisplayTestLauncher();
 }
 
 } // namespace app

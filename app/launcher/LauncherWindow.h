@@ -6,20 +6,20 @@ class QWidget;
 namespace app {
 
 class Form;
-class Program;
+class RunningProgram;
 
 // The windows of choosing a test fill the main window's work area and have no control box: they
 // are left through their own buttons.
-void PlaceLauncherWindow(Program& program, QWidget& window);
+void PlaceLauncherWindow(RunningProgram& program, QWidget& window);
 
 // The launcher and the paired-test chooser also stand maximised under the private label: its
 // application name as caption and its large logo.
-void ShowBrandedLauncherWindow(Program& program, QWidget& window, QLabel& logo);
+void ShowBrandedLauncherWindow(RunningProgram& program, QWidget& window, QLabel& logo);
 // On a resize the logo band spans the panel again, with the private label's large logo.
-void StretchLauncherLogo(Program& program, const QWidget& panel, QLabel& logo);
+void StretchLauncherLogo(RunningProgram& program, const QWidget& panel, QLabel& logo);
 
 // Leaving a window that chooses or prepares a test: the loaded test is dropped, the window closes
 // and the launcher lists the tests again.
-void ReturnToLauncher(Program& program, Form& window);
+void ReturnToLauncher(RunningProgram& program, Form& window);
 
 } // namespace app

@@ -7,12 +7,12 @@
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The earlier launcher windows, kept in the program although no command opens them: the older
 // test launcher, the older test-options window and the two start pages.
 struct OlderLauncherWindows {
-    explicit OlderLauncherWindows(Program& program)
+    explicit OlderLauncherWindows(RunningProgram& program)
         : Open(program), TestOptions(program), KvStartPage(program), StartPage(program)
     {
     }

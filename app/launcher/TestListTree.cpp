@@ -4,7 +4,7 @@
 #include "TestHeaderRead.h"
 
 #include "shell/Form.h"
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 
 #include "MessageBox.h"
 #include "ProgramFolder.h"
@@ -109,7 +109,7 @@ QStringList ListTests(TableArray& poCache, const TestNodeAdder& poAdd)
     return unreadable;
 }
 
-void ShowTestList(Program& poProgram, Form& poWindow, const QStringList& poUnreadable)
+void ShowTestList(RunningProgram& poProgram, Form& poWindow, const QStringList& poUnreadable)
 {
     poProgram.Main().MenuEnable(QStringLiteral("TESTLAUNCH"));
     poProgram.Busy().UnDisplay();
@@ -119,7 +119,7 @@ void ShowTestList(Program& poProgram, Form& poWindow, const QStringList& poUnrea
                                         QStringLiteral("Tests not listed"));
 }
 
-void ForgetTestList(Program& poProgram)
+void ForgetTestList(RunningProgram& poProgram)
 {
     poProgram.TestListCache = TableArray(kCacheTestName, 0);
     poProgram.Busy().UnDisplayAfterFailure();

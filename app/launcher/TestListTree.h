@@ -13,7 +13,7 @@ class TableArray;
 namespace app {
 
 class Form;
-class Program;
+class RunningProgram;
 
 // The tree of installed tests that the launchers show, and the program's TestListCache behind it:
 // one row a readable test file, columns file name, vendor code and test name.
@@ -43,9 +43,9 @@ using TestNodeAdder =
 QStringList ListTests(TableArray& poCache, const TestNodeAdder& poAdd);
 // Shows the launcher poWindow with its list: the launcher's menus, no busy box, and a message
 // that names the test files in poUnreadable, which the others are listed without.
-void ShowTestList(Program& poProgram, Form& poWindow, const QStringList& poUnreadable);
+void ShowTestList(RunningProgram& poProgram, Form& poWindow, const QStringList& poUnreadable);
 // After a launcher failed to show its list: the busy box goes, and the next display reads the
 // folder again.
-void ForgetTestList(Program& poProgram);
+void ForgetTestList(RunningProgram& poProgram);
 
 } // namespace app

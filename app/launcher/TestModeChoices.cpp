@@ -1,7 +1,7 @@
 #include "TestModeChoices.h"
 
 #include "shell/CError.h"
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/CCommon.h"
 #include "engine/common/EngineTypes.h"
@@ -234,7 +234,7 @@ void CheckQuestionCount(CError& poErr, const QString& psClass, int16_t piTesting
     });
 }
 
-int32_t StartSession(Program& poProgram, int16_t piTestingMode, bool pbMissedQuestionMode,
+int32_t StartSession(RunningProgram& poProgram, int16_t piTestingMode, bool pbMissedQuestionMode,
                      const SessionSettings& poSettings)
 {
     const QVariant customerID =
@@ -253,7 +253,7 @@ int32_t StartSession(Program& poProgram, int16_t piTestingMode, bool pbMissedQue
                                   QString()));
 }
 
-int16_t MissedQuestionTotal(const Program& poProgram)
+int16_t MissedQuestionTotal(const RunningProgram& poProgram)
 {
     return poProgram.PrevSessionTestRecord
                ? poProgram.PrevSessionTestRecord->MissedQuestionTotal()

@@ -16,7 +16,7 @@ class QTabWidget;
 
 namespace app {
 class CError;
-class Program;
+class RunningProgram;
 }
 
 // What both test-options windows share: the modes a test offers, the Custom page's lists, the
@@ -82,9 +82,9 @@ struct SessionSettings {
 
 // Starts the session of the loaded test for the candidate, of the previous session's missed
 // questions when pbMissedQuestionMode is set; the engine's own code (0 for success).
-int32_t StartSession(Program& poProgram, int16_t piTestingMode, bool pbMissedQuestionMode,
+int32_t StartSession(RunningProgram& poProgram, int16_t piTestingMode, bool pbMissedQuestionMode,
                      const SessionSettings& poSettings);
 // The questions the previous session of the loaded test missed; 0 without one.
-int16_t MissedQuestionTotal(const Program& poProgram);
+int16_t MissedQuestionTotal(const RunningProgram& poProgram);
 
 } // namespace app::TestModeChoices

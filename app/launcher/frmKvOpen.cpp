@@ -6,9 +6,8 @@
 #include "PairedListing.h"
 #include "TestFileKind.h"
 #include "TestListTree.h"
-#include "frmKvOpenDecision.h"
 
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 #include "shell/VersionInfo.h"
 
 #include "engine/common/Trap.h"
@@ -54,7 +53,7 @@ void addChild(QTreeWidgetItem& parent, const QString& key, const QString& text)
 
 } // namespace
 
-frmKvOpen::frmKvOpen(Program& program) : m_program(program) {}
+frmKvOpen::frmKvOpen(RunningProgram& program) : m_program(program) {}
 
 frmKvOpen::~frmKvOpen() = default;
 
@@ -296,7 +295,7 @@ void frmKvOpen::Start()
         m_program.TestCategory = parentKey == kLessonReviewRoot ? 2 : 0;
         const qsizetype decision = key.indexOf(kShowDecision);
         if (decision >= 0)
-            m_program.KvOpenDecision().Display(key.left(decision));
+            m_program.DisplayPairedTestChooser(key.left(decision));
         else
             m_program.Main().RetrieveTest(TestsFolder() + key, false);
     }
@@ -330,11 +329,7 @@ void frmKvOpen::treTestList_DblClick()
 void frmKvOpen::btnTestHistory_Click()
 {
     try {
-        // The test-history window arrives with the score report; until then the button does
-        // nothing, rather than greying out after a search that never ran.
-        if (!m_program.Hooks.TestHistoryDisplay)
-            return;
-        m_program.Hooks.TestHistoryDisplay();
+        m_program.TestHistoryDisplay();
         if (auto* button = Control<QPushButton>(QStringLiteral("btnTestHistory")))
             button->setEnabled(m_program.TestHistoryExists);
     } catch (...) {

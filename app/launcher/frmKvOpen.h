@@ -13,7 +13,7 @@ class QTreeWidgetItem;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The test launcher: the tests of the Tests folder in a tree of lesson reviews, practice tests
 // (one entry for each paired listing) and demo tests. The folder is read once per run into the
@@ -21,7 +21,7 @@ class Program;
 // chosen file to the main window, or a paired entry to the paired-test chooser.
 class frmKvOpen : public Form {
 public:
-    explicit frmKvOpen(Program& program);
+    explicit frmKvOpen(RunningProgram& program);
     ~frmKvOpen() override;
 
     void Display();
@@ -53,7 +53,7 @@ private:
     void Start();
     void ShowHandlerError(const QString& psProcedure);
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
     // Both codes of every paired listing that has its entry in the tree being built.
     std::unique_ptr<KeyedList<QString>> m_pairCodes;

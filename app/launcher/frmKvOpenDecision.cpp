@@ -7,7 +7,7 @@
 #include "TestFileKind.h"
 #include "TestListTree.h"
 
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 #include "shell/VersionInfo.h"
 
 #include "engine/common/Trap.h"
@@ -65,7 +65,7 @@ void setBold(QTextDocument& document, const QString& text, int from = 0)
 
 } // namespace
 
-frmKvOpenDecision::frmKvOpenDecision(Program& program) : m_program(program) {}
+frmKvOpenDecision::frmKvOpenDecision(RunningProgram& program) : m_program(program) {}
 
 frmKvOpenDecision::~frmKvOpenDecision() = default;
 

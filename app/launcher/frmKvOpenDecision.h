@@ -10,13 +10,13 @@ class QRadioButton;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The paired-test chooser: the installed versions of a test that the launcher shows as one
 // paired entry, one option button each, under a heading that names the test.
 class frmKvOpenDecision : public Form {
 public:
-    explicit frmKvOpenDecision(Program& program);
+    explicit frmKvOpenDecision(RunningProgram& program);
     ~frmKvOpenDecision() override;
 
     // pstrDecisionVendorNum: the vendor code of the launcher's paired entry.
@@ -40,7 +40,7 @@ private:
     QRadioButton* Option(int piIndex) const;
     void ShowHandlerError(const QString& psProcedure);
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 };
 

@@ -5,8 +5,8 @@
 #include "LauncherWindow.h"
 #include "StartPageTexts.h"
 
-#include "shell/Program.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 #include "shell/ShellWindows.h"
 
 #include "engine/common/EngineTypes.h"
@@ -45,12 +45,12 @@ int bottomOf(const QWidget& control)
 
 } // namespace
 
-frmKvStartPage::frmKvStartPage(Program& program)
+frmKvStartPage::frmKvStartPage(RunningProgram& program)
     : frmKvStartPage(program, QStringLiteral("frmKvStartPage"))
 {
 }
 
-frmKvStartPage::frmKvStartPage(Program& program, QString psClass)
+frmKvStartPage::frmKvStartPage(RunningProgram& program, QString psClass)
     : m_program(program), m_class(std::move(psClass))
 {
 }
@@ -210,8 +210,7 @@ void frmKvStartPage::btnStartTest_Click()
         main.MenuEnable(QStringLiteral("STARTTEST"));
         test.WriteTestRecord();
         main.setTestInProgress(true);
-        if (m_program.Hooks.QuestionDisplayFull)
-            m_program.Hooks.QuestionDisplayFull(false, false, QVariant(), false, false);
+        m_program.QuestionDisplayFull(false, false, QVariant(), false, false);
         Unload();
     } catch (...) {
         ShowHandlerError(QStringLiteral("btnStartTest_Click"));

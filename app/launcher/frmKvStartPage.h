@@ -12,7 +12,7 @@ class QLabel;
 namespace app {
 
 class FormPanel;
-class Program;
+class RunningProgram;
 
 // The page between the earlier test-options window and the first question: what the generated
 // session holds, what its testing mode means and the test's details, with the buttons that start
@@ -20,7 +20,7 @@ class Program;
 // options window opens it, and nothing opens that window.
 class frmKvStartPage : public Form {
 public:
-    explicit frmKvStartPage(Program& program);
+    explicit frmKvStartPage(RunningProgram& program);
 
     // Fills the page from the loaded test, whose session has been started, and shows it.
     void Display();
@@ -31,7 +31,7 @@ public:
     void imgPrivatelabel_Click();
 
 protected:
-    frmKvStartPage(Program& program, QString psClass);
+    frmKvStartPage(RunningProgram& program, QString psClass);
 
     std::unique_ptr<QWidget> CreateWidgets() override;
     void Form_Load() override;
@@ -49,7 +49,7 @@ protected:
     QString GetTestDetails();
     void ShowHandlerError(const QString& psProcedure);
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
     QString m_class;
 };

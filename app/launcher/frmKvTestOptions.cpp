@@ -8,7 +8,7 @@
 #include "TestOptionControls.h"
 #include "TestOptionTexts.h"
 
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 #include "shell/VersionInfo.h"
 
 #include "engine/common/ErrorCodes.h"
@@ -195,7 +195,7 @@ QString nowText()
 
 } // namespace
 
-frmKvTestOptions::frmKvTestOptions(Program& program) : m_program(program) {}
+frmKvTestOptions::frmKvTestOptions(RunningProgram& program) : m_program(program) {}
 
 frmKvTestOptions::~frmKvTestOptions() = default;
 
@@ -828,8 +828,7 @@ void frmKvTestOptions::btnStartTest_Click(int piIndex)
         m_program.Main().MenuEnable(QStringLiteral("STARTTEST"));
         WriteTestRecord(test);
         m_program.Main().setTestInProgress(true);
-        if (m_program.Hooks.QuestionDisplayFull)
-            m_program.Hooks.QuestionDisplayFull(false, false, QVariant(), true, false);
+        m_program.QuestionDisplayFull(false, false, QVariant(), true, false);
         Unload();
     } catch (...) {
         const AppError caught = AppError::current();

@@ -18,7 +18,7 @@ class QTabWidget;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The test-options window: one tab per testing mode that the loaded test permits, each page
 // explaining its mode (the Study and Custom pages also asking for the session's settings), and
@@ -26,7 +26,7 @@ class Program;
 // the first question. Cancel drops the loaded test and goes back to the launcher.
 class frmKvTestOptions : public Form {
 public:
-    explicit frmKvTestOptions(Program& program);
+    explicit frmKvTestOptions(RunningProgram& program);
     ~frmKvTestOptions() override;
 
     // psPermittedModes: the test's permitted-modes text; each of the digits 1 to 4 in it offers
@@ -89,7 +89,7 @@ private:
     QTabWidget& TabStrip() const;
     void ShowHandlerError(const QString& psProcedure);
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
     CCommon m_common;
     // Set while the window ticks objectives itself, which is no click of the candidate's.

@@ -5,7 +5,7 @@
 #include "LauncherWindow.h"
 #include "TestListTree.h"
 
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/Trap.h"
 
@@ -202,8 +202,7 @@ void frmOpen::btnHelp_Click()
 void frmOpen::btnTestHistory_Click()
 {
     try {
-        if (m_program.Hooks.TestHistoryDisplay)
-            m_program.Hooks.TestHistoryDisplay();
+        m_program.TestHistoryDisplay();
     } catch (...) {
         ShowHandlerError(QStringLiteral("btnTestHistory_Click"));
     }

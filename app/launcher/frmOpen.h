@@ -7,14 +7,14 @@ class QTreeWidgetItem;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The older test launcher: the installed tests in two groups, registered tests and demo tests,
 // read into the program's TestListCache on the first display and listed from it afterwards.
 // Nothing in the program opens it; the test-history window closes it when it is loaded.
 class frmOpen : public Form {
 public:
-    explicit frmOpen(Program& program) : m_program(program) {}
+    explicit frmOpen(RunningProgram& program) : m_program(program) {}
 
     void Display();
 
@@ -39,7 +39,7 @@ private:
                      const QString& psTestName);
     void ShowHandlerError(const QString& psProcedure);
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 };
 

@@ -4,7 +4,7 @@
 #include "FormPanel.h"
 
 #include "shell/Module1.h"
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/Trap.h"
 
@@ -22,7 +22,7 @@ const QString kClass = QStringLiteral("frmStartPage");
 
 const QString frmStartPage::MakerAddress = QStringLiteral("https://www.tolvane.example/");
 
-frmStartPage::frmStartPage(Program& program) : frmKvStartPage(program, kClass) {}
+frmStartPage::frmStartPage(RunningProgram& program) : frmKvStartPage(program, kClass) {}
 
 void frmStartPage::CreateControls(FormPanel& poPanel)
 {

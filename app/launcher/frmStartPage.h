@@ -9,7 +9,7 @@ namespace app {
 // open the maker's web site. Nothing in the program opens it.
 class frmStartPage : public frmKvStartPage {
 public:
-    explicit frmStartPage(Program& program);
+    explicit frmStartPage(RunningProgram& program);
 
     // The maker's web site, opened by the "Powered by" block.
     static const QString MakerAddress;

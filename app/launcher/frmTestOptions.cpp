@@ -3,12 +3,11 @@
 #include "FormPanel.h"
 #include "HiddenKeyDelegate.h"
 #include "LauncherWindow.h"
-#include "OlderLauncherWindows.h"
 #include "TestModeChoices.h"
 #include "TestOptionControls.h"
 
-#include "shell/Program.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 #include "shell/VersionInfo.h"
 
 #include "engine/common/ErrorCodes.h"
@@ -81,7 +80,7 @@ void digitsOnly(QLineEdit& box)
 
 } // namespace
 
-frmTestOptions::frmTestOptions(Program& program) : m_program(program) {}
+frmTestOptions::frmTestOptions(RunningProgram& program) : m_program(program) {}
 
 frmTestOptions::~frmTestOptions() = default;
 
@@ -614,7 +613,7 @@ void frmTestOptions::btnStartTest_Click(int piIndex)
             ReturnToLauncher(m_program, *this);
             return;
         }
-        m_program.OlderLauncher().KvStartPage.Display();
+        m_program.DisplayOlderStartPage();
         Unload();
     } catch (...) {
         const AppError caught = AppError::current();

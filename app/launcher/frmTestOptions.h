@@ -15,7 +15,7 @@ class QTabWidget;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The earlier test-options window: one tab per testing mode of the loaded test, check boxes for
 // the missed-question, answer-change and randomize choices, the graphics choice, and OK buttons
@@ -23,7 +23,7 @@ class Program;
 // opens it; it expects what the main window prepares for the test-options window.
 class frmTestOptions : public Form {
 public:
-    explicit frmTestOptions(Program& program);
+    explicit frmTestOptions(RunningProgram& program);
     ~frmTestOptions() override;
 
     // psPermittedModes: the test's permitted-modes text (the digits of the modes it offers).
@@ -77,7 +77,7 @@ private:
     QTabWidget& TabStrip() const;
     void ShowHandlerError(const QString& psProcedure);
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
     CCommon m_common;
     // Set while the window ticks objectives itself, which is no click of the candidate's.

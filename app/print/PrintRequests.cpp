@@ -1,6 +1,6 @@
 #include "PrintRequests.h"
 
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 
 #include "CKvPrintSpooler.h"
 
@@ -8,41 +8,44 @@
 
 namespace app {
 
-void InstallPrintRequests(Program& program)
+PrintRequests::PrintRequests(RunningProgram& program) : m_program(program) {}
+
+PrintRequests::~PrintRequests() = default;
+
+void PrintRequests::Print(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
+                          bool pbHistoricalPrintScoreRequest, const QVariant& pvScoreHistory,
+                          const QVariant& pvScoreHistoryObjectives,
+                          bool pbHistoricalPrintLearningPlanRequest, const QVariant& pvLearningPlan)
 {
-    auto spooler = std::make_shared<std::unique_ptr<CKvPrintSpooler>>();
-    program.Hooks.Print = [&program, spooler](bool pbPrintCurrentQuestion,
-                                              bool pbTestHistoryRequest,
-                                              bool pbHistoricalPrintScoreRequest,
-                                              const QVariant& pvScoreHistory,
-                                              const QVariant& pvScoreHistoryObjectives,
-                                              bool pbHistoricalPrintLearningPlanRequest,
-                                              const QVariant& pvLearningPlan) {
-        try {
-            if (!*spooler)
-                *spooler = std::make_unique<CKvPrintSpooler>();
-            CKvPrintSpooler& printing = **spooler;
-            const QString first = program.UserProfile ? program.UserProfile->FirstName() : QString();
-            const QString last = program.UserProfile ? program.UserProfile->LastName() : QString();
-            const QString folder = Service<ProgramFolder>::get().path();
-            if (pbTestHistoryRequest) {
-                // A past session's report prints from its own record; the loaded test, if any,
-                // stays as it is.
-                printing.Initialize(nullptr, 1, folder, nullptr, first, last, pvScoreHistory,
-                                    pvScoreHistoryObjectives, pvLearningPlan);
-                printing.ShowPrintUI(false, true, pbHistoricalPrintScoreRequest,
-                                     pbHistoricalPrintLearningPlanRequest);
-            } else {
-                printing.Initialize(program.CurrentTest, 1, folder, nullptr, first, last,
-                                    QVariant(), QVariant(), pvLearningPlan);
-                printing.ShowPrintUI(pbPrintCurrentQuestion, false, false, false);
-            }
-        } catch (...) {
-            spooler->reset();
-            throw;
+    try {
+        if (!m_spooler)
+            m_spooler = std::make_unique<CKvPrintSpooler>();
+        CKvPrintSpooler& printing = *m_spooler;
+        const QString first =
+            m_program.UserProfile ? m_program.UserProfile->FirstName() : QString();
+        const QString last = m_program.UserProfile ? m_program.UserProfile->LastName() : QString();
+        const QString folder = Service<ProgramFolder>::get().path();
+        if (pbTestHistoryRequest) {
+            // A past session's report prints from its own record; the loaded test, if any,
+            // stays as it is.
+            printing.Initialize(nullptr, 1, folder, nullptr, first, last, pvScoreHistory,
+                                pvScoreHistoryObjectives, pvLearningPlan);
+            printing.ShowPrintUI(false, true, pbHistoricalPrintScoreRequest,
+                                 pbHistoricalPrintLearningPlanRequest);
+        } else {
+            printing.Initialize(m_program.CurrentTest, 1, folder, nullptr, first, last, QVariant(),
+                                QVariant(), pvLearningPlan);
+            printing.ShowPrintUI(pbPrintCurrentQuestion, false, false, false);
         }
-    };
-    program.Hooks.ReleasePrinter = [spooler] { spooler->reset(); };
+    } catch (...) {
+        m_spooler.reset();
+        throw;
+    }
+}
+
+void PrintRequests::ReleasePrinter()
+{
+    m_spooler.reset();
 }
 
 } // namespace app

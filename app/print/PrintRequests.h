@@ -1,12 +1,34 @@
 #pragma once
 
+#include <QVariant>
+#include <memory>
+
+class CKvPrintSpooler;
+
 namespace app {
 
-class Program;
+class RunningProgram;
 
-// Fills the print hooks that frmMain.MenuPrint calls: the printing layer's spooler is made at the
-// first request, handed the loaded test (or a past session's report) and asked to show its print
+// The print requests of frmMain.MenuPrint: the printing layer's spooler is made at the first
+// request, handed the loaded test (or a past session's report) and asked to show its print
 // options; it is dropped when the test goes, when a request fails and when the program closes.
-void InstallPrintRequests(Program& program);
+class PrintRequests {
+public:
+    explicit PrintRequests(RunningProgram& program);
+    ~PrintRequests();
+    PrintRequests(const PrintRequests&) = delete;
+    PrintRequests& operator=(const PrintRequests&) = delete;
+
+    void Print(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
+               bool pbHistoricalPrintScoreRequest, const QVariant& pvScoreHistory,
+               const QVariant& pvScoreHistoryObjectives, bool pbHistoricalPrintLearningPlanRequest,
+               const QVariant& pvLearningPlan);
+    // Drops the spooler, when one was made.
+    void ReleasePrinter();
+
+private:
+    RunningProgram& m_program;
+    std::unique_ptr<CKvPrintSpooler> m_spooler;
+};
 
 } // namespace app

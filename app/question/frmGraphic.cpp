@@ -3,8 +3,8 @@
 #include "PictureBrowser.h"
 
 #include "shell/DialogWindow.h"
-#include "shell/Program.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/Trap.h"
 
@@ -26,7 +26,7 @@ constexpr double kCloseHeight = 375;
 
 } // namespace
 
-frmGraphic::frmGraphic(Program& program) : m_program(program) {}
+frmGraphic::frmGraphic(RunningProgram& program) : m_program(program) {}
 
 frmGraphic::~frmGraphic() = default;
 

@@ -11,14 +11,14 @@
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // An exhibit shown on a browser page: the picture file in a read-only view sized to the picture's
 // stated size, or to three quarters of the screen where that is larger, with a Close button
 // below. The window is modal while it shows.
 class frmGraphic : public Form {
 public:
-    explicit frmGraphic(Program& program);
+    explicit frmGraphic(RunningProgram& program);
     ~frmGraphic() override;
 
     // Shows the picture file psGraphicPath on a page piHeight by piWidth twips, each capped at
@@ -34,7 +34,7 @@ private:
     void btnClose_Click();
     void RunHandler(const QString& psHandler, const std::function<void()>& body);
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 };
 

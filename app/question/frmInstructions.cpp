@@ -1,7 +1,7 @@
 #include "frmInstructions.h"
 
 #include "shell/DialogWindow.h"
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/EngineTypes.h"
 #include "engine/common/Trap.h"
@@ -22,7 +22,7 @@ const QString kParagraph = QStringLiteral("\r\n\r\n");
 
 } // namespace
 
-frmInstructions::frmInstructions(Program& program) : m_program(program) {}
+frmInstructions::frmInstructions(RunningProgram& program) : m_program(program) {}
 
 frmInstructions::~frmInstructions() = default;
 

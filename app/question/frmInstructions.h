@@ -10,13 +10,13 @@
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The modal dialog "Instructions": how to answer the kind of question on display, in a fixed
 // text per kind.
 class frmInstructions : public Form {
 public:
-    explicit frmInstructions(Program& program);
+    explicit frmInstructions(RunningProgram& program);
     ~frmInstructions() override;
 
     // Shows the dialog for that question kind and returns once it is closed; a kind without
@@ -31,7 +31,7 @@ protected:
     std::unique_ptr<QWidget> CreateWidgets() override;
 
 private:
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 };
 

@@ -2,8 +2,8 @@
 
 #include "PictureScroll.h"
 
-#include "shell/Program.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/Trap.h"
 
@@ -31,7 +31,7 @@ constexpr double kBarHeight = 255;
 
 } // namespace
 
-frmKvGraphic::frmKvGraphic(Program& program) : m_program(program) {}
+frmKvGraphic::frmKvGraphic(RunningProgram& program) : m_program(program) {}
 
 frmKvGraphic::~frmKvGraphic() = default;
 

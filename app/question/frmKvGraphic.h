@@ -11,14 +11,14 @@ class QScrollBar;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The question's exhibit: a child window of fixed size, captioned "Exhibit", whose picture
 // scrolls both ways, with Tile and Close. At most one is open; it stays beside the question
 // window until it is closed or the question window shows another question.
 class frmKvGraphic : public Form {
 public:
-    explicit frmKvGraphic(Program& program);
+    explicit frmKvGraphic(RunningProgram& program);
     ~frmKvGraphic() override;
 
     // Shows the picture, scrolled to its top left corner, without waiting.
@@ -42,7 +42,7 @@ private:
     double VisibleWidth() const;
     void RunHandler(const QString& psHandler, const std::function<void()>& body);
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 };
 

@@ -11,7 +11,7 @@
 #include "ReferenceRows.h"
 #include "TestsPicture.h"
 
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/ErrorCodes.h"
 #include "engine/common/Trap.h"
@@ -123,7 +123,7 @@ double storedSize(const QWidget& widget, const QVariant& pixels)
 
 } // namespace
 
-frmQuestion::frmQuestion(Program& program)
+frmQuestion::frmQuestion(RunningProgram& program)
     : m_program(program), m_kvGraphic(program), m_instructions(program)
 {
     m_controls.GotFocus = [this](const QString& array, int index) {
@@ -135,21 +135,6 @@ frmQuestion::frmQuestion(Program& program)
 }
 
 frmQuestion::~frmQuestion() = default;
-
-void frmQuestion::InstallHooks()
-{
-    WindowHooks& hooks = m_program.Hooks;
-    hooks.QuestionProcessQuestion = [this] { ProcessQuestion(); };
-    hooks.QuestionAdvanceQuestion = [this](const QString& direction) {
-        AdvanceQuestion(direction);
-    };
-    hooks.QuestionDisplayFull = [this](bool graphicsMode, bool showCorrect, const QVariant& id,
-                                       bool initializeAdaptive, bool questionListButton) {
-        Display(graphicsMode, showCorrect, id, initializeAdaptive, questionListButton);
-    };
-    hooks.QuestionUpdateTimer = [this] { UpdateTimer(); };
-    hooks.QuestionCaseStudyID = [this] { return CaseStudyID(); };
-}
 
 CTest& frmQuestion::Test() const
 {
@@ -386,10 +371,8 @@ void frmQuestion::BuildButtonBar(QWidget& bottom)
     button("btnJumpToGraphic", {2465, 615, 1065, 315}, "Show Ex&hibit", true, [this] {
         btnJumpToGraphic_Click();
     })->setEnabled(false);
-    button("btnCaseStudy", {6300, 615, 1065, 315}, "&Case Study", true, [this] {
-        if (m_program.Hooks.CaseStudyDisplay)
-            m_program.Hooks.CaseStudyDisplay();
-    });
+    button("btnCaseStudy", {6300, 615, 1065, 315}, "&Case Study", true,
+           [this] { m_program.CaseStudyDisplay(); });
     // The three buttons that leave the question forget its case study first, so that coming back
     // to it opens the case study again.
     button("btnEndTest", {7440, 615, 1080, 315}, "&End Test", false, [this, &main] {
@@ -683,10 +666,9 @@ void frmQuestion::Display(bool pbGraphicsMode, bool pbShowCorrect, const QVarian
         }
         // The case study follows the question: a new one replaces the old one, in front.
         if (m_caseStudyID != previousCaseStudyID) {
-            if (m_program.Hooks.CaseStudyUnload)
-                m_program.Hooks.CaseStudyUnload();
-            if (!m_caseStudyID.isEmpty() && m_program.Hooks.CaseStudyDisplay)
-                m_program.Hooks.CaseStudyDisplay();
+            m_program.CaseStudyUnload();
+            if (!m_caseStudyID.isEmpty())
+                m_program.CaseStudyDisplay();
         }
     });
 }
@@ -1690,8 +1672,7 @@ void frmQuestion::AdvanceQuestion(const QString& pvDirection)
             return;
         }
         if (pvDirection.isEmpty()) {
-            if (m_program.Hooks.GoToDisplay)
-                m_program.Hooks.GoToDisplay();
+            m_program.GoToDisplay();
             return;
         }
 
@@ -1718,8 +1699,8 @@ void frmQuestion::AdvanceQuestion(const QString& pvDirection)
             Display(over, over);
         } else if (test.TestingMode() == tstAdaptive) {
             m_program.Main().TestScoreTest();
-        } else if (m_program.Hooks.QuestionListDisplay) {
-            m_program.Hooks.QuestionListDisplay(m_shownQuestionID);
+        } else {
+            m_program.QuestionListDisplay(m_shownQuestionID);
         }
     });
 }
@@ -1775,8 +1756,7 @@ void frmQuestion::ExpireTimer()
         // The count-down ends here, so that no later tick scores the test again.
         if (QTimer* timer = m_program.Main().Timer1())
             timer->stop();
-        if (m_program.Hooks.ScoreReportDisplay)
-            m_program.Hooks.ScoreReportDisplay(false, QVariant(), QVariant());
+        m_program.ScoreReportDisplay(false, QVariant(), QVariant());
         m_program.Main().MenuEnable(QStringLiteral("ENDTEST"));
         m_program.Main().setTestInProgress(false);
         Service<MessageBox>::get().Show(
@@ -1864,8 +1844,7 @@ void frmQuestion::lblReference_Click(int piIndex)
     try {
         const QString tag = m_lblReference[size_t(piIndex)]->property("Tag").toString();
         if (tag.startsWith(QStringLiteral("RP:"))) {
-            if (m_program.Hooks.ReferenceProductDisplay)
-                m_program.Hooks.ReferenceProductDisplay(tag.mid(3));
+            m_program.ReferenceProductDisplay(tag.mid(3));
         } else if (!tag.isEmpty()) {
             // A link from test content opens only as the link rules allow.
             m_program.Module().OpenWithShell(tag);

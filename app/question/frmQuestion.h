@@ -32,7 +32,7 @@ class QuestionControl;
 namespace app {
 
 class ClickLabel;
-class Program;
+class RunningProgram;
 
 // The window in which the candidate takes a running test, one question at a time: the question's
 // number, text and picture, the answer area of its kind, the explanation with the study
@@ -41,11 +41,8 @@ class Program;
 // come and go. Places and sizes are twips, converted to pixels only where a control is placed.
 class frmQuestion : public Form {
 public:
-    explicit frmQuestion(Program& program);
+    explicit frmQuestion(RunningProgram& program);
     ~frmQuestion() override;
-
-    // Fills the program's question-window hooks with this window's members.
-    void InstallHooks();
 
     // Fills and shows the window for one question: the engine's current question unless
     // pvQuestionID names one. pbGraphicsMode marks the correct answers; pbShowCorrect shows the
@@ -183,7 +180,7 @@ private:
     void RunHandler(const QString& psHandler, const std::function<void()>& body);
     void ShowHandlerError(const QString& psHandler);
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 
     // The state of the shown question, kept while the widgets are unloaded.

@@ -2,15 +2,15 @@
 
 #include "ChildActivation.h"
 
-#include "shell/Program.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include <QTabWidget>
 #include <utility>
 
 namespace app {
 
-CaseStudyTabWindow::CaseStudyTabWindow(Program& program, QString psAreaName)
+CaseStudyTabWindow::CaseStudyTabWindow(RunningProgram& program, QString psAreaName)
     : m_program(program), m_areaName(std::move(psAreaName))
 {
 }
@@ -20,8 +20,7 @@ void CaseStudyTabWindow::Form_Load()
     // A window loaded again is a new window: it starts on its first tab.
     m_topTab = 1;
     RunHandler(QStringLiteral("Form_Load"), [&] {
-        m_caseStudyID =
-            m_program.Hooks.QuestionCaseStudyID ? m_program.Hooks.QuestionCaseStudyID() : QString();
+        m_caseStudyID = m_program.QuestionCaseStudyID();
         RunHandler(QStringLiteral("BuildTabs"), [&] { BuildTabs(); });
         ActivateChild(*Window());
     });

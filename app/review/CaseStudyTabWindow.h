@@ -10,7 +10,7 @@ class QTabWidget;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // A window with a tab per part of the case study of the question that the question window shows
 // (the case study's scenarios, its exhibits). Each load takes that case study afresh and rebuilds
@@ -24,7 +24,7 @@ public:
 
 protected:
     // psAreaName: the object name of the window's inner area, on which the controls stand.
-    CaseStudyTabWindow(Program& program, QString psAreaName);
+    CaseStudyTabWindow(RunningProgram& program, QString psAreaName);
 
     void Form_Load() override;
 
@@ -35,7 +35,7 @@ protected:
     QWidget& Area() const;
     static void RemoveAllTabs(QTabWidget& tabs);
 
-    Program& m_program;
+    RunningProgram& m_program;
     QString m_caseStudyID;
     int16_t m_topTab = 1;
     int16_t m_lastTab = 0;

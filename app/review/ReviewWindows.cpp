@@ -6,11 +6,9 @@
 #include "frmKvGoTo.h"
 #include "frmQuestionList.h"
 
-#include "shell/Program.h"
-
 namespace app {
 
-ReviewWindows::ReviewWindows(Program& program)
+ReviewWindows::ReviewWindows(RunningProgram& program)
     : QuestionList(std::make_unique<frmQuestionList>(program)),
       GoTo(std::make_unique<frmKvGoTo>(program)),
       CaseStudy(std::make_unique<frmCaseStudy>(program)),
@@ -28,24 +26,5 @@ ReviewWindows::ReviewWindows(Program& program)
 }
 
 ReviewWindows::~ReviewWindows() = default;
-
-std::shared_ptr<ReviewWindows> InstallReviewWindows(Program& program)
-{
-    auto windows = std::make_shared<ReviewWindows>(program);
-    WindowHooks& hooks = program.Hooks;
-    hooks.QuestionListDisplay = [windows](const QString& id) {
-        windows->QuestionList->Display(id);
-    };
-    hooks.QuestionListReDisplayAfterSort = [windows] {
-        windows->QuestionList->ReDisplayAfterSort();
-    };
-    hooks.GoToDisplay = [windows] { windows->GoTo->Display(); };
-    hooks.CaseStudyDisplay = [windows] { windows->CaseStudy->DisplayForQuestion(); };
-    hooks.CaseStudyUnload = [windows] {
-        windows->Exhibit->Unload();
-        windows->CaseStudy->Unload();
-    };
-    return windows;
-}
 
 } // namespace app

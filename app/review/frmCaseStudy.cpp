@@ -3,8 +3,8 @@
 #include "ChildActivation.h"
 #include "ResizeRelay.h"
 
-#include "shell/Program.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/Trap.h"
 #include "engine/session/CCaseStudy.h"
@@ -57,7 +57,7 @@ int16_t whole(double twips)
 
 } // namespace
 
-frmCaseStudy::frmCaseStudy(Program& program) : CaseStudyTabWindow(program, kArea) {}
+frmCaseStudy::frmCaseStudy(RunningProgram& program) : CaseStudyTabWindow(program, kArea) {}
 
 frmCaseStudy::~frmCaseStudy() = default;
 
@@ -141,8 +141,7 @@ void frmCaseStudy::Form_Unload()
 
 void frmCaseStudy::DisplayForQuestion()
 {
-    const QString shown =
-        m_program.Hooks.QuestionCaseStudyID ? m_program.Hooks.QuestionCaseStudyID() : QString();
+    const QString shown = m_program.QuestionCaseStudyID();
     if (IsLoaded() && m_caseStudyID == shown) {
         ActivateChild(*Window());
         return;

@@ -21,7 +21,7 @@ class QTextEdit;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The case study of the question that the question window shows: its description, a tab per
 // scenario and a last tab "All  ", an option button per sub-scenario of the chosen scenario, and
@@ -29,7 +29,7 @@ class Program;
 // load, for the case study that the question window names when the window loads.
 class frmCaseStudy : public CaseStudyTabWindow {
 public:
-    explicit frmCaseStudy(Program& program);
+    explicit frmCaseStudy(RunningProgram& program);
     ~frmCaseStudy() override;
 
     // The question window's way in: a loaded window that shows the question's case study comes to

@@ -5,8 +5,8 @@
 
 #include "question/TestsPicture.h"
 #include "shell/Module1.h"
-#include "shell/Program.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/session/CCaseStudy.h"
 #include "engine/session/CCaseStudys.h"

@@ -5,8 +5,8 @@
 
 #include "question/PictureScroll.h"
 #include "question/TestsPicture.h"
-#include "shell/Program.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/Trap.h"
 #include "engine/session/CCaseStudy.h"
@@ -41,7 +41,7 @@ constexpr int kStep = 100;
 
 } // namespace
 
-frmExhibit::frmExhibit(Program& program) : CaseStudyTabWindow(program, kArea) {}
+frmExhibit::frmExhibit(RunningProgram& program) : CaseStudyTabWindow(program, kArea) {}
 
 frmExhibit::~frmExhibit() = default;
 

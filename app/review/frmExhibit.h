@@ -14,13 +14,13 @@ class QScrollBar;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The exhibits of the case study of the question that the question window shows: a tab per
 // exhibit and a viewport in which the exhibit's picture scrolls both ways. Built once per load.
 class frmExhibit : public CaseStudyTabWindow {
 public:
-    explicit frmExhibit(Program& program);
+    explicit frmExhibit(RunningProgram& program);
     ~frmExhibit() override;
 
     // Shows the case-study window (set by the program, which owns it).

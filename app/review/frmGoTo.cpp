@@ -2,7 +2,7 @@
 
 namespace app {
 
-frmGoTo::frmGoTo(Program& program)
+frmGoTo::frmGoTo(RunningProgram& program)
     : frmKvGoTo(program, {QStringLiteral("frmGoTo"),
                           QStringLiteral("GoTo Question"),
                           QStringLiteral("Go to which Question?"),

@@ -3,8 +3,8 @@
 #include "KeyPressRelay.h"
 
 #include "shell/DialogWindow.h"
-#include "shell/Program.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/Trap.h"
 #include "engine/questions/CQuestion.h"
@@ -31,7 +31,7 @@ QString option(int index)
 
 } // namespace
 
-frmKvGoTo::frmKvGoTo(Program& program)
+frmKvGoTo::frmKvGoTo(RunningProgram& program)
     : frmKvGoTo(program, {QStringLiteral("frmKvGoTo"),
                           QStringLiteral("Go To Question"),
                           QStringLiteral("Go to which question?"),
@@ -47,7 +47,7 @@ frmKvGoTo::frmKvGoTo(Program& program)
 {
 }
 
-frmKvGoTo::frmKvGoTo(Program& program, Layout layout)
+frmKvGoTo::frmKvGoTo(RunningProgram& program, Layout layout)
     : m_program(program), m_layout(std::move(layout))
 {
 }
@@ -230,8 +230,7 @@ void frmKvGoTo::btnGoTo_Click()
     Unload();
     if (PassesCaseStudyNavRestriction(previousCaseStudy)) {
         const bool over = test.TestOver();
-        if (m_program.Hooks.QuestionDisplayFull)
-            m_program.Hooks.QuestionDisplayFull(over, over, QVariant(), false, false);
+        m_program.QuestionDisplayFull(over, over, QVariant(), false, false);
         return;
     }
     Service<MessageBox>::get().Show(QStringLiteral("Test has case studies. Cannot jump between "

@@ -13,7 +13,7 @@
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The modal dialog "Go To Question": a question by its number in the navigation order in use,
 // the first, the last or the first unanswered question, or, in debug mode, a question by its ID.
@@ -21,7 +21,7 @@ class Program;
 // studies is scored, a move out of the current section is refused and undone.
 class frmKvGoTo : public Form {
 public:
-    explicit frmKvGoTo(Program& program);
+    explicit frmKvGoTo(RunningProgram& program);
     ~frmKvGoTo() override;
 
     // Shows the dialog modal and returns once it has closed.
@@ -46,7 +46,7 @@ protected:
         bool numberRefusalTold;
     };
 
-    frmKvGoTo(Program& program, Layout layout);
+    frmKvGoTo(RunningProgram& program, Layout layout);
 
     std::unique_ptr<QWidget> CreateWidgets() override;
     void Form_Load() override;
@@ -64,7 +64,7 @@ private:
     void btnCancel_Click();
     void RunHandler(const QString& psHandler, const std::function<void()>& body);
 
-    Program& m_program;
+    RunningProgram& m_program;
     const Layout m_layout;
     CError m_err;
     CCommon m_common;

@@ -5,8 +5,8 @@
 #include "ResizeRelay.h"
 
 #include "question/ClickLabel.h"
-#include "shell/Program.h"
 #include "shell/RequiredObject.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/common/EngineTypes.h"
 #include "engine/common/Trap.h"
@@ -101,7 +101,7 @@ struct ListRow {
 
 } // namespace
 
-frmQuestionList::frmQuestionList(Program& program) : m_program(program) {}
+frmQuestionList::frmQuestionList(RunningProgram& program) : m_program(program) {}
 
 frmQuestionList::~frmQuestionList() = default;
 
@@ -358,8 +358,7 @@ void frmQuestionList::Display(const QString& psCurrentQuestion)
         for (const char* name : {"frmQuestion", "frmCaseStudy", "frmExhibit"})
             if (Form* form = Form::LoadedForm(QString::fromLatin1(name)))
                 form->Unload();
-        if (m_program.Hooks.CaseStudyUnload)
-            m_program.Hooks.CaseStudyUnload();
+        m_program.CaseStudyUnload();
         Load();
 
         m_currentQuestionID = psCurrentQuestion;
@@ -762,11 +761,8 @@ void frmQuestionList::GoToQuestionSelected(int piRow)
 
 void frmQuestionList::ShowQuestion(bool pbDisplayQuestionListButton)
 {
-    const auto& display = m_program.Hooks.QuestionDisplayFull;
-    if (!display)
-        RuntimeError::raise(RuntimeError::ObjectNotSet);
     const bool over = Test().TestOver();
-    display(over, over, QVariant(), false, pbDisplayQuestionListButton);
+    m_program.QuestionDisplayFull(over, over, QVariant(), false, pbDisplayQuestionListButton);
 }
 
 // ---------------------------------------------------------------------------------------------

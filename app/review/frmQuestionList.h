@@ -20,7 +20,7 @@ class QTableWidgetItem;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The review screen of a session: one grid row per question (status picture, mark box, original
 // number, the start of the text), the legend with the counts per status and the current
@@ -29,7 +29,7 @@ class Program;
 // case study. The object lives for the whole run; its widgets come and go with Load and Unload.
 class frmQuestionList : public Form {
 public:
-    explicit frmQuestionList(Program& program);
+    explicit frmQuestionList(RunningProgram& program);
     ~frmQuestionList() override;
 
     // Fills and shows the list with psCurrentQuestion's row current; an empty id keeps the
@@ -104,7 +104,7 @@ private:
     // Runs an event handler; a failure ends in the message box under the handler's name.
     void RunHandler(const QString& psHandler, const std::function<void()>& body);
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 
     // The state between calls.

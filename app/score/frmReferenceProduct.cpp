@@ -1,6 +1,6 @@
 #include "frmReferenceProduct.h"
 
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/history/CReferenceProduct.h"
 #include "engine/history/CReferenceProducts.h"

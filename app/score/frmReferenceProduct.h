@@ -9,14 +9,14 @@ class QLabel;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // One reference product of the current test: its title, a link to more about it, and its
 // publisher, year, description, ISBN and cost where it has them. A plain web link opens at once
 // in place of the window.
 class frmReferenceProduct : public Form {
 public:
-    explicit frmReferenceProduct(Program& program) : m_program(program) {}
+    explicit frmReferenceProduct(RunningProgram& program) : m_program(program) {}
 
     void Display(const QString& psReferenceProductID);
 
@@ -30,7 +30,7 @@ private:
     QLabel* AddLabel(int index, const QString& caption);
     void lblReferenceProduct_Click(int index);
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
     QString m_productID;
 };

@@ -3,7 +3,7 @@
 #include "LearningPlanSettings.h"
 #include "ScoreRules.h"
 #include "question/ClickLabel.h"
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/history/CDbAccess.h"
 #include "engine/history/CRecommendation.h"
@@ -938,8 +938,7 @@ void frmScoreReport::btnReviewAnswers_Click(int)
         if (m_program.CurrentTest && m_program.CurrentTest->Questions())
             current =
                 m_program.CurrentTest->Questions()->GetCurrentQuestionID(kProgramCallerMarker);
-        if (m_program.Hooks.QuestionListDisplay)
-            m_program.Hooks.QuestionListDisplay(current);
+        m_program.QuestionListDisplay(current);
     } catch (...) {
         ShowError(QStringLiteral("btnReviewAnswers_Click"));
     }

@@ -17,14 +17,14 @@ class QTabWidget;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The score report: ends and scores the session and records it in the history database (the live
 // view), or shows a session recorded earlier (the historical view), on three tabs: scores,
 // recommendations and learning plan.
 class frmScoreReport : public Form {
 public:
-    explicit frmScoreReport(Program& program) : m_program(program) {}
+    explicit frmScoreReport(RunningProgram& program) : m_program(program) {}
 
     // Live (false): builds and records the report of the current session once; later calls show
     // it again. Historical (true): shows the stored record and objective rows; writes nothing.
@@ -85,7 +85,7 @@ private:
     QTableWidget* Grid(const QString& name) const;
     QTabWidget* Tabs() const;
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
     bool m_historyRequest = false;
     QVariantList m_scoreHistory;

@@ -2,7 +2,7 @@
 
 #include "ScoreRules.h"
 
-#include "shell/Program.h"
+#include "shell/RunningProgram.h"
 
 #include "engine/history/CTestRecord.h"
 #include "engine/history/CTestRecords.h"

@@ -13,14 +13,14 @@ class QTreeWidgetItem;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The candidate's recorded sessions of every installed test, by kind of test, from the tests'
 // record files; a session opens its stored score report (and closes the older launcher). The
 // tree can be printed, one item a line.
 class frmTestHistory : public Form {
 public:
-    explicit frmTestHistory(Program& program) : m_program(program) {}
+    explicit frmTestHistory(RunningProgram& program) : m_program(program) {}
 
     // Fills the tree and shows the window modally; tells the candidate when there is nothing to
     // show or a record file could not be read. Sets the program's TestHistoryExists.
@@ -45,7 +45,7 @@ private:
     void treTestHistory_NodeClick();
     void treTestHistory_DblClick();
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
     std::shared_ptr<QPrinter> m_printer;
 };

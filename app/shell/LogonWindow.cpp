@@ -1,7 +1,7 @@
 #include "LogonWindow.h"
 
-#include "Program.h"
 #include "RequiredObject.h"
+#include "RunningProgram.h"
 #include "SelectOnFocus.h"
 #include "ShellWindows.h"
 #include "VersionInfo.h"
@@ -26,7 +26,7 @@ QString lostProfileText(const QString& firstLine)
 
 } // namespace
 
-LogonWindow::LogonWindow(Program& program, QString psClass, QString psSignInHandler)
+LogonWindow::LogonWindow(RunningProgram& program, QString psClass, QString psSignInHandler)
     : m_program(program), m_class(std::move(psClass)), m_signInHandler(std::move(psSignInHandler))
 {
 }

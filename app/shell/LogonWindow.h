@@ -7,7 +7,7 @@
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // What the two logon windows share: the user name of the last sign-in, the sign-in itself, the
 // way to a new profile and the exit. The password is taken exactly as typed, as the profile window
@@ -24,14 +24,14 @@ public:
 
 protected:
     // psClass names the window in error reports, psSignInHandler its sign-in button's handler.
-    LogonWindow(Program& program, QString psClass, QString psSignInHandler);
+    LogonWindow(RunningProgram& program, QString psClass, QString psSignInHandler);
 
     void Form_Load() override;
     // Connects the buttons named btnCreateProfile and btnCancel, the sign-in button and the
     // focus handling of the two text boxes.
     void ConnectControls(QWidget& poWindow, const QString& psSignInButton);
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 
 private:

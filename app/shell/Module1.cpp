@@ -3,7 +3,7 @@
 #include "EditionSettings.h"
 #include "Form.h"
 #include "LinkPolicy.h"
-#include "Program.h"
+#include "RunningProgram.h"
 
 #include "DesktopShell.h"
 #include "MessageBox.h"

@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 struct EditionSettings;
 
 // The program's shared procedures: status pictures and picture loading, path helpers, opening
@@ -22,7 +22,7 @@ struct EditionSettings;
 // of paths from test content into it with ReplaceCharacter.
 class Module1 {
 public:
-    explicit Module1(Program& program) : m_program(program) {}
+    explicit Module1(RunningProgram& program) : m_program(program) {}
 
     // Status picture 1 to 17 from the Images folder; none for any other number. A missing or
     // unreadable picture file is an error.
@@ -62,7 +62,7 @@ public:
                                   bool pbSpacesToPlus);
 
 private:
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 };
 

@@ -3,7 +3,7 @@
 #include "EditionSettings.h"
 #include "LinkPolicy.h"
 #include "Module1.h"
-#include "Program.h"
+#include "RunningProgram.h"
 #include "VersionInfo.h"
 
 #include "DesktopShell.h"
@@ -37,7 +37,7 @@ QUrl httpsPage(const QString& target)
 
 } // namespace
 
-ProductUpdateRequest::ProductUpdateRequest(Program& program) : m_program(program) {}
+ProductUpdateRequest::ProductUpdateRequest(RunningProgram& program) : m_program(program) {}
 
 ProductUpdateRequest::~ProductUpdateRequest() = default;
 

@@ -15,7 +15,7 @@ class TableArray;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 struct EditionSettings;
 
 // The product-update request of a private-label Help-menu entry: the program's identity, version
@@ -28,7 +28,7 @@ class ProductUpdateRequest {
 public:
     using Fields = std::vector<std::pair<QString, QString>>;
 
-    explicit ProductUpdateRequest(Program& program);
+    explicit ProductUpdateRequest(RunningProgram& program);
     ~ProductUpdateRequest();
 
     // True when the caption, without its "&" and in any letter case, holds an update phrase.
@@ -47,7 +47,7 @@ public:
     void Post(const QString& psCaption, const QString& psTarget, const QString& psExtra);
 
 private:
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
     // The request pages of this run, removed when the program ends.
     std::unique_ptr<QTemporaryDir> m_pages;

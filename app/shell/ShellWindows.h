@@ -12,12 +12,12 @@
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The shell's small windows: the about box of the loaded test, the help windows, the profile,
 // in-test options, logon and welcome windows, and the product-update request of the Help menu.
 struct ShellWindows {
-    explicit ShellWindows(Program& program);
+    explicit ShellWindows(RunningProgram& program);
 
     frmAbout About;
     frmTestHelp TestHelp;
@@ -29,8 +29,5 @@ struct ShellWindows {
     frmWelcome Welcome;
     ProductUpdateRequest UpdateRequest;
 };
-
-// Fills the main window's hooks that reach these windows.
-void InstallShellWindows(Program& program, ShellWindows& windows);
 
 } // namespace app

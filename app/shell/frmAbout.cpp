@@ -1,7 +1,7 @@
 #include "frmAbout.h"
 
 #include "DialogWindow.h"
-#include "Program.h"
+#include "RunningProgram.h"
 
 #include "engine/session/CTest.h"
 

@@ -10,14 +10,14 @@ class CTest;
 namespace app {
 
 class CPrivateLabel;
-class Program;
+class RunningProgram;
 
 // The small modal box that tells the candidate which test is loaded: name, version, date of the
 // last update, description and where comments go. Its application-wide form tells the same of
 // the program under its private label; nothing in the program opens that form.
 class frmAbout : public Form {
 public:
-    explicit frmAbout(Program& program) : m_program(program) {}
+    explicit frmAbout(RunningProgram& program) : m_program(program) {}
 
     // Nothing is shown while no test is loaded.
     void DisplayForCurrentTest();
@@ -39,7 +39,7 @@ private:
     void Fill(const QString& psCaption, const QString& psLine1, const QString& psLine2,
               bool pbHomePage);
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 };
 

@@ -1,6 +1,6 @@
 #include "frmBusy.h"
 
-#include "Program.h"
+#include "RunningProgram.h"
 
 #include "Controls.h"
 #include "ProgramFolder.h"

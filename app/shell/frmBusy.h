@@ -8,12 +8,12 @@
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The "please wait" box shown, never modal, while the program does something slow.
 class frmBusy : public Form {
 public:
-    explicit frmBusy(Program& program) : m_program(program) {}
+    explicit frmBusy(RunningProgram& program) : m_program(program) {}
 
     // Shows the box with the message in front of the program's windows and draws it before
     // returning, since the caller's slow work then holds the thread. pvModal is not used: the box
@@ -30,7 +30,7 @@ protected:
     void Form_Event(QEvent& event) override;
 
 private:
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 };
 

@@ -1,7 +1,7 @@
 #include "frmHowTo.h"
 
 #include "DialogWindow.h"
-#include "Program.h"
+#include "RunningProgram.h"
 
 #include "Controls.h"
 #include "Trap.h"

@@ -7,12 +7,12 @@
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // A window with a fixed text on how to take tests. Nothing in the program opens it.
 class frmHowTo : public Form {
 public:
-    explicit frmHowTo(Program& program) : m_program(program) {}
+    explicit frmHowTo(RunningProgram& program) : m_program(program) {}
 
     // Fills the text and shows the window modally.
     void Display();
@@ -24,7 +24,7 @@ protected:
     std::unique_ptr<QWidget> CreateWidgets() override;
 
 private:
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 };
 

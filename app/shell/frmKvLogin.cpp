@@ -1,7 +1,7 @@
 #include "frmKvLogin.h"
 
 #include "DialogWindow.h"
-#include "Program.h"
+#include "RunningProgram.h"
 
 #include "Controls.h"
 
@@ -26,7 +26,7 @@ QLabel* makeText(QWidget& parent, const char* name, const Twips::Rect& place)
 
 } // namespace
 
-frmKvLogin::frmKvLogin(Program& program)
+frmKvLogin::frmKvLogin(RunningProgram& program)
     : LogonWindow(program, QStringLiteral("frmKvLogin"), QStringLiteral("btnLogin_Click"))
 {
 }

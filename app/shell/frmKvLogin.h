@@ -8,7 +8,7 @@ namespace app {
 // it.
 class frmKvLogin : public LogonWindow {
 public:
-    explicit frmKvLogin(Program& program);
+    explicit frmKvLogin(RunningProgram& program);
 
     // The text under the welcome line, lines separated by CR LF.
     static QString WelcomeBodyText();

@@ -1,6 +1,6 @@
 #include "frmKvSplash.h"
 
-#include "Program.h"
+#include "RunningProgram.h"
 #include "VersionInfo.h"
 
 #include "Controls.h"

@@ -6,14 +6,14 @@
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The borderless window with the program's artwork, title, version and legal notices. At start-up
 // it stands for two seconds and then opens the main window; as the about box it stays, modal,
 // until the candidate clicks it.
 class frmKvSplash : public Form {
 public:
-    explicit frmKvSplash(Program& program) : m_program(program) {}
+    explicit frmKvSplash(RunningProgram& program) : m_program(program) {}
 
     void Display(bool pblnLoadAsHelpAbout);
     // Timer1's tick: the start-up splash window gives way to the main window.
@@ -29,7 +29,7 @@ protected:
 private:
     void CloseSplash();
 
-    Program& m_program;
+    RunningProgram& m_program;
     bool m_aboutMode = false;
 };
 

@@ -1,7 +1,7 @@
 #include "frmLogin.h"
 
 #include "DialogWindow.h"
-#include "Program.h"
+#include "RunningProgram.h"
 
 #include "Controls.h"
 
@@ -11,7 +11,7 @@
 
 namespace app {
 
-frmLogin::frmLogin(Program& program)
+frmLogin::frmLogin(RunningProgram& program)
     : LogonWindow(program, QStringLiteral("frmLogin"), QStringLiteral("btnOK_Click"))
 {
 }

@@ -8,7 +8,7 @@ namespace app {
 // logon window; a caller would show it modally and read mbCancelled afterwards.
 class frmLogin : public LogonWindow {
 public:
-    explicit frmLogin(Program& program);
+    explicit frmLogin(RunningProgram& program);
 
 protected:
     std::unique_ptr<QWidget> CreateWidgets() override;

@@ -5,7 +5,7 @@
 #include "MainMenuTree.h"
 #include "MenuStates.h"
 #include "ProductUpdateRequest.h"
-#include "Program.h"
+#include "RunningProgram.h"
 
 #include "engine/common/ErrorCodes.h"
 #include "engine/content/CFileAccess.h"
@@ -15,8 +15,6 @@
 #include "engine/history/HistoryDatabaseFile.h"
 #include "engine/questions/CQuestions.h"
 #include "engine/session/CTest.h"
-#include "launcher/frmKvOpen.h"
-#include "launcher/frmKvTestOptions.h"
 
 #include "DesktopWindowManager.h"
 #include "MessageBox.h"
@@ -105,12 +103,6 @@ void unloadWindow(const QString& name)
         form->Unload();
 }
 
-template <class... Args, class Hook> void callHook(const Hook& hook, Args&&... args)
-{
-    if (hook)
-        hook(std::forward<Args>(args)...);
-}
-
 // The record file beside a test, when it is there but this account cannot read it (another
 // account's file, or a folder in its place); empty otherwise. Every start of the test would fail
 // on it deep in the engine, so the candidate is told which file stands in the way instead.
@@ -128,7 +120,7 @@ QString unreadableRecordFile(const QString& testFile)
 
 } // namespace
 
-frmMain::frmMain(Program& program) : m_program(program) {}
+frmMain::frmMain(RunningProgram& program) : m_program(program) {}
 
 frmMain::~frmMain() = default;
 
@@ -149,47 +141,45 @@ void frmMain::TestStartNewTest()
                 return;
         }
         RemoveExistingTest();
-        m_program.KvOpen().Display();
+        m_program.DisplayTestLauncher();
     });
 }
 
 void frmMain::NavigatePrevious()
 {
-    passApplicationErrors(m_err, kClass, QStringLiteral("NavigatePrevious"), [&] {
-        callHook(m_program.Hooks.QuestionAdvanceQuestion, QStringLiteral("Previous"));
-    });
+    passApplicationErrors(m_err, kClass, QStringLiteral("NavigatePrevious"),
+                          [&] { m_program.QuestionAdvanceQuestion(QStringLiteral("Previous")); });
 }
 
 void frmMain::NavigateNext()
 {
-    passApplicationErrors(m_err, kClass, QStringLiteral("NavigateNext"), [&] {
-        callHook(m_program.Hooks.QuestionAdvanceQuestion, QStringLiteral("Next"));
-    });
+    passApplicationErrors(m_err, kClass, QStringLiteral("NavigateNext"),
+                          [&] { m_program.QuestionAdvanceQuestion(QStringLiteral("Next")); });
 }
 
 void frmMain::NavigateGoTo()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("NavigateGoTo"),
-                          [&] { callHook(m_program.Hooks.QuestionAdvanceQuestion, QString()); });
+                          [&] { m_program.QuestionAdvanceQuestion(QString()); });
 }
 
 void frmMain::NavigateQuestionList()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("NavigateQuestionList"), [&] {
-        callHook(m_program.Hooks.QuestionProcessQuestion);
+        m_program.QuestionProcessQuestion();
         hideWindow(QStringLiteral("frmQuestion"));
         unloadWindow(QStringLiteral("frmCaseStudy"));
         unloadWindow(QStringLiteral("frmExhibit"));
         const QString current =
             objectRef(objectRef(m_program.CurrentTest).Questions()).GetCurrentQuestionID();
-        callHook(m_program.Hooks.QuestionListDisplay, current);
+        m_program.QuestionListDisplay(current);
     });
 }
 
 void frmMain::NavigateAnswer()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("NavigateAnswer"), [&] {
-        callHook(m_program.Hooks.QuestionProcessQuestion);
+        m_program.QuestionProcessQuestion();
         if (objectRef(m_program.CurrentTest).TestingMode() != tstCert)
             RedisplayQuestion(true);
     });
@@ -199,7 +189,7 @@ void frmMain::TestScoreTest()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("TestScoreTest"), [&] {
         try {
-            callHook(m_program.Hooks.QuestionProcessQuestion);
+            m_program.QuestionProcessQuestion();
         } catch (...) {
             // An answer the engine refuses must not keep the candidate in the test: they learn
             // that it was not recorded, and the test ends with the answers that were.
@@ -209,7 +199,7 @@ void frmMain::TestScoreTest()
         if (test.TestOver()) {
             hideWindow(QStringLiteral("frmQuestion"));
             hideWindow(QStringLiteral("frmQuestionList"));
-            callHook(m_program.Hooks.ScoreReportDisplay, false, QVariant(), QVariant());
+            m_program.ScoreReportDisplay(false, QVariant(), QVariant());
             return;
         }
         // An adaptive test ends without asking.
@@ -221,7 +211,7 @@ void frmMain::TestScoreTest()
         unloadWindow(QStringLiteral("frmExhibit"));
         hideWindow(QStringLiteral("frmQuestion"));
         hideWindow(QStringLiteral("frmQuestionList"));
-        callHook(m_program.Hooks.ScoreReportDisplay, false, QVariant(), QVariant());
+        m_program.ScoreReportDisplay(false, QVariant(), QVariant());
         MenuEnable(QStringLiteral("ENDTEST"));
         m_testInProgress = false;
     });
@@ -244,7 +234,7 @@ void frmMain::NavigateSortByQuestions()
                     QStringLiteral("Navigation order has been changed to Default Order."), 0,
                     QString());
         } else if (active == u"frmQuestionList") {
-            callHook(m_program.Hooks.QuestionListReDisplayAfterSort);
+            m_program.QuestionListReDisplayAfterSort();
         }
     });
 }
@@ -281,13 +271,13 @@ void frmMain::NavigateReviewMarked()
 void frmMain::OptionsTestOptions()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("OptionsTestOptions"),
-                          [&] { callHook(m_program.Hooks.InTestOptionsDisplay); });
+                          [&] { m_program.InTestOptionsDisplay(); });
 }
 
 void frmMain::OptionsUserProfile()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("OptionsUserProfile"),
-                          [&] { callHook(m_program.Hooks.UserProfileDisplay, int16_t(2)); });
+                          [&] { m_program.UserProfileDisplay(int16_t(2)); });
 }
 
 void frmMain::MenuPrint(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
@@ -296,9 +286,9 @@ void frmMain::MenuPrint(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
                         bool pbHistoricalPrintLearningPlanRequest, const QVariant& pvLearningPlan)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("MenuPrint"), [&] {
-        callHook(m_program.Hooks.Print, pbPrintCurrentQuestion, pbTestHistoryRequest,
-                 pbHistoricalPrintScoreRequest, pvScoreHistory, pvScoreHistoryObjectives,
-                 pbHistoricalPrintLearningPlanRequest, pvLearningPlan);
+        m_program.Print(pbPrintCurrentQuestion, pbTestHistoryRequest, pbHistoricalPrintScoreRequest,
+                        pvScoreHistory, pvScoreHistoryObjectives,
+                        pbHistoricalPrintLearningPlanRequest, pvLearningPlan);
     });
 }
 
@@ -312,7 +302,7 @@ void frmMain::MenuPrivateLabel(int16_t piIndex)
         const PrivateLabelMenu& entry = objectRef(m_program.PrivateLabel).Menus().Item(caption);
         const QString extra = entry.extra.trimmed();
         if (!extra.isEmpty())
-            callHook(m_program.Hooks.PostProductUpdateRequest, caption, entry.target, extra);
+            m_program.PostProductUpdateRequest(caption, entry.target, extra);
         else
             m_program.Module().OpenWithShell(entry.target);
     });
@@ -336,7 +326,7 @@ void frmMain::RemoveExistingTest()
         if (QTimer* timer = Timer1())
             timer->stop();
         m_program.CurrentTest.reset();
-        callHook(m_program.Hooks.ReleasePrinter);
+        m_program.ReleasePrinter();
         UnloadOtherWindows();
         MenuEnable(QStringLiteral("STARTUP"));
         m_testInProgress = false;
@@ -423,7 +413,7 @@ void frmMain::HelpAbout()
 void frmMain::HelpAboutCurrentTest()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("HelpAboutCurrentTest"),
-                          [&] { callHook(m_program.Hooks.AboutCurrentTestDisplay); });
+                          [&] { m_program.AboutCurrentTestDisplay(); });
 }
 
 void frmMain::MenuShowHelp(int16_t piHelpFile)
@@ -452,7 +442,7 @@ void frmMain::RetrieveTest(const QString& psTestFile, bool pbDemoTest)
         test.Retrieve(QStringLiteral("1"), false, kProgramCallerMarker);
         test.RetrieveReferenceProducts(kProgramCallerMarker);
         m_program.PrevSessionTestRecord = GetPrevSessionTestRecord(psTestFile);
-        m_program.KvTestOptions().Display(test.PermittedModes());
+        m_program.DisplayTestOptions(test.PermittedModes());
         m_program.CurrentTestIsDemo = pbDemoTest;
         m_program.CurrentTestFile = psTestFile;
         QString code = test.VendorTest();
@@ -526,7 +516,7 @@ void frmMain::RetrieveTestScoreInfo(const QVariant& pvTestStartDate, const QStri
         }
         QVariant objectives;
         history.RetrieveScoreHistoryObjs(scoreHistory.toList().value(0).toInt(), objectives);
-        callHook(m_program.Hooks.ScoreReportDisplay, true, scoreHistory, objectives);
+        m_program.ScoreReportDisplay(true, scoreHistory, objectives);
     });
 }
 
@@ -574,7 +564,7 @@ bool frmMain::MenuEnabled(const QString& psName) const
 void frmMain::Timer1_Timer()
 {
     try {
-        callHook(m_program.Hooks.QuestionUpdateTimer);
+        m_program.QuestionUpdateTimer();
         QWidget* question = loadedWindow(QStringLiteral("frmQuestion"));
         if (!question)
             return;
@@ -681,7 +671,7 @@ void frmMain::Form_Unload()
     m_caption.clear();
     try {
         UnloadOtherWindows();
-        callHook(m_program.Hooks.ReleasePrinter);
+        m_program.ReleasePrinter();
     } catch (...) {
         ShowHandlerError(QStringLiteral("MDIForm_Unload"), false);
     }
@@ -807,8 +797,7 @@ void frmMain::ConnectMenuEntries(QMainWindow& poWindow)
         {"mnuPrint", [this] { PrintRequest(); }, false},
         {"mnuLogoff", [this] { TestLogoff(); }, false},
         {"mnuExit", [this] { Unload(); }, true},
-        {"mnuCopyCell", [this] { callHook(m_program.Hooks.ScoreReportCopyGridCellContents); },
-         true},
+        {"mnuCopyCell", [this] { m_program.ScoreReportCopyGridCellContents(); }, true},
         {"mnuPrevious", [this] { NavigatePrevious(); }, false},
         {"mnuNext", [this] { NavigateNext(); }, false},
         {"mnuGoTo", [this] { NavigateGoTo(); }, false},
@@ -883,13 +872,12 @@ void frmMain::RedisplayActiveChild(const CTest& poTest)
     if (active == u"frmQuestion")
         RedisplayQuestion(poTest.TestOver());
     else if (active == u"frmQuestionList")
-        callHook(m_program.Hooks.QuestionListReDisplayAfterSort);
+        m_program.QuestionListReDisplayAfterSort();
 }
 
 void frmMain::RedisplayQuestion(bool pbShowAnswers)
 {
-    callHook(m_program.Hooks.QuestionDisplayFull, pbShowAnswers, pbShowAnswers, QVariant(), false,
-             false);
+    m_program.QuestionDisplayFull(pbShowAnswers, pbShowAnswers, QVariant(), false, false);
 }
 
 QMainWindow& frmMain::MainWindowWidget() const

@@ -19,7 +19,7 @@ class QTimer;
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The program's multiple-document main window: the hub that every other window calls. It
 // prepares the history database, the branding and the built-in profile at start-up, carries the
@@ -27,7 +27,7 @@ class Program;
 // close a test. Its public members stand in the order in which the other windows bind to them.
 class frmMain : public Form {
 public:
-    explicit frmMain(Program& program);
+    explicit frmMain(RunningProgram& program);
     ~frmMain() override;
 
     bool TestInProgress() const { return m_testInProgress; }
@@ -125,7 +125,7 @@ private:
     void RedisplayQuestion(bool pbShowAnswers);
     QMainWindow& MainWindowWidget() const;
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
     bool m_testInProgress = false;
     QString m_helpFile;

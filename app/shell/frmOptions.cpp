@@ -2,8 +2,8 @@
 
 #include "DialogWindow.h"
 #include "InTestOptionRules.h"
-#include "Program.h"
 #include "RequiredObject.h"
+#include "RunningProgram.h"
 
 #include "engine/common/EngineTypes.h"
 #include "engine/common/ErrorCodes.h"
@@ -259,8 +259,7 @@ void frmOptions::btnChangeOptions_Click()
             CheckTimer();
         ApplyChanges();
         Unload();
-        if (m_program.Hooks.QuestionDisplayFull)
-            m_program.Hooks.QuestionDisplayFull(false, false, QVariant(), false, false);
+        m_program.QuestionDisplayFull(false, false, QVariant(), false, false);
     } catch (...) {
         const AppError caught = AppError::current();
         if (m_err.IsApplicationError(caught))

@@ -7,14 +7,14 @@
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The dialog in which the candidate changes, in the middle of a running test, how answers are
 // offered, whether answers may be changed, the count-down and the calculator button. The program
 // offers no way to it (its menu entry and buttons are hidden); OptionsTestOptions opens it.
 class frmOptions : public Form {
 public:
-    explicit frmOptions(Program& program) : m_program(program) {}
+    explicit frmOptions(RunningProgram& program) : m_program(program) {}
 
     void Display();
 
@@ -33,7 +33,7 @@ private:
     // Applies the checked choices to the session, all together.
     void ApplyChanges();
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 };
 

@@ -5,12 +5,12 @@
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The chooser between the case-study help and the how-to help, opened from the start pages.
 class frmTestHelp : public Form {
 public:
-    explicit frmTestHelp(Program& program) : m_program(program) {}
+    explicit frmTestHelp(RunningProgram& program) : m_program(program) {}
 
     // Shows the chooser, without blocking, with "How to take Tests" chosen.
     void Display();
@@ -26,7 +26,7 @@ private:
     // Unloads the chooser, so that the next Display starts from a fresh window.
     void CloseTestHelp();
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 };
 

@@ -1,7 +1,7 @@
 #include "frmUserProfile.h"
 
 #include "DialogWindow.h"
-#include "Program.h"
+#include "RunningProgram.h"
 #include "SelectOnFocus.h"
 
 #include "engine/common/ErrorCodes.h"

@@ -7,14 +7,14 @@
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The modal dialog in which a user creates a new user profile (mode 1) or updates the current one
 // (any other mode; the program passes 2). It checks the entries and saves them through the
 // program's user profile; the password goes, exactly as typed, only to the profile's hashing.
 class frmUserProfile : public Form {
 public:
-    explicit frmUserProfile(Program& program) : m_program(program) {}
+    explicit frmUserProfile(RunningProgram& program) : m_program(program) {}
 
     void Display(int16_t piMode);
 
@@ -35,7 +35,7 @@ private:
     void UpdateAccount();
     QString Text(const char* psBox) const;
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
     int16_t m_mode = 1;
 };

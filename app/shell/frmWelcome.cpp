@@ -1,7 +1,7 @@
 #include "frmWelcome.h"
 
 #include "DialogWindow.h"
-#include "Program.h"
+#include "RunningProgram.h"
 #include "ShellWindows.h"
 
 #include "Controls.h"

@@ -5,13 +5,13 @@
 
 namespace app {
 
-class Program;
+class RunningProgram;
 
 // The first-run welcome box, whose one button leads to the creation of a user profile. Nothing in
 // the program opens it.
 class frmWelcome : public Form {
 public:
-    explicit frmWelcome(Program& program) : m_program(program) {}
+    explicit frmWelcome(RunningProgram& program) : m_program(program) {}
 
     void Display();
 
@@ -27,7 +27,7 @@ protected:
 private:
     void CreateProfile();
 
-    Program& m_program;
+    RunningProgram& m_program;
     CError m_err;
 };
 

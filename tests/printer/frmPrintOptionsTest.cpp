@@ -1,7 +1,7 @@
 #include "PrinterTestSupport.h"
 
+#include "Program.h"
 #include "RecordingShell.h"
-#include "shell/Program.h"
 
 #include <QLabel>
 #include <QSet>

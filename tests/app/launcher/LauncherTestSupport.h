@@ -2,10 +2,10 @@
 
 #include "../shell/ShellTestSupport.h"
 
+#include "Program.h"
 #include "launcher/frmKvOpen.h"
 #include "launcher/frmKvOpenDecision.h"
 #include "launcher/frmKvTestOptions.h"
-#include "shell/Program.h"
 
 #include "engine/history/PasswordHashCost.h"
 
@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 // A small test content file of the layout the engine reads: objectives of nine questions each
@@ -93,6 +94,36 @@ struct FixtureTest {
             text += row(1, {"1", "CS1"});
         return Win1252::encode(text);
     }
+};
+
+// The program whose question window and test-history window a test may stand in for: each field
+// stands in for the member of its name when set.
+class LauncherProgram : public app::Program {
+public:
+    using app::Program::Program;
+
+    void QuestionDisplayFull(bool graphicsMode, bool showCorrect, const QVariant& id,
+                             bool initializeAdaptive, bool questionListButton) override
+    {
+        if (questionDisplayFull)
+            questionDisplayFull(graphicsMode, showCorrect, id, initializeAdaptive,
+                                questionListButton);
+        else
+            app::Program::QuestionDisplayFull(graphicsMode, showCorrect, id, initializeAdaptive,
+                                              questionListButton);
+    }
+    void TestHistoryDisplay() override
+    {
+        if (testHistoryDisplay)
+            testHistoryDisplay();
+        else
+            app::Program::TestHistoryDisplay();
+    }
+
+    std::function<void(bool graphicsMode, bool showCorrect, const QVariant& id,
+                       bool initializeAdaptive, bool questionListButton)>
+        questionDisplayFull;
+    std::function<void()> testHistoryDisplay;
 };
 
 // The program started on a program folder of our own: the main window loads, prepares its
@@ -178,5 +209,5 @@ protected:
     Service<PasswordHashCost>::Scoped hashCost{cheapest};
     FixedClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 30))};
     Service<Clock>::Scoped clockScope{clock};
-    app::Program program;
+    LauncherProgram program;
 };

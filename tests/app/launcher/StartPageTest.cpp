@@ -61,7 +61,7 @@ protected:
     {
         addTest("Fixture.zuv");
         start();
-        program.Hooks.QuestionDisplayFull = [this](bool, bool, const QVariant&, bool, bool) {
+        program.questionDisplayFull = [this](bool, bool, const QVariant&, bool, bool) {
             ++questionsShown;
         };
     }

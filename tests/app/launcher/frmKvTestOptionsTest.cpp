@@ -346,8 +346,8 @@ TEST_F(TestOptions, StartTestHandsEveryModesSettingsToTheEngine)
         program.Main().TestStartNewTest();
         program.Main().RetrieveTest(testPath("Fixture.zuv"), false);
         std::vector<QVariantList> shown;
-        program.Hooks.QuestionDisplayFull = [&](bool graphics, bool showCorrect, const QVariant& id,
-                                                bool restartNumbering, bool listButton) {
+        program.questionDisplayFull = [&](bool graphics, bool showCorrect, const QVariant& id,
+                                          bool restartNumbering, bool listButton) {
             shown.push_back({graphics, showCorrect, id, restartNumbering, listButton});
         };
         showTab(c.mode == 1   ? "&Study Mode"

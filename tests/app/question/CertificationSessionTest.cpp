@@ -15,7 +15,7 @@
 
 namespace {
 
-using CertificationSessionTest = MainWindowFixture;
+using CertificationSessionTest = MainWindowFixtureFor<QuestionWindowProgram>;
 
 QWidget* questionWindow()
 {
@@ -50,9 +50,9 @@ TEST_F(CertificationSessionTest, TheScoreOfAClickedSessionIsTheEnginesScoreForTh
 {
     for (const QString& name : QDir(shippedFile("Images")).entryList(QDir::Files))
         copyShipped(folder, QStringLiteral("Images/") + name);
-    app::Program& running = start();
+    QuestionWindowProgram& running = start();
     double scoredPercent = -1;
-    running.Hooks.ScoreReportDisplay = [&](bool, const QVariant&, const QVariant&) {
+    running.scoreReportDisplay = [&](bool, const QVariant&, const QVariant&) {
         // The live score report ends the session and scores it.
         running.CurrentTest->EndTest();
         scoredPercent = percentOf(*running.CurrentTest);

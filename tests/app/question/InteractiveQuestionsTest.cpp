@@ -24,7 +24,7 @@ protected:
     {
         startSession(tstCert, ansrWhenComplete, timrText, allowChanges, kSampleTest,
                      QStringList{"1", "2", "3", "4", "5"}, 55);
-        program->Hooks.ScoreReportDisplay = [this](bool, const QVariant&, const QVariant&) {
+        program->scoreReportDisplay = [this](bool, const QVariant&, const QVariant&) {
             test().EndTest();
         };
         // The candidate works in the program's active window, where a click gives the focus.

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
 
 // The window fixture test, objectives A and B: q1 single choice with a tagged text and an inline
 // picture, q2 multiple choice (M1 and M3 right), q3 fill in the blank ("Router"), q4 single choice
@@ -69,9 +70,73 @@ inline void writePicture(const QString& path, int width, int height, Qt::GlobalC
     ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
 }
 
+// The program whose question-window requests go to the window under test once a test has made
+// one, and whose score report and reference-product window a test may stand in for.
+class QuestionWindowProgram : public app::Program {
+public:
+    using app::Program::Program;
+
+    void QuestionProcessQuestion() override
+    {
+        if (window)
+            window->ProcessQuestion();
+        else
+            app::Program::QuestionProcessQuestion();
+    }
+    void QuestionAdvanceQuestion(const QString& direction) override
+    {
+        if (window)
+            window->AdvanceQuestion(direction);
+        else
+            app::Program::QuestionAdvanceQuestion(direction);
+    }
+    void QuestionDisplayFull(bool graphicsMode, bool showCorrect, const QVariant& id,
+                             bool initializeAdaptive, bool questionListButton) override
+    {
+        if (window)
+            window->Display(graphicsMode, showCorrect, id, initializeAdaptive, questionListButton);
+        else
+            app::Program::QuestionDisplayFull(graphicsMode, showCorrect, id, initializeAdaptive,
+                                              questionListButton);
+    }
+    void QuestionUpdateTimer() override
+    {
+        if (window)
+            window->UpdateTimer();
+        else
+            app::Program::QuestionUpdateTimer();
+    }
+    QString QuestionCaseStudyID() override
+    {
+        return window ? window->CaseStudyID() : app::Program::QuestionCaseStudyID();
+    }
+    void ScoreReportDisplay(bool history, const QVariant& record,
+                            const QVariant& objectives) override
+    {
+        if (scoreReportDisplay)
+            scoreReportDisplay(history, record, objectives);
+        else
+            app::Program::ScoreReportDisplay(history, record, objectives);
+    }
+    void ReferenceProductDisplay(const QString& id) override
+    {
+        if (referenceProductDisplay)
+            referenceProductDisplay(id);
+        else
+            app::Program::ReferenceProductDisplay(id);
+    }
+
+    // The window under test, once a test has made one.
+    app::frmQuestion* window = nullptr;
+    // Each stands in for the member of its name when set.
+    std::function<void(bool history, const QVariant& record, const QVariant& objectives)>
+        scoreReportDisplay;
+    std::function<void(const QString& id)> referenceProductDisplay;
+};
+
 // The program with its main window, a test session of the window fixture running, and the
 // question window under test in place of the program's own.
-class QuestionWindowFixture : public MainWindowFixture {
+class QuestionWindowFixture : public MainWindowFixtureFor<QuestionWindowProgram> {
 protected:
     QuestionWindowFixture()
     {
@@ -97,9 +162,9 @@ protected:
                       bool allowChanges = true, const QString& file = kFixture,
                       QVariant objectives = QStringList{"A", "B"}, int16_t count = 5)
     {
-        app::Program& running = start();
+        QuestionWindowProgram& running = start();
         window = std::make_unique<app::frmQuestion>(running);
-        window->InstallHooks();
+        running.window = window.get();
         auto loaded = std::make_shared<CTest>();
         ASSERT_EQ(loaded->Initialize(folder.file(file), QStringLiteral("LocalIface"), 3),
                   enuSUCCESS);
@@ -113,7 +178,7 @@ protected:
         if (timerMode != timrOff)
             timer()->start();
         main().setTestInProgress(true);
-        running.Hooks.QuestionDisplayFull(false, false, QVariant(), true, false);
+        running.QuestionDisplayFull(false, false, QVariant(), true, false);
     }
 
     CTest& test() { return *program->CurrentTest; }

@@ -74,7 +74,7 @@ TEST_F(SampleTestWindowTest, ReferencesFollowTheExplanationAndTheirLinksOpenAsAl
 
     // The product row opens the reference-product window for its product.
     QStringList products;
-    program->Hooks.ReferenceProductDisplay = [&](const QString& id) { products << id; };
+    program->referenceProductDisplay = [&](const QString& id) { products << id; };
     window->Display(true, true);
     auto* product = control<QLabel>(QStringLiteral("lblReference2"));
     ASSERT_NE(product, nullptr);

@@ -17,7 +17,7 @@ protected:
     // The score report as far as the count-down sees it: it ends and scores the session.
     void recordScoring()
     {
-        program->Hooks.ScoreReportDisplay = [this](bool history, const QVariant&, const QVariant&) {
+        program->scoreReportDisplay = [this](bool history, const QVariant&, const QVariant&) {
             EXPECT_FALSE(history);
             ++scored;
             test().EndTest();
@@ -110,7 +110,7 @@ TEST_F(CountDownTest, TheExpiryNeverRunsAgainFromInsideItself)
     startSession(tstCert, ansrWhenComplete);
     // The score report's stand-in leaves the timer running: only the count-down keeps itself
     // from scoring twice.
-    program->Hooks.ScoreReportDisplay = [this](bool, const QVariant&, const QVariant&) {
+    program->scoreReportDisplay = [this](bool, const QVariant&, const QVariant&) {
         ++scored;
         main().Timer1_Timer();
     };

@@ -24,8 +24,8 @@ protected:
     void showAdministrationCaseStudy()
     {
         startTest(kAdminTest, tstStudy);
-        program->Hooks.QuestionCaseStudyID = [] { return QStringLiteral("CS1"); };
-        program->Hooks.CaseStudyDisplay();
+        program->questionCaseStudyID = [] { return QStringLiteral("CS1"); };
+        program->CaseStudyDisplay();
         ASSERT_TRUE(showing(caseStudy()));
     }
     QWidget* activeChild() { return program->Main().Workspace()->activeSubWindow(); }

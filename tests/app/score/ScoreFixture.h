@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Program.h"
 #include "score/ScoreWindows.h"
 #include "score/frmScoreReport.h"
-#include "shell/Program.h"
 
 #include "engine/history/CDbAccess.h"
 #include "engine/history/HistoryDatabaseFile.h"
@@ -72,7 +72,7 @@ protected:
         program.UserProfile = std::make_unique<app::CUserProfile>();
         program.UserProfile->Initialize(connect);
         program.UserProfile->SaveSettings("Ada", "Lovelace", "", "", "", "ada", "secret-pass-1");
-        windows = app::InstallScoreWindows(program);
+        windows = &program.Scores();
     }
 
     // Saves content as Tests/<name> and returns its path.
@@ -144,5 +144,5 @@ protected:
     Service<MessageBox>::Scoped boxScope;
     RecordingShell desktop;
     app::Program program;
-    std::shared_ptr<app::ScoreWindows> windows;
+    app::ScoreWindows* windows = nullptr;
 };

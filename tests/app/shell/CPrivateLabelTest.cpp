@@ -1,6 +1,6 @@
 #include "shell/CPrivateLabel.h"
+#include "Program.h"
 #include "shell/BrandedCaptions.h"
-#include "shell/Program.h"
 
 #include "ShellTestSupport.h"
 

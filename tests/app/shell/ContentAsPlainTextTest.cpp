@@ -172,11 +172,11 @@ TEST_F(ContentAsPlainText, NoWindowTakesTheMarkupOfATestFileForFormatting)
     main().setTestInProgress(true);
     QVariant first = QStringLiteral("1");
     test.Questions()->JumpToQuestionID(first);
-    program->Hooks.QuestionDisplayFull(true, true, QVariant(), true, false);
+    program->QuestionDisplayFull(true, true, QVariant(), true, false);
     walk("question with its answer, explanation and references");
 
     walkModal("reference product", "frmReferenceProduct",
-              [&] { program->Hooks.ReferenceProductDisplay(QStringLiteral("1")); });
+              [&] { program->ReferenceProductDisplay(QStringLiteral("1")); });
 
     boxes.answers = {MessageBox::Ok};
     main().TestScoreTest();
@@ -186,7 +186,7 @@ TEST_F(ContentAsPlainText, NoWindowTakesTheMarkupOfATestFileForFormatting)
     const QString name = test.Name();
     boxes.answers = {MessageBox::Yes};
     main().TestStartNewTest();
-    walkModal("test history", "frmTestHistory", [&] { program->Hooks.TestHistoryDisplay(); });
+    walkModal("test history", "frmTestHistory", [&] { program->TestHistoryDisplay(); });
     main().RetrieveTestScoreInfo(started, name);
     walk("past score report");
 

@@ -1,5 +1,5 @@
 #include "shell/Form.h"
-#include "shell/Program.h"
+#include "Program.h"
 
 #include "ShellTestSupport.h"
 

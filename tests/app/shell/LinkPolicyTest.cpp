@@ -1,5 +1,5 @@
+#include "Program.h"
 #include "shell/Module1.h"
-#include "shell/Program.h"
 
 #include "ShellTestSupport.h"
 

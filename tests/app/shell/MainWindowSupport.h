@@ -2,7 +2,7 @@
 
 #include "ShellTestSupport.h"
 
-#include "shell/Program.h"
+#include "Program.h"
 
 #include "engine/history/PasswordHashCost.h"
 
@@ -18,10 +18,11 @@ inline const QString kSampleTest = QStringLiteral("Tests/Storage Administration 
 
 // The program started on a program folder of its own, without the splash window: the main window
 // loads, prepares the history database and the built-in profile and opens the launcher on a
-// Tests folder holding the shipped sample test.
-class MainWindowFixture : public ::testing::Test {
+// Tests folder holding the shipped sample test. ProgramType is app::Program or a test's
+// subclass of it that stands in for some of its windows.
+template <class ProgramType> class MainWindowFixtureFor : public ::testing::Test {
 protected:
-    MainWindowFixture()
+    MainWindowFixtureFor()
     {
         copyShipped(folder, "korsa.plf");
         copyShipped(folder, kSampleTest);
@@ -36,12 +37,12 @@ protected:
     }
 
     // A new program object each time: a second call is the program's next run.
-    app::Program& start(const QString& commandLine = {},
-                        const QString& profilePassword = QStringLiteral("Profile-Secret-8812"))
+    ProgramType& start(const QString& commandLine = {},
+                       const QString& profilePassword = QStringLiteral("Profile-Secret-8812"))
     {
         program.reset();
         dropUnloadedWindows();
-        program = std::make_unique<app::Program>(edition(profilePassword), commandLine);
+        program = std::make_unique<ProgramType>(edition(profilePassword), commandLine);
         program->ShowMain();
         return *program;
     }
@@ -80,5 +81,7 @@ protected:
     ScriptedBoxes boxes;
     PasswordHashCost cheapest = PasswordHashCost::lowest();
     Service<PasswordHashCost>::Scoped hashCost{cheapest};
-    std::unique_ptr<app::Program> program;
+    std::unique_ptr<ProgramType> program;
 };
+
+using MainWindowFixture = MainWindowFixtureFor<app::Program>;

@@ -1,5 +1,5 @@
 #include "shell/frmBusy.h"
-#include "shell/Program.h"
+#include "Program.h"
 
 #include "ShellTestSupport.h"
 #include "Twips.h"

@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -49,16 +50,93 @@ private:
     QString m_name;
 };
 
-class TestFlow : public MainWindowFixture {
+// The program whose question window, question list, score report and printer the tests stand in
+// for: each field stands in for the member of its name when set.
+class StandInProgram : public app::Program {
+public:
+    using app::Program::Program;
+
+    void QuestionProcessQuestion() override
+    {
+        if (questionProcessQuestion)
+            questionProcessQuestion();
+        else
+            app::Program::QuestionProcessQuestion();
+    }
+    void QuestionAdvanceQuestion(const QString& direction) override
+    {
+        if (questionAdvanceQuestion)
+            questionAdvanceQuestion(direction);
+        else
+            app::Program::QuestionAdvanceQuestion(direction);
+    }
+    void QuestionDisplayFull(bool graphics, bool correct, const QVariant& id, bool adaptive,
+                             bool listButton) override
+    {
+        if (questionDisplayFull)
+            questionDisplayFull(graphics, correct, id, adaptive, listButton);
+        else
+            app::Program::QuestionDisplayFull(graphics, correct, id, adaptive, listButton);
+    }
+    void QuestionListDisplay(const QString& id) override
+    {
+        if (questionListDisplay)
+            questionListDisplay(id);
+        else
+            app::Program::QuestionListDisplay(id);
+    }
+    void QuestionListReDisplayAfterSort() override
+    {
+        if (questionListReDisplayAfterSort)
+            questionListReDisplayAfterSort();
+        else
+            app::Program::QuestionListReDisplayAfterSort();
+    }
+    void QuestionUpdateTimer() override
+    {
+        if (questionUpdateTimer)
+            questionUpdateTimer();
+        else
+            app::Program::QuestionUpdateTimer();
+    }
+    void ScoreReportDisplay(bool history, const QVariant& record,
+                            const QVariant& objectives) override
+    {
+        if (scoreReportDisplay)
+            scoreReportDisplay(history, record, objectives);
+        else
+            app::Program::ScoreReportDisplay(history, record, objectives);
+    }
+    void ReleasePrinter() override
+    {
+        if (releasePrinter)
+            releasePrinter();
+        else
+            app::Program::ReleasePrinter();
+    }
+
+    std::function<void()> questionProcessQuestion;
+    std::function<void(const QString& direction)> questionAdvanceQuestion;
+    std::function<void(bool graphics, bool correct, const QVariant& id, bool adaptive,
+                       bool listButton)>
+        questionDisplayFull;
+    std::function<void(const QString& id)> questionListDisplay;
+    std::function<void()> questionListReDisplayAfterSort;
+    std::function<void()> questionUpdateTimer;
+    std::function<void(bool history, const QVariant& record, const QVariant& objectives)>
+        scoreReportDisplay;
+    std::function<void()> releasePrinter;
+};
+
+class TestFlow : public MainWindowFixtureFor<StandInProgram> {
 protected:
     TestFlow()
     {
-        start();
-        app::WindowHooks& hooks = program->Hooks;
-        hooks.QuestionProcessQuestion = [this] { calls << "ProcessQuestion"; };
-        hooks.QuestionAdvanceQuestion = [this](const QString& d) { calls << "Advance " + d; };
-        hooks.QuestionDisplayFull = [this](bool graphics, bool correct, const QVariant& id,
-                                           bool adaptive, bool listButton) {
+        StandInProgram& standIn = start();
+        standIn.questionProcessQuestion = [this] { calls << "ProcessQuestion"; };
+        standIn.questionAdvanceQuestion = [this](const QString& d) { calls << "Advance " + d; };
+        standIn.questionDisplayFull = [this](bool graphics, bool correct, const QVariant& id,
+                                             bool adaptive, bool listButton) {
             calls << QStringLiteral("Display %1 %2 %3 %4 %5")
                          .arg(graphics)
                          .arg(correct)
@@ -66,16 +144,16 @@ protected:
                          .arg(adaptive)
                          .arg(listButton);
         };
-        hooks.QuestionListDisplay = [this](const QString& id) { calls << "List " + id; };
-        hooks.QuestionListReDisplayAfterSort = [this] { calls << "ReDisplayAfterSort"; };
-        hooks.QuestionUpdateTimer = [this] { calls << "UpdateTimer"; };
-        hooks.ScoreReportDisplay = [this](bool history, const QVariant& record,
-                                          const QVariant& objectives) {
+        standIn.questionListDisplay = [this](const QString& id) { calls << "List " + id; };
+        standIn.questionListReDisplayAfterSort = [this] { calls << "ReDisplayAfterSort"; };
+        standIn.questionUpdateTimer = [this] { calls << "UpdateTimer"; };
+        standIn.scoreReportDisplay = [this](bool history, const QVariant& record,
+                                            const QVariant& objectives) {
             calls << QStringLiteral("ScoreReport %1").arg(history);
             shownRecord = record;
             shownObjectives = objectives;
         };
-        hooks.ReleasePrinter = [this] { calls << "ReleasePrinter"; };
+        standIn.releasePrinter = [this] { calls << "ReleasePrinter"; };
     }
 
     CTest& retrieve(const QString& file = kSampleTest)
@@ -428,7 +506,7 @@ TEST_F(TestFlow, AnAnswerTheEngineRefusesStillLetsTheTestEnd)
         SCOPED_TRACE(c.name);
         retrieve();
         startSession(c.mode);
-        program->Hooks.QuestionProcessQuestion = [&] {
+        program->questionProcessQuestion = [&] {
             calls << "ProcessQuestion";
             throw AppError(errUnanticipated, "frmQuestion", refusal);
         };
