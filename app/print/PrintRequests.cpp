@@ -5,6 +5,7 @@
 #include "CKvPrintSpooler.h"
 
 #include "ProgramFolder.h"
+#include "Trap.h"
 
 namespace app {
 
@@ -18,7 +19,8 @@ void InstallPrintRequests(Program& program)
                                               const QVariant& pvScoreHistoryObjectives,
                                               bool pbHistoricalPrintLearningPlanRequest,
                                               const QVariant& pvLearningPlan) {
-        try {
+        const auto releaseSpooler = [&] { spooler->reset(); };
+        onFailure(releaseSpooler, [&] {
             if (!*spooler)
                 *spooler = std::make_unique<CKvPrintSpooler>();
             CKvPrintSpooler& printing = **spooler;
@@ -37,10 +39,7 @@ void InstallPrintRequests(Program& program)
                                     QVariant(), QVariant(), pvLearningPlan);
                 printing.ShowPrintUI(pbPrintCurrentQuestion, false, false, false);
             }
-        } catch (...) {
-            spooler->reset();
-            throw;
-        }
+        });
     };
     program.Hooks.ReleasePrinter = [spooler] { spooler->reset(); };
 }

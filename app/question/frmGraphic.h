@@ -32,7 +32,6 @@ protected:
 
 private:
     void btnClose_Click();
-    void RunHandler(const QString& psHandler, const std::function<void()>& body);
 
     Program& m_program;
     CError m_err;

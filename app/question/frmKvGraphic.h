@@ -40,7 +40,6 @@ private:
     QScrollBar& Bar(const char* psName) const;
     // The visible width of the picture area: up to the vertical bar when it shows.
     double VisibleWidth() const;
-    void RunHandler(const QString& psHandler, const std::function<void()>& body);
 
     Program& m_program;
     CError m_err;

@@ -180,8 +180,6 @@ private:
     void btnJumpToGraphic_Click();
     void FitBesideExhibit();
     void ExpireTimer();
-    void RunHandler(const QString& psHandler, const std::function<void()>& body);
-    void ShowHandlerError(const QString& psHandler);
 
     Program& m_program;
     CError m_err;

@@ -5,13 +5,15 @@
 #include "shell/Program.h"
 #include "shell/RequiredObject.h"
 
+#include "engine/common/Trap.h"
+
 #include <QTabWidget>
 #include <utility>
 
 namespace app {
 
-CaseStudyTabWindow::CaseStudyTabWindow(Program& program, QString psAreaName)
-    : m_program(program), m_areaName(std::move(psAreaName))
+CaseStudyTabWindow::CaseStudyTabWindow(Program& program, QString psClass, QString psAreaName)
+    : m_program(program), m_class(std::move(psClass)), m_areaName(std::move(psAreaName))
 {
 }
 
@@ -19,10 +21,10 @@ void CaseStudyTabWindow::Form_Load()
 {
     // A window loaded again is a new window: it starts on its first tab.
     m_topTab = 1;
-    RunHandler(QStringLiteral("Form_Load"), [&] {
+    runHandler(m_err, m_class, QStringLiteral("Form_Load"), [&] {
         m_caseStudyID =
             m_program.Hooks.QuestionCaseStudyID ? m_program.Hooks.QuestionCaseStudyID() : QString();
-        RunHandler(QStringLiteral("BuildTabs"), [&] { BuildTabs(); });
+        runHandler(m_err, m_class, QStringLiteral("BuildTabs"), [&] { BuildTabs(); });
         ActivateChild(*Window());
     });
 }

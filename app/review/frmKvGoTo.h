@@ -62,7 +62,6 @@ private:
 
     void btnGoTo_Click();
     void btnCancel_Click();
-    void RunHandler(const QString& psHandler, const std::function<void()>& body);
 
     Program& m_program;
     const Layout m_layout;

@@ -101,8 +101,6 @@ private:
     void btnPrint_Click();
     void lblLegend_Click();
     void lblSabrel_Click(int piIndex);
-    // Runs an event handler; a failure ends in the message box under the handler's name.
-    void RunHandler(const QString& psHandler, const std::function<void()>& body);
 
     Program& m_program;
     CError m_err;

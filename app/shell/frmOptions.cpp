@@ -106,11 +106,9 @@ std::unique_ptr<QWidget> frmOptions::CreateWidgets()
 
 void frmOptions::Form_Load()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("Form_Load"), [&] {
         Control<QLineEdit>(QStringLiteral("txtTimerLength"))->setMaxLength(3);
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, QStringLiteral("Form_Load"));
-    }
+    });
 }
 
 void frmOptions::FillOptions()
@@ -135,7 +133,7 @@ void frmOptions::FillOptions()
 
 void frmOptions::cboTimerSettings_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("cboTimerSettings_Click"), [&] {
         auto& timer = *Control<QComboBox>(QStringLiteral("cboTimerSettings"));
         auto& length = *Control<QLineEdit>(QStringLiteral("txtTimerLength"));
         if (timer.currentData().toInt() == timrOff) {
@@ -144,9 +142,7 @@ void frmOptions::cboTimerSettings_Click()
         }
         length.setEnabled(true);
         length.setText(QString::number(requiredObject(m_program.CurrentTest.get()).TimerLength()));
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, QStringLiteral("cboTimerSettings_Click"));
-    }
+    });
 }
 
 void frmOptions::Display()
@@ -253,7 +249,8 @@ void frmOptions::ApplyChanges()
 
 void frmOptions::btnChangeOptions_Click()
 {
-    try {
+    const HandlerFailure failure{.applicationIcon = 48};
+    runHandler(m_err, kClass, QStringLiteral("btnChangeOptions_Click"), failure, [&] {
         // Every check comes first: a failed one leaves the session as it was.
         if (requiredObject(m_program.CurrentTest.get()).TestingMode() != tstStudy)
             CheckTimer();
@@ -261,31 +258,21 @@ void frmOptions::btnChangeOptions_Click()
         Unload();
         if (m_program.Hooks.QuestionDisplayFull)
             m_program.Hooks.QuestionDisplayFull(false, false, QVariant(), false, false);
-    } catch (...) {
-        const AppError caught = AppError::current();
-        if (m_err.IsApplicationError(caught))
-            m_err.DisplayApplicationMessage(caught.number, 48, 0, caught.description);
-        else
-            m_err.DisplayErrMessage(caught, kClass, QStringLiteral("btnChangeOptions_Click"), 64);
-    }
+    });
 }
 
 void frmOptions::btnCancel_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("btnCancel_Click"), [&] {
         Unload();
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, QStringLiteral("btnCancel_Click"));
-    }
+    });
 }
 
 void frmOptions::btnCancelTest_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("btnCancelTest_Click"), [&] {
         m_program.Main().TestStartNewTest();
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, QStringLiteral("btnCancelTest_Click"));
-    }
+    });
 }
 
 } // namespace app
