@@ -265,9 +265,7 @@ bool frmKvOpen::ShowAsModifiedListing(const QString& psCode, QString& psTitle)
 
 void frmKvOpen::btnOK_Click()
 {
-    runHandler(m_err, kClass, QStringLiteral("btnOK_Click"), [&] {
-        Start();
-    });
+    runHandler(m_err, kClass, QStringLiteral("btnOK_Click"), [&] { Start(); });
 }
 
 void frmKvOpen::Start()
@@ -340,16 +338,14 @@ void frmKvOpen::btnLogoff_Click()
 
 void frmKvOpen::btnHelp_Click()
 {
-    runHandler(m_err, kClass, QStringLiteral("btnHelp_Click"), [&] {
-        m_program.Main().MenuShowHelp(1);
-    });
+    runHandler(m_err, kClass, QStringLiteral("btnHelp_Click"),
+               [&] { m_program.Main().MenuShowHelp(1); });
 }
 
 void frmKvOpen::imgPrivateLabel_Click()
 {
-    runHandler(m_err, kClass, QStringLiteral("imgPrivateLabel_Click"), [&] {
-        m_program.Main().HelpAbout();
-    });
+    runHandler(m_err, kClass, QStringLiteral("imgPrivateLabel_Click"),
+               [&] { m_program.Main().HelpAbout(); });
 }
 
 } // namespace app

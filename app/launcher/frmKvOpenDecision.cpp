@@ -263,9 +263,8 @@ void frmKvOpenDecision::btnOK_Click()
 
 void frmKvOpenDecision::btnExit_Click()
 {
-    runHandler(m_err, kClass, QStringLiteral("btnExit_Click"), [&] {
-        ReturnToLauncher(m_program, *this);
-    });
+    runHandler(m_err, kClass, QStringLiteral("btnExit_Click"),
+               [&] { ReturnToLauncher(m_program, *this); });
 }
 
 void frmKvOpenDecision::optTestToStart_Click(int piIndex)
@@ -288,9 +287,8 @@ void frmKvOpenDecision::optTestToStart_DblClick(int piIndex)
 
 void frmKvOpenDecision::imgPrivateLabel_Click()
 {
-    runHandler(m_err, kClass, QStringLiteral("imgPrivateLabel_Click"), [&] {
-        m_program.Main().HelpAbout();
-    });
+    runHandler(m_err, kClass, QStringLiteral("imgPrivateLabel_Click"),
+               [&] { m_program.Main().HelpAbout(); });
 }
 
 } // namespace app

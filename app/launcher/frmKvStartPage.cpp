@@ -67,9 +67,7 @@ std::unique_ptr<QWidget> frmKvStartPage::CreateWidgets()
     panel->setFont(font);
     CreateControls(*panel);
     panel->Resized = [this] {
-        runHandler(m_err, m_class, QStringLiteral("Form_Resize"), [&] {
-            Form_Resize();
-        });
+        runHandler(m_err, m_class, QStringLiteral("Form_Resize"), [&] { Form_Resize(); });
     };
     for (auto [name, handler] : {std::pair{"btnStartTest", &frmKvStartPage::btnStartTest_Click},
                                  std::pair{"btnHowTo", &frmKvStartPage::btnHowTo_Click},
@@ -214,9 +212,8 @@ void frmKvStartPage::btnStartTest_Click()
 
 void frmKvStartPage::btnCancel_Click()
 {
-    runHandler(m_err, m_class, QStringLiteral("btnCancel"), [&] {
-        m_program.Main().TestStartNewTest();
-    });
+    runHandler(m_err, m_class, QStringLiteral("btnCancel"),
+               [&] { m_program.Main().TestStartNewTest(); });
 }
 
 void frmKvStartPage::btnHowTo_Click()
@@ -231,9 +228,8 @@ void frmKvStartPage::btnHowTo_Click()
 
 void frmKvStartPage::imgPrivatelabel_Click()
 {
-    runHandler(m_err, m_class, QStringLiteral("imgPrivatelabel_Click"), [&] {
-        m_program.Main().HelpAbout();
-    });
+    runHandler(m_err, m_class, QStringLiteral("imgPrivatelabel_Click"),
+               [&] { m_program.Main().HelpAbout(); });
 }
 
 } // namespace app

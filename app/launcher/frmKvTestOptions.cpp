@@ -723,9 +723,8 @@ void frmKvTestOptions::lstObjectives_Click()
 
 void frmKvTestOptions::optStudyMissedQuests_Click(int piIndex)
 {
-    runHandler(m_err, kClass, QStringLiteral("optStudyMissedQuests_Click"), [&] {
-        FillStudyText(piIndex == 0);
-    });
+    runHandler(m_err, kClass, QStringLiteral("optStudyMissedQuests_Click"),
+               [&] { FillStudyText(piIndex == 0); });
 }
 
 void frmKvTestOptions::optCustomMissedQuests_Click(int piIndex)
@@ -754,9 +753,8 @@ void frmKvTestOptions::cboTimerSettings_Click()
 
 void frmKvTestOptions::btnCancel_Click(int /*piIndex*/)
 {
-    runHandler(m_err, kClass, QStringLiteral("btnCancel_Click"), [&] {
-        ReturnToLauncher(m_program, *this);
-    });
+    runHandler(m_err, kClass, QStringLiteral("btnCancel_Click"),
+               [&] { ReturnToLauncher(m_program, *this); });
 }
 
 void frmKvTestOptions::txtDefaultQuestions_KeyPress(int /*piIndex*/, int16_t& piKeyAscii)

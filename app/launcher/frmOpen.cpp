@@ -184,9 +184,8 @@ void frmOpen::btnOK_Click()
 
 void frmOpen::btnHelp_Click()
 {
-    runHandler(m_err, kClass, QStringLiteral("btnHelp_Click"), [&] {
-        m_program.Main().MenuShowHelp(1);
-    });
+    runHandler(m_err, kClass, QStringLiteral("btnHelp_Click"),
+               [&] { m_program.Main().MenuShowHelp(1); });
 }
 
 void frmOpen::btnTestHistory_Click()
@@ -199,16 +198,14 @@ void frmOpen::btnTestHistory_Click()
 
 void frmOpen::btnLogoff_Click()
 {
-    runHandler(m_err, kClass, QStringLiteral("btnLogoff_Click"), [&] {
-        m_program.Main().TestLogoff();
-    });
+    runHandler(m_err, kClass, QStringLiteral("btnLogoff_Click"),
+               [&] { m_program.Main().TestLogoff(); });
 }
 
 void frmOpen::imgPrivateLabel_Click()
 {
-    runHandler(m_err, kClass, QStringLiteral("imgPrivateLabel_Click"), [&] {
-        m_program.Main().HelpAbout();
-    });
+    runHandler(m_err, kClass, QStringLiteral("imgPrivateLabel_Click"),
+               [&] { m_program.Main().HelpAbout(); });
 }
 
 } // namespace app

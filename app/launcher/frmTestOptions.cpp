@@ -276,9 +276,8 @@ void frmTestOptions::VScroll1_Change()
 
 void frmTestOptions::imgPrivatelabel_Click()
 {
-    runHandler(m_err, kClass, QStringLiteral("imgPrivatelabel_Click"), [&] {
-        m_program.Main().HelpAbout();
-    });
+    runHandler(m_err, kClass, QStringLiteral("imgPrivatelabel_Click"),
+               [&] { m_program.Main().HelpAbout(); });
 }
 
 void frmTestOptions::ResizeMe(int16_t /*piTestingMode*/)
@@ -604,9 +603,8 @@ void frmTestOptions::btnStartTest_Click(int piIndex)
 
 void frmTestOptions::btnCancel_Click(int /*piIndex*/)
 {
-    runHandler(m_err, kClass, QStringLiteral("btnCancel_Click"), [&] {
-        ReturnToLauncher(m_program, *this);
-    });
+    runHandler(m_err, kClass, QStringLiteral("btnCancel_Click"),
+               [&] { ReturnToLauncher(m_program, *this); });
 }
 
 int32_t frmTestOptions::StartTest(int16_t piTestingMode, bool pbMissedQuestionMode)

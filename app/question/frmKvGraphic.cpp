@@ -73,8 +73,9 @@ std::unique_ptr<QWidget> frmKvGraphic::CreateWidgets()
         runHandler(m_err, kClass, QStringLiteral("HScroll1_Change"), [&] { HScroll1_Change(); });
     });
     QObject::connect(tile, &QPushButton::clicked, tile, [this] { btnTile_Click(); });
-    QObject::connect(close, &QPushButton::clicked, close,
-                     [this] { runHandler(m_err, kClass, QStringLiteral("btnClose_Click"), [&] { Unload(); }); });
+    QObject::connect(close, &QPushButton::clicked, close, [this] {
+        runHandler(m_err, kClass, QStringLiteral("btnClose_Click"), [&] { Unload(); });
+    });
 
     if (!m_program.Main().Workspace())
         return panel;

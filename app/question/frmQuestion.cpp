@@ -357,7 +357,8 @@ void frmQuestion::BuildWebLinkLabels(QWidget& top)
         const QString handler = QString::fromLatin1(link.name) + QStringLiteral("_Click");
         const int16_t number = link.link;
         label->Clicked = [this, handler, number] {
-            runHandler(m_err, kClass, handler, [&] { m_program.Module().BuildHttpQueryAndExecute(number); });
+            runHandler(m_err, kClass, handler,
+                       [&] { m_program.Module().BuildHttpQueryAndExecute(number); });
         };
     }
 }
@@ -1234,7 +1235,8 @@ void frmQuestion::QuestionCtrl_LostFocus(const QString& psArrayName, int piIndex
 {
     if (piIndex != 1)
         return;
-    runHandler(m_err, kClass, psArrayName + QStringLiteral("_LostFocus"), [this] { RecordControlAnswer(); });
+    runHandler(m_err, kClass, psArrayName + QStringLiteral("_LostFocus"),
+               [this] { RecordControlAnswer(); });
 }
 
 QPixmap frmQuestion::AnswerPicture(const QString& psGraphicName) const

@@ -60,7 +60,8 @@ std::unique_ptr<QWidget> frmExhibit::CreateWidgets()
     auto* tabs =
         makeControl<QTabWidget>(p, QStringLiteral("tabstripExhibit"), {240, 240, 9015, 5535});
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this] {
-        runHandler(m_err, kClass, QStringLiteral("tabstripExhibit_Click"), [&] { tabstripExhibit_Click(); });
+        runHandler(m_err, kClass, QStringLiteral("tabstripExhibit_Click"),
+                   [&] { tabstripExhibit_Click(); });
     });
 
     auto* viewport = makeControl<QFrame>(p, QStringLiteral("picParent"), {240, 6720, 5055, 3735});
@@ -83,19 +84,22 @@ std::unique_ptr<QWidget> frmExhibit::CreateWidgets()
         makeControl<QPushButton>(*frame, QStringLiteral("btnCaseStudy"), {240, 270, 1215, 420},
                                  QStringLiteral("&Case Study"));
     QObject::connect(caseStudy, &QPushButton::clicked, caseStudy, [this] {
-        runHandler(m_err, kClass, QStringLiteral("btnCaseStudy_Click"), [&] { btnCaseStudy_Click(); });
+        runHandler(m_err, kClass, QStringLiteral("btnCaseStudy_Click"),
+                   [&] { btnCaseStudy_Click(); });
     });
     auto* question = makeControl<QPushButton>(*frame, QStringLiteral("btnQuestion"),
                                               {1680, 270, 1215, 420}, QStringLiteral("&Question"));
     QObject::connect(question, &QPushButton::clicked, question, [this] {
-        runHandler(m_err, kClass, QStringLiteral("btnQuestion_Click"), [&] { btnQuestion_Click(); });
+        runHandler(m_err, kClass, QStringLiteral("btnQuestion_Click"),
+                   [&] { btnQuestion_Click(); });
     });
     makeControl<QPushButton>(*frame, QStringLiteral("Command1"), {3120, 270, 1215, 420},
                              QStringLiteral("Ex&hibits"))
         ->setEnabled(false);
 
-    new ResizeRelay(p,
-                    [this] { runHandler(m_err, kClass, QStringLiteral("Form_Resize"), [&] { Form_Resize(); }); });
+    new ResizeRelay(p, [this] {
+        runHandler(m_err, kClass, QStringLiteral("Form_Resize"), [&] { Form_Resize(); });
+    });
     if (!m_program.Main().Workspace())
         return panel;
     return m_program.Main().CreateChildWindow(kClass, std::move(panel));

@@ -88,10 +88,12 @@ std::unique_ptr<QWidget> frmKvGoTo::CreateWidgets()
     id->setVisible(!m_layout.idRowInDebugModeOnly);
 
     QObject::connect(ok, &QPushButton::clicked, ok, [this] {
-        runHandler(m_err, m_layout.formName, QStringLiteral("btnGoTo_Click"), [&] { btnGoTo_Click(); });
+        runHandler(m_err, m_layout.formName, QStringLiteral("btnGoTo_Click"),
+                   [&] { btnGoTo_Click(); });
     });
     QObject::connect(cancel, &QPushButton::clicked, cancel, [this] {
-        runHandler(m_err, m_layout.formName, QStringLiteral("btnCancel_Click"), [&] { btnCancel_Click(); });
+        runHandler(m_err, m_layout.formName, QStringLiteral("btnCancel_Click"),
+                   [&] { btnCancel_Click(); });
     });
     new KeyPressRelay(*number, [this](int16_t& key) {
         runHandler(m_err, m_layout.formName, QStringLiteral("txtQuestionNumber_KeyPress"), [&] {

@@ -253,12 +253,14 @@ std::unique_ptr<QWidget> frmQuestionList::CreateWidgets()
                                              {4200.0 + 1700 * (index - 1), 120, 1600, 255},
                                              QString::fromLatin1(links[index - 1]));
         link->Clicked = [this, index] {
-            runHandler(m_err, kClass, QStringLiteral("lblSabrel_Click"), [&] { lblSabrel_Click(index); });
+            runHandler(m_err, kClass, QStringLiteral("lblSabrel_Click"),
+                       [&] { lblSabrel_Click(index); });
         };
     }
 
-    new ResizeRelay(p,
-                    [this] { runHandler(m_err, kClass, QStringLiteral("Form_Resize"), [&] { Form_Resize(); }); });
+    new ResizeRelay(p, [this] {
+        runHandler(m_err, kClass, QStringLiteral("Form_Resize"), [&] { Form_Resize(); });
+    });
     if (!m_program.Main().Workspace())
         return panel;
     auto child = m_program.Main().CreateChildWindow(kClass, std::move(panel));

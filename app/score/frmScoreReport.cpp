@@ -964,9 +964,8 @@ void frmScoreReport::btnTakeDifferentTest_Click(int index)
 
 void frmScoreReport::lblSabrel_Click(int index)
 {
-    runHandler(m_err, kClass, QStringLiteral("lblSabrel_Click"), [&] {
-        m_program.Module().BuildHttpQueryAndExecute(index);
-    });
+    runHandler(m_err, kClass, QStringLiteral("lblSabrel_Click"),
+               [&] { m_program.Module().BuildHttpQueryAndExecute(index); });
 }
 
 void frmScoreReport::PositionLogo()

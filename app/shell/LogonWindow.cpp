@@ -87,9 +87,8 @@ void LogonWindow::SignIn()
 
 void LogonWindow::btnCreateProfile_Click()
 {
-    runHandler(m_err, m_class, QStringLiteral("btnCreateProfile_Click"), kShownAsErrors, [&] {
-        CreateProfile();
-    });
+    runHandler(m_err, m_class, QStringLiteral("btnCreateProfile_Click"), kShownAsErrors,
+               [&] { CreateProfile(); });
 }
 
 void LogonWindow::CreateProfile()

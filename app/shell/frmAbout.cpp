@@ -155,16 +155,13 @@ void frmAbout::Fill(const QString& psCaption, const QString& psLine1, const QStr
 
 void frmAbout::btnClose_Click()
 {
-    runHandler(m_err, kClass, QStringLiteral("btnClose_Click"), [&] {
-        Unload();
-    });
+    runHandler(m_err, kClass, QStringLiteral("btnClose_Click"), [&] { Unload(); });
 }
 
 void frmAbout::btnHomePage_Click()
 {
-    runHandler(m_err, kClass, QStringLiteral("btnHomePage_Click"), [&] {
-        m_program.Main().MenuPrivateLabel(1);
-    });
+    runHandler(m_err, kClass, QStringLiteral("btnHomePage_Click"),
+               [&] { m_program.Main().MenuPrivateLabel(1); });
 }
 
 } // namespace app

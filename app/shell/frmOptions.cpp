@@ -106,9 +106,8 @@ std::unique_ptr<QWidget> frmOptions::CreateWidgets()
 
 void frmOptions::Form_Load()
 {
-    runHandler(m_err, kClass, QStringLiteral("Form_Load"), [&] {
-        Control<QLineEdit>(QStringLiteral("txtTimerLength"))->setMaxLength(3);
-    });
+    runHandler(m_err, kClass, QStringLiteral("Form_Load"),
+               [&] { Control<QLineEdit>(QStringLiteral("txtTimerLength"))->setMaxLength(3); });
 }
 
 void frmOptions::FillOptions()
@@ -263,16 +262,13 @@ void frmOptions::btnChangeOptions_Click()
 
 void frmOptions::btnCancel_Click()
 {
-    runHandler(m_err, kClass, QStringLiteral("btnCancel_Click"), [&] {
-        Unload();
-    });
+    runHandler(m_err, kClass, QStringLiteral("btnCancel_Click"), [&] { Unload(); });
 }
 
 void frmOptions::btnCancelTest_Click()
 {
-    runHandler(m_err, kClass, QStringLiteral("btnCancelTest_Click"), [&] {
-        m_program.Main().TestStartNewTest();
-    });
+    runHandler(m_err, kClass, QStringLiteral("btnCancelTest_Click"),
+               [&] { m_program.Main().TestStartNewTest(); });
 }
 
 } // namespace app

@@ -89,9 +89,8 @@ void frmWelcome::Display()
 
 void frmWelcome::btnCreateUserProfile_Click()
 {
-    runHandler(m_err, kClass, QStringLiteral("btnCreateUserProfile_Click"), [&] {
-        CreateProfile();
-    });
+    runHandler(m_err, kClass, QStringLiteral("btnCreateUserProfile_Click"),
+               [&] { CreateProfile(); });
 }
 
 void frmWelcome::CreateProfile()
