@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 // The caller marker: the text the test-taking program passes as the trailing psParent argument of
 // the engine's collection members. With it a member raises its failures to the caller; with any
@@ -133,23 +134,20 @@ inline void showHandlerError(CError& err, const QString& psClass, const QString&
 }
 
 // Runs an event handler: whatever fails in body ends here, in the message box, as failure says.
-// True when body ran to its end.
 template <class Body>
-bool runHandler(CError& err, const QString& psClass, const QString& psHandler,
+void runHandler(CError& err, const QString& psClass, const QString& psHandler,
                 const HandlerFailure& failure, Body&& body)
 {
     try {
         body();
-        return true;
     } catch (...) {
         showHandlerError(err, psClass, psHandler, failure);
-        return false;
     }
 }
 
 // Runs an event handler whose failure shows as most do.
 template <class Body>
-bool runHandler(CError& err, const QString& psClass, const QString& psHandler, Body&& body)
+void runHandler(CError& err, const QString& psClass, const QString& psHandler, Body&& body)
 {
-    return runHandler(err, psClass, psHandler, HandlerFailure{}, std::forward<Body>(body));
+    runHandler(err, psClass, psHandler, HandlerFailure{}, std::forward<Body>(body));
 }

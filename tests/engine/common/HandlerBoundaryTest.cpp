@@ -50,7 +50,7 @@ TEST(HandlerBoundary, AFailedHandlerEndsInTheMessageItsErrorCallsFor)
         ScriptedMessageBox box;
         Service<MessageBox>::Scoped scope(box);
         CError err;
-        EXPECT_FALSE(runHandler(err, "frmOpen", "btnOK_Click", c.failure, [&] { throw c.raised; }));
+        runHandler(err, "frmOpen", "btnOK_Click", c.failure, [&] { throw c.raised; });
         ASSERT_EQ(box.shown.size(), 1u);
         EXPECT_EQ(box.shown[0].prompt, c.expected.prompt);
         EXPECT_EQ(box.shown[0].style, c.expected.style);
@@ -72,10 +72,10 @@ TEST(HandlerBoundary, TheWindowCleansUpBeforeTheMessageAndAHandlerThatRanShowsNo
         } catch (...) {
         }
     }};
-    EXPECT_TRUE(runHandler(err, "frmOpen", "btnOK_Click", failure, [&] { steps << "ran"; }));
+    runHandler(err, "frmOpen", "btnOK_Click", failure, [&] { steps << "ran"; });
     EXPECT_TRUE(box.shown.empty());
-    EXPECT_FALSE(runHandler(err, "frmOpen", "btnOK_Click", failure,
-                            [] { throw AppError(errNullField, "CTest", "Enter a number."); }));
+    runHandler(err, "frmOpen", "btnOK_Click", failure,
+               [] { throw AppError(errNullField, "CTest", "Enter a number."); });
     EXPECT_EQ(steps, QStringList({"ran", "clean-up, 0 message(s) shown"}));
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].prompt, "Enter a number.");
