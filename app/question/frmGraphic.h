@@ -6,7 +6,6 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace app {

@@ -4,7 +4,6 @@
 #include "shell/Form.h"
 
 #include <QPixmap>
-#include <functional>
 #include <memory>
 
 class QScrollBar;

@@ -16,7 +16,6 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 

@@ -8,7 +8,6 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 
