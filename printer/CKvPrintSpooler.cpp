@@ -79,13 +79,11 @@ void CKvPrintSpooler::ShowPrintUI(bool pbPrintCurrent, bool pbTestHistoryRequest
 
 void CKvPrintSpooler::moTestPrinter_TestPrinterDone(int16_t piMode)
 {
-    try {
+    const HandlerFailure failure{.showAllAsErrors = true};
+    runHandler(m_err, kClass, QStringLiteral("moTestPrinter_TestPrinterDone"), failure, [&] {
         if (moTestPrinter)
             moTestPrinter->disconnect(this);
         moTestPrinter.reset();
         emit TestPrinterDone(piMode);
-    } catch (...) {
-        m_err.DisplayErrMessage(AppError::current(), kClass,
-                                QStringLiteral("moTestPrinter_TestPrinterDone"), 64);
-    }
+    });
 }

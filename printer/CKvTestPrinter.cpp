@@ -201,19 +201,19 @@ void CKvTestPrinter::RunJob(const QString& procedure, int16_t doneCode,
         m_pagesPrinted = 0;
         QPrinter& printer = objectRef(m_printer);
         m_page = std::make_unique<LinePrinter>(printer, m_landscape);
-        try {
+        const auto dropJob = [&] {
+            m_page->KillDoc();
+            m_page.reset();
+            m_pagesPrinted = 0;
+        };
+        onFailure(dropJob, [&] {
             body();
             m_pagesPrinted = m_page->HasPrinted() ? m_page->Pages() : 0;
             if (!m_page->EndDoc())
                 m_err.RaiseApplicationErr(kClass, procedure, errUnanticipated,
                                           NotPrintedMessage(*m_page));
             m_page.reset();
-        } catch (...) {
-            m_page->KillDoc();
-            m_page.reset();
-            m_pagesPrinted = 0;
-            throw;
-        }
+        });
         emit TestPrinterDone(doneCode);
     });
 }

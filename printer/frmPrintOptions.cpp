@@ -550,7 +550,7 @@ void frmPrintOptions::ProcessPrintUI()
 
 void frmPrintOptions::btnPrint_Click()
 {
-    try {
+    RunJobCommand(QStringLiteral("btnPrint_Click"), [&] {
         if (!ValidatePrintSelection() || !PrepareOutput())
             return;
         m_window->hide();
@@ -563,47 +563,39 @@ void frmPrintOptions::btnPrint_Click()
                 QStringLiteral("Nothing was printed: no question, score report or learning plan "
                                "matches the selection."),
                 kInformation, QStringLiteral("Select Print Options"));
-    } catch (...) {
-        Fail(QStringLiteral("btnPrint_Click"));
-    }
+    });
 }
 
 void frmPrintOptions::btnCancel_Click()
 {
-    try {
+    RunJobCommand(QStringLiteral("btnCancel_Click"), [&] {
         const std::shared_ptr<CKvTestPrinter> printer = m_testPrinter;
         Unload();
         if (printer)
             printer->CancelPrinting();
-    } catch (...) {
-        Fail(QStringLiteral("btnCancel_Click"));
-    }
+    });
 }
 
 void frmPrintOptions::btnHelp_Click()
 {
-    try {
+    // Help that cannot be opened leaves the job as it is.
+    const HandlerFailure failure{.showAllAsErrors = true};
+    runHandler(m_err, kClass, QStringLiteral("btnHelp_Click"), failure, [&] {
         // The help page ships in the program folder under the help file's base name.
         const QString page =
             Service<ProgramFolder>::get().path() + QStringLiteral("/Pellicot.html");
         Service<DesktopShell>::get().open(QUrl::fromLocalFile(page));
-    } catch (...) {
-        // Help that cannot be opened leaves the job as it is.
-        m_err.DisplayErrMessage(AppError::current(), kClass, QStringLiteral("btnHelp_Click"),
-                                kInformation);
-    }
+    });
 }
 
-void frmPrintOptions::Fail(const QString& psHandler)
+void frmPrintOptions::RunJobCommand(const QString& psHandler, const std::function<void()>& body)
 {
-    const AppError error = AppError::current();
-    const std::shared_ptr<CKvTestPrinter> printer = m_testPrinter;
-    // A job that failed is over too: the window goes, and the client hears of the end.
-    Unload();
-    if (m_err.IsApplicationError(error))
-        m_err.DisplayApplicationMessage(error.number, 1, 0, error.description);
-    else
-        m_err.DisplayErrMessage(error, kClass, psHandler, 64);
-    if (printer)
-        printer->EndFailedJob();
+    std::shared_ptr<CKvTestPrinter> failedJob;
+    const HandlerFailure failure{.cleanUp = [&] {
+        failedJob = m_testPrinter;
+        Unload();
+    }};
+    runHandler(m_err, kClass, psHandler, failure, body);
+    if (failedJob)
+        failedJob->EndFailedJob();
 }

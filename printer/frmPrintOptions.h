@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CKvTestPrinter;
@@ -63,7 +64,9 @@ private:
     // Asks where the PDF goes, or lets the system's print dialog confirm a real printer; false
     // when the candidate cancelled there.
     bool PrepareOutput();
-    void Fail(const QString& psHandler);
+    // Runs a command of the job; a failure ends the job: the window goes before the message, and
+    // the client hears of the end after it.
+    void RunJobCommand(const QString& psHandler, const std::function<void()>& body);
 
     std::shared_ptr<CKvTestPrinter> m_testPrinter;
     std::shared_ptr<QPrinter> m_output;

@@ -122,12 +122,10 @@ std::unique_ptr<QWidget> frmKvOpen::CreateWidgets()
 
 void frmKvOpen::Form_Load()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("Form_Load"), [&] {
         ShowBrandedLauncherWindow(m_program, *Window(),
                                   *Control<QLabel>(QStringLiteral("imgPrivateLabel")));
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("Form_Load"));
-    }
+    });
 }
 
 void frmKvOpen::Form_Unload()
@@ -259,18 +257,14 @@ bool frmKvOpen::ShowAsModifiedListing(const QString& psCode, QString& psTitle)
         m_pairCodes->Add(row->secondCode, row->secondCode);
         return true;
     } catch (...) {
-        ShowHandlerError(QStringLiteral("ShowAsModifiedListing"));
+        showHandlerError(m_err, kClass, QStringLiteral("ShowAsModifiedListing"));
         return false;
     }
 }
 
 void frmKvOpen::btnOK_Click()
 {
-    try {
-        Start();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("btnOK_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("btnOK_Click"), [&] { Start(); });
 }
 
 void frmKvOpen::Start()
@@ -305,36 +299,30 @@ void frmKvOpen::Start()
 
 void frmKvOpen::treTestList_NodeClick(QTreeWidgetItem* poNode)
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("treTestList_Click"), [&] {
         if (!poNode)
             return;
         Control<QPushButton>(QStringLiteral("btnOK"))->setEnabled(poNode->parent() != nullptr);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("treTestList_Click"));
-    }
+    });
 }
 
 void frmKvOpen::treTestList_DblClick()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("treTestList_DblClick"), [&] {
         const QList<QTreeWidgetItem*> selected =
             Control<QTreeWidget>(QStringLiteral("treTestList"))->selectedItems();
         if (!selected.isEmpty() && selected.first()->parent())
             btnOK_Click();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("treTestList_DblClick"));
-    }
+    });
 }
 
 void frmKvOpen::btnTestHistory_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("btnTestHistory_Click"), [&] {
         m_program.TestHistoryDisplay();
         if (auto* button = Control<QPushButton>(QStringLiteral("btnTestHistory")))
             button->setEnabled(m_program.TestHistoryExists);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("btnTestHistory_Click"));
-    }
+    });
 }
 
 void frmKvOpen::btnLogoff_Click()
@@ -345,25 +333,14 @@ void frmKvOpen::btnLogoff_Click()
 
 void frmKvOpen::btnHelp_Click()
 {
-    try {
-        m_program.Main().MenuShowHelp(1);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("btnHelp_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("btnHelp_Click"),
+               [&] { m_program.Main().MenuShowHelp(1); });
 }
 
 void frmKvOpen::imgPrivateLabel_Click()
 {
-    try {
-        m_program.Main().HelpAbout();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("imgPrivateLabel_Click"));
-    }
-}
-
-void frmKvOpen::ShowHandlerError(const QString& psProcedure)
-{
-    m_err.DisplayHandlerError(kClass, psProcedure);
+    runHandler(m_err, kClass, QStringLiteral("imgPrivateLabel_Click"),
+               [&] { m_program.Main().HelpAbout(); });
 }
 
 } // namespace app

@@ -51,7 +51,6 @@ private:
                      const QString& psTestName);
     bool ShowAsModifiedListing(const QString& psCode, QString& psTitle);
     void Start();
-    void ShowHandlerError(const QString& psProcedure);
 
     RunningProgram& m_program;
     CError m_err;

@@ -115,12 +115,10 @@ std::unique_ptr<QWidget> frmKvOpenDecision::CreateWidgets()
 
 void frmKvOpenDecision::Form_Load()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("Form_Load"), [&] {
         ShowBrandedLauncherWindow(m_program, *Window(),
                                   *Control<QLabel>(QStringLiteral("imgPrivateLabel")));
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("Form_Load"));
-    }
+    });
 }
 
 void frmKvOpenDecision::Form_Resize()
@@ -248,7 +246,7 @@ QRadioButton* frmKvOpenDecision::Option(int piIndex) const
 
 void frmKvOpenDecision::btnOK_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("btnOK_Click"), [&] {
         QRadioButton* chosen = nullptr;
         for (int index = 1; index <= kOptions && !chosen; ++index)
             if (Option(index)->isChecked())
@@ -260,54 +258,37 @@ void frmKvOpenDecision::btnOK_Click()
         }
         m_program.Main().RetrieveTest(TestsFolder() + chosen->property(kTag).toString(), false);
         Unload();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("btnOK_Click"));
-    }
+    });
 }
 
 void frmKvOpenDecision::btnExit_Click()
 {
-    try {
-        ReturnToLauncher(m_program, *this);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("btnExit_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("btnExit_Click"),
+               [&] { ReturnToLauncher(m_program, *this); });
 }
 
 void frmKvOpenDecision::optTestToStart_Click(int piIndex)
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("optTestToStart_Click"), [&] {
         if (Option(piIndex)->isChecked())
             Control<QPushButton>(QStringLiteral("btnOK"))->setEnabled(true);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("optTestToStart_Click"));
-    }
+    });
 }
 
 void frmKvOpenDecision::optTestToStart_DblClick(int piIndex)
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("optTestToStart_DblClick"), [&] {
         if (!Option(piIndex)->isChecked())
             return;
         Control<QPushButton>(QStringLiteral("btnOK"))->setEnabled(true);
         btnOK_Click();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("optTestToStart_DblClick"));
-    }
+    });
 }
 
 void frmKvOpenDecision::imgPrivateLabel_Click()
 {
-    try {
-        m_program.Main().HelpAbout();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("imgPrivateLabel_Click"));
-    }
-}
-
-void frmKvOpenDecision::ShowHandlerError(const QString& psProcedure)
-{
-    m_err.DisplayHandlerError(kClass, psProcedure);
+    runHandler(m_err, kClass, QStringLiteral("imgPrivateLabel_Click"),
+               [&] { m_program.Main().HelpAbout(); });
 }
 
 } // namespace app

@@ -38,7 +38,6 @@ private:
                             QString& psCaption);
     void PlaceOptions(const bool (&pbFilled)[4]);
     QRadioButton* Option(int piIndex) const;
-    void ShowHandlerError(const QString& psProcedure);
 
     RunningProgram& m_program;
     CError m_err;

@@ -67,11 +67,7 @@ std::unique_ptr<QWidget> frmKvStartPage::CreateWidgets()
     panel->setFont(font);
     CreateControls(*panel);
     panel->Resized = [this] {
-        try {
-            Form_Resize();
-        } catch (...) {
-            ShowHandlerError(QStringLiteral("Form_Resize"));
-        }
+        runHandler(m_err, m_class, QStringLiteral("Form_Resize"), [&] { Form_Resize(); });
     };
     for (auto [name, handler] : {std::pair{"btnStartTest", &frmKvStartPage::btnStartTest_Click},
                                  std::pair{"btnHowTo", &frmKvStartPage::btnHowTo_Click},
@@ -133,12 +129,10 @@ void frmKvStartPage::CreateTextsAndButtons(FormPanel& poPanel, const PagePlaces&
 
 void frmKvStartPage::Form_Load()
 {
-    try {
+    runHandler(m_err, m_class, QStringLiteral("Form_Load"), [&] {
         PlaceLauncherWindow(m_program, *Window());
         Window()->setWindowState(Qt::WindowMaximized);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("Form_Load"));
-    }
+    });
 }
 
 void frmKvStartPage::Form_Resize()
@@ -199,7 +193,7 @@ QString frmKvStartPage::GetTestDetails()
 
 void frmKvStartPage::btnStartTest_Click()
 {
-    try {
+    runHandler(m_err, m_class, QStringLiteral("btnStartTest_Click"), [&] {
         CTest& test = requiredObject(m_program.CurrentTest.get());
         frmMain& main = m_program.Main();
         if (test.TimerMode() != timrOff) {
@@ -212,44 +206,29 @@ void frmKvStartPage::btnStartTest_Click()
         main.setTestInProgress(true);
         m_program.QuestionDisplayFull(false, false, QVariant(), false, false);
         Unload();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("btnStartTest_Click"));
-    }
+    });
 }
 
 void frmKvStartPage::btnCancel_Click()
 {
-    try {
-        m_program.Main().TestStartNewTest();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("btnCancel"));
-    }
+    runHandler(m_err, m_class, QStringLiteral("btnCancel"),
+               [&] { m_program.Main().TestStartNewTest(); });
 }
 
 void frmKvStartPage::btnHowTo_Click()
 {
-    try {
+    runHandler(m_err, m_class, QStringLiteral("btnHowTo_Click"), [&] {
         frmTestHelp& chooser = m_program.Dialogs().TestHelp;
         chooser.Display();
         if (auto* topics = chooser.Control<QComboBox>(QStringLiteral("cboTestHelpTopics")))
             topics->setFocus();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("btnHowTo_Click"));
-    }
+    });
 }
 
 void frmKvStartPage::imgPrivatelabel_Click()
 {
-    try {
-        m_program.Main().HelpAbout();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("imgPrivatelabel_Click"));
-    }
-}
-
-void frmKvStartPage::ShowHandlerError(const QString& psProcedure)
-{
-    m_err.DisplayHandlerError(m_class, psProcedure);
+    runHandler(m_err, m_class, QStringLiteral("imgPrivatelabel_Click"),
+               [&] { m_program.Main().HelpAbout(); });
 }
 
 } // namespace app

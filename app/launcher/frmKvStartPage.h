@@ -47,7 +47,6 @@ protected:
     // Runs after the texts are placed, before the page is shown.
     virtual void AfterFill() {}
     QString GetTestDetails();
-    void ShowHandlerError(const QString& psProcedure);
 
     RunningProgram& m_program;
     CError m_err;

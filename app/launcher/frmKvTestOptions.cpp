@@ -375,7 +375,7 @@ QLineEdit* frmKvTestOptions::CountBox(int16_t piTestingMode) const
 
 void frmKvTestOptions::Form_Load()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("Form_Load"), [&] {
         PlaceLauncherWindow(m_program, *Window());
         QTabWidget& strip = TabStrip();
         QWidget& panel = *strip.parentWidget();
@@ -385,14 +385,12 @@ void frmKvTestOptions::Form_Load()
         Control<QLineEdit>(QStringLiteral("txtTimerLength"))->setMaxLength(3);
         CountBox(tstStudy)->setMaxLength(4);
         CountBox(tstCustom)->setMaxLength(4);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("Form_Load"));
-    }
+    });
 }
 
 void frmKvTestOptions::Form_Resize()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("Form_Resize"), [&] {
         auto* logo = Control<QLabel>(QStringLiteral("imgPrivateLabel"));
         if (!logo)
             return;
@@ -411,9 +409,7 @@ void frmKvTestOptions::Form_Resize()
         SetTabSizes();
         CenterFrames();
         InitVScrollBar();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("Form_Resize"));
-    }
+    });
 }
 
 void frmKvTestOptions::SetTabSizes()
@@ -448,7 +444,7 @@ void frmKvTestOptions::InitVScrollBar()
 
 void frmKvTestOptions::VScroll1_Change()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("VScroll1_Change"), [&] {
         auto* bar = Control<QScrollBar>(QStringLiteral("VScroll1"));
         QTabWidget& strip = TabStrip();
         const QWidget& panel = *strip.parentWidget();
@@ -457,9 +453,7 @@ void frmKvTestOptions::VScroll1_Change()
             auto* frame = Control<QFrame>(QString::fromLatin1(page.frame));
             frame->move(frame->x(), strip.y() + Twips::toPixels(panel, kPageOffset));
         }
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("VScroll1_Change"));
-    }
+    });
 }
 
 void frmKvTestOptions::Display(const QString& psPermittedModes)
@@ -656,7 +650,7 @@ void frmKvTestOptions::RemoveTabItem(const QString& psCaption)
 
 void frmKvTestOptions::TabStrip1_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("TabStrip1_Click"), [&] {
         const QTabWidget& strip = TabStrip();
         const QString caption = strip.tabText(strip.currentIndex());
         for (const Page& page : kPages) {
@@ -668,9 +662,7 @@ void frmKvTestOptions::TabStrip1_Click()
                 frame->raise();
             ok->setDefault(shown);
         }
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("TabStrip1_Click"));
-    }
+    });
 }
 
 void frmKvTestOptions::AddHorizontalScrollbar(QListWidget& poList, bool pbDelimiter,
@@ -714,46 +706,37 @@ void frmKvTestOptions::TickAllObjectives()
 
 void frmKvTestOptions::OptObjectives_Click(int piIndex)
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("OptObjectives_Click"), [&] {
         if (piIndex == 0)
             TickAllObjectives();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("OptObjectives_Click"));
-    }
+    });
 }
 
 void frmKvTestOptions::lstObjectives_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("lstObjectives_Click"), [&] {
         if (m_tickingObjectives)
             return;
         Control<QRadioButton>(QStringLiteral("OptObjectives1"))->setChecked(true);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("lstObjectives_Click"));
-    }
+    });
 }
 
 void frmKvTestOptions::optStudyMissedQuests_Click(int piIndex)
 {
-    try {
-        FillStudyText(piIndex == 0);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("optStudyMissedQuests_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("optStudyMissedQuests_Click"),
+               [&] { FillStudyText(piIndex == 0); });
 }
 
 void frmKvTestOptions::optCustomMissedQuests_Click(int piIndex)
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("optCustomMissedQuests_Click"), [&] {
         const bool missed = piIndex == 0;
         FillCustomText(missed);
         TestModeChoices::LockObjectiveChoice(
             missed, *Control<QRadioButton>(QStringLiteral("OptObjectives0")),
             *Control<QRadioButton>(QStringLiteral("OptObjectives1")),
             *Control<QListWidget>(QStringLiteral("lstObjectives")), m_tickingObjectives);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("optCustomMissedQuests_Click"));
-    }
+    });
 }
 
 void frmKvTestOptions::cboTimerSettings_Click()
@@ -770,11 +753,8 @@ void frmKvTestOptions::cboTimerSettings_Click()
 
 void frmKvTestOptions::btnCancel_Click(int /*piIndex*/)
 {
-    try {
-        ReturnToLauncher(m_program, *this);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("btnCancel_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("btnCancel_Click"),
+               [&] { ReturnToLauncher(m_program, *this); });
 }
 
 void frmKvTestOptions::txtDefaultQuestions_KeyPress(int /*piIndex*/, int16_t& piKeyAscii)
@@ -796,7 +776,24 @@ void frmKvTestOptions::btnStartTest_Click(int piIndex)
 {
     const auto mode = int16_t(piIndex);
     bool sessionStarted = false;
-    try {
+    const auto undoStart = [&] {
+        m_program.Busy().UnDisplayAfterFailure();
+        // A count-down must not run for a session that no window shows, and the menus go back
+        // to those of a loaded test whose options are open.
+        if (sessionStarted) {
+            try {
+                if (QTimer* timer = m_program.Main().Timer1())
+                    timer->stop();
+                m_program.Main().setTestInProgress(false);
+                m_program.Main().MenuEnable(QStringLiteral("STARTUP"));
+                m_program.Main().MenuEnable(QStringLiteral("TESTOPTIONS"));
+            } catch (...) {
+                // The failure that ended the start is the one to report.
+            }
+        }
+    };
+    const HandlerFailure failure{.applicationIcon = 48, .cleanUp = undoStart};
+    runHandler(m_err, kClass, QStringLiteral("btnStartTest_Click"), failure, [&] {
         m_program.DisplayCalculator =
             Control<QCheckBox>(QStringLiteral("chkDisplayCalculator"))->isChecked();
         CheckDefaultQuestions(mode);
@@ -830,27 +827,7 @@ void frmKvTestOptions::btnStartTest_Click(int piIndex)
         m_program.Main().setTestInProgress(true);
         m_program.QuestionDisplayFull(false, false, QVariant(), true, false);
         Unload();
-    } catch (...) {
-        const AppError caught = AppError::current();
-        m_program.Busy().UnDisplayAfterFailure();
-        // A count-down must not run for a session that no window shows, and the menus go back
-        // to those of a loaded test whose options are open.
-        if (sessionStarted) {
-            try {
-                if (QTimer* timer = m_program.Main().Timer1())
-                    timer->stop();
-                m_program.Main().setTestInProgress(false);
-                m_program.Main().MenuEnable(QStringLiteral("STARTUP"));
-                m_program.Main().MenuEnable(QStringLiteral("TESTOPTIONS"));
-            } catch (...) {
-                // The failure that ended the start is the one to report.
-            }
-        }
-        if (m_err.IsApplicationError(caught))
-            m_err.DisplayApplicationMessage(caught.number, 48, 0, caught.description);
-        else
-            m_err.DisplayErrMessage(caught, kClass, QStringLiteral("btnStartTest_Click"), 64);
-    }
+    });
 }
 
 void frmKvTestOptions::WriteTestRecord(CTest& poTest)
@@ -1005,11 +982,6 @@ bool frmKvTestOptions::GetMissedQuestionMode(int16_t piTestingMode) const
     default:
         return false;
     }
-}
-
-void frmKvTestOptions::ShowHandlerError(const QString& psProcedure)
-{
-    m_err.DisplayHandlerError(kClass, psProcedure);
 }
 
 } // namespace app

@@ -87,7 +87,6 @@ private:
     // The count box of the Study (1) or Custom (3) page.
     QLineEdit* CountBox(int16_t piTestingMode) const;
     QTabWidget& TabStrip() const;
-    void ShowHandlerError(const QString& psProcedure);
 
     RunningProgram& m_program;
     CError m_err;

@@ -82,12 +82,10 @@ std::unique_ptr<QWidget> frmOpen::CreateWidgets()
 
 void frmOpen::Form_Load()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("Form_Load"), [&] {
         ShowBrandedLauncherWindow(m_program, *Window(),
                                   *Control<QLabel>(QStringLiteral("imgPrivateLabel")));
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("Form_Load"));
-    }
+    });
 }
 
 void frmOpen::Form_Unload() {}
@@ -144,33 +142,29 @@ void frmOpen::CleanUpTree()
 
 void frmOpen::treTestList_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("treTestList_Click"), [&] {
         auto& tree = *Control<QTreeWidget>(QStringLiteral("treTestList"));
         const QList<QTreeWidgetItem*> selected = tree.selectedItems();
         if (selected.isEmpty())
             return;
         Control<QPushButton>(QStringLiteral("btnOK"))
             ->setEnabled(!isGroup(NodeKey(*selected.first())));
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("treTestList_Click"));
-    }
+    });
 }
 
 void frmOpen::treTestList_DblClick()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("treTestList_DblClick"), [&] {
         const QList<QTreeWidgetItem*> selected =
             Control<QTreeWidget>(QStringLiteral("treTestList"))->selectedItems();
         if (!selected.isEmpty() && !isGroup(NodeKey(*selected.first())))
             btnOK_Click();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("treTestList_DblClick"));
-    }
+    });
 }
 
 void frmOpen::btnOK_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("btnOK_Click"), [&] {
         const QList<QTreeWidgetItem*> selected =
             Control<QTreeWidget>(QStringLiteral("treTestList"))->selectedItems();
         if (selected.isEmpty()) {
@@ -185,50 +179,32 @@ void frmOpen::btnOK_Click()
         const bool demo = node.parent() && NodeKey(*node.parent()) == kDemoRoot;
         m_program.Main().RetrieveTest(TestsFolder() + key, demo);
         Unload();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("btnOK_Click"));
-    }
+    });
 }
 
 void frmOpen::btnHelp_Click()
 {
-    try {
-        m_program.Main().MenuShowHelp(1);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("btnHelp_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("btnHelp_Click"),
+               [&] { m_program.Main().MenuShowHelp(1); });
 }
 
 void frmOpen::btnTestHistory_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("btnTestHistory_Click"), [&] {
         m_program.TestHistoryDisplay();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("btnTestHistory_Click"));
-    }
+    });
 }
 
 void frmOpen::btnLogoff_Click()
 {
-    try {
-        m_program.Main().TestLogoff();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("btnLogoff_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("btnLogoff_Click"),
+               [&] { m_program.Main().TestLogoff(); });
 }
 
 void frmOpen::imgPrivateLabel_Click()
 {
-    try {
-        m_program.Main().HelpAbout();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("imgPrivateLabel_Click"));
-    }
-}
-
-void frmOpen::ShowHandlerError(const QString& psProcedure)
-{
-    m_err.DisplayHandlerError(kClass, psProcedure);
+    runHandler(m_err, kClass, QStringLiteral("imgPrivateLabel_Click"),
+               [&] { m_program.Main().HelpAbout(); });
 }
 
 } // namespace app

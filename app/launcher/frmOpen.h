@@ -37,7 +37,6 @@ private:
     void CleanUpTree();
     void AddTestNode(const QString& psFileName, const QString& psVendorCode,
                      const QString& psTestName);
-    void ShowHandlerError(const QString& psProcedure);
 
     RunningProgram& m_program;
     CError m_err;

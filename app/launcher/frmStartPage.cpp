@@ -108,12 +108,10 @@ void frmStartPage::PositionLogo()
 
 void frmStartPage::PoweredBy_Click()
 {
-    try {
+    runHandler(m_err, m_class, QStringLiteral("picPoweredByLogo_Click"), [&] {
         m_program.Module().OpenWithShell(
             Control<QWidget>(QStringLiteral("picPoweredByLogo"))->property("Tag").toString());
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("picPoweredByLogo_Click"));
-    }
+    });
 }
 
 } // namespace app

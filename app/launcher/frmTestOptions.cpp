@@ -237,27 +237,23 @@ QLineEdit* frmTestOptions::CountBox(int16_t piTestingMode) const
 
 void frmTestOptions::Form_Load()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("Form_Load"), [&] {
         PlaceLauncherWindow(m_program, *Window());
         Control<QLineEdit>(QStringLiteral("txtTimerLength"))->setMaxLength(3);
         CountBox(tstStudy)->setMaxLength(4);
         CountBox(tstCustom)->setMaxLength(4);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("Form_Load"));
-    }
+    });
 }
 
 void frmTestOptions::Form_Resize()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("Form_Resize"), [&] {
         QTabWidget& strip = TabStrip();
         QWidget& owner = *strip.parentWidget();
         strip.move(std::max(0, owner.width() / 2 - strip.width() / 2), Twips::toPixels(owner, 100));
         CenterFrames();
         InitVScrollBar();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("Form_Resize"));
-    }
+    });
 }
 
 void frmTestOptions::InitVScrollBar()
@@ -270,22 +266,17 @@ void frmTestOptions::InitVScrollBar()
 
 void frmTestOptions::VScroll1_Change()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("VScroll1_Change"), [&] {
         QTabWidget& strip = TabStrip();
         const auto* bar = Control<QScrollBar>(QStringLiteral("VScroll1"));
         strip.move(strip.x(), -Twips::toPixels(*strip.parentWidget(), bar->value()));
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("VScroll1_Change"));
-    }
+    });
 }
 
 void frmTestOptions::imgPrivatelabel_Click()
 {
-    try {
-        m_program.Main().HelpAbout();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("imgPrivatelabel_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("imgPrivatelabel_Click"),
+               [&] { m_program.Main().HelpAbout(); });
 }
 
 void frmTestOptions::ResizeMe(int16_t /*piTestingMode*/)
@@ -506,7 +497,7 @@ void frmTestOptions::RemoveTabItem(const QString& psCaption)
 
 void frmTestOptions::TabStrip1_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("TabStrip1_Click"), [&] {
         const QTabWidget& strip = TabStrip();
         const QString caption = strip.tabText(strip.currentIndex());
         // Enter presses the OK button of the page shown.
@@ -516,9 +507,7 @@ void frmTestOptions::TabStrip1_Click()
             if (shown)
                 ResizeMe(page.mode);
         }
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("TabStrip1_Click"));
-    }
+    });
 }
 
 void frmTestOptions::TickAllObjectives()
@@ -529,36 +518,30 @@ void frmTestOptions::TickAllObjectives()
 
 void frmTestOptions::OptObjectives_Click(int piIndex)
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("OptObjectives_Click"), [&] {
         if (piIndex == 0)
             TickAllObjectives();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("OptObjectives_Click"));
-    }
+    });
 }
 
 void frmTestOptions::lstObjectives_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("lstObjectives_Click"), [&] {
         if (!m_tickingObjectives)
             Control<QRadioButton>(QStringLiteral("OptObjectives1"))->setChecked(true);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("lstObjectives_Click"));
-    }
+    });
 }
 
 void frmTestOptions::chkStudyMissedQuests_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("chkStudyMissedQuests_Click"), [&] {
         FillStudyText(Control<QCheckBox>(QStringLiteral("chkStudyMissedQuests"))->isChecked());
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("chkStudyMissedQuests_Click"));
-    }
+    });
 }
 
 void frmTestOptions::chkCustomMissedQuests_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("chkCustomMissedQuests_Click"), [&] {
         const bool missed =
             Control<QCheckBox>(QStringLiteral("chkCustomMissedQuests"))->isChecked();
         FillCustomText(missed);
@@ -566,9 +549,7 @@ void frmTestOptions::chkCustomMissedQuests_Click()
             missed, *Control<QRadioButton>(QStringLiteral("OptObjectives0")),
             *Control<QRadioButton>(QStringLiteral("OptObjectives1")),
             *Control<QListWidget>(QStringLiteral("lstObjectives")), m_tickingObjectives);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("chkCustomMissedQuests_Click"));
-    }
+    });
 }
 
 int16_t frmTestOptions::MissedQuestionTotal() const
@@ -595,7 +576,8 @@ bool frmTestOptions::GetMissedQuestionMode(int16_t piTestingMode) const
 void frmTestOptions::btnStartTest_Click(int piIndex)
 {
     const auto mode = int16_t(piIndex);
-    try {
+    const HandlerFailure failure{.cleanUp = [&] { m_program.Busy().UnDisplayAfterFailure(); }};
+    runHandler(m_err, kClass, QStringLiteral("btnStartTest_Click"), failure, [&] {
         CheckDefaultQuestions(mode);
         m_program.Busy().Display(QStringLiteral("Creating your test..."), {});
         const bool missed =
@@ -615,23 +597,13 @@ void frmTestOptions::btnStartTest_Click(int piIndex)
         }
         m_program.DisplayOlderStartPage();
         Unload();
-    } catch (...) {
-        const AppError caught = AppError::current();
-        m_program.Busy().UnDisplayAfterFailure();
-        if (m_err.IsApplicationError(caught))
-            m_err.DisplayApplicationMessage(caught.number, 1, 0, caught.description);
-        else
-            m_err.DisplayErrMessage(caught, kClass, QStringLiteral("btnStartTest_Click"), 64);
-    }
+    });
 }
 
 void frmTestOptions::btnCancel_Click(int /*piIndex*/)
 {
-    try {
-        ReturnToLauncher(m_program, *this);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("btnCancel_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("btnCancel_Click"),
+               [&] { ReturnToLauncher(m_program, *this); });
 }
 
 int32_t frmTestOptions::StartTest(int16_t piTestingMode, bool pbMissedQuestionMode)
@@ -742,11 +714,6 @@ QVariant frmTestOptions::GetObjectiveArray(int16_t piTestingMode)
     return TestModeChoices::ObjectiveArray(m_err, kClass, piTestingMode, m_program.CurrentTest,
                                            *Control<QListWidget>(QStringLiteral("lstObjectives")),
                                            m_common);
-}
-
-void frmTestOptions::ShowHandlerError(const QString& psProcedure)
-{
-    m_err.DisplayHandlerError(kClass, psProcedure);
 }
 
 } // namespace app

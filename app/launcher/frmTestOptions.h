@@ -75,7 +75,6 @@ private:
     int16_t MissedQuestionTotal() const;
     QLineEdit* CountBox(int16_t piTestingMode) const;
     QTabWidget& TabStrip() const;
-    void ShowHandlerError(const QString& psProcedure);
 
     RunningProgram& m_program;
     CError m_err;

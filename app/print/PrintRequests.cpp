@@ -4,6 +4,8 @@
 
 #include "CKvPrintSpooler.h"
 
+#include "engine/common/Trap.h"
+
 #include "ProgramFolder.h"
 
 namespace app {
@@ -17,30 +19,29 @@ void PrintRequests::Print(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest
                           const QVariant& pvScoreHistoryObjectives,
                           bool pbHistoricalPrintLearningPlanRequest, const QVariant& pvLearningPlan)
 {
-    try {
-        if (!m_spooler)
-            m_spooler = std::make_unique<CKvPrintSpooler>();
-        CKvPrintSpooler& printing = *m_spooler;
-        const QString first =
-            m_program.UserProfile ? m_program.UserProfile->FirstName() : QString();
-        const QString last = m_program.UserProfile ? m_program.UserProfile->LastName() : QString();
-        const QString folder = Service<ProgramFolder>::get().path();
-        if (pbTestHistoryRequest) {
-            // A past session's report prints from its own record; the loaded test, if any,
-            // stays as it is.
-            printing.Initialize(nullptr, 1, folder, nullptr, first, last, pvScoreHistory,
-                                pvScoreHistoryObjectives, pvLearningPlan);
-            printing.ShowPrintUI(false, true, pbHistoricalPrintScoreRequest,
-                                 pbHistoricalPrintLearningPlanRequest);
-        } else {
-            printing.Initialize(m_program.CurrentTest, 1, folder, nullptr, first, last, QVariant(),
-                                QVariant(), pvLearningPlan);
-            printing.ShowPrintUI(pbPrintCurrentQuestion, false, false, false);
-        }
-    } catch (...) {
-        m_spooler.reset();
-        throw;
-    }
+    onFailure([&] { m_spooler.reset(); },
+              [&] {
+                  if (!m_spooler)
+                      m_spooler = std::make_unique<CKvPrintSpooler>();
+                  CKvPrintSpooler& printing = *m_spooler;
+                  const QString first =
+                      m_program.UserProfile ? m_program.UserProfile->FirstName() : QString();
+                  const QString last =
+                      m_program.UserProfile ? m_program.UserProfile->LastName() : QString();
+                  const QString folder = Service<ProgramFolder>::get().path();
+                  if (pbTestHistoryRequest) {
+                      // A past session's report prints from its own record; the loaded test, if
+                      // any, stays as it is.
+                      printing.Initialize(nullptr, 1, folder, nullptr, first, last, pvScoreHistory,
+                                          pvScoreHistoryObjectives, pvLearningPlan);
+                      printing.ShowPrintUI(false, true, pbHistoricalPrintScoreRequest,
+                                           pbHistoricalPrintLearningPlanRequest);
+                  } else {
+                      printing.Initialize(m_program.CurrentTest, 1, folder, nullptr, first, last,
+                                          QVariant(), QVariant(), pvLearningPlan);
+                      printing.ShowPrintUI(pbPrintCurrentQuestion, false, false, false);
+                  }
+              });
 }
 
 void PrintRequests::ReleasePrinter()

@@ -40,7 +40,7 @@ std::unique_ptr<QWidget> frmGraphic::CreateWidgets()
         makeControl<QPushButton>(*window, QStringLiteral("btnClose"),
                                  {3240, 3240, kCloseWidth, kCloseHeight}, QStringLiteral("&Close"));
     QObject::connect(close, &QPushButton::clicked, close, [this] {
-        RunHandler(QStringLiteral("btnClose_Click"), [&] { btnClose_Click(); });
+        runHandler(m_err, kClass, QStringLiteral("btnClose_Click"), [&] { btnClose_Click(); });
     });
     return window;
 }
@@ -84,15 +84,6 @@ void frmGraphic::Display(const QVariant&, int16_t piHeight, int16_t piWidth,
 void frmGraphic::btnClose_Click()
 {
     Unload();
-}
-
-void frmGraphic::RunHandler(const QString& psHandler, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, psHandler);
-    }
 }
 
 } // namespace app

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace app {
@@ -32,7 +31,6 @@ protected:
 
 private:
     void btnClose_Click();
-    void RunHandler(const QString& psHandler, const std::function<void()>& body);
 
     RunningProgram& m_program;
     CError m_err;

@@ -67,14 +67,15 @@ std::unique_ptr<QWidget> frmKvGraphic::CreateWidgets()
     lower->raise();
 
     QObject::connect(vertical, &QScrollBar::valueChanged, vertical, [this] {
-        RunHandler(QStringLiteral("VScroll1_Change"), [&] { VScroll1_Change(); });
+        runHandler(m_err, kClass, QStringLiteral("VScroll1_Change"), [&] { VScroll1_Change(); });
     });
     QObject::connect(horizontal, &QScrollBar::valueChanged, horizontal, [this] {
-        RunHandler(QStringLiteral("HScroll1_Change"), [&] { HScroll1_Change(); });
+        runHandler(m_err, kClass, QStringLiteral("HScroll1_Change"), [&] { HScroll1_Change(); });
     });
     QObject::connect(tile, &QPushButton::clicked, tile, [this] { btnTile_Click(); });
-    QObject::connect(close, &QPushButton::clicked, close,
-                     [this] { RunHandler(QStringLiteral("btnClose_Click"), [&] { Unload(); }); });
+    QObject::connect(close, &QPushButton::clicked, close, [this] {
+        runHandler(m_err, kClass, QStringLiteral("btnClose_Click"), [&] { Unload(); });
+    });
 
     if (!m_program.Main().Workspace())
         return panel;
@@ -210,15 +211,6 @@ void frmKvGraphic::btnTile_Click()
         question->Window()->setFocus();
     if (QMdiArea* workspace = m_program.Main().Workspace())
         workspace->tileSubWindows();
-}
-
-void frmKvGraphic::RunHandler(const QString& psHandler, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, psHandler);
-    }
 }
 
 } // namespace app

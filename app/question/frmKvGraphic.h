@@ -4,7 +4,6 @@
 #include "shell/Form.h"
 
 #include <QPixmap>
-#include <functional>
 #include <memory>
 
 class QScrollBar;
@@ -40,7 +39,6 @@ private:
     QScrollBar& Bar(const char* psName) const;
     // The visible width of the picture area: up to the vertical bar when it shows.
     double VisibleWidth() const;
-    void RunHandler(const QString& psHandler, const std::function<void()>& body);
 
     RunningProgram& m_program;
     CError m_err;

@@ -342,7 +342,8 @@ void frmQuestion::BuildWebLinkLabels(QWidget& top)
         const QString handler = QString::fromLatin1(link.name) + QStringLiteral("_Click");
         const int16_t number = link.link;
         label->Clicked = [this, handler, number] {
-            RunHandler(handler, [&] { m_program.Module().BuildHttpQueryAndExecute(number); });
+            runHandler(m_err, kClass, handler,
+                       [&] { m_program.Module().BuildHttpQueryAndExecute(number); });
         };
     }
 }
@@ -359,7 +360,7 @@ void frmQuestion::BuildButtonBar(QWidget& bottom)
         const QString handlerName = QString::fromLatin1(name) + QStringLiteral("_Click");
         QObject::connect(b, &QPushButton::clicked, b,
                          [this, handlerName, handler = std::move(handler)] {
-                             RunHandler(handlerName, handler);
+                             runHandler(m_err, kClass, handlerName, handler);
                          });
         return b;
     };
@@ -433,7 +434,7 @@ QWidget& frmQuestion::Top() const
 
 void frmQuestion::Form_Load()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("Form_Load"), [&] {
         QWidget& window = *Window();
         if (qobject_cast<QMdiSubWindow*>(&window)) {
             window.setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
@@ -449,9 +450,7 @@ void frmQuestion::Form_Load()
         bar->setMaximum(m_program.CurrentTest
                             ? Vb::checkedInt16(int64_t(m_program.CurrentTest->TimerLength()) * 60)
                             : 0);
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("Form_Load"));
-    }
+    });
 }
 
 void frmQuestion::Form_Event(QEvent& event)
@@ -464,7 +463,7 @@ void frmQuestion::Form_Event(QEvent& event)
 
 void frmQuestion::Form_Resize()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("Form_Resize"), [&] {
         if (!IsLoaded() || !m_program.CurrentTest)
             return;
         InitScrollBars();
@@ -473,9 +472,7 @@ void frmQuestion::Form_Resize()
         place.width = WindowWidth();
         Place(line, place);
         DisplayModeLabel();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("Form_Resize"));
-    }
+    });
 }
 
 void frmQuestion::Form_Unload()
@@ -779,7 +776,7 @@ void frmQuestion::DisplayQuestionText()
                 // The status picture only decorates the question: the candidate is told which
                 // file is missing, and still sees the correct answer and the explanation.
                 icon.clear();
-                ShowHandlerError(QStringLiteral("DisplayQuestionText"));
+                showHandlerError(m_err, kClass, QStringLiteral("DisplayQuestionText"));
             }
         } else {
             Place(icon, iconPlace);
@@ -1220,7 +1217,8 @@ void frmQuestion::QuestionCtrl_LostFocus(const QString& psArrayName, int piIndex
 {
     if (piIndex != 1)
         return;
-    RunHandler(psArrayName + QStringLiteral("_LostFocus"), [this] { RecordControlAnswer(); });
+    runHandler(m_err, kClass, psArrayName + QStringLiteral("_LostFocus"),
+               [this] { RecordControlAnswer(); });
 }
 
 QPixmap frmQuestion::AnswerPicture(const QString& psGraphicName) const
@@ -1491,7 +1489,8 @@ void frmQuestion::ClearReferences()
 
 void frmQuestion::DisplayReferences(int32_t plLeft, int32_t plTop)
 {
-    try {
+    // A failure is told here: the explanation around the list is completed all the same.
+    runHandler(m_err, kClass, QStringLiteral("DisplayReferences"), [&] {
         ClearReferences();
         QVariant found;
         // An empty caller marker: the engine logs its own failure and the list stays empty.
@@ -1536,10 +1535,7 @@ void frmQuestion::DisplayReferences(int32_t plLeft, int32_t plTop)
                 previousVisible = line.visible;
             }
         }
-    } catch (...) {
-        // The explanation around the list is completed all the same.
-        ShowHandlerError(QStringLiteral("DisplayReferences"));
-    }
+    });
 }
 
 void frmQuestion::LengthenTopFrameSize(int32_t plBottom)
@@ -1738,13 +1734,14 @@ void frmQuestion::UpdateTimer()
 void frmQuestion::ExpireTimer()
 {
     m_expiring = true;
-    try {
+    const auto endExpiry = [&] { m_expiring = false; };
+    onFailure(endExpiry, [&] {
         try {
             ProcessQuestion();
         } catch (...) {
             // The time is up all the same: the candidate learns that the last answer was not
             // recorded, and the test is scored with the answers that were.
-            ShowHandlerError(QStringLiteral("UpdateTimer"));
+            showHandlerError(m_err, kClass, QStringLiteral("UpdateTimer"));
         }
         // The side windows that belong to the question go; the score report takes the front.
         for (QWidget* side : Form::LoadedWindows())
@@ -1762,33 +1759,16 @@ void frmQuestion::ExpireTimer()
         Service<MessageBox>::get().Show(
             QStringLiteral("The test timer has expired.  Your test has been scored."), 0,
             QStringLiteral("Time Expired"));
-    } catch (...) {
-        m_expiring = false;
-        throw;
-    }
+    });
     m_expiring = false;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Event handlers.
 
-void frmQuestion::RunHandler(const QString& psHandler, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (...) {
-        ShowHandlerError(psHandler);
-    }
-}
-
-void frmQuestion::ShowHandlerError(const QString& psHandler)
-{
-    m_err.DisplayHandlerError(kClass, psHandler);
-}
-
 void frmQuestion::chkAnswer_Click(int piIndex, bool pbChecked)
 {
-    RunHandler(QStringLiteral("chkAnswer_Click"), [&] {
+    runHandler(m_err, kClass, QStringLiteral("chkAnswer_Click"), [&] {
         AnswerArray::RecordAnswer(m_userAnswerArray,
                                   pbChecked ? QStringLiteral("ADD") : QStringLiteral("REMOVE"),
                                   m_chkAnswer[size_t(piIndex)]->property("Tag").toString());
@@ -1800,7 +1780,7 @@ void frmQuestion::optAnswer_Click(int piIndex, bool pbChecked)
     // Switching an option off runs nothing: the one switched on replaces the answer.
     if (!pbChecked)
         return;
-    RunHandler(QStringLiteral("optAnswer_Click"), [&] {
+    runHandler(m_err, kClass, QStringLiteral("optAnswer_Click"), [&] {
         m_userAnswerArray = QVariant();
         AnswerArray::RecordAnswer(m_userAnswerArray, QStringLiteral("ADD"),
                                   m_optAnswer[size_t(piIndex)]->property("Tag").toString());
@@ -1809,7 +1789,7 @@ void frmQuestion::optAnswer_Click(int piIndex, bool pbChecked)
 
 void frmQuestion::imgAnswer_Click(int piIndex)
 {
-    RunHandler(QStringLiteral("imgAnswer_Click"), [&] {
+    runHandler(m_err, kClass, QStringLiteral("imgAnswer_Click"), [&] {
         if (Test().TestOver())
             return;
         QAbstractButton* box = m_shownQuestionType == enuQuesMultiple
@@ -1828,7 +1808,7 @@ void frmQuestion::imgAnswer_Click(int piIndex)
 
 void frmQuestion::txtAnswer_Change(const QString& psText)
 {
-    RunHandler(QStringLiteral("txtAnswer_Change"), [&] {
+    runHandler(m_err, kClass, QStringLiteral("txtAnswer_Change"), [&] {
         ClearAnswers();
         // A box emptied again holds no answer, as one never typed in.
         if (!psText.trimmed().isEmpty())
@@ -1841,7 +1821,13 @@ void frmQuestion::lblReference_Click(int piIndex)
     QWidget* window = Window();
     if (window)
         window->setCursor(Qt::WaitCursor);
-    try {
+    // The wait cursor goes before any message.
+    const auto restoreCursor = [window] {
+        if (window)
+            window->unsetCursor();
+    };
+    const HandlerFailure failure{.cleanUp = restoreCursor};
+    runHandler(m_err, kClass, QStringLiteral("lblReference_Click"), failure, [&] {
         const QString tag = m_lblReference[size_t(piIndex)]->property("Tag").toString();
         if (tag.startsWith(QStringLiteral("RP:"))) {
             m_program.ReferenceProductDisplay(tag.mid(3));
@@ -1849,19 +1835,13 @@ void frmQuestion::lblReference_Click(int piIndex)
             // A link from test content opens only as the link rules allow.
             m_program.Module().OpenWithShell(tag);
         }
-    } catch (...) {
-        if (window)
-            window->unsetCursor();
-        ShowHandlerError(QStringLiteral("lblReference_Click"));
-        return;
-    }
-    if (window)
-        window->unsetCursor();
+        restoreCursor();
+    });
 }
 
 void frmQuestion::lblSort_Click()
 {
-    RunHandler(QStringLiteral("lblSort_Click"), [&] {
+    runHandler(m_err, kClass, QStringLiteral("lblSort_Click"), [&] {
         m_program.Main().NavigateSortByQuestions();
         const bool over = Test().TestOver();
         Display(over, over);

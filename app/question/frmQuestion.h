@@ -16,7 +16,6 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -177,8 +176,6 @@ private:
     void btnJumpToGraphic_Click();
     void FitBesideExhibit();
     void ExpireTimer();
-    void RunHandler(const QString& psHandler, const std::function<void()>& body);
-    void ShowHandlerError(const QString& psHandler);
 
     RunningProgram& m_program;
     CError m_err;

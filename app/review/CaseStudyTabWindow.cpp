@@ -5,13 +5,15 @@
 #include "shell/RequiredObject.h"
 #include "shell/RunningProgram.h"
 
+#include "engine/common/Trap.h"
+
 #include <QTabWidget>
 #include <utility>
 
 namespace app {
 
-CaseStudyTabWindow::CaseStudyTabWindow(RunningProgram& program, QString psAreaName)
-    : m_program(program), m_areaName(std::move(psAreaName))
+CaseStudyTabWindow::CaseStudyTabWindow(RunningProgram& program, QString psClass, QString psAreaName)
+    : m_program(program), m_class(std::move(psClass)), m_areaName(std::move(psAreaName))
 {
 }
 
@@ -19,9 +21,9 @@ void CaseStudyTabWindow::Form_Load()
 {
     // A window loaded again is a new window: it starts on its first tab.
     m_topTab = 1;
-    RunHandler(QStringLiteral("Form_Load"), [&] {
+    runHandler(m_err, m_class, QStringLiteral("Form_Load"), [&] {
         m_caseStudyID = m_program.QuestionCaseStudyID();
-        RunHandler(QStringLiteral("BuildTabs"), [&] { BuildTabs(); });
+        runHandler(m_err, m_class, QStringLiteral("BuildTabs"), [&] { BuildTabs(); });
         ActivateChild(*Window());
     });
 }

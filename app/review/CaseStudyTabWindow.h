@@ -1,10 +1,10 @@
 #pragma once
 
+#include "shell/CError.h"
 #include "shell/Form.h"
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 class QTabWidget;
 
@@ -23,13 +23,13 @@ public:
     int16_t LastTab() const { return m_lastTab; }
 
 protected:
-    // psAreaName: the object name of the window's inner area, on which the controls stand.
-    CaseStudyTabWindow(RunningProgram& program, QString psAreaName);
+    // psClass: the class named in the window's error reports. psAreaName: the object name of the
+    // window's inner area, on which the controls stand.
+    CaseStudyTabWindow(RunningProgram& program, QString psClass, QString psAreaName);
 
     void Form_Load() override;
 
     virtual void BuildTabs() = 0;
-    virtual void RunHandler(const QString& psHandler, const std::function<void()>& body) = 0;
 
     // The window's inner area, on which the controls stand.
     QWidget& Area() const;
@@ -39,6 +39,9 @@ protected:
     QString m_caseStudyID;
     int16_t m_topTab = 1;
     int16_t m_lastTab = 0;
+    // The class named in the window's error reports.
+    const QString m_class;
+    CError m_err;
 
 private:
     QString m_areaName;

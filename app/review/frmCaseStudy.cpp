@@ -57,7 +57,7 @@ int16_t whole(double twips)
 
 } // namespace
 
-frmCaseStudy::frmCaseStudy(RunningProgram& program) : CaseStudyTabWindow(program, kArea) {}
+frmCaseStudy::frmCaseStudy(RunningProgram& program) : CaseStudyTabWindow(program, kClass, kArea) {}
 
 frmCaseStudy::~frmCaseStudy() = default;
 
@@ -91,7 +91,8 @@ std::unique_ptr<QWidget> frmCaseStudy::CreateWidgets()
     auto* tabs = makeControl<QTabWidget>(p, QStringLiteral("tabstripCaseStudy"), {});
     Place(*tabs, kTabStrip);
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this] {
-        RunHandler(QStringLiteral("tabstripCaseStudy_Click"), [&] { tabstripCaseStudy_Click(); });
+        runHandler(m_err, kClass, QStringLiteral("tabstripCaseStudy_Click"),
+                   [&] { tabstripCaseStudy_Click(); });
     });
 
     auto* sizing = makeControl<QLabel>(p, QStringLiteral("lblUsedForSizing"), {1200, 5040, 0, 0});
@@ -112,17 +113,20 @@ std::unique_ptr<QWidget> frmCaseStudy::CreateWidgets()
     auto* question = makeControl<QPushButton>(*frame, QStringLiteral("btnQuestion"),
                                               {1800, 270, 1335, 420}, QStringLiteral("&Question"));
     QObject::connect(question, &QPushButton::clicked, question, [this] {
-        RunHandler(QStringLiteral("btnQuestion_Click"), [&] { btnQuestion_Click(); });
+        runHandler(m_err, kClass, QStringLiteral("btnQuestion_Click"),
+                   [&] { btnQuestion_Click(); });
     });
     auto* exhibits = makeControl<QPushButton>(*frame, QStringLiteral("btnExhibits"),
                                               {3360, 270, 1335, 420}, QStringLiteral("Ex&hibits"));
     QObject::connect(exhibits, &QPushButton::clicked, exhibits, [this] {
-        RunHandler(QStringLiteral("btnExhibits_Click"), [&] { btnExhibits_Click(); });
+        runHandler(m_err, kClass, QStringLiteral("btnExhibits_Click"),
+                   [&] { btnExhibits_Click(); });
     });
     CreatePrintControls(p, *frame);
 
-    new ResizeRelay(p,
-                    [this] { RunHandler(QStringLiteral("Form_Resize"), [&] { Form_Resize(); }); });
+    new ResizeRelay(p, [this] {
+        runHandler(m_err, kClass, QStringLiteral("Form_Resize"), [&] { Form_Resize(); });
+    });
     if (!m_program.Main().Workspace())
         return panel;
     return m_program.Main().CreateChildWindow(kClass, std::move(panel));
@@ -205,9 +209,10 @@ void frmCaseStudy::tabstripCaseStudy_Click()
     } else {
         m_currentScenario =
             objectRef(m_scenarios).Item(tabs.tabBar()->tabData(tabs.currentIndex()).toString());
-        RunHandler(QStringLiteral("SetupSubScenarioOptions"), [&] { SetupSubScenarioOptions(); });
+        runHandler(m_err, kClass, QStringLiteral("SetupSubScenarioOptions"),
+                   [&] { SetupSubScenarioOptions(); });
     }
-    RunHandler(QStringLiteral("ResizeRichTextbox"), [&] { ResizeRichTextbox(); });
+    runHandler(m_err, kClass, QStringLiteral("ResizeRichTextbox"), [&] { ResizeRichTextbox(); });
 }
 
 void frmCaseStudy::RemoveAllFormatting()
@@ -260,7 +265,7 @@ void frmCaseStudy::SetupSubScenarioOptions()
         option->setProperty("Tag", subScenario->Key());
         QObject::connect(option, &QRadioButton::toggled, option, [this, index](bool on) {
             if (on)
-                RunHandler(QStringLiteral("optSubscenarioCtrl_Click"),
+                runHandler(m_err, kClass, QStringLiteral("optSubscenarioCtrl_Click"),
                            [&] { optSubscenarioCtrl_Click(index); });
         });
         m_options.push_back(option);
@@ -427,15 +432,6 @@ void frmCaseStudy::btnExhibits_Click()
 {
     if (ShowExhibits)
         ShowExhibits();
-}
-
-void frmCaseStudy::RunHandler(const QString& psHandler, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, psHandler);
-    }
 }
 
 } // namespace app

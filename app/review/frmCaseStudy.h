@@ -2,8 +2,6 @@
 
 #include "CaseStudyTabWindow.h"
 
-#include "shell/CError.h"
-
 #include "Twips.h"
 
 #include <QHash>
@@ -84,9 +82,7 @@ private:
     // Places in twips, kept so that the layout never reads back rounded pixels.
     Twips::Rect PlaceOf(const QWidget& poControl) const;
     void Place(QWidget& poControl, const Twips::Rect& place);
-    void RunHandler(const QString& psHandler, const std::function<void()>& body) override;
 
-    CError m_err;
     std::shared_ptr<CScenarios> m_scenarios;
     std::shared_ptr<CScenario> m_currentScenario;
     int16_t m_optionCount = 0;

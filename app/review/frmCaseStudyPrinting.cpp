@@ -20,6 +20,7 @@
 #include "Controls.h"
 #include "ObjectRef.h"
 #include "ProgramFolder.h"
+#include "Trap.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -103,7 +104,7 @@ void frmCaseStudy::CreatePrintControls(QWidget& poArea, QWidget& poButtonFrame)
                                            {4920, 270, 1335, 420}, QStringLiteral("&Print"));
     print->setVisible(false);
     QObject::connect(print, &QPushButton::clicked, print, [this] {
-        RunHandler(QStringLiteral("btnPrint_Click"), [&] { btnPrint_Click(); });
+        runHandler(m_err, m_class, QStringLiteral("btnPrint_Click"), [&] { btnPrint_Click(); });
     });
     auto* text =
         makeControl<QTextEdit>(poArea, QStringLiteral("richText_Print"), {3240, 6720, 1695, 615});

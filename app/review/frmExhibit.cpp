@@ -41,7 +41,7 @@ constexpr int kStep = 100;
 
 } // namespace
 
-frmExhibit::frmExhibit(RunningProgram& program) : CaseStudyTabWindow(program, kArea) {}
+frmExhibit::frmExhibit(RunningProgram& program) : CaseStudyTabWindow(program, kClass, kArea) {}
 
 frmExhibit::~frmExhibit() = default;
 
@@ -60,7 +60,8 @@ std::unique_ptr<QWidget> frmExhibit::CreateWidgets()
     auto* tabs =
         makeControl<QTabWidget>(p, QStringLiteral("tabstripExhibit"), {240, 240, 9015, 5535});
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this] {
-        RunHandler(QStringLiteral("tabstripExhibit_Click"), [&] { tabstripExhibit_Click(); });
+        runHandler(m_err, kClass, QStringLiteral("tabstripExhibit_Click"),
+                   [&] { tabstripExhibit_Click(); });
     });
 
     auto* viewport = makeControl<QFrame>(p, QStringLiteral("picParent"), {240, 6720, 5055, 3735});
@@ -83,19 +84,22 @@ std::unique_ptr<QWidget> frmExhibit::CreateWidgets()
         makeControl<QPushButton>(*frame, QStringLiteral("btnCaseStudy"), {240, 270, 1215, 420},
                                  QStringLiteral("&Case Study"));
     QObject::connect(caseStudy, &QPushButton::clicked, caseStudy, [this] {
-        RunHandler(QStringLiteral("btnCaseStudy_Click"), [&] { btnCaseStudy_Click(); });
+        runHandler(m_err, kClass, QStringLiteral("btnCaseStudy_Click"),
+                   [&] { btnCaseStudy_Click(); });
     });
     auto* question = makeControl<QPushButton>(*frame, QStringLiteral("btnQuestion"),
                                               {1680, 270, 1215, 420}, QStringLiteral("&Question"));
     QObject::connect(question, &QPushButton::clicked, question, [this] {
-        RunHandler(QStringLiteral("btnQuestion_Click"), [&] { btnQuestion_Click(); });
+        runHandler(m_err, kClass, QStringLiteral("btnQuestion_Click"),
+                   [&] { btnQuestion_Click(); });
     });
     makeControl<QPushButton>(*frame, QStringLiteral("Command1"), {3120, 270, 1215, 420},
                              QStringLiteral("Ex&hibits"))
         ->setEnabled(false);
 
-    new ResizeRelay(p,
-                    [this] { RunHandler(QStringLiteral("Form_Resize"), [&] { Form_Resize(); }); });
+    new ResizeRelay(p, [this] {
+        runHandler(m_err, kClass, QStringLiteral("Form_Resize"), [&] { Form_Resize(); });
+    });
     if (!m_program.Main().Workspace())
         return panel;
     return m_program.Main().CreateChildWindow(kClass, std::move(panel));
@@ -165,7 +169,7 @@ void frmExhibit::tabstripExhibit_Click()
         const QSignalBlocker quiet(Bar(name));
         Bar(name).setValue(0);
     }
-    RunHandler(QStringLiteral("SetupPicPortals"), [&] { SetupPicPortals(); });
+    runHandler(m_err, kClass, QStringLiteral("SetupPicPortals"), [&] { SetupPicPortals(); });
 }
 
 void frmExhibit::SetupPicPortals()
@@ -280,15 +284,6 @@ void frmExhibit::btnCaseStudy_Click()
 void frmExhibit::btnQuestion_Click()
 {
     ActivateQuestionWindow();
-}
-
-void frmExhibit::RunHandler(const QString& psHandler, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, psHandler);
-    }
 }
 
 } // namespace app

@@ -2,8 +2,6 @@
 
 #include "CaseStudyTabWindow.h"
 
-#include "shell/CError.h"
-
 #include <QString>
 #include <functional>
 #include <memory>
@@ -41,9 +39,7 @@ private:
     void btnQuestion_Click();
 
     QScrollBar& Bar(const char* psName) const;
-    void RunHandler(const QString& psHandler, const std::function<void()>& body) override;
 
-    CError m_err;
     std::shared_ptr<CExhibits> m_exhibits;
     std::shared_ptr<CExhibit> m_currentExhibit;
     // How far the picture can move each way, in twips: the spans the scroll bars stand for.

@@ -88,13 +88,15 @@ std::unique_ptr<QWidget> frmKvGoTo::CreateWidgets()
     id->setVisible(!m_layout.idRowInDebugModeOnly);
 
     QObject::connect(ok, &QPushButton::clicked, ok, [this] {
-        RunHandler(QStringLiteral("btnGoTo_Click"), [&] { btnGoTo_Click(); });
+        runHandler(m_err, m_layout.formName, QStringLiteral("btnGoTo_Click"),
+                   [&] { btnGoTo_Click(); });
     });
     QObject::connect(cancel, &QPushButton::clicked, cancel, [this] {
-        RunHandler(QStringLiteral("btnCancel_Click"), [&] { btnCancel_Click(); });
+        runHandler(m_err, m_layout.formName, QStringLiteral("btnCancel_Click"),
+                   [&] { btnCancel_Click(); });
     });
     new KeyPressRelay(*number, [this](int16_t& key) {
-        RunHandler(QStringLiteral("txtQuestionNumber_KeyPress"), [&] {
+        runHandler(m_err, m_layout.formName, QStringLiteral("txtQuestionNumber_KeyPress"), [&] {
             requiredObject(Control<QRadioButton>(option(0))).setChecked(true);
             // Enter and Esc belong to the dialog's buttons.
             if (key != 13 && key != 27)
@@ -102,7 +104,7 @@ std::unique_ptr<QWidget> frmKvGoTo::CreateWidgets()
         });
     });
     new KeyPressRelay(*id, [this](int16_t&) {
-        RunHandler(QStringLiteral("txtQuestionID_KeyPress"),
+        runHandler(m_err, m_layout.formName, QStringLiteral("txtQuestionID_KeyPress"),
                    [&] { requiredObject(Control<QRadioButton>(option(4))).setChecked(true); });
     });
     return dialog;
@@ -110,7 +112,7 @@ std::unique_ptr<QWidget> frmKvGoTo::CreateWidgets()
 
 void frmKvGoTo::Form_Load()
 {
-    RunHandler(QStringLiteral("Form_Load"), [&] {
+    runHandler(m_err, m_layout.formName, QStringLiteral("Form_Load"), [&] {
         QWidget& window = *Window();
         window.setFixedSize(Twips::toPixels(window, m_layout.width),
                             Twips::toPixels(window, m_layout.height));
@@ -289,15 +291,6 @@ bool frmKvGoTo::PassesCaseStudyNavRestriction(const QString& psCaseStudyID)
                 return true;
             return objectRef(questions.ReturnCurrentQuestion()).CaseStudyID() == psCaseStudyID;
         });
-}
-
-void frmKvGoTo::RunHandler(const QString& psHandler, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (...) {
-        m_err.DisplayHandlerError(m_layout.formName, psHandler);
-    }
 }
 
 } // namespace app

@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 namespace app {
@@ -62,7 +61,6 @@ private:
 
     void btnGoTo_Click();
     void btnCancel_Click();
-    void RunHandler(const QString& psHandler, const std::function<void()>& body);
 
     RunningProgram& m_program;
     const Layout m_layout;

@@ -132,7 +132,7 @@ QPixmap frmQuestionList::Picture(int32_t plPicture)
             // missing, and the list opens without that picture.
             if (!m_missingPictures.contains(plPicture)) {
                 m_missingPictures.insert(plPicture);
-                m_err.DisplayHandlerError(kClass, QStringLiteral("Picture"));
+                showHandlerError(m_err, kClass, QStringLiteral("Picture"));
             }
         }
         found = m_pictures.insert(plPicture, picture);
@@ -187,11 +187,11 @@ std::unique_ptr<QWidget> frmQuestionList::CreateWidgets()
     auto* grid = makeControl<QTableWidget>(p, QStringLiteral("grdQuestionList"),
                                            {kGridLeft, kGridTop, 6060, 5010});
     QObject::connect(grid, &QTableWidget::cellClicked, grid, [this](int row, int column) {
-        RunHandler(QStringLiteral("grdQuestionList_Click"),
+        runHandler(m_err, kClass, QStringLiteral("grdQuestionList_Click"),
                    [&] { grdQuestionList_Click(row, column); });
     });
     QObject::connect(grid, &QTableWidget::cellDoubleClicked, grid, [this](int row, int) {
-        RunHandler(QStringLiteral("grdQuestionList_DblClick"),
+        runHandler(m_err, kClass, QStringLiteral("grdQuestionList_DblClick"),
                    [&] { grdQuestionList_DblClick(row); });
     });
 
@@ -212,7 +212,7 @@ std::unique_ptr<QWidget> frmQuestionList::CreateWidgets()
     current->setPalette(QPalette(Qt::black, kYellow));
     current->setCursor(Qt::PointingHandCursor);
     current->Clicked = [this] {
-        RunHandler(QStringLiteral("lblLegend_Click"), [&] { lblLegend_Click(); });
+        runHandler(m_err, kClass, QStringLiteral("lblLegend_Click"), [&] { lblLegend_Click(); });
     };
 
     // The timer box.
@@ -235,7 +235,7 @@ std::unique_ptr<QWidget> frmQuestionList::CreateWidgets()
         // A caption in a larger desktop font keeps all its letters.
         b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
         QObject::connect(b, &QPushButton::clicked, b, [this, handlerName, handler] {
-            RunHandler(handlerName, [this, handler] { (this->*handler)(); });
+            runHandler(m_err, kClass, handlerName, [this, handler] { (this->*handler)(); });
         });
     };
     button("btnSortBy", 4665, "&Sort By Objective", false, &frmQuestionList::btnSortBy_Click);
@@ -253,12 +253,14 @@ std::unique_ptr<QWidget> frmQuestionList::CreateWidgets()
                                              {4200.0 + 1700 * (index - 1), 120, 1600, 255},
                                              QString::fromLatin1(links[index - 1]));
         link->Clicked = [this, index] {
-            RunHandler(QStringLiteral("lblSabrel_Click"), [&] { lblSabrel_Click(index); });
+            runHandler(m_err, kClass, QStringLiteral("lblSabrel_Click"),
+                       [&] { lblSabrel_Click(index); });
         };
     }
 
-    new ResizeRelay(p,
-                    [this] { RunHandler(QStringLiteral("Form_Resize"), [&] { Form_Resize(); }); });
+    new ResizeRelay(p, [this] {
+        runHandler(m_err, kClass, QStringLiteral("Form_Resize"), [&] { Form_Resize(); });
+    });
     if (!m_program.Main().Workspace())
         return panel;
     auto child = m_program.Main().CreateChildWindow(kClass, std::move(panel));
@@ -268,7 +270,7 @@ std::unique_ptr<QWidget> frmQuestionList::CreateWidgets()
 
 void frmQuestionList::Form_Load()
 {
-    RunHandler(QStringLiteral("Form_Load"), [&] {
+    runHandler(m_err, kClass, QStringLiteral("Form_Load"), [&] {
         InitGrid();
         InitSabrelLinks();
         if (qobject_cast<QMdiSubWindow*>(Window()))
@@ -332,7 +334,7 @@ void frmQuestionList::InitGrid()
         grid.setPalette(palette);
         // Character keys and Enter reach the grid's handler before the view acts on them.
         new KeyPressRelay(grid, [this](int16_t& key) {
-            RunHandler(QStringLiteral("grdQuestionList_KeyPress"),
+            runHandler(m_err, kClass, QStringLiteral("grdQuestionList_KeyPress"),
                        [&] { grdQuestionList_KeyPress(key); });
             // The view takes no key that the list handled: Enter would move the current cell.
             if (key == 13 || Grid().currentColumn() == 1)
@@ -563,7 +565,12 @@ void frmQuestionList::FillGrid()
         m_program.Busy().Display(caseStudies && !over
                                      ? QStringLiteral("Loading Question List for this Section")
                                      : QStringLiteral("Loading Complete Question List"));
-        try {
+        // The please-wait box never stays open; the failure is the one to report.
+        const auto endWait = [&] {
+            grid.setUpdatesEnabled(true);
+            m_program.Busy().UnDisplayAfterFailure();
+        };
+        onFailure(endWait, [&] {
             // The walk collects the rows; the grid takes them in one pass.
             QVariant first = questions.GetIDForQuestionNumber(1);
             questions.JumpToQuestionID(first);
@@ -635,12 +642,7 @@ void frmQuestionList::FillGrid()
             questions.JumpToQuestionID(current);
             if (!rows.empty())
                 grid.setCurrentCell(currentRow, std::max(grid.currentColumn(), 0));
-        } catch (...) {
-            // The please-wait box never stays open; the failure is the one to report.
-            grid.setUpdatesEnabled(true);
-            m_program.Busy().UnDisplayAfterFailure();
-            throw;
-        }
+        });
         m_program.Busy().UnDisplay();
     });
 }
@@ -767,15 +769,6 @@ void frmQuestionList::ShowQuestion(bool pbDisplayQuestionListButton)
 
 // ---------------------------------------------------------------------------------------------
 // Event handlers.
-
-void frmQuestionList::RunHandler(const QString& psHandler, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, psHandler);
-    }
-}
 
 void frmQuestionList::grdQuestionList_Click(int piRow, int piColumn)
 {

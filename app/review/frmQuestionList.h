@@ -8,7 +8,6 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -101,8 +100,6 @@ private:
     void btnPrint_Click();
     void lblLegend_Click();
     void lblSabrel_Click(int piIndex);
-    // Runs an event handler; a failure ends in the message box under the handler's name.
-    void RunHandler(const QString& psHandler, const std::function<void()>& body);
 
     RunningProgram& m_program;
     CError m_err;

@@ -201,18 +201,12 @@ QString frmReferenceProduct::GetReferenceProductLinkFile() const
 
 void frmReferenceProduct::lblReferenceProduct_Click(int index)
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("lblReferenceProduct_Click"), [&] {
         const QLabel* label = Control<QLabel>(QStringLiteral("lblReferenceProduct%1").arg(index));
         const QString tag = label ? label->property("Tag").toString() : QString();
         if (!tag.isEmpty())
             m_program.Module().OpenWithShell(tag);
-    } catch (...) {
-        const AppError error = AppError::current();
-        if (m_err.IsApplicationError(error))
-            m_err.DisplayApplicationMessage(error.number, 1, 0, error.description);
-        else
-            m_err.DisplayErrMessage(error, kClass, QStringLiteral("lblReferenceProduct_Click"), 64);
-    }
+    });
 }
 
 } // namespace app

@@ -291,15 +291,6 @@ QTabWidget* frmScoreReport::Tabs() const
     return Control<QTabWidget>(QStringLiteral("vsScoreTab"));
 }
 
-void frmScoreReport::ShowError(const QString& procedure)
-{
-    const AppError error = AppError::current();
-    if (m_err.IsApplicationError(error))
-        m_err.DisplayApplicationMessage(error.number, 1, 0, error.description);
-    else
-        m_err.DisplayErrMessage(error, kClass, procedure, 64);
-}
-
 void frmScoreReport::Display(bool pblnTestHistoryRequest, const QVariant& pvScoreHistory,
                              const QVariant& pvScoreHistoryObjs)
 {
@@ -448,7 +439,7 @@ void frmScoreReport::SwitchTab(int index, bool on)
 
 void frmScoreReport::LoadNonHistoricalView()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("LoadNonHistoricalView"), [&] {
         Window()->setUpdatesEnabled(false);
         InitGrids();
         if (QTimer* timer = m_program.Main().Timer1())
@@ -462,7 +453,7 @@ void frmScoreReport::LoadNonHistoricalView()
             try {
                 test->EndTest(false, kProgramCallerMarker);
             } catch (...) {
-                ShowError(QStringLiteral("LoadNonHistoricalView"));
+                showHandlerError(m_err, kClass, QStringLiteral("LoadNonHistoricalView"));
             }
         }
         TableArray scoreArray;
@@ -502,9 +493,7 @@ void frmScoreReport::LoadNonHistoricalView()
         LoadRecommendations(recommendationScore);
         LoadLearningPlan();
         Tabs()->setCurrentIndex(0);
-    } catch (...) {
-        ShowError(QStringLiteral("LoadNonHistoricalView"));
-    }
+    });
     Window()->setUpdatesEnabled(true);
 }
 
@@ -685,7 +674,7 @@ void frmScoreReport::AddToRecommendationsGrid(const QString& name, bool bold, co
 
 void frmScoreReport::grdRecommendations_Click(int row, int column)
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("grdRecommendations_Click"), [&] {
         QTableWidget& grid = *Grid(QStringLiteral("grdRecommendations"));
         if (!isLink(grid.item(row, column)) || row + 1 >= grid.rowCount())
             return;
@@ -695,9 +684,7 @@ void frmScoreReport::grdRecommendations_Click(int row, int column)
         if (linkItem && !isLink(linkItem) && !linkItem->text().isEmpty() &&
             grid.item(row + 1, 0)->text().isEmpty())
             m_program.Module().OpenWithShell(linkItem->text());
-    } catch (...) {
-        ShowError(QStringLiteral("grdRecommendations_Click"));
-    }
+    });
 }
 
 void frmScoreReport::LoadLearningPlan()
@@ -807,7 +794,7 @@ void frmScoreReport::LoadLearningPlan()
 
 void frmScoreReport::grdLearningPlan_Click(int row, int column)
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("grdLearningPlan_Click"), [&] {
         QTableWidget& grid = *Grid(QStringLiteral("grdLearningPlan"));
         if (!isLink(grid.item(row, column)))
             return;
@@ -815,9 +802,7 @@ void frmScoreReport::grdLearningPlan_Click(int row, int column)
         if (!link.isEmpty())
             m_program.Module().OpenWithShell(link);
         grid.setCurrentCell(row, 1);
-    } catch (...) {
-        ShowError(QStringLiteral("grdLearningPlan_Click"));
-    }
+    });
 }
 
 void frmScoreReport::CopyGridCellContents()
@@ -832,7 +817,7 @@ void frmScoreReport::CopyGridCellContents()
 
 void frmScoreReport::LoadHistoricalView()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("LoadHistoricalView"), [&] {
         for (int index = 0; index < 3; ++index) {
             auto* print = Control<QPushButton>(indexed("btnPrint", index));
             print->setText(kHistoryPrint);
@@ -866,9 +851,7 @@ void frmScoreReport::LoadHistoricalView()
         LoadLearningPlan();
         SwitchTab(1, false);
         Tabs()->setCurrentIndex(0);
-    } catch (...) {
-        ShowError(QStringLiteral("LoadHistoricalView"));
-    }
+    });
     Window()->setUpdatesEnabled(true);
 }
 
@@ -894,7 +877,7 @@ void frmScoreReport::LoadScoresFromHistory()
 
 void frmScoreReport::Form_Resize()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("Form_Resize"), [&] {
         QWidget* content = Tabs() ? Tabs()->parentWidget() : nullptr;
         if (!content)
             return;
@@ -910,14 +893,12 @@ void frmScoreReport::Form_Resize()
             tabs.resize(content->width() - margin, tabs.height());
         if (content->height() - tabs.y() - margin > 0)
             tabs.resize(tabs.width(), content->height() - tabs.y() - margin);
-    } catch (...) {
-        ShowError(QStringLiteral("Form_Resize"));
-    }
+    });
 }
 
 void frmScoreReport::btnPrint_Click(int index)
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("btnPrint_Click"), [&] {
         const QString caption = Control<QPushButton>(indexed("btnPrint", index))->text();
         if (caption == kLivePrint)
             m_program.Main().MenuPrint(false, false, false, {}, {}, false, m_learningPlan);
@@ -925,28 +906,24 @@ void frmScoreReport::btnPrint_Click(int index)
             m_program.Main().MenuPrint(false, true, true, m_scoreHistory,
                                        QVariant::fromValue(m_scoreObjectives),
                                        m_learningPlan.isValid(), m_learningPlan);
-    } catch (...) {
-        ShowError(QStringLiteral("btnPrint_Click"));
-    }
+    });
 }
 
 void frmScoreReport::btnReviewAnswers_Click(int)
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("btnReviewAnswers_Click"), [&] {
         Window()->hide();
         QString current;
         if (m_program.CurrentTest && m_program.CurrentTest->Questions())
             current =
                 m_program.CurrentTest->Questions()->GetCurrentQuestionID(kProgramCallerMarker);
         m_program.QuestionListDisplay(current);
-    } catch (...) {
-        ShowError(QStringLiteral("btnReviewAnswers_Click"));
-    }
+    });
 }
 
 void frmScoreReport::btnRetake_Click(int)
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("btnRetake_Click"), [&] {
         const int16_t answer = Service<MessageBox>::get().Show(
             QStringLiteral("Are you sure you want to close this test?\nYou will no longer be able "
                            "to review your answers."),
@@ -957,14 +934,12 @@ void frmScoreReport::btnRetake_Click(int)
         const bool demo = m_program.CurrentTestIsDemo;
         m_program.Main().RemoveExistingTest();
         m_program.Main().RetrieveTest(file, demo);
-    } catch (...) {
-        ShowError(QStringLiteral("btnRetake_Click"));
-    }
+    });
 }
 
 void frmScoreReport::btnTakeDifferentTest_Click(int index)
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("btnTakeDifferentTest_Click"), [&] {
         const QString caption =
             Control<QPushButton>(indexed("btnTakeDifferentTest", index))->text();
         if (caption == kExitTest) {
@@ -983,18 +958,13 @@ void frmScoreReport::btnTakeDifferentTest_Click(int index)
                     }
             }
         }
-    } catch (...) {
-        ShowError(QStringLiteral("btnTakeDifferentTest_Click"));
-    }
+    });
 }
 
 void frmScoreReport::lblSabrel_Click(int index)
 {
-    try {
-        m_program.Module().BuildHttpQueryAndExecute(index);
-    } catch (...) {
-        ShowError(QStringLiteral("lblSabrel_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("lblSabrel_Click"),
+               [&] { m_program.Module().BuildHttpQueryAndExecute(index); });
 }
 
 void frmScoreReport::PositionLogo()

@@ -79,8 +79,6 @@ private:
     void btnTakeDifferentTest_Click(int index);
     void grdRecommendations_Click(int row, int column);
     void grdLearningPlan_Click(int row, int column);
-    // Ends an event handler's error chain with the message box the error calls for.
-    void ShowError(const QString& procedure);
 
     QTableWidget* Grid(const QString& name) const;
     QTabWidget* Tabs() const;

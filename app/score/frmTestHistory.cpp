@@ -259,7 +259,7 @@ void frmTestHistory::treTestHistory_NodeClick()
 
 void frmTestHistory::treTestHistory_DblClick()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("treTestHistory_DblClick"), [&] {
         const auto* tree = Control<QTreeWidget>(QStringLiteral("treTestHistory"));
         const QTreeWidgetItem* node = tree ? tree->currentItem() : nullptr;
         if (!node || !node->parent() || isRootKey(keyOf(node->parent())))
@@ -272,13 +272,7 @@ void frmTestHistory::treTestHistory_DblClick()
             olderLauncher->Unload();
         const QString start = recordText.left(recordText.indexOf(QStringLiteral("--")));
         m_program.Main().RetrieveTestScoreInfo(start, testText);
-    } catch (...) {
-        const AppError error = AppError::current();
-        if (m_err.IsApplicationError(error))
-            m_err.DisplayApplicationMessage(error.number, 1, 0, error.description);
-        else
-            m_err.DisplayErrMessage(error, kClass, QStringLiteral("treTestHistory_DblClick"), 64);
-    }
+    });
 }
 
 void frmTestHistory::btnPrintHistory_Click()
@@ -313,7 +307,7 @@ void frmTestHistory::InitPrinter()
 
 void frmTestHistory::PrintTestHistory()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("PrintTestHistory"), [&] {
         InitPrinter();
         QPrinter& printer = *m_printer;
         if (PrinterList::IsPdf(printer) &&
@@ -355,13 +349,7 @@ void frmTestHistory::PrintTestHistory()
             throw AppError(0, QString(),
                            QStringLiteral("The test history could not be printed on ") +
                                PrinterList::NameOf(printer) + u'.');
-    } catch (...) {
-        const AppError error = AppError::current();
-        if (m_err.IsApplicationError(error))
-            m_err.DisplayApplicationMessage(error.number, 1, 0, error.description);
-        else
-            m_err.DisplayErrMessage(error, kClass, QStringLiteral("PrintTestHistory"), 64);
-    }
+    });
 }
 
 } // namespace app

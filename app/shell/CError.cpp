@@ -109,13 +109,4 @@ bool CError::AppendRecord(const QString& fileName, const QDateTime& now, const Q
     }
 }
 
-void CError::DisplayHandlerError(const QString& psClass, const QString& psHandler)
-{
-    const AppError caught = AppError::current();
-    if (IsApplicationError(caught))
-        DisplayApplicationMessage(caught.number, 1, 0, caught.description);
-    else
-        DisplayErrMessage(caught, psClass, psHandler, 64);
-}
-
 } // namespace app

@@ -19,9 +19,6 @@ public:
                          const QString& psKey, bool pbSevereError);
     QString LoadString(int32_t plErrorNumber) const;
     void WriteDebug(const QString& psDebug);
-    // Ends an event handler's error chain with the error in flight: an application error shows its
-    // own message, any other the error report of psClass.psHandler.
-    void DisplayHandlerError(const QString& psClass, const QString& psHandler);
 
 private:
     // The event log is the engine's route only.

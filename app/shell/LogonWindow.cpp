@@ -15,6 +15,9 @@
 namespace app {
 namespace {
 
+// The window shows every failure as an error report, application errors too.
+const HandlerFailure kShownAsErrors{.showAllAsErrors = true};
+
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString lostProfileText(const QString& firstLine)
@@ -46,19 +49,17 @@ void LogonWindow::ConnectControls(QWidget& poWindow, const QString& psSignInButt
 
 void LogonWindow::Form_Load()
 {
-    try {
+    runHandler(m_err, m_class, QStringLiteral("Form_Load"), kShownAsErrors, [&] {
         mbCancelled = true;
         Control<QLineEdit>(QStringLiteral("txtPassword"))->setEchoMode(QLineEdit::Password);
         Control<QLineEdit>(QStringLiteral("txtUserName"))
             ->setText(requiredObject(m_program.UserProfile.get()).LastLoggedInUser());
-    } catch (...) {
-        ShowError(QStringLiteral("Form_Load"));
-    }
+    });
 }
 
 void LogonWindow::SignIn()
 {
-    try {
+    runHandler(m_err, m_class, m_signInHandler, kShownAsErrors, [&] {
         const QString userName = Control<QLineEdit>(QStringLiteral("txtUserName"))->text();
         MessageBox& box = Service<MessageBox>::get();
         if (userName.isEmpty()) {
@@ -81,18 +82,13 @@ void LogonWindow::SignIn()
         mbCancelled = false;
         profile.setLastLoggedInUser(profile.UserName());
         Unload();
-    } catch (...) {
-        ShowError(m_signInHandler);
-    }
+    });
 }
 
 void LogonWindow::btnCreateProfile_Click()
 {
-    try {
-        CreateProfile();
-    } catch (...) {
-        ShowError(QStringLiteral("btnCreateProfile_Click"));
-    }
+    runHandler(m_err, m_class, QStringLiteral("btnCreateProfile_Click"), kShownAsErrors,
+               [&] { CreateProfile(); });
 }
 
 void LogonWindow::CreateProfile()
@@ -113,17 +109,10 @@ void LogonWindow::CreateProfile()
 
 void LogonWindow::btnCancel_Click()
 {
-    try {
+    runHandler(m_err, m_class, QStringLiteral("btnCancel_Click"), kShownAsErrors, [&] {
         mbCancelled = true;
         Unload();
-    } catch (...) {
-        ShowError(QStringLiteral("btnCancel_Click"));
-    }
-}
-
-void LogonWindow::ShowError(const QString& psHandler)
-{
-    m_err.DisplayErrMessage(AppError::current(), m_class, psHandler, 64);
+    });
 }
 
 } // namespace app

@@ -36,7 +36,6 @@ protected:
 
 private:
     void CreateProfile();
-    void ShowError(const QString& psHandler);
 
     QString m_class;
     QString m_signInHandler;

@@ -155,20 +155,13 @@ void frmAbout::Fill(const QString& psCaption, const QString& psLine1, const QStr
 
 void frmAbout::btnClose_Click()
 {
-    try {
-        Unload();
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, QStringLiteral("btnClose_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("btnClose_Click"), [&] { Unload(); });
 }
 
 void frmAbout::btnHomePage_Click()
 {
-    try {
-        m_program.Main().MenuPrivateLabel(1);
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, QStringLiteral("btnHomePage_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("btnHomePage_Click"),
+               [&] { m_program.Main().MenuPrivateLabel(1); });
 }
 
 } // namespace app

@@ -60,14 +60,13 @@ std::unique_ptr<QWidget> frmBusy::CreateWidgets()
 
 void frmBusy::Form_Load()
 {
-    try {
+    const HandlerFailure failure{.showAllAsErrors = true};
+    runHandler(m_err, kClass, QStringLiteral("Form_Load"), failure, [&] {
         QWidget& window = *Window();
         window.setFixedSize(Twips::toPixels(window, 7140 - kFrameWidth),
                             Twips::toPixels(window, 2010 - kFrameHeight));
         window.setWindowTitle(QStringLiteral("Please Wait..."));
-    } catch (...) {
-        m_err.DisplayErrMessage(AppError::current(), kClass, QStringLiteral("Form_Load"), 64);
-    }
+    });
 }
 
 void frmBusy::Display(const QString& psMsg, const QVariant& /*pvModal*/)

@@ -4,6 +4,7 @@
 #include "RunningProgram.h"
 
 #include "Controls.h"
+#include "Trap.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -96,7 +97,8 @@ void frmKvLogin::Form_Load()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     LogonWindow::Form_Load();
-    try {
+    const HandlerFailure failure{.showAllAsErrors = true};
+    runHandler(m_err, QStringLiteral("frmKvLogin"), QStringLiteral("Form_Load"), failure, [&] {
         const CPrivateLabel* label = m_program.PrivateLabel.get();
         const QString company = label ? label->CompanyName() : QString();
         const QString application = label ? label->ApplicationName() : QString();
@@ -116,10 +118,7 @@ void frmKvLogin::Form_Load()
                     ? logo
                     : logo.scaled(Control<QLabel>(QStringLiteral("imgPrivateLabel"))->size(),
                                   Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    } catch (...) {
-        m_err.DisplayErrMessage(AppError::current(), QStringLiteral("frmKvLogin"),
-                                QStringLiteral("Form_Load"), 64);
-    }
+    });
 }
 
 } // namespace app

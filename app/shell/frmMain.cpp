@@ -193,7 +193,7 @@ void frmMain::TestScoreTest()
         } catch (...) {
             // An answer the engine refuses must not keep the candidate in the test: they learn
             // that it was not recorded, and the test ends with the answers that were.
-            ShowHandlerError(QStringLiteral("TestScoreTest"), false);
+            showHandlerError(m_err, kClass, QStringLiteral("TestScoreTest"));
         }
         CTest& test = objectRef(m_program.CurrentTest);
         if (test.TestOver()) {
@@ -465,13 +465,8 @@ int16_t frmMain::AskUser(const QString& psMsg, int16_t piButtons, const QString&
             if (wasRunning && timer)
                 timer->start();
         };
-        int16_t answer = 0;
-        try {
-            answer = Service<MessageBox>::get().Show(psMsg, piButtons, psTitle);
-        } catch (...) {
-            restore();
-            throw;
-        }
+        const int16_t answer = onFailure(
+            restore, [&] { return Service<MessageBox>::get().Show(psMsg, piButtons, psTitle); });
         restore();
         return answer;
     });
@@ -563,7 +558,7 @@ bool frmMain::MenuEnabled(const QString& psName) const
 
 void frmMain::Timer1_Timer()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("Timer1_Timer"), [&] {
         m_program.QuestionUpdateTimer();
         QWidget* question = loadedWindow(QStringLiteral("frmQuestion"));
         if (!question)
@@ -581,9 +576,7 @@ void frmMain::Timer1_Timer()
             target.setMaximum(bar->maximum());
             target.setValue(bar->value());
         }
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("Timer1_Timer"), false);
-    }
+    });
 }
 
 std::unique_ptr<QWidget> frmMain::CreateWidgets()
@@ -617,7 +610,7 @@ std::unique_ptr<QWidget> frmMain::CreateWidgets()
 
 void frmMain::Form_Load()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("MDIForm_Load"), [&] {
         m_helpFile = programFolder() + QStringLiteral("/testhelp.hlp");
         m_program.TestCategory = 0;
         m_program.DbConnectString = HistoryDatabaseFile::connectString(programFolder());
@@ -649,9 +642,7 @@ void frmMain::Form_Load()
             UseProfileWithoutHistory();
         m_program.TestListCache = TableArray(3, 0);
         TestStartNewTest();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("MDIForm_Load"), false);
-    }
+    });
 }
 
 bool frmMain::Form_QueryUnload()
@@ -661,7 +652,7 @@ bool frmMain::Form_QueryUnload()
                        QStringLiteral("Confirm Exit?")) == MessageBox::Yes;
     } catch (...) {
         // A question that could not be asked keeps the window and the running test.
-        ShowHandlerError(QStringLiteral("MDIForm_QueryUnload"), false);
+        showHandlerError(m_err, kClass, QStringLiteral("MDIForm_QueryUnload"));
         return false;
     }
 }
@@ -669,12 +660,10 @@ bool frmMain::Form_QueryUnload()
 void frmMain::Form_Unload()
 {
     m_caption.clear();
-    try {
+    runHandler(m_err, kClass, QStringLiteral("MDIForm_Unload"), [&] {
         UnloadOtherWindows();
         m_program.ReleasePrinter();
-    } catch (...) {
-        ShowHandlerError(QStringLiteral("MDIForm_Unload"), false);
-    }
+    });
 }
 
 void frmMain::Form_Event(QEvent& event)
@@ -775,9 +764,8 @@ void frmMain::LoadPrivateLabelMenus()
             element->setVisible(ProductUpdateRequest::IsOffered(menu));
             help->insertAction(before, element);
             QObject::connect(element, &QAction::triggered, [this, index] {
-                RunClick(
-                    QStringLiteral("mnuPrivateLabel_Click"),
-                    [this, index] { MenuPrivateLabel(index); }, false);
+                runHandler(m_err, kClass, QStringLiteral("mnuPrivateLabel_Click"),
+                           [this, index] { MenuPrivateLabel(index); });
             });
         }
     });
@@ -818,7 +806,8 @@ void frmMain::ConnectMenuEntries(QMainWindow& poWindow)
         QAction* action = poWindow.findChild<QAction*>(entry);
         QObject::connect(action, &QAction::triggered,
                          [this, entry, command = handler.command, all = handler.showAllAsErrors] {
-                             RunClick(entry + QStringLiteral("_Click"), command, all);
+                             runHandler(m_err, kClass, entry + QStringLiteral("_Click"),
+                                        {.showAllAsErrors = all}, command);
                          });
     }
 }
@@ -831,25 +820,6 @@ void frmMain::PrintRequest()
     if (test.TestOver())
         test.GetLearningPlan(learningPlan);
     MenuPrint(false, false, false, QVariant(), QVariant(), false, learningPlan);
-}
-
-void frmMain::RunClick(const QString& psHandler, const std::function<void()>& command,
-                       bool pbShowAllAsErrors)
-{
-    try {
-        command();
-    } catch (...) {
-        ShowHandlerError(psHandler, pbShowAllAsErrors);
-    }
-}
-
-void frmMain::ShowHandlerError(const QString& psHandler, bool pbShowAllAsErrors)
-{
-    const AppError caught = AppError::current();
-    if (!pbShowAllAsErrors && m_err.IsApplicationError(caught))
-        m_err.DisplayApplicationMessage(caught.number, 1, 0, caught.description);
-    else
-        m_err.DisplayErrMessage(caught, kClass, psHandler, 64);
 }
 
 void frmMain::UnloadOtherWindows()

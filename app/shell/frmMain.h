@@ -6,7 +6,6 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -112,10 +111,6 @@ private:
     void ConnectMenuEntries(QMainWindow& poWindow);
     // mnuPrint: the loaded test, with its learning plan once it is over.
     void PrintRequest();
-    // Runs a menu entry's command; an error ends in a message box under the handler's name.
-    void RunClick(const QString& psHandler, const std::function<void()>& command,
-                  bool pbShowAllAsErrors);
-    void ShowHandlerError(const QString& psHandler, bool pbShowAllAsErrors);
     void UnloadOtherWindows();
     // The name of the workspace's current child window; empty when there is none.
     QString ActiveChildName() const;

@@ -106,11 +106,8 @@ std::unique_ptr<QWidget> frmOptions::CreateWidgets()
 
 void frmOptions::Form_Load()
 {
-    try {
-        Control<QLineEdit>(QStringLiteral("txtTimerLength"))->setMaxLength(3);
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, QStringLiteral("Form_Load"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("Form_Load"),
+               [&] { Control<QLineEdit>(QStringLiteral("txtTimerLength"))->setMaxLength(3); });
 }
 
 void frmOptions::FillOptions()
@@ -135,7 +132,7 @@ void frmOptions::FillOptions()
 
 void frmOptions::cboTimerSettings_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("cboTimerSettings_Click"), [&] {
         auto& timer = *Control<QComboBox>(QStringLiteral("cboTimerSettings"));
         auto& length = *Control<QLineEdit>(QStringLiteral("txtTimerLength"));
         if (timer.currentData().toInt() == timrOff) {
@@ -144,9 +141,7 @@ void frmOptions::cboTimerSettings_Click()
         }
         length.setEnabled(true);
         length.setText(QString::number(requiredObject(m_program.CurrentTest.get()).TimerLength()));
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, QStringLiteral("cboTimerSettings_Click"));
-    }
+    });
 }
 
 void frmOptions::Display()
@@ -253,38 +248,26 @@ void frmOptions::ApplyChanges()
 
 void frmOptions::btnChangeOptions_Click()
 {
-    try {
+    const HandlerFailure failure{.applicationIcon = 48};
+    runHandler(m_err, kClass, QStringLiteral("btnChangeOptions_Click"), failure, [&] {
         // Every check comes first: a failed one leaves the session as it was.
         if (requiredObject(m_program.CurrentTest.get()).TestingMode() != tstStudy)
             CheckTimer();
         ApplyChanges();
         Unload();
         m_program.QuestionDisplayFull(false, false, QVariant(), false, false);
-    } catch (...) {
-        const AppError caught = AppError::current();
-        if (m_err.IsApplicationError(caught))
-            m_err.DisplayApplicationMessage(caught.number, 48, 0, caught.description);
-        else
-            m_err.DisplayErrMessage(caught, kClass, QStringLiteral("btnChangeOptions_Click"), 64);
-    }
+    });
 }
 
 void frmOptions::btnCancel_Click()
 {
-    try {
-        Unload();
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, QStringLiteral("btnCancel_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("btnCancel_Click"), [&] { Unload(); });
 }
 
 void frmOptions::btnCancelTest_Click()
 {
-    try {
-        m_program.Main().TestStartNewTest();
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, QStringLiteral("btnCancelTest_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("btnCancelTest_Click"),
+               [&] { m_program.Main().TestStartNewTest(); });
 }
 
 } // namespace app

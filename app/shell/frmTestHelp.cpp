@@ -4,6 +4,7 @@
 #include "RunningProgram.h"
 
 #include "Controls.h"
+#include "Trap.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -68,7 +69,8 @@ void frmTestHelp::btnCancel_Click()
 
 void frmTestHelp::ShowHelpTopic()
 {
-    try {
+    const HandlerFailure failure{.showAllAsErrors = true};
+    runHandler(m_err, kClass, QStringLiteral("ShowHelpTopic"), failure, [&] {
         switch (Control<QComboBox>(QStringLiteral("cboTestHelpTopics"))->currentIndex()) {
         case 0:
             m_program.Main().MenuShowHelp(3);
@@ -80,9 +82,7 @@ void frmTestHelp::ShowHelpTopic()
             break;
         }
         CloseTestHelp();
-    } catch (...) {
-        m_err.DisplayErrMessage(AppError::current(), kClass, QStringLiteral("ShowHelpTopic"), 64);
-    }
+    });
 }
 
 void frmTestHelp::CloseTestHelp()

@@ -18,6 +18,9 @@
 namespace app {
 namespace {
 
+// Loading and cancelling show every failure as an error report, application errors too.
+const HandlerFailure kShownAsErrors{.showAllAsErrors = true};
+
 const QString kClass = QStringLiteral("frmUserProfile");
 constexpr int16_t kCreateMode = 1;
 
@@ -88,16 +91,14 @@ std::unique_ptr<QWidget> frmUserProfile::CreateWidgets()
 
 void frmUserProfile::Form_Load()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("Form_Load"), kShownAsErrors, [&] {
         QWidget& window = *Window();
         // The design's 8025 x 6705 twips are the outer size; the title bar takes about 300.
         window.setFixedSize(Twips::toPixels(window, 8025),
                             Twips::toPixels(window, 6705 - kTitleBarTwips));
         for (const char* box : {"txtPassword", "txtVerifyPassword"})
             Control<QLineEdit>(QString::fromLatin1(box))->setEchoMode(QLineEdit::Password);
-    } catch (...) {
-        m_err.DisplayErrMessage(AppError::current(), kClass, QStringLiteral("Form_Load"), 64);
-    }
+    });
 }
 
 void frmUserProfile::Display(int16_t piMode)
@@ -210,23 +211,19 @@ void frmUserProfile::UpdateAccount()
 
 void frmUserProfile::btnUpdateAccount_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("btnUpdateAccount_Click"), [&] {
         UpdateAccount();
         mbCancelled = false;
         Unload();
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, QStringLiteral("btnUpdateAccount_Click"));
-    }
+    });
 }
 
 void frmUserProfile::btnCancel_Click()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("btnCancel_Click"), kShownAsErrors, [&] {
         mbCancelled = true;
         Unload();
-    } catch (...) {
-        m_err.DisplayErrMessage(AppError::current(), kClass, QStringLiteral("btnCancel_Click"), 64);
-    }
+    });
 }
 
 } // namespace app

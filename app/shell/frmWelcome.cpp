@@ -55,7 +55,7 @@ std::unique_ptr<QWidget> frmWelcome::CreateWidgets()
 
 void frmWelcome::Form_Load()
 {
-    try {
+    runHandler(m_err, kClass, QStringLiteral("Form_Load"), [&] {
         mbCancelled = true;
         QWidget& window = *Window();
         const CPrivateLabel* label = m_program.PrivateLabel.get();
@@ -79,9 +79,7 @@ void frmWelcome::Form_Load()
                       QStringLiteral("To continue, click the Create User Profile button."));
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             window.move(screen->availableGeometry().center() - window.rect().center());
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, QStringLiteral("Form_Load"));
-    }
+    });
 }
 
 void frmWelcome::Display()
@@ -91,11 +89,8 @@ void frmWelcome::Display()
 
 void frmWelcome::btnCreateUserProfile_Click()
 {
-    try {
-        CreateProfile();
-    } catch (...) {
-        m_err.DisplayHandlerError(kClass, QStringLiteral("btnCreateUserProfile_Click"));
-    }
+    runHandler(m_err, kClass, QStringLiteral("btnCreateUserProfile_Click"),
+               [&] { CreateProfile(); });
 }
 
 void frmWelcome::CreateProfile()

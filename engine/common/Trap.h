@@ -3,8 +3,10 @@
 #include "CError.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 // The caller marker: the text the test-taking program passes as the trailing psParent argument of
 // the engine's collection members. With it a member raises its failures to the caller; with any
@@ -90,4 +92,62 @@ auto passApplicationErrors(CError& err, const QString& className, const QString&
 {
     err.RaiseError(AppError(0, QString(), QStringLiteral("Object not retrieved.")), className,
                    QStringLiteral("IsRetrieved"));
+}
+
+// Runs body; on failure runs cleanUp and raises the same error again, for the caller's own trap.
+// The clean-up comes first, as a guard is written before the code it guards.
+template <class CleanUp, class Body>
+auto onFailure(CleanUp&& cleanUp, Body&& body) -> std::invoke_result_t<Body>
+{
+    try {
+        return body();
+    } catch (...) {
+        cleanUp();
+        throw;
+    }
+}
+
+// How the failure that ends an event handler is shown.
+struct HandlerFailure {
+    // Application errors too show the error report, as a few commands and dialogs want.
+    bool showAllAsErrors = false;
+    // The icon of an application error's own message; the exclamation (48) where the candidate
+    // can put the input right.
+    int16_t applicationIcon = 1;
+    // What the window puts right before the message shows, the error in flight already read.
+    std::function<void()> cleanUp = {};
+};
+
+// The end of an event handler's error chain, with the error in flight: an application error shows
+// its own message, any other the error report of psClass.psHandler. Call only inside a catch block.
+inline void showHandlerError(CError& err, const QString& psClass, const QString& psHandler,
+                             const HandlerFailure& failure = {})
+{
+    const AppError caught = AppError::current();
+    if (failure.cleanUp)
+        failure.cleanUp();
+    if (!failure.showAllAsErrors && err.IsApplicationError(caught))
+        err.DisplayApplicationMessage(caught.number, failure.applicationIcon, 0,
+                                      caught.description);
+    else
+        err.DisplayErrMessage(caught, psClass, psHandler, 64);
+}
+
+// Runs an event handler: whatever fails in body ends here, in the message box, as failure says.
+template <class Body>
+void runHandler(CError& err, const QString& psClass, const QString& psHandler,
+                const HandlerFailure& failure, Body&& body)
+{
+    try {
+        body();
+    } catch (...) {
+        showHandlerError(err, psClass, psHandler, failure);
+    }
+}
+
+// Runs an event handler whose failure shows as most do.
+template <class Body>
+void runHandler(CError& err, const QString& psClass, const QString& psHandler, Body&& body)
+{
+    runHandler(err, psClass, psHandler, HandlerFailure{}, std::forward<Body>(body));
 }
