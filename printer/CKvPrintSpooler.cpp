@@ -4,7 +4,7 @@
 #include "frmPrintOptions.h"
 #include "frmPrintStatus.h"
 
-#include "engine/common/Trap.h"
+#include "Trap.h"
 
 #include <QPrinter>
 

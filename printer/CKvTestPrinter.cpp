@@ -4,11 +4,11 @@
 #include "PageText.h"
 #include "PrinterList.h"
 
-#include "engine/common/ErrorCodes.h"
-#include "engine/common/Trap.h"
-#include "engine/questions/CQuestion.h"
-#include "engine/questions/CQuestions.h"
-#include "engine/session/CTest.h"
+#include "CQuestion.h"
+#include "CQuestions.h"
+#include "CTest.h"
+#include "ErrorCodes.h"
+#include "Trap.h"
 
 #include "ObjectRef.h"
 #include "TableArray.h"

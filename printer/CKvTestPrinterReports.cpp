@@ -3,13 +3,14 @@
 
 #include "LinePrinter.h"
 
-#include "engine/common/Trap.h"
-#include "engine/history/CRecommendation.h"
-#include "engine/history/CRecommendations.h"
-#include "engine/session/CObjective.h"
-#include "engine/session/CObjectives.h"
-#include "engine/session/CTest.h"
-#include "score/LearningPlanSettings.h"
+#include "CObjective.h"
+#include "CObjectives.h"
+#include "CRecommendation.h"
+#include "CRecommendations.h"
+#include "CTest.h"
+#include "LearningPlanSettings.h"
+#include "ScoreRules.h"
+#include "Trap.h"
 
 #include "Clock.h"
 #include "ObjectRef.h"
@@ -27,57 +28,32 @@ QString text(const QVariant& value)
     return Vb::textForm(value);
 }
 
-QString number(double value)
-{
-    return QString::number(int64_t(Vb::roundHalfEven(value)));
-}
-
 } // namespace
 
 QString CKvTestPrinter::GetElapsedTime() const
 {
     if (m_testType != 1)
         return QString();
-    return passApplicationErrors(const_cast<CError&>(m_err), kClass,
-                                 QStringLiteral("GetElapsedTime"), [&] {
-        const CTest& test = *m_test;
-        // Seconds in 64 bits: a session may well last longer than 32,767 seconds.
-        const int64_t seconds = std::max<int64_t>(
-            0, Vb::toDateTime(test.TimerStartTime()).secsTo(Vb::toDateTime(test.TestEndTime())));
-        // The time shown is capped at the timer's length only where a timer ran, as on the score
-        // report window.
-        const bool timed = test.TimerMode() != timrOff && test.TimerLength() > 0;
-        if (timed && seconds > int64_t(test.TimerLength()) * 60)
-            return QString::number(test.TimerLength()) + QStringLiteral(":00");
-        return QString::number(seconds / 60) + u':' +
-               QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    });
+    return passApplicationErrors(
+        const_cast<CError&>(m_err), kClass, QStringLiteral("GetElapsedTime"), [&] {
+            // Capped at the timer's length only where a timer ran, as on the score report window.
+            const CTest& test = *m_test;
+            return ScoreRules::SessionElapsedText(test.TimerStartTime(), test.TestEndTime(),
+                                                  test.TimerLength(), test.TimerMode());
+        });
 }
 
 QString CKvTestPrinter::GetTestingMode() const
 {
     if (m_testType != 1)
         return QString();
-    switch (m_test->TestingMode()) {
-    case tstStudy:
-        return QStringLiteral("Study");
-    case tstCert:
-        return QStringLiteral("Certification");
-    case tstCustom:
-        return QStringLiteral("Custom");
-    case tstAdaptive:
-        return QStringLiteral("Adaptive");
-    default:
-        return QString();
-    }
+    return ScoreRules::TestModeName(m_test->TestingMode());
 }
 
 int16_t CKvTestPrinter::GetScoreValue(const QVariant& correct, const QVariant& total)
 {
-    const double all = Vb::toDouble(total);
-    if (all == 0)
-        return 0;
-    return Vb::toInt16(Vb::roundHalfEven(Vb::toDouble(correct) / all * 100));
+    // Plainly rounded: unlike the window's grid, 99.5 prints as 100.
+    return int16_t(ScoreRules::WholePercent(Vb::toInt16(correct), Vb::toInt16(total)));
 }
 
 void CKvTestPrinter::PrintScoreReport(bool pbHistory)
@@ -113,17 +89,15 @@ void CKvTestPrinter::PrintCurrentScoreReport()
     PrintLabelled(QStringLiteral("Testing Mode: "), 3, GetTestingMode());
     PrintText(QString());
 
-    const double passing = test.PassingScore() / 1000.0;
-    int needed = int(Vb::roundHalfEven(passing * n));
-    if (n > 0 && double(needed) / n < passing)
-        ++needed;
+    const int needed = ScoreRules::NeededToPass(test.PassingScore(), n);
     const QString shown =
-        adaptive ? text(percent) : number(Vb::toDouble(percent) / 10);
+        adaptive ? text(percent) : QString::number(ScoreRules::ScorePercent(Vb::toDouble(percent)));
     PrintText(QStringLiteral("Overall Score:   ") + shown + QStringLiteral("%     (") + correct +
               u'/' + QString::number(n) + u')');
     PrintText(QStringLiteral("Passing Score:  ") +
-              number(n > 0 ? double(needed) / n * 100 : 0) + QStringLiteral("%     (") +
-              QString::number(needed) + u'/' + QString::number(n) + u')');
+              QString::number(ScoreRules::PassingPercentage(needed, n)) +
+              QStringLiteral("%     (") + QString::number(needed) + u'/' + QString::number(n) +
+              u')');
     PrintObjectiveScoreHeading();
 
     TableArray objectives;
@@ -222,8 +196,8 @@ void CKvTestPrinter::PrintRecommendations()
         TableArray scores;
         QVariant percent;
         test.GetScoreByTest(scores, percent, false, kProgramCallerMarker);
-        const double overall = adaptive ? Vb::toDouble(percent)
-                                        : Vb::roundHalfEven(Vb::toDouble(percent) / 10);
+        const double overall =
+            adaptive ? Vb::toDouble(percent) : ScoreRules::ScorePercent(Vb::toDouble(percent));
         PrintRecommendation(recommendations->GetSpecificRecommendation(
             test.ID(), QStringLiteral("None"), 0, Vb::toInt16(overall)));
         PrintText(QString());
@@ -291,16 +265,9 @@ void CKvTestPrinter::PrintLearningPlan(bool pbHistory, const TableArray& plan)
     PrintLabelled(QStringLiteral("Test Name:"), 3,
                   pbHistory ? text(m_scoreHistory.toList().value(2)) : objectRef(m_test).Name());
     PrintText(QString());
-    PrintText(QStringLiteral("Find the objectives for which you need to improve your skills.") +
-              QStringLiteral(" The learning plan below provides recommended references") +
-              QStringLiteral(" to content published by ") +
-              app::LearningPlanSettings::LearningPlanPublisher() +
-              QStringLiteral(" to increase") +
-              QStringLiteral(" your knowledge and give you the skills you need to meet your "
-                             "goals."));
+    PrintText(LearningPlanSettings::LearningPlanExplanation());
     PrintLine();
 
-    const QStringList keywords = app::LearningPlanSettings::LearningPlanKeywords();
     QString previousObjective;
     QString caption;
     for (int row = 1; row <= plan.upperBound(2); ++row) {
@@ -345,9 +312,7 @@ void CKvTestPrinter::PrintLearningPlan(bool pbHistory, const TableArray& plan)
         const QString reference = cell(7).isEmpty() ? cell(8) : cell(7);
         QString value;
         if (type == 0) {
-            const QString upper = title.toUpper();
-            if (std::none_of(keywords.begin(), keywords.end(),
-                             [&](const QString& word) { return upper.contains(word); }))
+            if (!LearningPlanSettings::ListsUnspecifiedProduct(title))
                 continue;
             value = chapters.isEmpty() ? title : title + QStringLiteral(": ") + chapters;
         } else if (type == 11 || type == 12) {

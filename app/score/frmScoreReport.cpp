@@ -1,13 +1,13 @@
 #include "frmScoreReport.h"
 
-#include "LearningPlanSettings.h"
-#include "ScoreRules.h"
 #include "question/ClickLabel.h"
 #include "shell/Program.h"
 
 #include "engine/history/CDbAccess.h"
 #include "engine/history/CRecommendation.h"
 #include "engine/history/CRecommendations.h"
+#include "engine/history/LearningPlanSettings.h"
+#include "engine/history/ScoreRules.h"
 #include "engine/questions/CQuestions.h"
 #include "engine/session/CTest.h"
 
@@ -497,7 +497,7 @@ void frmScoreReport::LoadNonHistoricalView()
             recommendationScore = int16_t(percent);
         } else {
             LoadScores(scoreArray, percent);
-            recommendationScore = int16_t(Vb::roundHalfEven(percent / 10.0));
+            recommendationScore = int16_t(ScoreRules::ScorePercent(percent));
         }
         LoadRecommendations(recommendationScore);
         LoadLearningPlan();
@@ -512,10 +512,8 @@ QString frmScoreReport::GetElapsedTime() const
 {
     return wrapErrors(const_cast<CError&>(m_err), kClass, QStringLiteral("GetElapsedTime"), [&] {
         const CTest& test = *m_program.CurrentTest;
-        const QDateTime start = Vb::toDateTime(test.TimerStartTime());
-        const QDateTime end = Vb::toDateTime(test.TestEndTime());
-        return ScoreRules::ElapsedText(start.secsTo(end), test.TimerLength(),
-                                       test.TimerMode() != 1);
+        return ScoreRules::SessionElapsedText(test.TimerStartTime(), test.TestEndTime(),
+                                              test.TimerLength(), test.TimerMode());
     });
 }
 
@@ -555,10 +553,7 @@ void frmScoreReport::LoadScores(TableArray& scoreArray, int percent)
             m_scoreObjectives(1, t) = scoreArray(2, t).toString();
             m_scoreObjectives(3, t) = objectiveCorrect;
             m_scoreObjectives(2, t) = objectiveTotal;
-            m_scoreObjectives(4, t) =
-                objectiveTotal > 0
-                    ? int(Vb::roundHalfEven(double(objectiveCorrect) / objectiveTotal * 100))
-                    : 0;
+            m_scoreObjectives(4, t) = ScoreRules::WholePercent(objectiveCorrect, objectiveTotal);
             m_scoreObjectives(5, t) = t;
             m_scoreObjectives(6, t) = scoreArray(1, t).toString();
         }
@@ -705,12 +700,7 @@ void frmScoreReport::LoadLearningPlan()
     passApplicationErrors(m_err, kClass, QStringLiteral("LoadLearningPlan"), [&] {
         m_learningPlan = QVariant();
         Control<QLabel>(QStringLiteral("lblLearningPlanExplanation"))
-            ->setText(QStringLiteral("Find the objectives for which you need to improve your "
-                                     "skills. The learning plan below provides recommended "
-                                     "references to content published by ") +
-                      LearningPlanSettings::LearningPlanPublisher() +
-                      QStringLiteral(" to increase your knowledge and give you the skills you "
-                                     "need to meet your goals. "));
+            ->setText(LearningPlanSettings::LearningPlanExplanation() + u' ');
         if (m_historyRequest) {
             if (!m_program.HistoryDb)
                 m_err.RaiseApplicationErr(kClass, QStringLiteral("LoadLearningPlan"), -1,
@@ -729,7 +719,6 @@ void frmScoreReport::LoadLearningPlan()
             return;
         }
         QTableWidget& grid = *Grid(QStringLiteral("grdLearningPlan"));
-        const QStringList keywords = LearningPlanSettings::LearningPlanKeywords();
         QString objective;
         QString heading;
         for (int i = 1; i <= plan.upperBound(2); ++i) {
@@ -762,9 +751,7 @@ void frmScoreReport::LoadLearningPlan()
             bool drawAsLink = false;
             bool writeLink = false;
             if (type == 0) {
-                const QString upper = title.toUpper();
-                if (std::none_of(keywords.begin(), keywords.end(),
-                                 [&](const QString& word) { return upper.contains(word); })) {
+                if (!LearningPlanSettings::ListsUnspecifiedProduct(title)) {
                     grid.removeRow(row);
                     continue;
                 }

@@ -1,11 +1,10 @@
 #include "frmTestHistory.h"
 
-#include "ScoreRules.h"
-
 #include "shell/Program.h"
 
 #include "engine/history/CTestRecord.h"
 #include "engine/history/CTestRecords.h"
+#include "engine/history/ScoreRules.h"
 #include "engine/session/CTest.h"
 
 #include "LinePrinter.h"
