@@ -9,6 +9,7 @@
 #include "CRecommendations.h"
 #include "CTest.h"
 #include "LearningPlanSettings.h"
+#include "ReferenceType.h"
 #include "ScoreRules.h"
 #include "Trap.h"
 
@@ -26,6 +27,12 @@ const QString kClass = QStringLiteral("CKvTestPrinter");
 QString text(const QVariant& value)
 {
     return Vb::textForm(value);
+}
+
+// A count of a past session's record; empty where the record holds none.
+QString countText(const std::optional<int>& count)
+{
+    return count ? QString::number(*count) : QString();
 }
 
 } // namespace
@@ -154,32 +161,32 @@ void CKvTestPrinter::PrintHistoricalScoreReport()
 {
     if (m_testType != 1)
         return;
-    const QVariantList info = m_scoreHistory.toList();
-    auto element = [&](int index) { return text(info.value(index)); };
+    const ScoreHistoryRecord record = m_scoreHistory.value_or(ScoreHistoryRecord());
+    const QString total = QString::number(record.totalQuestions);
 
     PrintReportTitle(QStringLiteral("Score Report"));
 
-    PrintLabelled(QStringLiteral("Test Name:"), 3, element(2));
-    PrintLabelled(QStringLiteral("Date Started: "), 3, element(3));
-    PrintLabelled(QStringLiteral("Elapsed Time: "), 3, element(5));
-    PrintLabelled(QStringLiteral("Testing Mode: "), 3, element(6));
+    PrintLabelled(QStringLiteral("Test Name:"), 3, record.testName);
+    PrintLabelled(QStringLiteral("Date Started: "), 3, text(record.dateStarted));
+    PrintLabelled(QStringLiteral("Elapsed Time: "), 3, record.elapsedTime);
+    PrintLabelled(QStringLiteral("Testing Mode: "), 3, record.testMode);
     PrintText(QString());
-    PrintText(QStringLiteral("Overall Score:   ") + element(9) + QStringLiteral("%     (") +
-              element(8) + u'/' + element(7) + u')');
-    const QString mode = element(6).toLower();
+    PrintText(QStringLiteral("Overall Score:   ") + QString::number(record.percentage) +
+              QStringLiteral("%     (") + QString::number(record.correctQuestions) + u'/' + total +
+              u')');
+    const QString mode = record.testMode.toLower();
     if (mode == u"adaptive" || mode == u"certification/adaptive")
-        PrintText(QStringLiteral("Passing Score: 100%     (") + element(7) + u'/' + element(7) +
-                  u')');
+        PrintText(QStringLiteral("Passing Score: 100%     (") + total + u'/' + total + u')');
     else
-        PrintText(QStringLiteral("Passing Score: ") + element(11) + QStringLiteral("%     (") +
-                  element(10) + u'/' + element(7) + u')');
+        PrintText(QStringLiteral("Passing Score: ") + countText(record.passingPercentage) +
+                  QStringLiteral("%     (") + countText(record.passingMinCorrect) + u'/' + total +
+                  u')');
     PrintObjectiveScoreHeading();
 
-    const TableArray objectives = m_scoreHistoryObjectives.value<TableArray>();
-    for (int row = 1; row <= objectives.upperBound(2); ++row) {
-        PrintObjectiveScoreRow(text(objectives(4, row)), text(objectives(3, row)),
-                               text(objectives(2, row)), text(objectives(1, row)));
-    }
+    for (const ScoreHistoryObjective& objective : m_scoreHistoryObjectives)
+        PrintObjectiveScoreRow(QString::number(objective.percentage),
+                               QString::number(objective.correctQuestions),
+                               QString::number(objective.totalQuestions), objective.objectiveName);
 }
 
 void CKvTestPrinter::PrintRecommendations()
@@ -263,7 +270,8 @@ void CKvTestPrinter::PrintLearningPlan(bool pbHistory, const TableArray& plan)
     PrintReportTitle(QStringLiteral("Learning Plan"));
 
     PrintLabelled(QStringLiteral("Test Name:"), 3,
-                  pbHistory ? text(m_scoreHistory.toList().value(2)) : objectRef(m_test).Name());
+                  pbHistory ? m_scoreHistory.value_or(ScoreHistoryRecord()).testName
+                            : objectRef(m_test).Name());
     PrintText(QString());
     PrintText(LearningPlanSettings::LearningPlanExplanation());
     PrintLine();
@@ -288,20 +296,20 @@ void CKvTestPrinter::PrintLearningPlan(bool pbHistory, const TableArray& plan)
 
         const int type = Vb::toInt32(plan(6, row));
         switch (type) {
-        case 0:
-        case 15:
+        case enuUnspecified:
+        case eunFenlowGuides:
             caption = QStringLiteral("Other");
             break;
-        case 11:
+        case enuCourse:
             caption = QStringLiteral("Course");
             break;
-        case 12:
+        case enuHalvord:
             caption = QStringLiteral("Quillet");
             break;
-        case 13:
+        case enuVandrel:
             caption = QStringLiteral("Vandrel");
             break;
-        case 14:
+        case enuOskary:
             caption = QStringLiteral("Oskary");
             break;
         default:
@@ -311,15 +319,15 @@ void CKvTestPrinter::PrintLearningPlan(bool pbHistory, const TableArray& plan)
         const QString chapters = cell(11);
         const QString reference = cell(7).isEmpty() ? cell(8) : cell(7);
         QString value;
-        if (type == 0) {
+        if (type == enuUnspecified) {
             if (!LearningPlanSettings::ListsUnspecifiedProduct(title))
                 continue;
             value = chapters.isEmpty() ? title : title + QStringLiteral(": ") + chapters;
-        } else if (type == 11 || type == 12) {
+        } else if (type == enuCourse || type == enuHalvord) {
             value = chapters.isEmpty()
                         ? title
                         : title + QStringLiteral(" with a focus on chapters/modules ") + chapters;
-        } else if (type == 13 || type == 14) {
+        } else if (type == enuVandrel || type == enuOskary) {
             value = chapters.isEmpty() ? reference : reference + QStringLiteral(":  ") + chapters;
         } else {
             value = reference;

@@ -11,13 +11,13 @@ namespace app {
 void InstallPrintRequests(Program& program)
 {
     auto spooler = std::make_shared<std::unique_ptr<CKvPrintSpooler>>();
-    program.Hooks.Print = [&program, spooler](bool pbPrintCurrentQuestion,
-                                              bool pbTestHistoryRequest,
-                                              bool pbHistoricalPrintScoreRequest,
-                                              const QVariant& pvScoreHistory,
-                                              const QVariant& pvScoreHistoryObjectives,
-                                              bool pbHistoricalPrintLearningPlanRequest,
-                                              const QVariant& pvLearningPlan) {
+    program.Hooks.Print = [&program, spooler](
+                              bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
+                              bool pbHistoricalPrintScoreRequest,
+                              const ScoreHistoryRecord& pScoreHistory,
+                              const std::vector<ScoreHistoryObjective>& pScoreHistoryObjectives,
+                              bool pbHistoricalPrintLearningPlanRequest,
+                              const QVariant& pvLearningPlan) {
         try {
             if (!*spooler)
                 *spooler = std::make_unique<CKvPrintSpooler>();
@@ -28,13 +28,13 @@ void InstallPrintRequests(Program& program)
             if (pbTestHistoryRequest) {
                 // A past session's report prints from its own record; the loaded test, if any,
                 // stays as it is.
-                printing.Initialize(nullptr, 1, folder, nullptr, first, last, pvScoreHistory,
-                                    pvScoreHistoryObjectives, pvLearningPlan);
+                printing.Initialize(nullptr, 1, folder, nullptr, first, last, pScoreHistory,
+                                    pScoreHistoryObjectives, pvLearningPlan);
                 printing.ShowPrintUI(false, true, pbHistoricalPrintScoreRequest,
                                      pbHistoricalPrintLearningPlanRequest);
             } else {
                 printing.Initialize(program.CurrentTest, 1, folder, nullptr, first, last,
-                                    QVariant(), QVariant(), pvLearningPlan);
+                                    std::nullopt, {}, pvLearningPlan);
                 printing.ShowPrintUI(pbPrintCurrentQuestion, false, false, false);
             }
         } catch (...) {

@@ -1776,7 +1776,7 @@ void frmQuestion::ExpireTimer()
         if (QTimer* timer = m_program.Main().Timer1())
             timer->stop();
         if (m_program.Hooks.ScoreReportDisplay)
-            m_program.Hooks.ScoreReportDisplay(false, QVariant(), QVariant());
+            m_program.Hooks.ScoreReportDisplay(false, {}, {});
         m_program.Main().MenuEnable(QStringLiteral("ENDTEST"));
         m_program.Main().setTestInProgress(false);
         Service<MessageBox>::get().Show(

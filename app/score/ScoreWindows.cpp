@@ -20,8 +20,8 @@ std::shared_ptr<ScoreWindows> InstallScoreWindows(Program& program)
 {
     auto windows = std::make_shared<ScoreWindows>(program);
     WindowHooks& hooks = program.Hooks;
-    hooks.ScoreReportDisplay = [windows](bool history, const QVariant& record,
-                                         const QVariant& objectives) {
+    hooks.ScoreReportDisplay = [windows](bool history, const ScoreHistoryRecord& record,
+                                         const std::vector<ScoreHistoryObjective>& objectives) {
         windows->ScoreReport->Display(history, record, objectives);
     };
     hooks.ScoreReportCopyGridCellContents = [windows] {

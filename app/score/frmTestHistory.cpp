@@ -51,7 +51,7 @@ QString recordText(const CTestRecord& record)
     const int score = record.Score();
     // In the candidate's digits, the adaptive score (already a percent) as well.
     const QString scoreText =
-        record.TestMode() == 4
+        record.TestMode() == tstAdaptive
             ? QLocale::system().toString(score)
             : QLocale::system().toString(score / 10.0, 'f', score % 10 == 0 ? 0 : 1);
     return record.StartTime() + QStringLiteral("--") + scoreText + QStringLiteral("%--") +

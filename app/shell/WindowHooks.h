@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/history/ScoreHistoryObjective.h"
+#include "engine/history/ScoreHistoryRecord.h"
+
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace app {
 
@@ -36,9 +40,9 @@ struct WindowHooks {
     std::function<void()> CaseStudyDisplay;
     // Unloads the case-study window and its exhibit window.
     std::function<void()> CaseStudyUnload;
-    // frmScoreReport: the live report (false, no arrays) or a past session's.
-    std::function<void(bool pblnTestHistoryRequest, const QVariant& pvScoreHistory,
-                       const QVariant& pvScoreHistoryObjs)>
+    // frmScoreReport: the live report (false, no record) or a past session's.
+    std::function<void(bool pblnTestHistoryRequest, const ScoreHistoryRecord& pScoreHistory,
+                       const std::vector<ScoreHistoryObjective>& pScoreHistoryObjs)>
         ScoreReportDisplay;
     std::function<void()> ScoreReportCopyGridCellContents;
     // frmTestHistory: the candidate's past sessions.
@@ -53,8 +57,8 @@ struct WindowHooks {
     std::function<void()> AboutCurrentTestDisplay;
     // The print request: starts the printing program when needed and shows its options.
     std::function<void(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
-                       bool pbHistoricalPrintScoreRequest, const QVariant& pvScoreHistory,
-                       const QVariant& pvScoreHistoryObjectives,
+                       bool pbHistoricalPrintScoreRequest, const ScoreHistoryRecord& pScoreHistory,
+                       const std::vector<ScoreHistoryObjective>& pScoreHistoryObjectives,
                        bool pbHistoricalPrintLearningPlanRequest, const QVariant& pvLearningPlan)>
         Print;
     // Drops the printing program, when one was started.

@@ -209,7 +209,8 @@ void frmMain::TestScoreTest()
         if (test.TestOver()) {
             hideWindow(QStringLiteral("frmQuestion"));
             hideWindow(QStringLiteral("frmQuestionList"));
-            callHook(m_program.Hooks.ScoreReportDisplay, false, QVariant(), QVariant());
+            callHook(m_program.Hooks.ScoreReportDisplay, false, ScoreHistoryRecord(),
+                     std::vector<ScoreHistoryObjective>());
             return;
         }
         // An adaptive test ends without asking.
@@ -221,7 +222,8 @@ void frmMain::TestScoreTest()
         unloadWindow(QStringLiteral("frmExhibit"));
         hideWindow(QStringLiteral("frmQuestion"));
         hideWindow(QStringLiteral("frmQuestionList"));
-        callHook(m_program.Hooks.ScoreReportDisplay, false, QVariant(), QVariant());
+        callHook(m_program.Hooks.ScoreReportDisplay, false, ScoreHistoryRecord(),
+                 std::vector<ScoreHistoryObjective>());
         MenuEnable(QStringLiteral("ENDTEST"));
         m_testInProgress = false;
     });
@@ -291,13 +293,13 @@ void frmMain::OptionsUserProfile()
 }
 
 void frmMain::MenuPrint(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
-                        bool pbHistoricalPrintScoreRequest, const QVariant& pvScoreHistory,
-                        const QVariant& pvScoreHistoryObjectives,
+                        bool pbHistoricalPrintScoreRequest, const ScoreHistoryRecord& pScoreHistory,
+                        const std::vector<ScoreHistoryObjective>& pScoreHistoryObjectives,
                         bool pbHistoricalPrintLearningPlanRequest, const QVariant& pvLearningPlan)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("MenuPrint"), [&] {
         callHook(m_program.Hooks.Print, pbPrintCurrentQuestion, pbTestHistoryRequest,
-                 pbHistoricalPrintScoreRequest, pvScoreHistory, pvScoreHistoryObjectives,
+                 pbHistoricalPrintScoreRequest, pScoreHistory, pScoreHistoryObjectives,
                  pbHistoricalPrintLearningPlanRequest, pvLearningPlan);
     });
 }
@@ -524,9 +526,11 @@ void frmMain::RetrieveTestScoreInfo(const QVariant& pvTestStartDate, const QStri
                                             0, QStringLiteral("User score lookup warning"));
             return;
         }
+        const ScoreHistoryRecord record = ScoreHistoryRecord::fromRow(scoreHistory.toList());
         QVariant objectives;
-        history.RetrieveScoreHistoryObjs(scoreHistory.toList().value(0).toInt(), objectives);
-        callHook(m_program.Hooks.ScoreReportDisplay, true, scoreHistory, objectives);
+        history.RetrieveScoreHistoryObjs(record.recordID, objectives);
+        callHook(m_program.Hooks.ScoreReportDisplay, true, record,
+                 ScoreHistoryObjective::fromRows(objectives.value<TableArray>()));
     });
 }
 
@@ -841,7 +845,7 @@ void frmMain::PrintRequest()
     // The engine logs a failure of the plan; the print then goes without it.
     if (test.TestOver())
         test.GetLearningPlan(learningPlan);
-    MenuPrint(false, false, false, QVariant(), QVariant(), false, learningPlan);
+    MenuPrint(false, false, false, {}, {}, false, learningPlan);
 }
 
 void frmMain::RunClick(const QString& psHandler, const std::function<void()>& command,

@@ -52,7 +52,8 @@ TEST_F(CertificationSessionTest, TheScoreOfAClickedSessionIsTheEnginesScoreForTh
         copyShipped(folder, QStringLiteral("Images/") + name);
     app::Program& running = start();
     double scoredPercent = -1;
-    running.Hooks.ScoreReportDisplay = [&](bool, const QVariant&, const QVariant&) {
+    running.Hooks.ScoreReportDisplay = [&](bool, const ScoreHistoryRecord&,
+                                           const std::vector<ScoreHistoryObjective>&) {
         // The live score report ends the session and scores it.
         running.CurrentTest->EndTest();
         scoredPercent = percentOf(*running.CurrentTest);

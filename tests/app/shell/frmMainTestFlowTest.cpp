@@ -69,8 +69,8 @@ protected:
         hooks.QuestionListDisplay = [this](const QString& id) { calls << "List " + id; };
         hooks.QuestionListReDisplayAfterSort = [this] { calls << "ReDisplayAfterSort"; };
         hooks.QuestionUpdateTimer = [this] { calls << "UpdateTimer"; };
-        hooks.ScoreReportDisplay = [this](bool history, const QVariant& record,
-                                          const QVariant& objectives) {
+        hooks.ScoreReportDisplay = [this](bool history, const ScoreHistoryRecord& record,
+                                          const std::vector<ScoreHistoryObjective>& objectives) {
             calls << QStringLiteral("ScoreReport %1").arg(history);
             shownRecord = record;
             shownObjectives = objectives;
@@ -105,8 +105,8 @@ protected:
     }
 
     QStringList calls;
-    QVariant shownRecord;
-    QVariant shownObjectives;
+    ScoreHistoryRecord shownRecord;
+    std::vector<ScoreHistoryObjective> shownObjectives;
 };
 
 TEST_F(TestFlow, RetrieveTestLoadsTheTestItsProductsAndOpensItsOptions)
@@ -397,8 +397,8 @@ TEST_F(TestFlow, APastSessionOpensItsScoreReportOrWarnsWhenItIsNotFound)
 
     main().RetrieveTestScoreInfo(started, kSampleName);
     EXPECT_EQ(calls, QStringList{"ScoreReport 1"});
-    EXPECT_EQ(shownRecord.toList().value(0).toInt(), id);
-    EXPECT_EQ(shownObjectives.value<TableArray>().upperBound(2), 1);
+    EXPECT_EQ(shownRecord.recordID, id);
+    EXPECT_EQ(shownObjectives.size(), 1u);
 
     main().RetrieveTestScoreInfo(QStringLiteral("2026-03-01T09:00:00"), kSampleName);
     ASSERT_EQ(boxes.shown.size(), 1u);
