@@ -127,10 +127,11 @@ void Program::CaseStudyUnload()
     m_review.CaseStudy->Unload();
 }
 
-void Program::ScoreReportDisplay(bool pblnTestHistoryRequest, const QVariant& pvScoreHistory,
-                                 const QVariant& pvScoreHistoryObjs)
+void Program::ScoreReportDisplay(bool pblnTestHistoryRequest,
+                                 const ScoreHistoryRecord& pScoreHistory,
+                                 const std::vector<ScoreHistoryObjective>& pScoreHistoryObjs)
 {
-    m_scores.ScoreReport->Display(pblnTestHistoryRequest, pvScoreHistory, pvScoreHistoryObjs);
+    m_scores.ScoreReport->Display(pblnTestHistoryRequest, pScoreHistory, pScoreHistoryObjs);
 }
 
 void Program::ScoreReportCopyGridCellContents()
@@ -164,12 +165,12 @@ void Program::AboutCurrentTestDisplay()
 }
 
 void Program::Print(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
-                    bool pbHistoricalPrintScoreRequest, const QVariant& pvScoreHistory,
-                    const QVariant& pvScoreHistoryObjectives,
+                    bool pbHistoricalPrintScoreRequest, const ScoreHistoryRecord& pScoreHistory,
+                    const std::vector<ScoreHistoryObjective>& pScoreHistoryObjectives,
                     bool pbHistoricalPrintLearningPlanRequest, const QVariant& pvLearningPlan)
 {
     m_print.Print(pbPrintCurrentQuestion, pbTestHistoryRequest, pbHistoricalPrintScoreRequest,
-                  pvScoreHistory, pvScoreHistoryObjectives, pbHistoricalPrintLearningPlanRequest,
+                  pScoreHistory, pScoreHistoryObjectives, pbHistoricalPrintLearningPlanRequest,
                   pvLearningPlan);
 }
 

@@ -60,8 +60,8 @@ public:
     void GoToDisplay() override;
     void CaseStudyDisplay() override;
     void CaseStudyUnload() override;
-    void ScoreReportDisplay(bool pblnTestHistoryRequest, const QVariant& pvScoreHistory,
-                            const QVariant& pvScoreHistoryObjs) override;
+    void ScoreReportDisplay(bool pblnTestHistoryRequest, const ScoreHistoryRecord& pScoreHistory,
+                            const std::vector<ScoreHistoryObjective>& pScoreHistoryObjs) override;
     void ScoreReportCopyGridCellContents() override;
     void TestHistoryDisplay() override;
     void ReferenceProductDisplay(const QString& psReferenceProductID) override;
@@ -69,9 +69,9 @@ public:
     void UserProfileDisplay(int16_t piMode) override;
     void AboutCurrentTestDisplay() override;
     void Print(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
-               bool pbHistoricalPrintScoreRequest, const QVariant& pvScoreHistory,
-               const QVariant& pvScoreHistoryObjectives, bool pbHistoricalPrintLearningPlanRequest,
-               const QVariant& pvLearningPlan) override;
+               bool pbHistoricalPrintScoreRequest, const ScoreHistoryRecord& pScoreHistory,
+               const std::vector<ScoreHistoryObjective>& pScoreHistoryObjectives,
+               bool pbHistoricalPrintLearningPlanRequest, const QVariant& pvLearningPlan) override;
     void ReleasePrinter() override;
     void PostProductUpdateRequest(const QString& psCaption, const QString& psTarget,
                                   const QString& psExtra) override;

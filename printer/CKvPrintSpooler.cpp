@@ -4,7 +4,7 @@
 #include "frmPrintOptions.h"
 #include "frmPrintStatus.h"
 
-#include "engine/common/Trap.h"
+#include "Trap.h"
 
 #include <QPrinter>
 
@@ -41,8 +41,9 @@ bool CKvPrintSpooler::PrintingInProgress() const
 void CKvPrintSpooler::Initialize(std::shared_ptr<CTest> poTest, int16_t piTestType,
                                  const QString& psAppPath, std::shared_ptr<QPrinter> poPrinter,
                                  const QString& psStudentFirstName,
-                                 const QString& psStudentLastName, const QVariant& pvarrScoreInfo,
-                                 const QVariant& pvarrScoreObjectives,
+                                 const QString& psStudentLastName,
+                                 const std::optional<ScoreHistoryRecord>& pScoreInfo,
+                                 const std::vector<ScoreHistoryObjective>& pScoreObjectives,
                                  const QVariant& pvarrLearningPlan)
 {
     try {
@@ -53,8 +54,8 @@ void CKvPrintSpooler::Initialize(std::shared_ptr<CTest> poTest, int16_t piTestTy
         connect(printer.get(), &CKvTestPrinter::TestPrinterDone, this,
                 &CKvPrintSpooler::moTestPrinter_TestPrinterDone);
         printer->Initialize(std::move(poTest), piTestType, psAppPath, std::move(poPrinter),
-                            psStudentFirstName, psStudentLastName, pvarrScoreInfo,
-                            pvarrScoreObjectives, pvarrLearningPlan);
+                            psStudentFirstName, psStudentLastName, pScoreInfo, pScoreObjectives,
+                            pvarrLearningPlan);
         m_initialized = true;
     } catch (...) {
         m_initialized = false;

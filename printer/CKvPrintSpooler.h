@@ -1,12 +1,16 @@
 #pragma once
 
 #include "CError.h"
+#include "ScoreHistoryObjective.h"
+#include "ScoreHistoryRecord.h"
 
 #include <QObject>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class CKvTestPrinter;
 class CTest;
@@ -27,12 +31,15 @@ public:
 
     // True from Initialize until the job has ended.
     bool PrintingInProgress() const;
-    // poTest may be null for a past session's report; poPrinter null takes the default printer;
-    // an invalid QVariant is a missing argument.
+    // poTest may be null for a past session's report, which comes with its score record and
+    // objective rows; poPrinter null takes the default printer; an invalid plan is a missing
+    // argument.
     void Initialize(std::shared_ptr<CTest> poTest, int16_t piTestType, const QString& psAppPath,
                     std::shared_ptr<QPrinter> poPrinter, const QString& psStudentFirstName,
-                    const QString& psStudentLastName, const QVariant& pvarrScoreInfo,
-                    const QVariant& pvarrScoreObjectives, const QVariant& pvarrLearningPlan);
+                    const QString& psStudentLastName,
+                    const std::optional<ScoreHistoryRecord>& pScoreInfo,
+                    const std::vector<ScoreHistoryObjective>& pScoreObjectives,
+                    const QVariant& pvarrLearningPlan);
     void ShowPrintUI(bool pbPrintCurrent, bool pbTestHistoryRequest,
                      bool pbHistoricalPrintScoreRequest, bool pbHistoricalPrintLearningPlan);
 

@@ -4,11 +4,11 @@
 #include "PageText.h"
 #include "PrinterList.h"
 
-#include "engine/common/ErrorCodes.h"
-#include "engine/common/Trap.h"
-#include "engine/questions/CQuestion.h"
-#include "engine/questions/CQuestions.h"
-#include "engine/session/CTest.h"
+#include "CQuestion.h"
+#include "CQuestions.h"
+#include "CTest.h"
+#include "ErrorCodes.h"
+#include "Trap.h"
 
 #include "ObjectRef.h"
 #include "TableArray.h"
@@ -74,10 +74,9 @@ void CKvTestPrinter::SetPrinter(std::shared_ptr<QPrinter> poPrinter)
 
 void CKvTestPrinter::Initialize(std::shared_ptr<CTest> poTest, int16_t piTestType,
                                 const QString& psAppPath, std::shared_ptr<QPrinter> poPrinter,
-                                const QString& psStudentFirstName,
-                                const QString& psStudentLastName,
-                                const QVariant& pvarrScoreHistory,
-                                const QVariant& pvarrScoreHistoryObjectives,
+                                const QString& psStudentFirstName, const QString& psStudentLastName,
+                                const std::optional<ScoreHistoryRecord>& pScoreHistory,
+                                const std::vector<ScoreHistoryObjective>& pScoreHistoryObjectives,
                                 const QVariant& pvarrLearningPlan)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("Initialize"), [&] {
@@ -87,8 +86,8 @@ void CKvTestPrinter::Initialize(std::shared_ptr<CTest> poTest, int16_t piTestTyp
         m_testType = piTestType;
         m_studentFirstName = psStudentFirstName;
         m_studentLastName = psStudentLastName;
-        m_scoreHistory = pvarrScoreHistory;
-        m_scoreHistoryObjectives = pvarrScoreHistoryObjectives;
+        m_scoreHistory = pScoreHistory;
+        m_scoreHistoryObjectives = pScoreHistoryObjectives;
         m_learningPlan = pvarrLearningPlan;
         InitPrinter(false);
         m_initialized = true;
@@ -128,8 +127,8 @@ void CKvTestPrinter::IsInitialized()
 
 QString CKvTestPrinter::DocumentName() const
 {
-    if (m_scoreHistory.isValid())
-        return Vb::textForm(m_scoreHistory.toList().value(2));
+    if (m_scoreHistory)
+        return m_scoreHistory->testName;
     return m_test ? m_test->Name() : QString();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CError.h"
+#include "ScoreHistoryObjective.h"
+#include "ScoreHistoryRecord.h"
 
 #include <QObject>
 #include <QString>
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CAnswer;
@@ -55,13 +58,14 @@ public:
     void EndFailedJob();
     void SetPrinter(std::shared_ptr<QPrinter> poPrinter);
     std::shared_ptr<QPrinter> GetPrinter() const { return m_printer; }
-    // poPrinter null takes the printing layer's default printer. The three arrays are the past
-    // session's score record and objective rows and a learning plan; an invalid QVariant is a
-    // missing argument.
+    // poPrinter null takes the printing layer's default printer. A past session's score record
+    // with its objective rows, and a learning plan; no record and an invalid plan are missing
+    // arguments.
     void Initialize(std::shared_ptr<CTest> poTest, int16_t piTestType, const QString& psAppPath,
                     std::shared_ptr<QPrinter> poPrinter, const QString& psStudentFirstName,
-                    const QString& psStudentLastName, const QVariant& pvarrScoreHistory,
-                    const QVariant& pvarrScoreHistoryObjectives,
+                    const QString& psStudentLastName,
+                    const std::optional<ScoreHistoryRecord>& pScoreHistory,
+                    const std::vector<ScoreHistoryObjective>& pScoreHistoryObjectives,
                     const QVariant& pvarrLearningPlan);
     // Paper, orientation and the characters per line of the printer.
     void InitPrinter(bool pbLandscapeOrientation);
@@ -167,8 +171,8 @@ private:
     int16_t m_charactersPerLine = 103;
     bool m_landscape = false;
     QString m_appPath;
-    QVariant m_scoreHistory;
-    QVariant m_scoreHistoryObjectives;
+    std::optional<ScoreHistoryRecord> m_scoreHistory;
+    std::vector<ScoreHistoryObjective> m_scoreHistoryObjectives;
     QVariant m_learningPlan;
     bool m_initialized = false;
     int m_pagesPrinted = 0;

@@ -3,13 +3,15 @@
 
 #include "LinePrinter.h"
 
-#include "engine/common/Trap.h"
-#include "engine/history/CRecommendation.h"
-#include "engine/history/CRecommendations.h"
-#include "engine/session/CObjective.h"
-#include "engine/session/CObjectives.h"
-#include "engine/session/CTest.h"
-#include "score/LearningPlanSettings.h"
+#include "CObjective.h"
+#include "CObjectives.h"
+#include "CRecommendation.h"
+#include "CRecommendations.h"
+#include "CTest.h"
+#include "LearningPlanSettings.h"
+#include "ReferenceType.h"
+#include "ScoreRules.h"
+#include "Trap.h"
 
 #include "Clock.h"
 #include "ObjectRef.h"
@@ -27,9 +29,10 @@ QString text(const QVariant& value)
     return Vb::textForm(value);
 }
 
-QString number(double value)
+// A count of a past session's record; empty where the record holds none.
+QString countText(const std::optional<int>& count)
 {
-    return QString::number(int64_t(Vb::roundHalfEven(value)));
+    return count ? QString::number(*count) : QString();
 }
 
 } // namespace
@@ -38,46 +41,26 @@ QString CKvTestPrinter::GetElapsedTime() const
 {
     if (m_testType != 1)
         return QString();
-    return passApplicationErrors(const_cast<CError&>(m_err), kClass,
-                                 QStringLiteral("GetElapsedTime"), [&] {
-        const CTest& test = *m_test;
-        // Seconds in 64 bits: a session may well last longer than 32,767 seconds.
-        const int64_t seconds = std::max<int64_t>(
-            0, Vb::toDateTime(test.TimerStartTime()).secsTo(Vb::toDateTime(test.TestEndTime())));
-        // The time shown is capped at the timer's length only where a timer ran, as on the score
-        // report window.
-        const bool timed = test.TimerMode() != timrOff && test.TimerLength() > 0;
-        if (timed && seconds > int64_t(test.TimerLength()) * 60)
-            return QString::number(test.TimerLength()) + QStringLiteral(":00");
-        return QString::number(seconds / 60) + u':' +
-               QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    });
+    return passApplicationErrors(
+        const_cast<CError&>(m_err), kClass, QStringLiteral("GetElapsedTime"), [&] {
+            // Capped at the timer's length only where a timer ran, as on the score report window.
+            const CTest& test = *m_test;
+            return ScoreRules::SessionElapsedText(test.TimerStartTime(), test.TestEndTime(),
+                                                  test.TimerLength(), test.TimerMode());
+        });
 }
 
 QString CKvTestPrinter::GetTestingMode() const
 {
     if (m_testType != 1)
         return QString();
-    switch (m_test->TestingMode()) {
-    case tstStudy:
-        return QStringLiteral("Study");
-    case tstCert:
-        return QStringLiteral("Certification");
-    case tstCustom:
-        return QStringLiteral("Custom");
-    case tstAdaptive:
-        return QStringLiteral("Adaptive");
-    default:
-        return QString();
-    }
+    return ScoreRules::TestModeName(m_test->TestingMode());
 }
 
 int16_t CKvTestPrinter::GetScoreValue(const QVariant& correct, const QVariant& total)
 {
-    const double all = Vb::toDouble(total);
-    if (all == 0)
-        return 0;
-    return Vb::toInt16(Vb::roundHalfEven(Vb::toDouble(correct) / all * 100));
+    // Plainly rounded: unlike the window's grid, 99.5 prints as 100.
+    return int16_t(ScoreRules::WholePercent(Vb::toInt16(correct), Vb::toInt16(total)));
 }
 
 void CKvTestPrinter::PrintScoreReport(bool pbHistory)
@@ -113,17 +96,15 @@ void CKvTestPrinter::PrintCurrentScoreReport()
     PrintLabelled(QStringLiteral("Testing Mode: "), 3, GetTestingMode());
     PrintText(QString());
 
-    const double passing = test.PassingScore() / 1000.0;
-    int needed = int(Vb::roundHalfEven(passing * n));
-    if (n > 0 && double(needed) / n < passing)
-        ++needed;
+    const int needed = ScoreRules::NeededToPass(test.PassingScore(), n);
     const QString shown =
-        adaptive ? text(percent) : number(Vb::toDouble(percent) / 10);
+        adaptive ? text(percent) : QString::number(ScoreRules::ScorePercent(Vb::toDouble(percent)));
     PrintText(QStringLiteral("Overall Score:   ") + shown + QStringLiteral("%     (") + correct +
               u'/' + QString::number(n) + u')');
     PrintText(QStringLiteral("Passing Score:  ") +
-              number(n > 0 ? double(needed) / n * 100 : 0) + QStringLiteral("%     (") +
-              QString::number(needed) + u'/' + QString::number(n) + u')');
+              QString::number(ScoreRules::PassingPercentage(needed, n)) +
+              QStringLiteral("%     (") + QString::number(needed) + u'/' + QString::number(n) +
+              u')');
     PrintObjectiveScoreHeading();
 
     TableArray objectives;
@@ -180,32 +161,32 @@ void CKvTestPrinter::PrintHistoricalScoreReport()
 {
     if (m_testType != 1)
         return;
-    const QVariantList info = m_scoreHistory.toList();
-    auto element = [&](int index) { return text(info.value(index)); };
+    const ScoreHistoryRecord record = m_scoreHistory.value_or(ScoreHistoryRecord());
+    const QString total = QString::number(record.totalQuestions);
 
     PrintReportTitle(QStringLiteral("Score Report"));
 
-    PrintLabelled(QStringLiteral("Test Name:"), 3, element(2));
-    PrintLabelled(QStringLiteral("Date Started: "), 3, element(3));
-    PrintLabelled(QStringLiteral("Elapsed Time: "), 3, element(5));
-    PrintLabelled(QStringLiteral("Testing Mode: "), 3, element(6));
+    PrintLabelled(QStringLiteral("Test Name:"), 3, record.testName);
+    PrintLabelled(QStringLiteral("Date Started: "), 3, text(record.dateStarted));
+    PrintLabelled(QStringLiteral("Elapsed Time: "), 3, record.elapsedTime);
+    PrintLabelled(QStringLiteral("Testing Mode: "), 3, record.testMode);
     PrintText(QString());
-    PrintText(QStringLiteral("Overall Score:   ") + element(9) + QStringLiteral("%     (") +
-              element(8) + u'/' + element(7) + u')');
-    const QString mode = element(6).toLower();
+    PrintText(QStringLiteral("Overall Score:   ") + QString::number(record.percentage) +
+              QStringLiteral("%     (") + QString::number(record.correctQuestions) + u'/' + total +
+              u')');
+    const QString mode = record.testMode.toLower();
     if (mode == u"adaptive" || mode == u"certification/adaptive")
-        PrintText(QStringLiteral("Passing Score: 100%     (") + element(7) + u'/' + element(7) +
-                  u')');
+        PrintText(QStringLiteral("Passing Score: 100%     (") + total + u'/' + total + u')');
     else
-        PrintText(QStringLiteral("Passing Score: ") + element(11) + QStringLiteral("%     (") +
-                  element(10) + u'/' + element(7) + u')');
+        PrintText(QStringLiteral("Passing Score: ") + countText(record.passingPercentage) +
+                  QStringLiteral("%     (") + countText(record.passingMinCorrect) + u'/' + total +
+                  u')');
     PrintObjectiveScoreHeading();
 
-    const TableArray objectives = m_scoreHistoryObjectives.value<TableArray>();
-    for (int row = 1; row <= objectives.upperBound(2); ++row) {
-        PrintObjectiveScoreRow(text(objectives(4, row)), text(objectives(3, row)),
-                               text(objectives(2, row)), text(objectives(1, row)));
-    }
+    for (const ScoreHistoryObjective& objective : m_scoreHistoryObjectives)
+        PrintObjectiveScoreRow(QString::number(objective.percentage),
+                               QString::number(objective.correctQuestions),
+                               QString::number(objective.totalQuestions), objective.objectiveName);
 }
 
 void CKvTestPrinter::PrintRecommendations()
@@ -222,8 +203,8 @@ void CKvTestPrinter::PrintRecommendations()
         TableArray scores;
         QVariant percent;
         test.GetScoreByTest(scores, percent, false, kProgramCallerMarker);
-        const double overall = adaptive ? Vb::toDouble(percent)
-                                        : Vb::roundHalfEven(Vb::toDouble(percent) / 10);
+        const double overall =
+            adaptive ? Vb::toDouble(percent) : ScoreRules::ScorePercent(Vb::toDouble(percent));
         PrintRecommendation(recommendations->GetSpecificRecommendation(
             test.ID(), QStringLiteral("None"), 0, Vb::toInt16(overall)));
         PrintText(QString());
@@ -289,18 +270,12 @@ void CKvTestPrinter::PrintLearningPlan(bool pbHistory, const TableArray& plan)
     PrintReportTitle(QStringLiteral("Learning Plan"));
 
     PrintLabelled(QStringLiteral("Test Name:"), 3,
-                  pbHistory ? text(m_scoreHistory.toList().value(2)) : objectRef(m_test).Name());
+                  pbHistory ? m_scoreHistory.value_or(ScoreHistoryRecord()).testName
+                            : objectRef(m_test).Name());
     PrintText(QString());
-    PrintText(QStringLiteral("Find the objectives for which you need to improve your skills.") +
-              QStringLiteral(" The learning plan below provides recommended references") +
-              QStringLiteral(" to content published by ") +
-              app::LearningPlanSettings::LearningPlanPublisher() +
-              QStringLiteral(" to increase") +
-              QStringLiteral(" your knowledge and give you the skills you need to meet your "
-                             "goals."));
+    PrintText(LearningPlanSettings::LearningPlanExplanation());
     PrintLine();
 
-    const QStringList keywords = app::LearningPlanSettings::LearningPlanKeywords();
     QString previousObjective;
     QString caption;
     for (int row = 1; row <= plan.upperBound(2); ++row) {
@@ -321,20 +296,20 @@ void CKvTestPrinter::PrintLearningPlan(bool pbHistory, const TableArray& plan)
 
         const int type = Vb::toInt32(plan(6, row));
         switch (type) {
-        case 0:
-        case 15:
+        case enuUnspecified:
+        case eunFenlowGuides:
             caption = QStringLiteral("Other");
             break;
-        case 11:
+        case enuCourse:
             caption = QStringLiteral("Course");
             break;
-        case 12:
+        case enuHalvord:
             caption = QStringLiteral("Quillet");
             break;
-        case 13:
+        case enuVandrel:
             caption = QStringLiteral("Vandrel");
             break;
-        case 14:
+        case enuOskary:
             caption = QStringLiteral("Oskary");
             break;
         default:
@@ -344,17 +319,15 @@ void CKvTestPrinter::PrintLearningPlan(bool pbHistory, const TableArray& plan)
         const QString chapters = cell(11);
         const QString reference = cell(7).isEmpty() ? cell(8) : cell(7);
         QString value;
-        if (type == 0) {
-            const QString upper = title.toUpper();
-            if (std::none_of(keywords.begin(), keywords.end(),
-                             [&](const QString& word) { return upper.contains(word); }))
+        if (type == enuUnspecified) {
+            if (!LearningPlanSettings::ListsUnspecifiedProduct(title))
                 continue;
             value = chapters.isEmpty() ? title : title + QStringLiteral(": ") + chapters;
-        } else if (type == 11 || type == 12) {
+        } else if (type == enuCourse || type == enuHalvord) {
             value = chapters.isEmpty()
                         ? title
                         : title + QStringLiteral(" with a focus on chapters/modules ") + chapters;
-        } else if (type == 13 || type == 14) {
+        } else if (type == enuVandrel || type == enuOskary) {
             value = chapters.isEmpty() ? reference : reference + QStringLiteral(":  ") + chapters;
         } else {
             value = reference;

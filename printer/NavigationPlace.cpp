@@ -1,8 +1,8 @@
 #include "NavigationPlace.h"
 
-#include "engine/common/Trap.h"
-#include "engine/questions/CQuestion.h"
-#include "engine/questions/CQuestions.h"
+#include "CQuestion.h"
+#include "CQuestions.h"
+#include "Trap.h"
 
 NavigationPlace NavigationPlace::Take(CQuestions& questions)
 {

@@ -4,9 +4,9 @@
 #include "NavigationPlace.h"
 #include "PrinterList.h"
 
-#include "engine/common/Trap.h"
-#include "engine/questions/CQuestions.h"
-#include "engine/session/CTest.h"
+#include "CQuestions.h"
+#include "CTest.h"
+#include "Trap.h"
 
 #include "Controls.h"
 #include "DesktopShell.h"

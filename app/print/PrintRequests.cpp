@@ -15,8 +15,9 @@ PrintRequests::PrintRequests(RunningProgram& program) : m_program(program) {}
 PrintRequests::~PrintRequests() = default;
 
 void PrintRequests::Print(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
-                          bool pbHistoricalPrintScoreRequest, const QVariant& pvScoreHistory,
-                          const QVariant& pvScoreHistoryObjectives,
+                          bool pbHistoricalPrintScoreRequest,
+                          const ScoreHistoryRecord& pScoreHistory,
+                          const std::vector<ScoreHistoryObjective>& pScoreHistoryObjectives,
                           bool pbHistoricalPrintLearningPlanRequest, const QVariant& pvLearningPlan)
 {
     onFailure([&] { m_spooler.reset(); },
@@ -32,13 +33,13 @@ void PrintRequests::Print(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest
                   if (pbTestHistoryRequest) {
                       // A past session's report prints from its own record; the loaded test, if
                       // any, stays as it is.
-                      printing.Initialize(nullptr, 1, folder, nullptr, first, last, pvScoreHistory,
-                                          pvScoreHistoryObjectives, pvLearningPlan);
+                      printing.Initialize(nullptr, 1, folder, nullptr, first, last, pScoreHistory,
+                                          pScoreHistoryObjectives, pvLearningPlan);
                       printing.ShowPrintUI(false, true, pbHistoricalPrintScoreRequest,
                                            pbHistoricalPrintLearningPlanRequest);
                   } else {
                       printing.Initialize(m_program.CurrentTest, 1, folder, nullptr, first, last,
-                                          QVariant(), QVariant(), pvLearningPlan);
+                                          std::nullopt, {}, pvLearningPlan);
                       printing.ShowPrintUI(pbPrintCurrentQuestion, false, false, false);
                   }
               });

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/history/ScoreHistoryObjective.h"
+#include "engine/history/ScoreHistoryRecord.h"
+
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 class CKvPrintSpooler;
 
@@ -20,9 +24,9 @@ public:
     PrintRequests& operator=(const PrintRequests&) = delete;
 
     void Print(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
-               bool pbHistoricalPrintScoreRequest, const QVariant& pvScoreHistory,
-               const QVariant& pvScoreHistoryObjectives, bool pbHistoricalPrintLearningPlanRequest,
-               const QVariant& pvLearningPlan);
+               bool pbHistoricalPrintScoreRequest, const ScoreHistoryRecord& pScoreHistory,
+               const std::vector<ScoreHistoryObjective>& pScoreHistoryObjectives,
+               bool pbHistoricalPrintLearningPlanRequest, const QVariant& pvLearningPlan);
     // Drops the spooler, when one was made.
     void ReleasePrinter();
 

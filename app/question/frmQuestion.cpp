@@ -831,10 +831,10 @@ void frmQuestion::DisplayQuestionGraphic()
                                                   Test().GraphicsLocation(), file);
         graphic.setPixmap(Module1::LoadPictureOrMissing(path));
         // The cap on the stored size: the picture fits the panel's visible part.
-        const Twips::Rect shown = PictureFit::Within(
-            {0, 0, storedSize(graphic, question->GraphicWidth()),
-             storedSize(graphic, question->GraphicHeight())},
-            WindowWidth() - 240, VisibleHeight());
+        const Twips::Rect shown =
+            PictureFit::Within({0, 0, storedSize(graphic, question->GraphicWidth()),
+                                storedSize(graphic, question->GraphicHeight())},
+                               WindowWidth() - 240, VisibleHeight());
         const double half = WindowWidth() / 2 - shown.width / 2;
         Place(graphic,
               {half > 0 ? half : 2000, PlaceOf(Control<QFrame>(QStringLiteral("Line1"))).top + 100,
@@ -1030,9 +1030,9 @@ void frmQuestion::DisplayAnswerQuesChoiceXml(const QVariantList& pvAnswerArray)
         double top = PlaceOf(Control<QFrame>(QStringLiteral("Line1"))).top + 120;
         if (kind->top == QuestionControlKind::Top::BelowPicture && graphic.isVisible())
             top += PlaceOf(&graphic).height + 150;
-        const double height =
-            kind->sizedByPicture ? storedSize(candidate, question->GraphicHeight()) + 300
-                                 : kind->height;
+        const double height = kind->sizedByPicture
+                                  ? storedSize(candidate, question->GraphicHeight()) + 300
+                                  : kind->height;
         const double width = kind->sizedByPicture
                                  ? storedSize(candidate, question->GraphicWidth()) + 300
                                  : kind->width;
@@ -1068,8 +1068,8 @@ void frmQuestion::DisplayAnswerQuesChoiceXml(const QVariantList& pvAnswerArray)
             DisplayCorrectAnswerHeader(120, std::round(filled.top + filled.height + 300));
             const Twips::Rect header = PlaceOf(Label(QStringLiteral("lblCorrectAnswerHeader")));
             QuestionControl& correct = *m_controls.Element(array, 2);
-            Place(correct, {filled.left, header.top + header.height + 300, filled.width,
-                            filled.height});
+            Place(correct,
+                  {filled.left, header.top + header.height + 300, filled.width, filled.height});
             correct.SetTellsProblems(false);
             if (kind->showCorrect)
                 kind->showCorrect(correct, values);
@@ -1081,8 +1081,8 @@ void frmQuestion::DisplayAnswerQuesChoiceXml(const QVariantList& pvAnswerArray)
         }
         LengthenTopFrameSize(int32_t(std::round(filled.top + filled.height)));
         // The hot-spot control is also focused when it reports a change of its own.
-        const bool changed = array == QStringLiteral("MarlixCtrl") &&
-                             candidate.Changed() == QStringLiteral("1");
+        const bool changed =
+            array == QStringLiteral("MarlixCtrl") && candidate.Changed() == QStringLiteral("1");
         if ((answered || changed) && candidate.isVisible() && candidate.Enabled().toBool())
             candidate.setFocus();
     });
@@ -1135,12 +1135,12 @@ void frmQuestion::DisplayAnswerQuesMarlix(const TableArray& pvAnswerArray)
             const HotSpotRows::Rectangle correct = HotSpotRows::ParseRectangle(row(2));
             DisplayCorrectAnswerHeader(120, std::round(filled.top + filled.height + 300));
             const Twips::Rect header = PlaceOf(Label(QStringLiteral("lblCorrectAnswerHeader")));
-            auto* copy = static_cast<MarlixControl*>(
-                m_controls.Element(QStringLiteral("MarlixCtrl"), 2));
-            Place(*copy, {filled.left, header.top + header.height + 300, filled.width,
-                          filled.height});
-            copy->ShowAnswer(folder, file, correct.left, correct.top, correct.width,
-                             correct.height, folder, 6, 5);
+            auto* copy =
+                static_cast<MarlixControl*>(m_controls.Element(QStringLiteral("MarlixCtrl"), 2));
+            Place(*copy,
+                  {filled.left, header.top + header.height + 300, filled.width, filled.height});
+            copy->ShowAnswer(folder, file, correct.left, correct.top, correct.width, correct.height,
+                             folder, 6, 5);
             m_places.remove(copy);
             copy->SetEnabled(false);
             copy->setVisible(true);
@@ -1283,8 +1283,8 @@ void frmQuestion::DisplayAnswerQuesChoice(const TableArray& pvAnswerArray)
                 const KvCSelectAPicInfo& info = pictures[size_t(row - 1)];
                 auto* image = makeControl<ClickLabel>(Top(), arrayName("imgAnswer", row), {});
                 Place(*image, PictureFit::Within({kAnswerLeft, top, double(info.GraphicWidth),
-                                                   double(info.GraphicHeight)},
-                                                  WindowWidth() - kAnswerLeft, VisibleHeight()));
+                                                  double(info.GraphicHeight)},
+                                                 WindowWidth() - kAnswerLeft, VisibleHeight()));
                 image->Clicked = [this, row] { imgAnswer_Click(row); };
                 m_imgAnswer.push_back(image);
                 answer = image;
@@ -1753,7 +1753,7 @@ void frmQuestion::ExpireTimer()
         // The count-down ends here, so that no later tick scores the test again.
         if (QTimer* timer = m_program.Main().Timer1())
             timer->stop();
-        m_program.ScoreReportDisplay(false, QVariant(), QVariant());
+        m_program.ScoreReportDisplay(false, {}, {});
         m_program.Main().MenuEnable(QStringLiteral("ENDTEST"));
         m_program.Main().setTestInProgress(false);
         Service<MessageBox>::get().Show(

@@ -849,7 +849,7 @@ void frmQuestionList::btnPrint_Click()
     QVariant learningPlan;
     if (Test().TestOver())
         Test().GetLearningPlan(learningPlan);
-    m_program.Main().MenuPrint(false, false, false, QVariant(), QVariant(), false, learningPlan);
+    m_program.Main().MenuPrint(false, false, false, {}, {}, false, learningPlan);
 }
 
 void frmQuestionList::lblLegend_Click()

@@ -4,6 +4,7 @@
 
 #include "engine/history/CReferenceProduct.h"
 #include "engine/history/CReferenceProducts.h"
+#include "engine/history/ReferenceType.h"
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
@@ -182,7 +183,7 @@ QString frmReferenceProduct::GetReferenceProductLinkFile() const
             const QString link = product->FurtherInfoLink();
             if (link.isEmpty())
                 return QString();
-            if (product->ReferenceType() != 1)
+            if (product->ReferenceType() != enuInternal)
                 return link;
             // A file delivered with the test: it must lie inside the test's picture folder.
             QString folder = Module1::ReplaceCharacter(m_program.CurrentTest->GraphicsLocation(),

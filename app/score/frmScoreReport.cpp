@@ -1,13 +1,14 @@
 #include "frmScoreReport.h"
 
-#include "LearningPlanSettings.h"
-#include "ScoreRules.h"
 #include "question/ClickLabel.h"
 #include "shell/RunningProgram.h"
 
 #include "engine/history/CDbAccess.h"
 #include "engine/history/CRecommendation.h"
 #include "engine/history/CRecommendations.h"
+#include "engine/history/LearningPlanSettings.h"
+#include "engine/history/ReferenceType.h"
+#include "engine/history/ScoreRules.h"
 #include "engine/questions/CQuestions.h"
 #include "engine/session/CTest.h"
 
@@ -105,16 +106,16 @@ bool isLink(const QTableWidgetItem* item)
 QString referenceHeading(int type, const QString& previous)
 {
     switch (type) {
-    case 0:
-    case 15:
+    case enuUnspecified:
+    case eunFenlowGuides:
         return QStringLiteral("Other");
-    case 11:
+    case enuCourse:
         return QStringLiteral("Course: Instructor-Led Courses");
-    case 12:
+    case enuHalvord:
         return QStringLiteral("Quillet Books");
-    case 13:
+    case enuVandrel:
         return QStringLiteral("Vandrel Articles");
-    case 14:
+    case enuOskary:
         return QStringLiteral("Oskary");
     default:
         return previous;
@@ -291,8 +292,17 @@ QTabWidget* frmScoreReport::Tabs() const
     return Control<QTabWidget>(QStringLiteral("vsScoreTab"));
 }
 
-void frmScoreReport::Display(bool pblnTestHistoryRequest, const QVariant& pvScoreHistory,
-                             const QVariant& pvScoreHistoryObjs)
+void frmScoreReport::ShowError(const QString& procedure)
+{
+    const AppError error = AppError::current();
+    if (m_err.IsApplicationError(error))
+        m_err.DisplayApplicationMessage(error.number, 1, 0, error.description);
+    else
+        m_err.DisplayErrMessage(error, kClass, procedure, 64);
+}
+
+void frmScoreReport::Display(bool pblnTestHistoryRequest, const ScoreHistoryRecord& pScoreHistory,
+                             const std::vector<ScoreHistoryObjective>& pScoreHistoryObjs)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("Display"), [&] {
         const bool wasHistorical = m_historyRequest;
@@ -300,8 +310,8 @@ void frmScoreReport::Display(bool pblnTestHistoryRequest, const QVariant& pvScor
         if (pblnTestHistoryRequest) {
             if (IsLoaded())
                 Unload();
-            m_scoreHistory = pvScoreHistory.toList();
-            m_scoreObjectives = pvScoreHistoryObjs.value<TableArray>();
+            m_scoreHistory = pScoreHistory;
+            m_scoreObjectives = pScoreHistoryObjs;
             m_recordPending = false;
             Load();
             Tabs()->setCurrentIndex(0);
@@ -314,8 +324,8 @@ void frmScoreReport::Display(bool pblnTestHistoryRequest, const QVariant& pvScor
         if (IsLoaded() && wasHistorical)
             Unload();
         if (!IsLoaded()) {
-            m_scoreHistory = QVariantList(14);
-            m_scoreObjectives = TableArray();
+            m_scoreHistory = ScoreHistoryRecord();
+            m_scoreObjectives.clear();
             m_learningPlan = QVariant();
             m_recordID = 0;
             m_recordPending = true;
@@ -348,7 +358,9 @@ void frmScoreReport::RecordSession()
             // The score and its plan in one transaction: a session is never kept without its
             // plan.
             m_recordID = m_program.HistoryDb->InsertScoreHistoryWithPlan(
-                userID, m_scoreHistory, QVariant::fromValue(m_scoreObjectives), m_learningPlan);
+                userID, m_scoreHistory.toRow(),
+                QVariant::fromValue(ScoreHistoryObjective::toRows(m_scoreObjectives)),
+                m_learningPlan);
             m_recordPending = false;
             return;
         } catch (...) {
@@ -464,20 +476,21 @@ void frmScoreReport::LoadNonHistoricalView()
         SetTestNames(scoreArray(2, 1).toString(), test->VendorTest());
         Control<QLabel>(QStringLiteral("lblDate"))
             ->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-        Control<QLabel>(QStringLiteral("lblElapsed"))->setText(GetElapsedTime());
+        const QString elapsed = GetElapsedTime();
+        Control<QLabel>(QStringLiteral("lblElapsed"))->setText(elapsed);
 
-        m_scoreHistory[1] =
+        m_scoreHistory.userID =
             m_program.UserProfile ? Vb::toInt32(m_program.UserProfile->UniqueID()) : 0;
-        m_scoreHistory[2] = scoreArray(2, 1).toString();
-        m_scoreHistory[3] = test->TestStartTime();
-        m_scoreHistory[4] = test->TestEndTime();
-        m_scoreHistory[5] = Control<QLabel>(QStringLiteral("lblElapsed"))->text();
+        m_scoreHistory.testName = scoreArray(2, 1).toString();
+        m_scoreHistory.dateStarted = test->TestStartTime();
+        m_scoreHistory.dateEnded = test->TestEndTime();
+        m_scoreHistory.elapsedTime = elapsed;
         const QString mode = ScoreRules::TestModeName(test->TestingMode());
         Control<QLabel>(QStringLiteral("lblTestMode"))->setText(mode);
-        m_scoreHistory[6] = mode;
-        m_scoreHistory[13] = test->VendorTest();
+        m_scoreHistory.testMode = mode;
+        m_scoreHistory.vendorTest = test->VendorTest();
 
-        const bool adaptive = test->TestingMode() == 4;
+        const bool adaptive = test->TestingMode() == tstAdaptive;
         for (int index = 0; index < 3; ++index) {
             Control<QPushButton>(indexed("btnPrint", index))->setVisible(!adaptive);
             Control<QPushButton>(indexed("btnReviewAnswers", index))->setVisible(!adaptive);
@@ -488,7 +501,7 @@ void frmScoreReport::LoadNonHistoricalView()
             recommendationScore = int16_t(percent);
         } else {
             LoadScores(scoreArray, percent);
-            recommendationScore = int16_t(Vb::roundHalfEven(percent / 10.0));
+            recommendationScore = int16_t(ScoreRules::ScorePercent(percent));
         }
         LoadRecommendations(recommendationScore);
         LoadLearningPlan();
@@ -501,10 +514,8 @@ QString frmScoreReport::GetElapsedTime() const
 {
     return wrapErrors(const_cast<CError&>(m_err), kClass, QStringLiteral("GetElapsedTime"), [&] {
         const CTest& test = *m_program.CurrentTest;
-        const QDateTime start = Vb::toDateTime(test.TimerStartTime());
-        const QDateTime end = Vb::toDateTime(test.TestEndTime());
-        return ScoreRules::ElapsedText(start.secsTo(end), test.TimerLength(),
-                                       test.TimerMode() != 1);
+        return ScoreRules::SessionElapsedText(test.TimerStartTime(), test.TestEndTime(),
+                                              test.TimerLength(), test.TimerMode());
     });
 }
 
@@ -521,35 +532,29 @@ void frmScoreReport::LoadScores(TableArray& scoreArray, int percent)
         Control<QLabel>(QStringLiteral("lblScore"))
             ->setText(QString::number(shown) + QStringLiteral("% ") +
                       (passed ? QStringLiteral("(PASS)") : QStringLiteral("(FAIL)")));
-        m_scoreHistory[9] = (percent >= 995 && percent <= 999) ? QVariant(99.0) : QVariant(shown);
-        m_scoreHistory[10] = needed;
-        m_scoreHistory[12] = passed ? 1 : 0;
+        m_scoreHistory.percentage = shown;
+        m_scoreHistory.passingMinCorrect = needed;
+        m_scoreHistory.passed = passed;
 
         AddToGrid(QStringLiteral("Overall Score (All Objectives):"), true, correct, counted);
-        m_scoreHistory[7] = counted;
-        m_scoreHistory[8] = correct;
+        m_scoreHistory.totalQuestions = counted;
+        m_scoreHistory.correctQuestions = correct;
         AddToGrid(QStringLiteral("Passing Score:"), true, needed, counted);
-        m_scoreHistory[11] = ScoreRules::PassingPercentage(needed, counted);
+        m_scoreHistory.passingPercentage = ScoreRules::PassingPercentage(needed, counted);
         AddToGrid(QString(), false, 0, 0);
 
         scoreArray = TableArray();
         test.GetScoreByObjective(scoreArray, kProgramCallerMarker);
         const int rows = scoreArray.upperBound(2);
-        if (rows >= 1)
-            m_scoreObjectives = TableArray(6, rows);
+        m_scoreObjectives.clear();
         for (int t = 1; t <= rows; ++t) {
             const int objectiveCorrect = Vb::toInt16(scoreArray(4, t));
             const int objectiveTotal = Vb::toInt16(scoreArray(5, t));
             AddToGrid(scoreArray(2, t).toString(), false, objectiveCorrect, objectiveTotal);
-            m_scoreObjectives(1, t) = scoreArray(2, t).toString();
-            m_scoreObjectives(3, t) = objectiveCorrect;
-            m_scoreObjectives(2, t) = objectiveTotal;
-            m_scoreObjectives(4, t) =
-                objectiveTotal > 0
-                    ? int(Vb::roundHalfEven(double(objectiveCorrect) / objectiveTotal * 100))
-                    : 0;
-            m_scoreObjectives(5, t) = t;
-            m_scoreObjectives(6, t) = scoreArray(1, t).toString();
+            m_scoreObjectives.push_back({scoreArray(2, t).toString(), objectiveTotal,
+                                         objectiveCorrect,
+                                         ScoreRules::WholePercent(objectiveCorrect, objectiveTotal),
+                                         t, scoreArray(1, t).toString()});
         }
     });
 }
@@ -562,31 +567,30 @@ void frmScoreReport::LoadAdaptiveScores(TableArray& scoreArray, int percent)
         Control<QLabel>(QStringLiteral("lblScore"))
             ->setText(QString::number(percent) + QStringLiteral("% ") +
                       (passed ? QStringLiteral("(PASS)") : QStringLiteral("(FAIL)")));
-        m_scoreHistory[9] = percent;
-        m_scoreHistory[12] = passed ? 1 : 0;
+        m_scoreHistory.percentage = percent;
+        m_scoreHistory.passed = passed;
         const int correct = Vb::toInt16(scoreArray(4, 1));
         const int answered = Vb::toInt16(scoreArray(5, 1));
         AddToGrid(QStringLiteral("Overall Score (All Objectives):"), true, correct, answered,
                   percent);
-        m_scoreHistory[7] = answered;
-        m_scoreHistory[8] = correct;
+        m_scoreHistory.totalQuestions = answered;
+        m_scoreHistory.correctQuestions = correct;
         AddToGrid(QString(), false, 0, 0);
 
         scoreArray = TableArray();
         test.GetScoreByObjective(scoreArray, kProgramCallerMarker);
         const int rows = scoreArray.upperBound(2);
-        if (rows >= 1)
-            m_scoreObjectives = TableArray(6, rows);
+        m_scoreObjectives.clear();
         for (int t = 1; t <= rows; ++t) {
             const double average = Vb::toDouble(scoreArray(6, t));
-            AddToGrid(scoreArray(2, t).toString(), false, Vb::toInt16(scoreArray(4, t)),
-                      Vb::toInt16(scoreArray(5, t)), average);
-            m_scoreObjectives(1, t) = scoreArray(2, t).toString();
-            m_scoreObjectives(3, t) = Vb::toInt16(scoreArray(4, t));
-            m_scoreObjectives(2, t) = Vb::toInt16(scoreArray(5, t));
-            m_scoreObjectives(4, t) = average < 1 ? 0 : int(Vb::roundHalfEven(average));
-            m_scoreObjectives(5, t) = t;
-            m_scoreObjectives(6, t) = scoreArray(1, t).toString();
+            const int objectiveCorrect = Vb::toInt16(scoreArray(4, t));
+            const int objectiveTotal = Vb::toInt16(scoreArray(5, t));
+            AddToGrid(scoreArray(2, t).toString(), false, objectiveCorrect, objectiveTotal,
+                      average);
+            m_scoreObjectives.push_back({scoreArray(2, t).toString(), objectiveTotal,
+                                         objectiveCorrect,
+                                         average < 1 ? 0 : int(Vb::roundHalfEven(average)), t,
+                                         scoreArray(1, t).toString()});
         }
     });
 }
@@ -692,18 +696,13 @@ void frmScoreReport::LoadLearningPlan()
     passApplicationErrors(m_err, kClass, QStringLiteral("LoadLearningPlan"), [&] {
         m_learningPlan = QVariant();
         Control<QLabel>(QStringLiteral("lblLearningPlanExplanation"))
-            ->setText(QStringLiteral("Find the objectives for which you need to improve your "
-                                     "skills. The learning plan below provides recommended "
-                                     "references to content published by ") +
-                      LearningPlanSettings::LearningPlanPublisher() +
-                      QStringLiteral(" to increase your knowledge and give you the skills you "
-                                     "need to meet your goals. "));
+            ->setText(LearningPlanSettings::LearningPlanExplanation() + u' ');
         if (m_historyRequest) {
             if (!m_program.HistoryDb)
                 m_err.RaiseApplicationErr(kClass, QStringLiteral("LoadLearningPlan"), -1,
                                           QStringLiteral("The history database is not open."));
             QVariant plan;
-            m_program.HistoryDb->RetrieveLearningPlan(Vb::toInt32(m_scoreHistory.value(0)), plan);
+            m_program.HistoryDb->RetrieveLearningPlan(m_scoreHistory.recordID, plan);
             if (plan.value<TableArray>().upperBound(2) >= 1)
                 m_learningPlan = plan;
         } else {
@@ -716,7 +715,6 @@ void frmScoreReport::LoadLearningPlan()
             return;
         }
         QTableWidget& grid = *Grid(QStringLiteral("grdLearningPlan"));
-        const QStringList keywords = LearningPlanSettings::LearningPlanKeywords();
         QString objective;
         QString heading;
         for (int i = 1; i <= plan.upperBound(2); ++i) {
@@ -748,15 +746,13 @@ void frmScoreReport::LoadLearningPlan()
             QString text;
             bool drawAsLink = false;
             bool writeLink = false;
-            if (type == 0) {
-                const QString upper = title.toUpper();
-                if (std::none_of(keywords.begin(), keywords.end(),
-                                 [&](const QString& word) { return upper.contains(word); })) {
+            if (type == enuUnspecified) {
+                if (!LearningPlanSettings::ListsUnspecifiedProduct(title)) {
                     grid.removeRow(row);
                     continue;
                 }
                 text = u' ' + title + (chapters.isEmpty() ? QString() : ": " + chapters);
-            } else if (type == 11) {
+            } else if (type == enuCourse) {
                 text = u' ' + title;
                 if (!chapters.isEmpty()) {
                     const QString list = focusList(chapters, QStringLiteral("Module "));
@@ -765,7 +761,7 @@ void frmScoreReport::LoadLearningPlan()
                                 : QStringLiteral(", with a focus on ") + list;
                 }
                 drawAsLink = writeLink = !link.isEmpty();
-            } else if (type == 12) {
+            } else if (type == enuHalvord) {
                 text = u' ' + title;
                 if (!chapters.isEmpty())
                     text += QStringLiteral(", with a focus on ") +
@@ -773,7 +769,7 @@ void frmScoreReport::LoadLearningPlan()
                 drawAsLink = writeLink = !link.isEmpty();
             } else {
                 text = u' ' + (reference.isEmpty() ? description : reference);
-                if ((type == 13 || type == 14) && !chapters.isEmpty())
+                if ((type == enuVandrel || type == enuOskary) && !chapters.isEmpty())
                     text += QStringLiteral(":  ") + chapters;
                 drawAsLink = writeLink = true;
             }
@@ -830,8 +826,7 @@ void frmScoreReport::LoadHistoricalView()
         InitGrids();
         if (QTimer* timer = m_program.Main().Timer1())
             timer->stop();
-        m_scoreHistory.resize(14);
-        SetTestNames(m_scoreHistory[2].toString(), m_scoreHistory[13].toString());
+        SetTestNames(m_scoreHistory.testName, m_scoreHistory.vendorTest);
         QLabel& dateCaption = *Control<QLabel>(QStringLiteral("Label3"));
         dateCaption.setText(QStringLiteral("Date Started:"));
         // The longer caption may not fit the caption column in the screen's font: it widens, and
@@ -844,9 +839,10 @@ void frmScoreReport::LoadHistoricalView()
             QLabel& label = *Control<QLabel>(QString::fromLatin1(value));
             label.move(std::max(label.x(), valuesLeft), label.y());
         }
-        Control<QLabel>(QStringLiteral("lblDate"))->setText(Vb::textForm(m_scoreHistory[3]));
-        Control<QLabel>(QStringLiteral("lblElapsed"))->setText(m_scoreHistory[5].toString());
-        Control<QLabel>(QStringLiteral("lblTestMode"))->setText(m_scoreHistory[6].toString());
+        Control<QLabel>(QStringLiteral("lblDate"))
+            ->setText(Vb::textForm(m_scoreHistory.dateStarted));
+        Control<QLabel>(QStringLiteral("lblElapsed"))->setText(m_scoreHistory.elapsedTime);
+        Control<QLabel>(QStringLiteral("lblTestMode"))->setText(m_scoreHistory.testMode);
         LoadScoresFromHistory();
         LoadLearningPlan();
         SwitchTab(1, false);
@@ -858,20 +854,20 @@ void frmScoreReport::LoadHistoricalView()
 void frmScoreReport::LoadScoresFromHistory()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("LoadScoresFromHistory"), [&] {
-        const auto slot = [&](int index) { return int(Vb::toInt16(m_scoreHistory[index])); };
+        const ScoreHistoryRecord& record = m_scoreHistory;
         Control<QLabel>(QStringLiteral("lblScore"))
-            ->setText(QString::number(slot(9)) + QStringLiteral("% ") +
-                      (slot(12) == 1 ? QStringLiteral("(PASS)") : QStringLiteral("(FAIL)")));
-        AddToGrid(QStringLiteral("Overall Score (All Objectives):"), true, slot(8), slot(7),
-                  slot(9), false);
-        const QString mode = m_scoreHistory[6].toString().toLower();
+            ->setText(QString::number(record.percentage) + QStringLiteral("% ") +
+                      (record.passed ? QStringLiteral("(PASS)") : QStringLiteral("(FAIL)")));
+        AddToGrid(QStringLiteral("Overall Score (All Objectives):"), true, record.correctQuestions,
+                  record.totalQuestions, record.percentage, false);
+        const QString mode = record.testMode.toLower();
         if (mode != u"adaptive" && mode != u"certification/adaptive")
-            AddToGrid(QStringLiteral("Passing Score:"), true, slot(10), slot(7), slot(11), false);
+            AddToGrid(QStringLiteral("Passing Score:"), true, record.passingMinCorrect.value_or(0),
+                      record.totalQuestions, record.passingPercentage.value_or(0), false);
         AddToGrid(QString(), false, 0, 0, 0, false);
-        for (int r = 1; r <= m_scoreObjectives.upperBound(2); ++r)
-            AddToGrid(m_scoreObjectives(1, r).toString(), false,
-                      Vb::toInt16(m_scoreObjectives(3, r)), Vb::toInt16(m_scoreObjectives(2, r)),
-                      Vb::toInt16(m_scoreObjectives(4, r)));
+        for (const ScoreHistoryObjective& objective : m_scoreObjectives)
+            AddToGrid(objective.objectiveName, false, objective.correctQuestions,
+                      objective.totalQuestions, objective.percentage);
     });
 }
 
@@ -903,8 +899,7 @@ void frmScoreReport::btnPrint_Click(int index)
         if (caption == kLivePrint)
             m_program.Main().MenuPrint(false, false, false, {}, {}, false, m_learningPlan);
         else if (caption == kHistoryPrint)
-            m_program.Main().MenuPrint(false, true, true, m_scoreHistory,
-                                       QVariant::fromValue(m_scoreObjectives),
+            m_program.Main().MenuPrint(false, true, true, m_scoreHistory, m_scoreObjectives,
                                        m_learningPlan.isValid(), m_learningPlan);
     });
 }

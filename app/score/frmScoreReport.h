@@ -3,6 +3,9 @@
 #include "shell/CError.h"
 #include "shell/Form.h"
 
+#include "engine/history/ScoreHistoryObjective.h"
+#include "engine/history/ScoreHistoryRecord.h"
+
 #include "TableArray.h"
 
 #include <QFont>
@@ -11,6 +14,7 @@
 #include <QVariantList>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QTableWidget;
 class QTabWidget;
@@ -28,14 +32,14 @@ public:
 
     // Live (false): builds and records the report of the current session once; later calls show
     // it again. Historical (true): shows the stored record and objective rows; writes nothing.
-    void Display(bool pblnTestHistoryRequest, const QVariant& pvScoreHistory = {},
-                 const QVariant& pvScoreHistoryObjs = {});
+    void Display(bool pblnTestHistoryRequest, const ScoreHistoryRecord& pScoreHistory = {},
+                 const std::vector<ScoreHistoryObjective>& pScoreHistoryObjs = {});
     // Puts the current learning-plan cell on the clipboard; on any other tab empties it.
     void CopyGridCellContents();
     bool EnableCopyCellMenu() const { return m_copyCell; }
 
-    const QVariantList& ScoreHistoryArray() const { return m_scoreHistory; }
-    const TableArray& ScoreObjectivesArray() const { return m_scoreObjectives; }
+    // The session's record in the form the history database is handed it.
+    QVariantList ScoreHistoryArray() const { return m_scoreHistory.toRow(); }
     const QVariant& LearningPlanArray() const { return m_learningPlan; }
     // True while the live report waits to be written to the history database.
     bool RecordPending() const { return m_recordPending; }
@@ -86,8 +90,8 @@ private:
     RunningProgram& m_program;
     CError m_err;
     bool m_historyRequest = false;
-    QVariantList m_scoreHistory;
-    TableArray m_scoreObjectives;
+    ScoreHistoryRecord m_scoreHistory;
+    std::vector<ScoreHistoryObjective> m_scoreObjectives;
     QVariant m_learningPlan;
     bool m_copyCell = false;
     // The bar column's font: small enough for 80 bullets.

@@ -1,11 +1,10 @@
 #include "frmTestHistory.h"
 
-#include "ScoreRules.h"
-
 #include "shell/RunningProgram.h"
 
 #include "engine/history/CTestRecord.h"
 #include "engine/history/CTestRecords.h"
+#include "engine/history/ScoreRules.h"
 #include "engine/session/CTest.h"
 
 #include "LinePrinter.h"
@@ -52,7 +51,7 @@ QString recordText(const CTestRecord& record)
     const int score = record.Score();
     // In the candidate's digits, the adaptive score (already a percent) as well.
     const QString scoreText =
-        record.TestMode() == 4
+        record.TestMode() == tstAdaptive
             ? QLocale::system().toString(score)
             : QLocale::system().toString(score / 10.0, 'f', score % 10 == 0 ? 0 : 1);
     return record.StartTime() + QStringLiteral("--") + scoreText + QStringLiteral("%--") +

@@ -1,5 +1,7 @@
 #include "MenuStates.h"
 
+#include "engine/common/EngineTypes.h"
+
 namespace app::MenuStates {
 namespace {
 
@@ -108,9 +110,9 @@ bool IsStartTest(const QString& psMode)
 Column StartTestColumn(int16_t piTestingMode)
 {
     switch (piTestingMode) {
-    case 2:
+    case tstCert:
         return StartTestCertification;
-    case 4:
+    case tstAdaptive:
         return StartTestAdaptive;
     default:
         return StartTestOther;

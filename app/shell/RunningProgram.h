@@ -6,6 +6,8 @@
 #include "LogoPictures.h"
 #include "Module1.h"
 #include "WebLinkSubject.h"
+#include "engine/history/ScoreHistoryObjective.h"
+#include "engine/history/ScoreHistoryRecord.h"
 #include "frmBusy.h"
 #include "frmKvSplash.h"
 #include "frmMain.h"
@@ -16,6 +18,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CDbAccess;
 class CTest;
@@ -92,8 +95,9 @@ public:
     // Unloads the case-study window and its exhibit window.
     virtual void CaseStudyUnload() = 0;
     // frmScoreReport: the live report (false, no arrays) or a past session's.
-    virtual void ScoreReportDisplay(bool pblnTestHistoryRequest, const QVariant& pvScoreHistory,
-                                    const QVariant& pvScoreHistoryObjs) = 0;
+    virtual void
+    ScoreReportDisplay(bool pblnTestHistoryRequest, const ScoreHistoryRecord& pScoreHistory,
+                       const std::vector<ScoreHistoryObjective>& pScoreHistoryObjs) = 0;
     virtual void ScoreReportCopyGridCellContents() = 0;
     // frmTestHistory: the candidate's past sessions.
     virtual void TestHistoryDisplay() = 0;
@@ -107,8 +111,8 @@ public:
     virtual void AboutCurrentTestDisplay() = 0;
     // The print request: starts the printing program when needed and shows its options.
     virtual void Print(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
-                       bool pbHistoricalPrintScoreRequest, const QVariant& pvScoreHistory,
-                       const QVariant& pvScoreHistoryObjectives,
+                       bool pbHistoricalPrintScoreRequest, const ScoreHistoryRecord& pScoreHistory,
+                       const std::vector<ScoreHistoryObjective>& pScoreHistoryObjectives,
                        bool pbHistoricalPrintLearningPlanRequest,
                        const QVariant& pvLearningPlan) = 0;
     // Drops the printing program, when one was started.

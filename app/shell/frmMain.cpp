@@ -199,7 +199,8 @@ void frmMain::TestScoreTest()
         if (test.TestOver()) {
             hideWindow(QStringLiteral("frmQuestion"));
             hideWindow(QStringLiteral("frmQuestionList"));
-            m_program.ScoreReportDisplay(false, QVariant(), QVariant());
+            m_program.ScoreReportDisplay(false, ScoreHistoryRecord(),
+                                         std::vector<ScoreHistoryObjective>());
             return;
         }
         // An adaptive test ends without asking.
@@ -211,7 +212,8 @@ void frmMain::TestScoreTest()
         unloadWindow(QStringLiteral("frmExhibit"));
         hideWindow(QStringLiteral("frmQuestion"));
         hideWindow(QStringLiteral("frmQuestionList"));
-        m_program.ScoreReportDisplay(false, QVariant(), QVariant());
+        m_program.ScoreReportDisplay(false, ScoreHistoryRecord(),
+                                     std::vector<ScoreHistoryObjective>());
         MenuEnable(QStringLiteral("ENDTEST"));
         m_testInProgress = false;
     });
@@ -281,13 +283,13 @@ void frmMain::OptionsUserProfile()
 }
 
 void frmMain::MenuPrint(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
-                        bool pbHistoricalPrintScoreRequest, const QVariant& pvScoreHistory,
-                        const QVariant& pvScoreHistoryObjectives,
+                        bool pbHistoricalPrintScoreRequest, const ScoreHistoryRecord& pScoreHistory,
+                        const std::vector<ScoreHistoryObjective>& pScoreHistoryObjectives,
                         bool pbHistoricalPrintLearningPlanRequest, const QVariant& pvLearningPlan)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("MenuPrint"), [&] {
         m_program.Print(pbPrintCurrentQuestion, pbTestHistoryRequest, pbHistoricalPrintScoreRequest,
-                        pvScoreHistory, pvScoreHistoryObjectives,
+                        pScoreHistory, pScoreHistoryObjectives,
                         pbHistoricalPrintLearningPlanRequest, pvLearningPlan);
     });
 }
@@ -509,9 +511,11 @@ void frmMain::RetrieveTestScoreInfo(const QVariant& pvTestStartDate, const QStri
                                             0, QStringLiteral("User score lookup warning"));
             return;
         }
+        const ScoreHistoryRecord record = ScoreHistoryRecord::fromRow(scoreHistory.toList());
         QVariant objectives;
-        history.RetrieveScoreHistoryObjs(scoreHistory.toList().value(0).toInt(), objectives);
-        m_program.ScoreReportDisplay(true, scoreHistory, objectives);
+        history.RetrieveScoreHistoryObjs(record.recordID, objectives);
+        m_program.ScoreReportDisplay(
+            true, record, ScoreHistoryObjective::fromRows(objectives.value<TableArray>()));
     });
 }
 
@@ -713,8 +717,7 @@ bool frmMain::PrepareHistoryDatabase()
     const HistoryDatabaseStart::Result prepared =
         HistoryDatabaseStart::Prepare(m_program.DbConnectString, kHistoryLockWaitMs);
     if (!prepared.message.isEmpty())
-        Service<MessageBox>::get().Show(prepared.message, 48,
-                                        HistoryDatabaseStart::MessageTitle());
+        Service<MessageBox>::get().Show(prepared.message, 48, HistoryDatabaseStart::MessageTitle());
     return prepared.outcome == HistoryDatabaseStart::Outcome::Ready ||
            prepared.outcome == HistoryDatabaseStart::Outcome::Replaced;
 }
@@ -819,7 +822,7 @@ void frmMain::PrintRequest()
     // The engine logs a failure of the plan; the print then goes without it.
     if (test.TestOver())
         test.GetLearningPlan(learningPlan);
-    MenuPrint(false, false, false, QVariant(), QVariant(), false, learningPlan);
+    MenuPrint(false, false, false, {}, {}, false, learningPlan);
 }
 
 void frmMain::UnloadOtherWindows()

@@ -3,11 +3,15 @@
 #include "CError.h"
 #include "Form.h"
 
+#include "engine/history/ScoreHistoryObjective.h"
+#include "engine/history/ScoreHistoryRecord.h"
+
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CTest;
 class CTestRecord;
@@ -44,8 +48,8 @@ public:
     void OptionsTestOptions();
     void OptionsUserProfile();
     void MenuPrint(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest,
-                   bool pbHistoricalPrintScoreRequest, const QVariant& pvScoreHistory = {},
-                   const QVariant& pvScoreHistoryObjectives = {},
+                   bool pbHistoricalPrintScoreRequest, const ScoreHistoryRecord& pScoreHistory = {},
+                   const std::vector<ScoreHistoryObjective>& pScoreHistoryObjectives = {},
                    bool pbHistoricalPrintLearningPlanRequest = false,
                    const QVariant& pvLearningPlan = {});
     void MenuPrivateLabel(int16_t piIndex);

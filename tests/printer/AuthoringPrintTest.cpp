@@ -48,7 +48,7 @@ protected:
         pdf = output.filePath(name);
         auto printer = PrinterList::Make(PrinterList::PdfName());
         printer->setOutputFileName(pdf);
-        job.Initialize(test, 2, folder.path(), printer, "Ada", "Lovelace", QVariant(), QVariant(),
+        job.Initialize(test, 2, folder.path(), printer, "Ada", "Lovelace", std::nullopt, {},
                        QVariant());
         return job;
     }
@@ -290,7 +290,7 @@ TEST_F(AuthoringPrint, TheOptionsOfferARangeInEitherOrderWithTheRecommendations)
     questions().JumpToQuestionID(place);
     const int16_t orderType = questions().NavOrderTypeInUse();
 
-    spooler.Initialize(test, 2, folder.path(), nullptr, "Ada", "Lovelace", QVariant(), QVariant(),
+    spooler.Initialize(test, 2, folder.path(), nullptr, "Ada", "Lovelace", std::nullopt, {},
                        QVariant());
     spooler.ShowPrintUI(true, false, false, false);
     ASSERT_TRUE(spooler.PrintOptions().Window() && spooler.PrintOptions().Window()->isVisible());
@@ -342,7 +342,7 @@ TEST_F(AuthoringPrint, TheOptionsOfferARangeInEitherOrderWithTheRecommendations)
 
     // The dialog, still open for an authoring print, offers every choice again when it is shown
     // for the program's own test.
-    spooler.Initialize(test, 2, folder.path(), nullptr, "Ada", "Lovelace", QVariant(), QVariant(),
+    spooler.Initialize(test, 2, folder.path(), nullptr, "Ada", "Lovelace", std::nullopt, {},
                        QVariant());
     spooler.ShowPrintUI(false, false, false, false);
     ASSERT_FALSE(control<QRadioButton>("optPrint0")->isEnabled());
@@ -370,7 +370,7 @@ TEST_F(AuthoringPrint, NeitherJobRunsBeforeInitializeAndCancelEndsTheJob)
 
     startSession();
     QSignalSpy spooled(&spooler, &CKvPrintSpooler::TestPrinterDone);
-    spooler.Initialize(test, 2, folder.path(), nullptr, "Ada", "Lovelace", QVariant(), QVariant(),
+    spooler.Initialize(test, 2, folder.path(), nullptr, "Ada", "Lovelace", std::nullopt, {},
                        QVariant());
     spooler.ShowPrintUI(false, false, false, false);
     QPushButton* cancel = control<QPushButton>("btnCancel");

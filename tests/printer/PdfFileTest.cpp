@@ -156,8 +156,8 @@ TEST_F(PrintFixture, WritingPastTheFileSizeLimitDoesNotEndTheProgram)
             limit.rlim_cur = 4096;
             setrlimit(RLIMIT_FSIZE, &limit);
             CKvPrintSpooler printing;
-            printing.Initialize(test, 1, folder.path(), nullptr, "Ada", "Lovelace", QVariant(),
-                                QVariant(), QVariant());
+            printing.Initialize(test, 1, folder.path(), nullptr, "Ada", "Lovelace", std::nullopt,
+                                {}, QVariant());
             printing.ShowPrintUI(true, false, false, false);
             files.answer = output.filePath("report.pdf");
             printing.PrintOptions().Control<QPushButton>("btnPrint")->click();

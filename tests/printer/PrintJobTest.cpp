@@ -135,27 +135,27 @@ TEST_F(PrintFixture, TheLiveScoreReportFollowsTheSessionAndALongSessionPrintsIts
 
 TEST_F(PrintFixture, APastSessionsReportPrintsFromItsRecordWithoutATest)
 {
-    QVariantList record(14);
-    record[2] = "Network Storage Administration Practice Test";
-    record[3] = "3/14/2026 9:30:00 AM";
-    record[5] = "44:10";
-    record[6] = "Certification";
-    record[7] = 45;
-    record[8] = 33;
-    record[9] = 73;
-    record[10] = 32;
-    record[11] = 71;
-    TableArray objectives(4, 2);
-    objectives(1, 1) = "Plan storage architecture and capacity";
-    objectives(2, 1) = 20;
-    objectives(3, 1) = 16;
-    objectives(4, 1) = 80;
-    objectives(1, 2) = "Protect data";
-    objectives(2, 2) = 25;
-    objectives(3, 2) = 17;
-    objectives(4, 2) = 68;
-    spooler.Initialize(nullptr, 1, folder.path(), nullptr, "Ada", "Lovelace", record,
-                       QVariant::fromValue(objectives), QVariant());
+    ScoreHistoryRecord record;
+    record.testName = "Network Storage Administration Practice Test";
+    record.dateStarted = "3/14/2026 9:30:00 AM";
+    record.elapsedTime = "44:10";
+    record.testMode = "Certification";
+    record.totalQuestions = 45;
+    record.correctQuestions = 33;
+    record.percentage = 73;
+    record.passingMinCorrect = 32;
+    record.passingPercentage = 71;
+    std::vector<ScoreHistoryObjective> objectives(2);
+    objectives[0].objectiveName = "Plan storage architecture and capacity";
+    objectives[0].totalQuestions = 20;
+    objectives[0].correctQuestions = 16;
+    objectives[0].percentage = 80;
+    objectives[1].objectiveName = "Protect data";
+    objectives[1].totalQuestions = 25;
+    objectives[1].correctQuestions = 17;
+    objectives[1].percentage = 68;
+    spooler.Initialize(nullptr, 1, folder.path(), nullptr, "Ada", "Lovelace", record, objectives,
+                       QVariant());
     spooler.ShowPrintUI(false, true, true, false);
     EXPECT_FALSE(control<QGroupBox>("fraQuestions")->isVisible());
     EXPECT_FALSE(control<QGroupBox>("fraInclude")->isVisible());

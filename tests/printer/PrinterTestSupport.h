@@ -115,8 +115,8 @@ protected:
     // Hands the session to the spooler and shows the print options.
     frmPrintOptions& showOptions(bool current = false, const QVariant& plan = QVariant())
     {
-        spooler.Initialize(test, 1, folder.path(), nullptr, "Ada", "Lovelace", QVariant(),
-                           QVariant(), plan);
+        spooler.Initialize(test, 1, folder.path(), nullptr, "Ada", "Lovelace", std::nullopt, {},
+                           plan);
         spooler.ShowPrintUI(current, false, false, false);
         return spooler.PrintOptions();
     }

@@ -288,7 +288,7 @@ TEST_F(PrintFixture, EveryCaptionOfTheOptionsFitsItsPlace)
         SCOPED_TRACE(c.name);
         if (c.history) {
             spooler.Initialize(nullptr, 1, folder.path(), nullptr, "Ada", "Lovelace",
-                               QVariantList(14), QVariant(), QVariant());
+                               ScoreHistoryRecord(), {}, QVariant());
             spooler.ShowPrintUI(false, true, true, false);
         } else {
             showOptions();

@@ -249,8 +249,8 @@ TEST_F(InteractiveQuestionsTest, PicturesFollowTheScreenScaleAndAnswersStayInPic
     clickPicture(shelf, {140, 158});
     EXPECT_EQ(shelf->CompileAnswer(), "140x158");
     // The stored picture size is pixels: the control is that size plus 300 twips around.
-    EXPECT_EQ(shelf->size(), QSize(522 + Twips::toPixels(*shelf, 300),
-                                   262 + Twips::toPixels(*shelf, 300)));
+    EXPECT_EQ(shelf->size(),
+              QSize(522 + Twips::toPixels(*shelf, 300), 262 + Twips::toPixels(*shelf, 300)));
 }
 
 } // namespace

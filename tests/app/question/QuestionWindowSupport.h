@@ -110,8 +110,8 @@ public:
     {
         return window ? window->CaseStudyID() : app::Program::QuestionCaseStudyID();
     }
-    void ScoreReportDisplay(bool history, const QVariant& record,
-                            const QVariant& objectives) override
+    void ScoreReportDisplay(bool history, const ScoreHistoryRecord& record,
+                            const std::vector<ScoreHistoryObjective>& objectives) override
     {
         if (scoreReportDisplay)
             scoreReportDisplay(history, record, objectives);
@@ -129,7 +129,8 @@ public:
     // The window under test, once a test has made one.
     app::frmQuestion* window = nullptr;
     // Each stands in for the member of its name when set.
-    std::function<void(bool history, const QVariant& record, const QVariant& objectives)>
+    std::function<void(bool history, const ScoreHistoryRecord& record,
+                       const std::vector<ScoreHistoryObjective>& objectives)>
         scoreReportDisplay;
     std::function<void(const QString& id)> referenceProductDisplay;
 };

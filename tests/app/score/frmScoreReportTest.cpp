@@ -125,7 +125,8 @@ TEST_F(LiveReport, ShowsScoresRecommendationsAndPlanAndRecordsTheSessionOnce)
     EXPECT_EQ(Vb::toInt16(objectiveRows(4, 2)), 33);
 
     // The historical view of that record shows the same figures and writes nothing.
-    report().Display(true, stored, objectives);
+    report().Display(true, ScoreHistoryRecord::fromRow(stored.toList()),
+                     ScoreHistoryObjective::fromRows(objectives.value<TableArray>()));
     EXPECT_EQ(label("lblScore"), "67% (FAIL)");
     EXPECT_EQ(label("lblElapsed"), "2:05");
     EXPECT_EQ(label("Label3"), "Date Started:");
@@ -148,7 +149,8 @@ TEST_F(LiveReport, ThePastReportsValuesStandBesideTheirCaptions)
                                             program.CurrentTest->TestStartTime(), stored);
     QVariant objectives;
     program.HistoryDb->RetrieveScoreHistoryObjs(stored.toList().value(0).toInt(), objectives);
-    report().Display(true, stored, objectives);
+    report().Display(true, ScoreHistoryRecord::fromRow(stored.toList()),
+                     ScoreHistoryObjective::fromRows(objectives.value<TableArray>()));
     const QLabel& caption = *report().Control<QLabel>("Label3");
     for (const char* name : {"lblDate", "lblElapsed", "lblScore", "lblTestMode"}) {
         SCOPED_TRACE(name);
@@ -395,7 +397,8 @@ TEST_F(LiveReport, ASessionEndedWhileAPastReportIsOpenGetsAndRecordsItsOwnReport
                                             program.CurrentTest->TestStartTime(), stored);
     QVariant objectives;
     program.HistoryDb->RetrieveScoreHistoryObjs(stored.toList().value(0).toInt(), objectives);
-    report().Display(true, stored, objectives);
+    report().Display(true, ScoreHistoryRecord::fromRow(stored.toList()),
+                     ScoreHistoryObjective::fromRows(objectives.value<TableArray>()));
     ASSERT_EQ(label("Label3"), "Date Started:");
 
     startSession(scoredFixtureContent(), "second.zuv");

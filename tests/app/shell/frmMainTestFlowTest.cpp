@@ -99,8 +99,8 @@ public:
         else
             app::Program::QuestionUpdateTimer();
     }
-    void ScoreReportDisplay(bool history, const QVariant& record,
-                            const QVariant& objectives) override
+    void ScoreReportDisplay(bool history, const ScoreHistoryRecord& record,
+                            const std::vector<ScoreHistoryObjective>& objectives) override
     {
         if (scoreReportDisplay)
             scoreReportDisplay(history, record, objectives);
@@ -123,7 +123,8 @@ public:
     std::function<void(const QString& id)> questionListDisplay;
     std::function<void()> questionListReDisplayAfterSort;
     std::function<void()> questionUpdateTimer;
-    std::function<void(bool history, const QVariant& record, const QVariant& objectives)>
+    std::function<void(bool history, const ScoreHistoryRecord& record,
+                       const std::vector<ScoreHistoryObjective>& objectives)>
         scoreReportDisplay;
     std::function<void()> releasePrinter;
 };
@@ -147,8 +148,8 @@ protected:
         standIn.questionListDisplay = [this](const QString& id) { calls << "List " + id; };
         standIn.questionListReDisplayAfterSort = [this] { calls << "ReDisplayAfterSort"; };
         standIn.questionUpdateTimer = [this] { calls << "UpdateTimer"; };
-        standIn.scoreReportDisplay = [this](bool history, const QVariant& record,
-                                            const QVariant& objectives) {
+        standIn.scoreReportDisplay = [this](bool history, const ScoreHistoryRecord& record,
+                                            const std::vector<ScoreHistoryObjective>& objectives) {
             calls << QStringLiteral("ScoreReport %1").arg(history);
             shownRecord = record;
             shownObjectives = objectives;
@@ -183,8 +184,8 @@ protected:
     }
 
     QStringList calls;
-    QVariant shownRecord;
-    QVariant shownObjectives;
+    ScoreHistoryRecord shownRecord;
+    std::vector<ScoreHistoryObjective> shownObjectives;
 };
 
 TEST_F(TestFlow, RetrieveTestLoadsTheTestItsProductsAndOpensItsOptions)
@@ -475,8 +476,8 @@ TEST_F(TestFlow, APastSessionOpensItsScoreReportOrWarnsWhenItIsNotFound)
 
     main().RetrieveTestScoreInfo(started, kSampleName);
     EXPECT_EQ(calls, QStringList{"ScoreReport 1"});
-    EXPECT_EQ(shownRecord.toList().value(0).toInt(), id);
-    EXPECT_EQ(shownObjectives.value<TableArray>().upperBound(2), 1);
+    EXPECT_EQ(shownRecord.recordID, id);
+    EXPECT_EQ(shownObjectives.size(), 1u);
 
     main().RetrieveTestScoreInfo(QStringLiteral("2026-03-01T09:00:00"), kSampleName);
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -1,14 +1,14 @@
 #include "ScoreRules.h"
 
-#include "engine/history/ChapterList.h"
-
+#include "ChapterList.h"
+#include "EngineTypes.h"
 #include "VbConvert.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 
-namespace app::ScoreRules {
+namespace ScoreRules {
 namespace {
 
 // The number an entry starts with; none for an entry that does not start with a digit.
@@ -27,13 +27,13 @@ std::optional<double> leadingNumber(const QString& entry)
 QString TestModeName(int16_t mode)
 {
     switch (mode) {
-    case 1:
+    case tstStudy:
         return QStringLiteral("Study");
-    case 2:
+    case tstCert:
         return QStringLiteral("Certification");
-    case 3:
+    case tstCustom:
         return QStringLiteral("Custom");
-    case 4:
+    case tstAdaptive:
         return QStringLiteral("Adaptive");
     default:
         return {};
@@ -49,23 +49,38 @@ QString ElapsedText(int64_t seconds, int16_t timerLength, bool timed)
            QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString SessionElapsedText(const QString& timerStartTime, const QString& testEndTime,
+                           int16_t timerLength, int16_t timerMode)
+{
+    const QDateTime start = Vb::toDateTime(timerStartTime);
+    return ElapsedText(start.secsTo(Vb::toDateTime(testEndTime)), timerLength,
+                       timerMode != timrOff);
+}
+
+int WholePercent(int correct, int total)
+{
+    return total == 0 ? 0 : int(Vb::roundHalfEven(double(correct) / total * 100));
+}
+
 int GetScoreValue(int correct, int total, std::optional<double> percentage)
 {
     if (percentage)
         return int(Vb::roundHalfEven(*percentage));
-    if (total == 0)
-        return 0;
-    const double p = double(correct) / total * 100;
-    if (std::floor(p) == 99)
+    if (total != 0 && std::floor(double(correct) / total * 100) == 99)
         return 99;
-    return int(Vb::roundHalfEven(p));
+    return WholePercent(correct, total);
+}
+
+int ScorePercent(double percent1000)
+{
+    return int(Vb::roundHalfEven(percent1000 / 10));
 }
 
 int ShownPercent(int percent1000)
 {
     if (percent1000 >= 995 && percent1000 <= 999)
         return 99;
-    return int(Vb::roundHalfEven(percent1000 / 10.0));
+    return ScorePercent(percent1000);
 }
 
 int NeededToPass(int passingScore1000, int counted)
@@ -81,7 +96,7 @@ int NeededToPass(int passingScore1000, int counted)
 
 int PassingPercentage(int needed, int counted)
 {
-    return counted < 1 ? 0 : int(Vb::roundHalfEven(double(needed) / counted * 100));
+    return counted < 1 ? 0 : WholePercent(needed, counted);
 }
 
 QString BulletBar(int percent)
@@ -150,4 +165,4 @@ QString ProperCase(const QString& text)
     return result;
 }
 
-} // namespace app::ScoreRules
+} // namespace ScoreRules

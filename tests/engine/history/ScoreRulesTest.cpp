@@ -1,10 +1,10 @@
 // The arithmetic of the score report: elapsed time, row percentages, the pass rule, the bars and
 // the chapter order of the learning plan.
-#include "score/ScoreRules.h"
+#include "ScoreRules.h"
 
 #include <gtest/gtest.h>
 
-using namespace app::ScoreRules;
+using namespace ScoreRules;
 
 TEST(ScoreRules, ElapsedTime)
 {

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <optional>
 
-// The arithmetic of the score report, apart from its widgets so that it can be held against
-// tables of cases.
-namespace app::ScoreRules {
+// The arithmetic of a session's score as the score report shows it and the printer prints it, apart
+// from widgets and pages so that both use the same rules and they can be held against tables of
+// cases.
+namespace ScoreRules {
 
 // The name of a testing mode as the report and the history show it; empty for a mode without one.
 QString TestModeName(int16_t mode);
@@ -15,11 +16,22 @@ QString TestModeName(int16_t mode);
 // timer length; an untimed one, or one whose timer length is 0, shows the time it took.
 QString ElapsedText(int64_t seconds, int16_t timerLength, bool timed);
 
+// ElapsedText of a session: from its timer's start to its end (both in the engine's stored form),
+// timed unless its timer mode is off.
+QString SessionElapsedText(const QString& timerStartTime, const QString& testEndTime,
+                           int16_t timerLength, int16_t timerMode);
+
+// correct / total as a whole percentage, rounded half to even; 0 for no questions.
+int WholePercent(int correct, int total);
+
 // The whole percentage a grid row shows: a given percentage unchanged, else correct / total
 // rounded, where 99.5 to 99.99 stay 99 so that only a full score shows 100; 0 for no questions.
 int GetScoreValue(int correct, int total, std::optional<double> percentage = std::nullopt);
 
-// The score label's percentage from the engine's 1000-point score: rounded to even, but 995 to 999
+// The engine's 1000-point score as a whole percentage, rounded half to even.
+int ScorePercent(double percent1000);
+
+// The score label's percentage from the engine's 1000-point score: ScorePercent, but 995 to 999
 // show 99.
 int ShownPercent(int percent1000);
 
@@ -27,7 +39,7 @@ int ShownPercent(int percent1000);
 // one more when the rounded count falls short of the share. 0 when nothing was counted.
 int NeededToPass(int passingScore1000, int counted);
 
-// needed / counted as a whole percentage (plain rounding), 0 when nothing was counted.
+// needed / counted as a whole percentage (WholePercent).
 int PassingPercentage(int needed, int counted);
 
 // The bar of a grid row: percent x 0.8 bullets, rounded.
@@ -41,4 +53,4 @@ QString SortChapterList(const QString& text, const QString& prefix);
 // Every word with a capital first letter and small letters after it.
 QString ProperCase(const QString& text);
 
-} // namespace app::ScoreRules
+} // namespace ScoreRules
