@@ -292,15 +292,6 @@ QTabWidget* frmScoreReport::Tabs() const
     return Control<QTabWidget>(QStringLiteral("vsScoreTab"));
 }
 
-void frmScoreReport::ShowError(const QString& procedure)
-{
-    const AppError error = AppError::current();
-    if (m_err.IsApplicationError(error))
-        m_err.DisplayApplicationMessage(error.number, 1, 0, error.description);
-    else
-        m_err.DisplayErrMessage(error, kClass, procedure, 64);
-}
-
 void frmScoreReport::Display(bool pblnTestHistoryRequest, const ScoreHistoryRecord& pScoreHistory,
                              const std::vector<ScoreHistoryObjective>& pScoreHistoryObjs)
 {

@@ -52,7 +52,8 @@ TEST_F(CertificationSessionTest, TheScoreOfAClickedSessionIsTheEnginesScoreForTh
         copyShipped(folder, QStringLiteral("Images/") + name);
     QuestionWindowProgram& running = start();
     double scoredPercent = -1;
-    running.scoreReportDisplay = [&](bool, const QVariant&, const QVariant&) {
+    running.scoreReportDisplay = [&](bool, const ScoreHistoryRecord&,
+                                     const std::vector<ScoreHistoryObjective>&) {
         // The live score report ends the session and scores it.
         running.CurrentTest->EndTest();
         scoredPercent = percentOf(*running.CurrentTest);

@@ -24,7 +24,8 @@ protected:
     {
         startSession(tstCert, ansrWhenComplete, timrText, allowChanges, kSampleTest,
                      QStringList{"1", "2", "3", "4", "5"}, 55);
-        program->scoreReportDisplay = [this](bool, const QVariant&, const QVariant&) {
+        program->scoreReportDisplay = [this](bool, const ScoreHistoryRecord&,
+                                             const std::vector<ScoreHistoryObjective>&) {
             test().EndTest();
         };
         // The candidate works in the program's active window, where a click gives the focus.

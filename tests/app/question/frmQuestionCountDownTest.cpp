@@ -17,7 +17,8 @@ protected:
     // The score report as far as the count-down sees it: it ends and scores the session.
     void recordScoring()
     {
-        program->scoreReportDisplay = [this](bool history, const QVariant&, const QVariant&) {
+        program->scoreReportDisplay = [this](bool history, const ScoreHistoryRecord&,
+                                             const std::vector<ScoreHistoryObjective>&) {
             EXPECT_FALSE(history);
             ++scored;
             test().EndTest();
@@ -110,7 +111,8 @@ TEST_F(CountDownTest, TheExpiryNeverRunsAgainFromInsideItself)
     startSession(tstCert, ansrWhenComplete);
     // The score report's stand-in leaves the timer running: only the count-down keeps itself
     // from scoring twice.
-    program->scoreReportDisplay = [this](bool, const QVariant&, const QVariant&) {
+    program->scoreReportDisplay = [this](bool, const ScoreHistoryRecord&,
+                                         const std::vector<ScoreHistoryObjective>&) {
         ++scored;
         main().Timer1_Timer();
     };
