@@ -156,17 +156,25 @@ void OrrinControl::Fill(const QString& pstrText, int32_t plngInitialWidthSizeOfC
     const int32_t width = plngInitialWidthSizeOfControl < 1
                               ? kDefaultTextWidth
                               : std::min(plngInitialWidthSizeOfControl, kLargestSize);
-    // Measured with the tags still in the text, as typed.
-    const int32_t height = measuredHeight(pstrText, width);
-
     setActualBackcolor(TagLanguage::kWhite);
     const RenderedText rendered = TaggedTextRenderer::Render(pstrText);
-    // Sized before the text goes in, so that the text is laid out once, at its width.
     clearBox();
     m_boxWidth = width;
-    m_boxHeight = height;
-    placeBox();
-    writeRuns(rendered);
+    if (showsAsTyped(rendered, pstrText)) {
+        // The box holds what the measure would lay out, at the measure's width (the box has no
+        // frame): its own layout gives the height, and the text is laid out once.
+        setWrapWidthIfChanged(*m_box, Twips::toPixels(*this, width));
+        writeRuns(rendered);
+        m_boxHeight = twipsHeight(m_box->document()->documentLayout()->documentSize().height());
+        // Fitting decides the scroll bars next.
+        resizeBox();
+    } else {
+        // Measured with the tags still in the text, as typed.
+        m_boxHeight = measuredHeight(pstrText, width);
+        // Sized before the text goes in, so that the text is laid out once, at its width.
+        placeBox();
+        writeRuns(rendered);
+    }
     if (rendered.background)
         setActualBackcolor(*rendered.background);
 
@@ -242,8 +250,23 @@ int32_t OrrinControl::measuredHeight(const QString& text, int32_t width)
     // Width before text, so that the text is laid out once.
     measure.setTextWidth(Twips::toPixels(*this, width));
     measure.setPlainText(text);
-    const qreal pixels = measure.documentLayout()->documentSize().height();
+    return twipsHeight(measure.documentLayout()->documentSize().height());
+}
+
+int32_t OrrinControl::twipsHeight(qreal pixels) const
+{
     return std::min(int32_t(qRound(Twips::fromPixels(*this, pixels))), kLargestSize);
+}
+
+// A text without tags shows as typed, in the base format and on the box's own background.
+bool OrrinControl::showsAsTyped(const RenderedText& rendered, const QString& text)
+{
+    if (rendered.background)
+        return false;
+    if (rendered.runs.empty())
+        return text.isEmpty();
+    return rendered.runs.size() == 1 && rendered.runs.front().format == TextRunFormat{} &&
+           rendered.runs.front().text == text;
 }
 
 // Run by run through a cursor: the text goes in as characters, never through a markup reader.
@@ -277,9 +300,14 @@ void OrrinControl::clearBox()
 // The text wraps at the room the box leaves it beside the scroll bar it shows.
 void OrrinControl::placeBox()
 {
+    resizeBox();
+    scrollBarsShown();
+}
+
+void OrrinControl::resizeBox()
+{
     m_box->setGeometry(0, 0, Twips::toPixels(*this, m_boxWidth),
                        Twips::toPixels(*this, m_boxHeight));
-    scrollBarsShown();
     m_box->update();
 }
 

@@ -51,9 +51,12 @@ private:
     bool HasVerticalScrollbar();
     ScrollBars scrollBarsShown();
     int32_t measuredHeight(const QString& text, int32_t width);
+    int32_t twipsHeight(qreal pixels) const;
+    static bool showsAsTyped(const RenderedText& rendered, const QString& text);
     void clearBox();
     void writeRuns(const RenderedText& rendered);
     void placeBox();
+    void resizeBox();
     void sizeToBox();
 
     QTextEdit* m_box;
