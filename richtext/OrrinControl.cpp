@@ -283,10 +283,27 @@ void OrrinControl::writeRuns(const RenderedText& rendered)
             return charFormat(format);
         return made.emplace_back(format, charFormat(format)).second;
     };
+    QString shown;
+    qsizetype length = 0;
+    for (const TextRun& run : rendered.runs)
+        length += run.text.size();
+    shown.reserve(length);
+    for (const TextRun& run : rendered.runs)
+        shown += run.text;
     QTextCursor cursor(m_box->document());
     cursor.beginEditBlock();
-    for (const TextRun& run : rendered.runs)
-        cursor.insertText(run.text, formatFor(run.format));
+    cursor.insertText(shown, QTextCharFormat());
+    const TextRunFormat base;
+    int position = 0;
+    for (const TextRun& run : rendered.runs) {
+        const int end = position + int(run.text.size());
+        if (!(run.format == base)) {
+            cursor.setPosition(position);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(formatFor(run.format));
+        }
+        position = end;
+    }
     cursor.endEditBlock();
 }
 
