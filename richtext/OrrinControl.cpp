@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -195,6 +196,10 @@ void OrrinControl::RemoveScrollbars()
 // needs one after three steps keeps it.
 void OrrinControl::FitToText()
 {
+    // The text stays as it is while the box is fitted, so each wrap width needs laying out once.
+    std::vector<TextSize> sizes;
+    m_textSizes = &sizes;
+    const auto forgetSizes = qScopeGuard([this] { m_textSizes = nullptr; });
     int16_t steps = 0;
     while (HasHorizontalScrollbar() && ++steps <= kMostFitSteps) {
         m_boxWidth += kFitStep;
@@ -222,7 +227,6 @@ bool OrrinControl::HasVerticalScrollbar()
 // takes its breadth from the room the text has, which may bring on the other bar.
 OrrinControl::ScrollBars OrrinControl::scrollBarsShown()
 {
-    QTextDocument& document = *m_box->document();
     const int barBreadth = m_box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_box);
     const int frame = 2 * m_box->frameWidth();
     const int viewportWidth = Twips::toPixels(*this, m_boxWidth) - frame;
@@ -231,14 +235,30 @@ OrrinControl::ScrollBars OrrinControl::scrollBarsShown()
     for (;;) {
         const int textWidth = viewportWidth - (bars.vertical ? barBreadth : 0);
         const int textHeight = viewportHeight - (bars.horizontal ? barBreadth : 0);
-        setWrapWidthIfChanged(*m_box, textWidth);
-        const QSize size = document.documentLayout()->documentSize().toSize();
+        const QSize size = textSizeAt(textWidth);
         const ScrollBars before = bars;
         bars.horizontal = bars.horizontal || size.width() > textWidth;
         bars.vertical = bars.vertical || size.height() > textHeight;
-        if (bars.horizontal == before.horizontal && bars.vertical == before.vertical)
+        if (bars.horizontal == before.horizontal && bars.vertical == before.vertical) {
+            setWrapWidthIfChanged(*m_box, textWidth);
             return bars;
+        }
     }
+}
+
+// The size of the text wrapped at the width: while the box is fitted, a width laid out before is
+// not laid out again, since every change of the width lays the whole text out anew.
+QSize OrrinControl::textSizeAt(int wrapWidth)
+{
+    if (m_textSizes)
+        for (const TextSize& known : *m_textSizes)
+            if (known.wrapWidth == wrapWidth)
+                return known.size;
+    setWrapWidthIfChanged(*m_box, wrapWidth);
+    const QSize size = m_box->document()->documentLayout()->documentSize().toSize();
+    if (m_textSizes)
+        m_textSizes->push_back({wrapWidth, size});
+    return size;
 }
 
 // Stands in for a word-wrapping label that sizes itself to its caption: the height the text needs
