@@ -1,8 +1,11 @@
 #include "OrrinControl.h"
 #include "RichTextTestSupport.h"
 #include "TagLanguage.h"
+#include "Twips.h"
 
 #include <QPalette>
+#include <QTextDocument>
+#include <QTextOption>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +48,45 @@ TEST(Fitting, HeightGrowsWithTheText)
         expectSizeRule(control);
         previous = control.ActualRichTextboxHeight();
     }
+}
+
+// The height a word-wrapping label gives the text as typed, tags and all, in the base font.
+int32_t labelHeight(const OrrinControl& control, const QString& text, int32_t width)
+{
+    QTextDocument document;
+    document.setDefaultFont(QFont(TagLanguage::kBaseFontName, TagLanguage::kBaseFontSize));
+    document.setDocumentMargin(2);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    document.setTextWidth(Twips::toPixels(control, width));
+    document.setPlainText(text);
+    return qRound(Twips::fromPixels(control, document.size().height()));
+}
+
+// A text without tags is measured by the box's own layout, a tagged one by a layout of the text
+// as typed: both must come to the label's height when the shown text fits it.
+TEST(Fitting, TheBoxTakesTheLabelHeightOfTheTextAsTyped)
+{
+    const std::vector<QString> texts = {
+        "",
+        "One line",
+        sentences(3),
+        "First line\nsecond line\n\nfourth line",
+        "Tabs\tand  double  blanks  between\twords " + sentences(2),
+        "[b]Bold[/b] words and [i]italic[/i] ones " + sentences(2),
+        "[red]" + sentences(4) + "[/red]",
+        "No [tag] here, only [brackets] " + sentences(1),
+    };
+    OrrinControl control;
+    for (const QString& text : texts)
+        for (int32_t width : {1500, 4000, 9675}) {
+            control.Fill(text, width);
+            EXPECT_EQ(control.ActualRichTextboxHeight(), labelHeight(control, text, width))
+                << text.toStdString() << " at " << width;
+            EXPECT_EQ(control.ActualRichTextboxWidth(), width) << text.toStdString();
+            expectSizeRule(control);
+        }
 }
 
 TEST(Fitting, LargerFontsGrowTheBoxInSteps)
