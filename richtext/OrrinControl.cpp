@@ -289,7 +289,10 @@ bool OrrinControl::showsAsTyped(const RenderedText& rendered, const QString& tex
            rendered.runs.front().text == text;
 }
 
-// Run by run through a cursor: the text goes in as characters, never through a markup reader.
+// Through a cursor, so that the text goes in as characters, never through a markup reader. The
+// shown text goes in with one insert, and only the runs that differ from the base format are
+// formatted afterwards: every insert is an edit that the document settles with all its cursors,
+// so one per run cost more than the formatting does.
 void OrrinControl::writeRuns(const RenderedText& rendered)
 {
     // A text uses a handful of formats; handing the document the same format object again spares
@@ -317,7 +320,7 @@ void OrrinControl::writeRuns(const RenderedText& rendered)
     int position = 0;
     for (const TextRun& run : rendered.runs) {
         const int end = position + int(run.text.size());
-        if (!(run.format == base)) {
+        if (run.format != base) {
             cursor.setPosition(position);
             cursor.setPosition(end, QTextCursor::KeepAnchor);
             cursor.setCharFormat(formatFor(run.format));
