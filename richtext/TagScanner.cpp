@@ -30,6 +30,8 @@ const PassesByInitial& passesByInitial()
 std::optional<TagToken> classify(QStringView tag, int32_t pos)
 {
     const bool closing = tag.size() > 2 && tag[1] == u'/';
+    // Setting the lower-case bit folds an ASCII capital onto its letter and moves no other
+    // character into the letters' range.
     const char16_t initial = tag.size() > 2 ? tag[closing ? 2 : 1].unicode() | 0x20 : 0;
     if (initial >= u'a' && initial <= u'z') {
         for (int pass : passesByInitial()[initial - u'a']) {

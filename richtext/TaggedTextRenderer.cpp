@@ -300,7 +300,8 @@ RenderedText TaggedTextRenderer::Runs() const
     rendered.background = m_background;
     const int32_t length = int32_t(m_content.size());
     // Edges are marked by position and read back in order, which sorts them in one pass over the
-    // text; the same pass leaves, for each position, the stretch that starts at or after it.
+    // text without a branch per position; the same pass leaves, for each position, the stretch
+    // that starts at or after it.
     std::vector<int32_t> stretchFrom(std::size_t(length) + 1, 0);
     stretchFrom[0] = 1;
     stretchFrom[length] = 1;
