@@ -94,6 +94,13 @@ void setWrapWidthIfChanged(QTextEdit& box, int width)
         box.setLineWrapColumnOrWidth(width);
 }
 
+void allowScrollBars(QTextEdit& box, bool allowed)
+{
+    const Qt::ScrollBarPolicy policy = allowed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    box.setHorizontalScrollBarPolicy(policy);
+    box.setVerticalScrollBarPolicy(policy);
+}
+
 } // namespace
 
 OrrinControl::OrrinControl(QWidget* parent)
@@ -161,13 +168,16 @@ void OrrinControl::Fill(const QString& pstrText, int32_t plngInitialWidthSizeOfC
     const RenderedText rendered = TaggedTextRenderer::Render(pstrText);
     clearBox();
     m_boxWidth = width;
+    // Until the box has its new size it shows no bar: a box on screen that showed one at its old
+    // size, for the old text or the new, would keep it at the new, since each bar leaves the text
+    // too little room for the other to go.
+    allowScrollBars(*m_box, false);
     if (showsAsTyped(rendered, pstrText)) {
         // The box holds what the measure would lay out, at the measure's width (the box has no
         // frame): its own layout gives the height, and the text is laid out once.
         setWrapWidthIfChanged(*m_box, Twips::toPixels(*this, width));
         writeRuns(rendered);
         m_boxHeight = twipsHeight(m_box->document()->documentLayout()->documentSize().height());
-        // Fitting decides the scroll bars next.
         resizeBox();
     } else {
         // Measured with the tags still in the text, as typed.
@@ -176,6 +186,8 @@ void OrrinControl::Fill(const QString& pstrText, int32_t plngInitialWidthSizeOfC
         placeBox();
         writeRuns(rendered);
     }
+    // The box shows the bars its text needs at its size; fitting removes them next.
+    allowScrollBars(*m_box, true);
     if (rendered.background)
         setActualBackcolor(*rendered.background);
 

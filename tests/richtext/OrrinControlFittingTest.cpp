@@ -4,8 +4,11 @@
 #include "Twips.h"
 
 #include <QPalette>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QWidget>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +90,37 @@ TEST(Fitting, TheBoxTakesTheLabelHeightOfTheTextAsTyped)
             EXPECT_EQ(control.ActualRichTextboxWidth(), width) << text.toStdString();
             expectSizeRule(control);
         }
+}
+
+// A box on screen shows a bar the moment its text outruns it, and a bar once shown leaves the
+// text too little room for the other to go. Filled again and again in a shown window, at other
+// widths and for texts of other heights, the box must show each text whole and no bar.
+TEST(Fitting, ABoxOnScreenShowsEachTextWholeWithNoBar)
+{
+    QWidget window;
+    window.resize(1400, 900);
+    auto* control = new OrrinControl(&window);
+    window.show();
+    const std::vector<std::pair<QString, int32_t>> fills = {
+        {"What does zoning on the switches control?", 7400},
+        {"Which device ports can talk to each other", 7400},
+        {sentences(3), 7400},
+        {"One line again", 7400},
+        {sentences(2), 4000},
+        {"Short", 9675},
+        {"[b]Tagged[/b] line", 7400},
+        {"One line", 3000},
+    };
+    for (const auto& [text, width] : fills) {
+        control->Fill(text, width);
+        const QTextEdit* box = boxOf(*control);
+        EXPECT_FALSE(box->horizontalScrollBar()->isVisible()) << text.toStdString();
+        EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << text.toStdString();
+        EXPECT_GE(box->viewport()->height(), qCeil(box->document()->size().height()))
+            << text.toStdString();
+        EXPECT_GE(box->viewport()->width(), qCeil(box->document()->size().width()))
+            << text.toStdString();
+    }
 }
 
 TEST(Fitting, LargerFontsGrowTheBoxInSteps)
