@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -93,6 +94,13 @@ void setWrapWidthIfChanged(QTextEdit& box, int width)
         box.setLineWrapColumnOrWidth(width);
 }
 
+void allowScrollBars(QTextEdit& box, bool allowed)
+{
+    const Qt::ScrollBarPolicy policy = allowed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    box.setHorizontalScrollBarPolicy(policy);
+    box.setVerticalScrollBarPolicy(policy);
+}
+
 } // namespace
 
 OrrinControl::OrrinControl(QWidget* parent)
@@ -156,17 +164,30 @@ void OrrinControl::Fill(const QString& pstrText, int32_t plngInitialWidthSizeOfC
     const int32_t width = plngInitialWidthSizeOfControl < 1
                               ? kDefaultTextWidth
                               : std::min(plngInitialWidthSizeOfControl, kLargestSize);
-    // Measured with the tags still in the text, as typed.
-    const int32_t height = measuredHeight(pstrText, width);
-
     setActualBackcolor(TagLanguage::kWhite);
     const RenderedText rendered = TaggedTextRenderer::Render(pstrText);
-    // Sized before the text goes in, so that the text is laid out once, at its width.
     clearBox();
     m_boxWidth = width;
-    m_boxHeight = height;
-    placeBox();
-    writeRuns(rendered);
+    // Until the box has its new size it shows no bar: a box on screen that showed one at its old
+    // size, for the old text or the new, would keep it at the new, since each bar leaves the text
+    // too little room for the other to go.
+    allowScrollBars(*m_box, false);
+    if (showsAsTyped(rendered, pstrText)) {
+        // The box holds what the measure would lay out, at the measure's width (the box has no
+        // frame): its own layout gives the height, and the text is laid out once.
+        setWrapWidthIfChanged(*m_box, Twips::toPixels(*this, width));
+        writeRuns(rendered);
+        m_boxHeight = twipsHeight(m_box->document()->documentLayout()->documentSize().height());
+        resizeBox();
+    } else {
+        // Measured with the tags still in the text, as typed.
+        m_boxHeight = measuredHeight(pstrText, width);
+        // Sized before the text goes in, so that the text is laid out once, at its width.
+        placeBox();
+        writeRuns(rendered);
+    }
+    // The box shows the bars its text needs at its size; fitting removes them next.
+    allowScrollBars(*m_box, true);
     if (rendered.background)
         setActualBackcolor(*rendered.background);
 
@@ -187,6 +208,10 @@ void OrrinControl::RemoveScrollbars()
 // needs one after three steps keeps it.
 void OrrinControl::FitToText()
 {
+    // The text stays as it is while the box is fitted, so each wrap width needs laying out once.
+    std::vector<TextSize> sizes;
+    m_textSizes = &sizes;
+    const auto forgetSizes = qScopeGuard([this] { m_textSizes = nullptr; });
     int16_t steps = 0;
     while (HasHorizontalScrollbar() && ++steps <= kMostFitSteps) {
         m_boxWidth += kFitStep;
@@ -214,7 +239,6 @@ bool OrrinControl::HasVerticalScrollbar()
 // takes its breadth from the room the text has, which may bring on the other bar.
 OrrinControl::ScrollBars OrrinControl::scrollBarsShown()
 {
-    QTextDocument& document = *m_box->document();
     const int barBreadth = m_box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_box);
     const int frame = 2 * m_box->frameWidth();
     const int viewportWidth = Twips::toPixels(*this, m_boxWidth) - frame;
@@ -223,14 +247,30 @@ OrrinControl::ScrollBars OrrinControl::scrollBarsShown()
     for (;;) {
         const int textWidth = viewportWidth - (bars.vertical ? barBreadth : 0);
         const int textHeight = viewportHeight - (bars.horizontal ? barBreadth : 0);
-        setWrapWidthIfChanged(*m_box, textWidth);
-        const QSize size = document.documentLayout()->documentSize().toSize();
+        const QSize size = textSizeAt(textWidth);
         const ScrollBars before = bars;
         bars.horizontal = bars.horizontal || size.width() > textWidth;
         bars.vertical = bars.vertical || size.height() > textHeight;
-        if (bars.horizontal == before.horizontal && bars.vertical == before.vertical)
+        if (bars.horizontal == before.horizontal && bars.vertical == before.vertical) {
+            setWrapWidthIfChanged(*m_box, textWidth);
             return bars;
+        }
     }
+}
+
+// The size of the text wrapped at the width: while the box is fitted, a width laid out before is
+// not laid out again, since every change of the width lays the whole text out anew.
+QSize OrrinControl::textSizeAt(int wrapWidth)
+{
+    if (m_textSizes)
+        for (const TextSize& known : *m_textSizes)
+            if (known.wrapWidth == wrapWidth)
+                return known.size;
+    setWrapWidthIfChanged(*m_box, wrapWidth);
+    const QSize size = m_box->document()->documentLayout()->documentSize().toSize();
+    if (m_textSizes)
+        m_textSizes->push_back({wrapWidth, size});
+    return size;
 }
 
 // Stands in for a word-wrapping label that sizes itself to its caption: the height the text needs
@@ -242,11 +282,29 @@ int32_t OrrinControl::measuredHeight(const QString& text, int32_t width)
     // Width before text, so that the text is laid out once.
     measure.setTextWidth(Twips::toPixels(*this, width));
     measure.setPlainText(text);
-    const qreal pixels = measure.documentLayout()->documentSize().height();
+    return twipsHeight(measure.documentLayout()->documentSize().height());
+}
+
+int32_t OrrinControl::twipsHeight(qreal pixels) const
+{
     return std::min(int32_t(qRound(Twips::fromPixels(*this, pixels))), kLargestSize);
 }
 
-// Run by run through a cursor: the text goes in as characters, never through a markup reader.
+// A text without tags shows as typed, in the base format and on the box's own background.
+bool OrrinControl::showsAsTyped(const RenderedText& rendered, const QString& text)
+{
+    if (rendered.background)
+        return false;
+    if (rendered.runs.empty())
+        return text.isEmpty();
+    return rendered.runs.size() == 1 && rendered.runs.front().format == TextRunFormat{} &&
+           rendered.runs.front().text == text;
+}
+
+// Through a cursor, so that the text goes in as characters, never through a markup reader. The
+// shown text goes in with one insert, and only the runs that differ from the base format are
+// formatted afterwards: every insert is an edit that the document settles with all its cursors,
+// so one per run cost more than the formatting does.
 void OrrinControl::writeRuns(const RenderedText& rendered)
 {
     // A text uses a handful of formats; handing the document the same format object again spares
@@ -260,10 +318,27 @@ void OrrinControl::writeRuns(const RenderedText& rendered)
             return charFormat(format);
         return made.emplace_back(format, charFormat(format)).second;
     };
+    QString shown;
+    qsizetype length = 0;
+    for (const TextRun& run : rendered.runs)
+        length += run.text.size();
+    shown.reserve(length);
+    for (const TextRun& run : rendered.runs)
+        shown += run.text;
     QTextCursor cursor(m_box->document());
     cursor.beginEditBlock();
-    for (const TextRun& run : rendered.runs)
-        cursor.insertText(run.text, formatFor(run.format));
+    cursor.insertText(shown, QTextCharFormat());
+    const TextRunFormat base;
+    int position = 0;
+    for (const TextRun& run : rendered.runs) {
+        const int end = position + int(run.text.size());
+        if (run.format != base) {
+            cursor.setPosition(position);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(formatFor(run.format));
+        }
+        position = end;
+    }
     cursor.endEditBlock();
 }
 
@@ -277,9 +352,14 @@ void OrrinControl::clearBox()
 // The text wraps at the room the box leaves it beside the scroll bar it shows.
 void OrrinControl::placeBox()
 {
+    resizeBox();
+    scrollBarsShown();
+}
+
+void OrrinControl::resizeBox()
+{
     m_box->setGeometry(0, 0, Twips::toPixels(*this, m_boxWidth),
                        Twips::toPixels(*this, m_boxHeight));
-    scrollBarsShown();
     m_box->update();
 }
 

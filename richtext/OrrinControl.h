@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 class QTextEdit;
 struct RenderedText;
@@ -45,15 +47,23 @@ private:
         bool horizontal = false;
         bool vertical = false;
     };
+    struct TextSize {
+        int wrapWidth;
+        QSize size;
+    };
 
     void FitToText();
     bool HasHorizontalScrollbar();
     bool HasVerticalScrollbar();
     ScrollBars scrollBarsShown();
+    QSize textSizeAt(int wrapWidth);
     int32_t measuredHeight(const QString& text, int32_t width);
+    int32_t twipsHeight(qreal pixels) const;
+    static bool showsAsTyped(const RenderedText& rendered, const QString& text);
     void clearBox();
     void writeRuns(const RenderedText& rendered);
     void placeBox();
+    void resizeBox();
     void sizeToBox();
 
     QTextEdit* m_box;
@@ -61,4 +71,6 @@ private:
     int32_t m_boxHeight;
     int32_t m_width;
     int32_t m_height;
+    // The sizes laid out while the box is being fitted, none otherwise.
+    std::vector<TextSize>* m_textSizes = nullptr;
 };

@@ -2,7 +2,9 @@
 
 #include "TagLanguage.h"
 
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -10,14 +12,33 @@ namespace {
 // "[fontface]" would be taken for a tag and vanish.
 constexpr QStringView kFontWithAttributes = u"[font ";
 
+// The passes whose tag names begin with each letter, in pass order: a tag is compared with those
+// alone instead of with every name of the language.
+using PassesByInitial = std::array<std::vector<int>, 26>;
+
+const PassesByInitial& passesByInitial()
+{
+    static const PassesByInitial passes = [] {
+        PassesByInitial result;
+        for (int pass = 0; pass < int(TagLanguage::kPasses.size()); ++pass)
+            result[TagLanguage::kPasses[pass].opening[1].unicode() - u'a'].push_back(pass);
+        return result;
+    }();
+    return passes;
+}
+
 std::optional<TagToken> classify(QStringView tag, int32_t pos)
 {
-    for (int pass = 0; pass < int(TagLanguage::kPasses.size()); ++pass) {
-        const TagLanguage::TagPair& pair = TagLanguage::kPasses[pass];
-        if (TagLanguage::sameTagName(tag, pair.opening))
-            return TagToken{pos, int32_t(tag.size()), pass, false};
-        if (TagLanguage::sameTagName(tag, pair.closing))
-            return TagToken{pos, int32_t(tag.size()), pass, true};
+    const bool closing = tag.size() > 2 && tag[1] == u'/';
+    // Setting the lower-case bit folds an ASCII capital onto its letter and moves no other
+    // character into the letters' range.
+    const char16_t initial = tag.size() > 2 ? tag[closing ? 2 : 1].unicode() | 0x20 : 0;
+    if (initial >= u'a' && initial <= u'z') {
+        for (int pass : passesByInitial()[initial - u'a']) {
+            const TagLanguage::TagPair& pair = TagLanguage::kPasses[pass];
+            if (TagLanguage::sameTagName(tag, closing ? pair.closing : pair.opening))
+                return TagToken{pos, int32_t(tag.size()), pass, closing};
+        }
     }
     if (tag.size() > kFontWithAttributes.size() &&
         TagLanguage::sameTagName(tag.first(kFontWithAttributes.size()), kFontWithAttributes))

@@ -299,18 +299,28 @@ RenderedText TaggedTextRenderer::Runs() const
     RenderedText rendered;
     rendered.background = m_background;
     const int32_t length = int32_t(m_content.size());
-    std::vector<int32_t> edges = {0, length};
+    // Edges are marked by position and read back in order, which sorts them in one pass over the
+    // text without a branch per position; the same pass leaves, for each position, the stretch
+    // that starts at or after it.
+    std::vector<int32_t> stretchFrom(std::size_t(length) + 1, 0);
+    stretchFrom[0] = 1;
+    stretchFrom[length] = 1;
     for (const Range& range : m_removed)
-        edges.insert(edges.end(), {range.start, range.end});
+        stretchFrom[range.start] = stretchFrom[range.end] = 1;
     for (const std::vector<Span>& spans : m_spansByPass)
         for (const Span& span : spans)
-            edges.insert(edges.end(), {span.start, span.end});
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    auto stretchAt = [&](int32_t pos) {
-        return std::lower_bound(edges.begin(), edges.end(), pos) - edges.begin();
-    };
-    const qsizetype stretches = qsizetype(edges.size()) - 1;
+            stretchFrom[span.start] = stretchFrom[span.end] = 1;
+    std::vector<int32_t> edges(std::size_t(length) + 1);
+    qsizetype edgeCount = 0;
+    for (int32_t pos = 0; pos <= length; ++pos) {
+        const int32_t isEdge = stretchFrom[pos];
+        edges[edgeCount] = pos;
+        stretchFrom[pos] = int32_t(edgeCount);
+        edgeCount += isEdge;
+    }
+    edges.resize(edgeCount);
+    auto stretchAt = [&](int32_t pos) { return qsizetype(stretchFrom[pos]); };
+    const qsizetype stretches = edgeCount - 1;
 
     std::vector<bool> removed(stretches, false);
     for (const Range& range : m_removed)
