@@ -621,34 +621,45 @@ TableArray selectedRows(const TableArray& source, std::span<const int> rows, int
 
 } // namespace
 
+CFileAccess::HeldQuestionRows CFileAccess::heldQuestionIDs(CObjectives& poObjectives,
+                                                           bool pbFreeTest)
+{
+    QVariantList objectiveIDs;
+    QSet<TextKey> idTexts;
+    for (int32_t position = 1; position <= poObjectives.Count(); ++position) {
+        const std::shared_ptr<CObjective> objective = poObjectives.Item(position);
+        if (!objective)
+            RuntimeError::raise(RuntimeError::ObjectNotSet);
+        objectiveIDs.append(objective->ObjectiveID());
+        idTexts.insert(objective->ObjectiveID());
+    }
+    const QVariant listed(objectiveIDs);
+    const TableArray& questions = loaded(Section::Questions);
+    const RowCache& cache = cacheOf(Section::Questions);
+    HeldQuestionRows held{&questions, {}, lastColumn(questions) > 15};
+    // A comparison per row and objective would cost the product of the two counts. The rows the
+    // index names hold one of the IDs; only a cell without a text form is still compared, to fail
+    // as it always failed.
+    for (int row : cache.candidateRows(3, idTexts)) {
+        if (row == cache.unreadableRow(3) && !m_common.IsInArray(questions(3, row), listed))
+            continue;
+        if (!pbFreeTest || Vb::toBool(questions(6, row)))
+            held.rows.push_back(row);
+    }
+    // Rows without a difficulty fail where a copy of it would.
+    if (!held.rows.empty() && lastColumn(questions) < 8)
+        (void)questions(8, held.rows.front());
+    return held;
+}
+
 TableArray CFileAccess::GetQuestionIDsForObjectives(CObjectives& poObjectives, bool pbFreeTest)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("GetQuestionIDsForObjectives"), [&] {
-        QVariantList objectiveIDs;
-        QSet<TextKey> idTexts;
-        for (int32_t position = 1; position <= poObjectives.Count(); ++position) {
-            const std::shared_ptr<CObjective> objective = poObjectives.Item(position);
-            if (!objective)
-                RuntimeError::raise(RuntimeError::ObjectNotSet);
-            objectiveIDs.append(objective->ObjectiveID());
-            idTexts.insert(objective->ObjectiveID());
-        }
-        const QVariant listed(objectiveIDs);
-        const TableArray& questions = loaded(Section::Questions);
-        const RowCache& cache = cacheOf(Section::Questions);
-        std::vector<int> rows;
-        // A comparison per row and objective would cost the product of the two counts. The rows
-        // the index names hold one of the IDs; only a cell without a text form is still compared,
-        // to fail as it always failed.
-        for (int row : cache.candidateRows(3, idTexts)) {
-            if (row == cache.unreadableRow(3) && !m_common.IsInArray(questions(3, row), listed))
-                continue;
-            if (!pbFreeTest || Vb::toBool(questions(6, row)))
-                rows.push_back(row);
-        }
-        TableArray result(3, int(rows.size()));
-        for (int row = 1; row <= int(rows.size()); ++row) {
-            const int from = rows[size_t(row - 1)];
+        const HeldQuestionRows held = heldQuestionIDs(poObjectives, pbFreeTest);
+        const TableArray& questions = *held.held;
+        TableArray result(3, int(held.rows.size()));
+        for (int row = 1; row <= int(held.rows.size()); ++row) {
+            const int from = held.rows[size_t(row - 1)];
             result(1, row) = questions(2, from);
             result(2, row) = questions(3, from);
             result(3, row) = questions(8, from);
@@ -657,35 +668,59 @@ TableArray CFileAccess::GetQuestionIDsForObjectives(CObjectives& poObjectives, b
     });
 }
 
+CFileAccess::HeldQuestionRows CFileAccess::RetrieveHeldQuestionIDs(CObjectives& poObjectives,
+                                                                   bool pbFreeTest)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("GetQuestionIDsForObjectives"),
+                      [&] { return heldQuestionIDs(poObjectives, pbFreeTest); });
+}
+
+CFileAccess::HeldQuestionRows
+CFileAccess::heldQuestions(const QuestionCandidateList& pcolQuestionList)
+{
+    // A set, not a list search: the candidate list may hold every question of the test.
+    QSet<TextKey> questionIDs;
+    for (const QStringList& candidate : pcolQuestionList) {
+        if (candidate.isEmpty())
+            RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+        questionIDs.insert(candidate.first());
+    }
+    const TableArray& questions = loaded(Section::Questions);
+    HeldQuestionRows held{&questions, {}, lastColumn(questions) > 15};
+    for (int row = 1; row <= lastRow(questions); ++row) {
+        if (questionIDs.contains(Vb::textForm(questions(2, row))))
+            held.rows.push_back(row);
+    }
+    // Rows narrower than 15 columns fail where a copy of their columns would.
+    if (!held.rows.empty() && lastColumn(questions) < 15)
+        (void)questions(15, held.rows.front());
+    return held;
+}
+
 TableArray CFileAccess::RetrieveQuestions(const QuestionCandidateList& pcolQuestionList,
                                           const QVariant&)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("RetrieveQuestions"), [&] {
-        // A set, not a list search: the candidate list may hold every question of the test.
-        QSet<TextKey> questionIDs;
-        for (const QStringList& candidate : pcolQuestionList) {
-            if (candidate.isEmpty())
-                RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
-            questionIDs.insert(candidate.first());
-        }
-        const TableArray& questions = loaded(Section::Questions);
-        std::vector<int> rows;
-        for (int row = 1; row <= lastRow(questions); ++row) {
-            if (questionIDs.contains(Vb::textForm(questions(2, row))))
-                rows.push_back(row);
-        }
-        // Columns 1 to 15 of the rows (missing ones fail), and the question XML, or an empty
-        // text for rows without it; built in one table, as a session asks for every question.
-        const bool hasXml = lastColumn(questions) > 15;
-        TableArray result(16, int(rows.size()));
-        for (int row = 1; row <= int(rows.size()); ++row) {
-            const int from = rows[size_t(row - 1)];
+        const HeldQuestionRows held = heldQuestions(pcolQuestionList);
+        const TableArray& questions = *held.held;
+        // Columns 1 to 15 of the rows, and the question XML, or an empty text for rows without
+        // it.
+        TableArray result(16, int(held.rows.size()));
+        for (int row = 1; row <= int(held.rows.size()); ++row) {
+            const int from = held.rows[size_t(row - 1)];
             for (int column = 1; column <= 15; ++column)
                 result(column, row) = questions(column, from);
-            result(16, row) = hasXml ? questions(16, from) : QVariant(QString());
+            result(16, row) = held.withXml ? questions(16, from) : QVariant(QString());
         }
         return result;
     });
+}
+
+CFileAccess::HeldQuestionRows
+CFileAccess::RetrieveHeldQuestions(const QuestionCandidateList& pcolQuestionList)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveQuestions"),
+                      [&] { return heldQuestions(pcolQuestionList); });
 }
 
 TableArray CFileAccess::RetrieveAnswers(const QString& psQuestionID, const QVariant&)
@@ -693,6 +728,18 @@ TableArray CFileAccess::RetrieveAnswers(const QString& psQuestionID, const QVari
     return wrapErrors(m_err, kClass, QStringLiteral("RetrieveAnswers"), [&] {
         const TableArray& answers = loaded(Section::Answers);
         return selectedRows(answers, cacheOf(Section::Answers).rowsWhere(3, psQuestionID), 6);
+    });
+}
+
+CFileAccess::HeldRows CFileAccess::RetrieveHeldAnswers(const QString& psQuestionID)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveAnswers"), [&] {
+        const TableArray& answers = loaded(Section::Answers);
+        const HeldRows held{&answers, cacheOf(Section::Answers).rowsWhere(3, psQuestionID)};
+        // Rows narrower than 6 columns fail where a copy of their columns would.
+        if (!held.rows.empty() && lastColumn(answers) < 6)
+            (void)answers(6, held.rows.front());
+        return held;
     });
 }
 

@@ -82,12 +82,33 @@ public:
     // as retrieving a whole test does. A section that cannot be read stays unread, for those reads
     // to fail on as they always did.
     void PreloadQuestions() noexcept;
+    // Rows of the Questions section left where the row cache holds them, for a caller that reads
+    // each once: a copy of every cell of a whole test costs a session more than reading the
+    // fields. `held` stays valid until the questions change.
+    struct HeldQuestionRows {
+        const TableArray* held = nullptr;
+        // The held rows chosen, in file order.
+        std::vector<int> rows;
+        // Column 16 holds the question XML; without it, RetrieveQuestions gives empty texts.
+        bool withXml = false;
+    };
     // Columns 1 to 3: QuestionID, ObjectiveID, Difficulty of the questions of the objectives.
     TableArray GetQuestionIDsForObjectives(CObjectives& poObjectives, bool pbFreeTest);
+    // The rows GetQuestionIDsForObjectives copies columns 2, 3 and 8 of; fails as it does.
+    HeldQuestionRows RetrieveHeldQuestionIDs(CObjectives& poObjectives, bool pbFreeTest);
     TableArray RetrieveQuestions(const QuestionCandidateList& pcolQuestionList,
                                  const QVariant& pvReturnNonFormatted = QVariant());
+    // The rows RetrieveQuestions copies; fails as it does.
+    HeldQuestionRows RetrieveHeldQuestions(const QuestionCandidateList& pcolQuestionList);
     TableArray RetrieveAnswers(const QString& psQuestionID,
                                const QVariant& pvReturnNonFormatted = QVariant());
+    // The Answers rows RetrieveAnswers copies, left where the row cache holds them (both valid
+    // until the answers change); fails as RetrieveAnswers does.
+    struct HeldRows {
+        const TableArray* held = nullptr;
+        std::span<const int> rows;
+    };
+    HeldRows RetrieveHeldAnswers(const QString& psQuestionID);
     TableArray RetrieveSubObjectives(const QString& psObjectiveID);
     // Insert array elements 1..10 (element 0 unused): TestID, CustomerID, StartTime, Timer,
     // AllowChanges, Questions, StudyMode, PurchasedTestID, TestMode, MissedQuestionIDList.
@@ -213,6 +234,8 @@ private:
     // The section's row cache, read from the file (and widened) when it is not loaded yet.
     const TableArray& loaded(Section section, const QVariant& testID = QVariant());
     TableArray RetrieveQuestionsSection();
+    HeldQuestionRows heldQuestions(const QuestionCandidateList& pcolQuestionList);
+    HeldQuestionRows heldQuestionIDs(CObjectives& poObjectives, bool pbFreeTest);
     QList<ReferenceLink> GetReferenceIDs(const QVariant& pvID, const QString& psType);
     int GetReferenceProduct(const QVariant& productID);
     struct JoinedReference {

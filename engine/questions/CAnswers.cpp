@@ -98,9 +98,12 @@ void CAnswers::Retrieve(const QString& psQuestionID, int16_t& piQuestionTotalSco
 {
     raiseOrLog(m_err, psParent, {kClass, QStringLiteral("Retrieve"), m_errorKey, true}, [&] {
         IsInitialized();
-        const TableArray rows = objectRef(m_dataAccess).RetrieveAnswers(psQuestionID);
+        // Read where the data-access object holds them: each question reads its rows once.
+        const CFileAccess::HeldRows held =
+            objectRef(m_dataAccess).RetrieveHeldAnswers(psQuestionID);
+        const TableArray& rows = *held.held;
         piQuestionTotalScore = 0;
-        for (int row = 1; row <= rows.upperBound(2); ++row) {
+        for (int row : held.rows) {
             auto answer = std::make_shared<CAnswer>();
             answer->setAnswerID(Vb::textForm(rows(2, row)));
             answer->setAnswer(Vb::textForm(rows(4, row)));

@@ -47,16 +47,6 @@ constexpr int SubObjectiveID = 13;
 constexpr int XMLQuestion = 16;
 } // namespace Column
 
-// Columns of the question-ID rows.
-namespace IdColumn {
-constexpr int QuestionID = 1;
-constexpr int ObjectiveID = 2;
-constexpr int Difficulty = 3;
-} // namespace IdColumn
-
-// Question rows carry the question XML only when they are wider than this.
-constexpr int kColumnsWithoutXml = 15;
-
 } // namespace
 
 CQuestions::CQuestions() : m_questions(std::make_unique<QuestionCollection>()) {}
@@ -225,17 +215,20 @@ void CQuestions::Retrieve(CObjectives& poObjectives, int16_t piTotalQuestions, b
     raiseOrLog(m_err, psParent, plainSite(QStringLiteral("Retrieve"), true), [&] {
         IsInitialized();
 
-        const TableArray rows =
-            objectRef(m_dataAccess).GetQuestionIDsForObjectives(poObjectives, pbFreeTest);
+        // Read where the data-access object holds them, as the questions are below.
+        const CFileAccess::HeldQuestionRows held =
+            objectRef(m_dataAccess).RetrieveHeldQuestionIDs(poObjectives, pbFreeTest);
+        const TableArray& rows = *held.held;
         QuestionSetCandidates candidates;
-        candidates.reserve(rows.upperBound(2));
-        for (int row = 1; row <= rows.upperBound(2); ++row) {
-            const QVariant questionID = rows(IdColumn::QuestionID, row);
+        candidates.reserve(int(held.rows.size()));
+        for (int row : held.rows) {
+            const QVariant& questionID = rows(Column::QuestionID, row);
             if (pbMissedQuestionMode && !m_common.IsInArray(questionID, pvMissedQuestionArray))
                 continue;
-            candidates.Add({questionID.toString(), rows(IdColumn::ObjectiveID, row).toString(),
-                            rows(IdColumn::Difficulty, row).toString()},
-                           questionID.toString());
+            const QString id = questionID.toString();
+            candidates.Add({id, rows(Column::ObjectiveID, row).toString(),
+                            rows(Column::Difficulty, row).toString()},
+                           id);
         }
 
         QuestionSetQueues queues(m_common);
@@ -525,7 +518,10 @@ void CQuestions::RetrieveFromDatabase(const QuestionSetCandidates& pcolQuestionL
         listed.reserve(pcolQuestionList.Count());
         for (const QStringList& candidate : pcolQuestionList)
             listed.append(candidate);
-        const TableArray rows = objectRef(m_dataAccess).RetrieveQuestions(listed);
+        // Read where the data-access object holds them: the session reads each row once.
+        const CFileAccess::HeldQuestionRows held =
+            objectRef(m_dataAccess).RetrieveHeldQuestions(listed);
+        const TableArray& rows = *held.held;
 
         CCaseStudyQuestionLinks links;
         links.Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
@@ -533,13 +529,12 @@ void CQuestions::RetrieveFromDatabase(const QuestionSetCandidates& pcolQuestionL
 
         // The first row of each question ID, so that matching a candidate is one lookup.
         QHash<TextKey, int> rowOf;
-        rowOf.reserve(rows.upperBound(2));
-        for (int row = 1; row <= rows.upperBound(2); ++row) {
+        rowOf.reserve(qsizetype(held.rows.size()));
+        for (int row : held.rows) {
             const QString questionID = rows(Column::QuestionID, row).toString();
             if (!rowOf.contains(questionID))
                 rowOf.insert(questionID, row);
         }
-        const bool withXml = rows.upperBound(1) > kColumnsWithoutXml;
 
         // The rows of the questions to build, in the order of the candidates.
         std::vector<int> built;
@@ -578,7 +573,7 @@ void CQuestions::RetrieveFromDatabase(const QuestionSetCandidates& pcolQuestionL
             question->setGraphicWidth(rows(Column::GraphicWidth, row));
             question->setQuestionType(Vb::toInt32(rows(Column::QuestionType, row)));
             question->setSubObjectiveID(rows(Column::SubObjectiveID, row).toString());
-            if (withXml)
+            if (held.withXml)
                 question->setXMLQuestion(rows(Column::XMLQuestion, row).toString());
             question->setIsAnswered(false);
             question->setIsMarked(false);
