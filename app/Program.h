@@ -42,6 +42,8 @@ public:
     OlderLauncherWindows& OlderLauncher() { return *m_olderLauncher; }
     // The score report, the test history and the reference-product window.
     ScoreWindows& Scores() { return m_scores; }
+    // The question window.
+    frmQuestion& Question() { return *m_question; }
 
     void DisplayTestLauncher() override;
     void DisplayPairedTestChooser(const QString& pstrDecisionVendorNum) override;

@@ -49,59 +49,15 @@ void copyTree(const QDir& from, const QString& to)
         copyTree(QDir(from.filePath(sub)), to + u'/' + sub);
 }
 
-// The program whose question-window requests go to the session's question window once it is made.
-class SessionProgram : public app::Program {
-public:
-    using app::Program::Program;
-
-    void QuestionProcessQuestion() override
-    {
-        if (window)
-            window->ProcessQuestion();
-        else
-            app::Program::QuestionProcessQuestion();
-    }
-    void QuestionAdvanceQuestion(const QString& direction) override
-    {
-        if (window)
-            window->AdvanceQuestion(direction);
-        else
-            app::Program::QuestionAdvanceQuestion(direction);
-    }
-    void QuestionDisplayFull(bool graphicsMode, bool showCorrect, const QVariant& id,
-                             bool initializeAdaptive, bool questionListButton) override
-    {
-        if (window)
-            window->Display(graphicsMode, showCorrect, id, initializeAdaptive, questionListButton);
-        else
-            app::Program::QuestionDisplayFull(graphicsMode, showCorrect, id, initializeAdaptive,
-                                              questionListButton);
-    }
-    void QuestionUpdateTimer() override
-    {
-        if (window)
-            window->UpdateTimer();
-        else
-            app::Program::QuestionUpdateTimer();
-    }
-    QString QuestionCaseStudyID() override
-    {
-        return window ? window->CaseStudyID() : app::Program::QuestionCaseStudyID();
-    }
-
-    app::frmQuestion* window = nullptr;
-};
-
 // The program with a certification session of every question of the sample test running.
 class Session {
 public:
     Session() : m_folder(m_dir.path()), m_scope(m_folder), m_boxScope(m_box)
     {
         copyTree(QDir(QStringLiteral(KV_SHIPPED_DATA_DIR)), m_dir.path());
-        m_program = std::make_unique<SessionProgram>(app::EditionSettings::FromBuild(), QString());
+        m_program = std::make_unique<app::Program>(app::EditionSettings::FromBuild(), QString());
         m_program->ShowMain();
-        m_window = std::make_unique<app::frmQuestion>(*m_program);
-        m_program->window = m_window.get();
+        m_window = &m_program->Question();
         auto test = std::make_shared<CTest>();
         test->Initialize(m_dir.filePath(kSample), QStringLiteral("LocalIface"), 3);
         test->Retrieve(QStringLiteral("1"), false, kProgramCallerMarker);
@@ -111,11 +67,7 @@ public:
         m_program->Main().MenuEnable(QStringLiteral("STARTTEST"));
         m_window->Display(false, false);
     }
-    ~Session()
-    {
-        m_window.reset();
-        m_program.reset();
-    }
+    ~Session() { m_program.reset(); }
 
     // Shows the question and processes events until its window has been painted.
     bool show(const QString& id)
@@ -164,8 +116,9 @@ private:
     Service<ProgramFolder>::Scoped m_scope;
     SilentMessageBox m_box;
     Service<MessageBox>::Scoped m_boxScope;
-    std::unique_ptr<SessionProgram> m_program;
-    std::unique_ptr<app::frmQuestion> m_window;
+    std::unique_ptr<app::Program> m_program;
+    // The program's question window.
+    app::frmQuestion* m_window = nullptr;
 };
 
 // Made on first use and ended by main while the application still stands: the session's windows

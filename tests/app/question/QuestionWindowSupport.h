@@ -70,46 +70,11 @@ inline void writePicture(const QString& path, int width, int height, Qt::GlobalC
     ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
 }
 
-// The program whose question-window requests go to the window under test once a test has made
-// one, and whose score report and reference-product window a test may stand in for.
+// The program, whose score report and reference-product window a test may stand in for.
 class QuestionWindowProgram : public app::Program {
 public:
     using app::Program::Program;
 
-    void QuestionProcessQuestion() override
-    {
-        if (window)
-            window->ProcessQuestion();
-        else
-            app::Program::QuestionProcessQuestion();
-    }
-    void QuestionAdvanceQuestion(const QString& direction) override
-    {
-        if (window)
-            window->AdvanceQuestion(direction);
-        else
-            app::Program::QuestionAdvanceQuestion(direction);
-    }
-    void QuestionDisplayFull(bool graphicsMode, bool showCorrect, const QVariant& id,
-                             bool initializeAdaptive, bool questionListButton) override
-    {
-        if (window)
-            window->Display(graphicsMode, showCorrect, id, initializeAdaptive, questionListButton);
-        else
-            app::Program::QuestionDisplayFull(graphicsMode, showCorrect, id, initializeAdaptive,
-                                              questionListButton);
-    }
-    void QuestionUpdateTimer() override
-    {
-        if (window)
-            window->UpdateTimer();
-        else
-            app::Program::QuestionUpdateTimer();
-    }
-    QString QuestionCaseStudyID() override
-    {
-        return window ? window->CaseStudyID() : app::Program::QuestionCaseStudyID();
-    }
     void ScoreReportDisplay(bool history, const ScoreHistoryRecord& record,
                             const std::vector<ScoreHistoryObjective>& objectives) override
     {
@@ -126,8 +91,6 @@ public:
             app::Program::ReferenceProductDisplay(id);
     }
 
-    // The window under test, once a test has made one.
-    app::frmQuestion* window = nullptr;
     // Each stands in for the member of its name when set.
     std::function<void(bool history, const ScoreHistoryRecord& record,
                        const std::vector<ScoreHistoryObjective>& objectives)>
@@ -135,8 +98,8 @@ public:
     std::function<void(const QString& id)> referenceProductDisplay;
 };
 
-// The program with its main window, a test session of the window fixture running, and the
-// question window under test in place of the program's own.
+// The program with its main window and a test session of the window fixture running in its
+// question window.
 class QuestionWindowFixture : public MainWindowFixtureFor<QuestionWindowProgram> {
 protected:
     QuestionWindowFixture()
@@ -153,7 +116,6 @@ protected:
 
     ~QuestionWindowFixture() override
     {
-        window.reset();
         program.reset();
         dropUnloadedWindows();
     }
@@ -164,8 +126,7 @@ protected:
                       QVariant objectives = QStringList{"A", "B"}, int16_t count = 5)
     {
         QuestionWindowProgram& running = start();
-        window = std::make_unique<app::frmQuestion>(running);
-        running.window = window.get();
+        window = &running.Question();
         auto loaded = std::make_shared<CTest>();
         ASSERT_EQ(loaded->Initialize(folder.file(file), QStringLiteral("LocalIface"), 3),
                   enuSUCCESS);
@@ -249,5 +210,6 @@ protected:
     FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(9, 30, 0))};
     Service<Clock>::Scoped clockScope{clock};
     RecordingShell shell;
-    std::unique_ptr<app::frmQuestion> window;
+    // The program's question window, once a session started.
+    app::frmQuestion* window = nullptr;
 };
