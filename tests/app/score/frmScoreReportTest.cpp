@@ -54,6 +54,17 @@ protected:
         clock.set(clock.now().addSecs(125));
     }
     QString connect() const { return HistoryDatabaseFile::connectString(folder.path()); }
+    // Opens the session's stored record as a past report, as the test history does.
+    void showStoredReport()
+    {
+        QVariant stored;
+        program.HistoryDb->RetrieveScoreHistory(Vb::toInt32(program.UserProfile->UniqueID()),
+                                                program.CurrentTest->TestStartTime(), stored);
+        QVariant objectives;
+        program.HistoryDb->RetrieveScoreHistoryObjs(stored.toList().value(0).toInt(), objectives);
+        report().Display(true, ScoreHistoryRecord::fromRow(stored.toList()),
+                         ScoreHistoryObjective::fromRows(objectives.value<TableArray>()));
+    }
 };
 
 const QStringList kScoreRows = {
@@ -144,13 +155,7 @@ TEST_F(LiveReport, ThePastReportsValuesStandBesideTheirCaptions)
 {
     scoreSession();
     report().Display(false);
-    QVariant stored;
-    program.HistoryDb->RetrieveScoreHistory(Vb::toInt32(program.UserProfile->UniqueID()),
-                                            program.CurrentTest->TestStartTime(), stored);
-    QVariant objectives;
-    program.HistoryDb->RetrieveScoreHistoryObjs(stored.toList().value(0).toInt(), objectives);
-    report().Display(true, ScoreHistoryRecord::fromRow(stored.toList()),
-                     ScoreHistoryObjective::fromRows(objectives.value<TableArray>()));
+    showStoredReport();
     const QLabel& caption = *report().Control<QLabel>("Label3");
     for (const char* name : {"lblDate", "lblElapsed", "lblScore", "lblTestMode"}) {
         SCOPED_TRACE(name);
@@ -392,13 +397,7 @@ TEST_F(LiveReport, ASessionEndedWhileAPastReportIsOpenGetsAndRecordsItsOwnReport
 {
     scoreSession();
     report().Display(false);
-    QVariant stored;
-    program.HistoryDb->RetrieveScoreHistory(Vb::toInt32(program.UserProfile->UniqueID()),
-                                            program.CurrentTest->TestStartTime(), stored);
-    QVariant objectives;
-    program.HistoryDb->RetrieveScoreHistoryObjs(stored.toList().value(0).toInt(), objectives);
-    report().Display(true, ScoreHistoryRecord::fromRow(stored.toList()),
-                     ScoreHistoryObjective::fromRows(objectives.value<TableArray>()));
+    showStoredReport();
     ASSERT_EQ(label("Label3"), "Date Started:");
 
     startSession(scoredFixtureContent(), "second.zuv");
