@@ -66,7 +66,7 @@ void printJob(const QString& path)
     auto pdf = PrinterList::Make(PrinterList::PdfName());
     pdf->setOutputFileName(path);
     printer.Initialize(session(), 1, QFileInfo(generatedTestFile()).absolutePath(), pdf,
-                       QString(), QString(), QVariant(), QVariant(), QVariant());
+                       QString(), QString(), std::nullopt, {}, QVariant());
     printer.PrintTestEngineTest(1, 1, questionCount(), false, false, false, false, false, false,
                                 false);
 }
