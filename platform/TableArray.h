@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppError.h"
+
 #include <QMetaType>
 #include <QVariant>
 #include <vector>
@@ -17,8 +19,10 @@ public:
     int upperBound(int dimension) const;
     bool isEmpty() const { return m_lastColumn == 0 && m_lastRow == 0; }
 
-    QVariant& operator()(int column, int row);
-    const QVariant& operator()(int column, int row) const;
+    // In the header: every read of a cell goes through here, and a call into the library for each
+    // would cost as much as the read.
+    QVariant& operator()(int column, int row) { return m_cells[index(column, row)]; }
+    const QVariant& operator()(int column, int row) const { return m_cells[index(column, row)]; }
 
     // Grows or shrinks the rows, keeping what the remaining rows hold (ReDim Preserve).
     void resizeRows(int lastRow);
@@ -26,7 +30,13 @@ public:
     bool operator==(const TableArray& other) const = default;
 
 private:
-    size_t index(int column, int row) const;
+    size_t index(int column, int row) const
+    {
+        if (column < 0 || column > m_lastColumn || row < 0 || row > m_lastRow)
+            RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+        // Row-major, so that adding rows at the end keeps every cell where it is.
+        return size_t(row) * size_t(m_lastColumn + 1) + size_t(column);
+    }
 
     int m_lastColumn = 0;
     int m_lastRow = 0;

@@ -502,9 +502,12 @@ QString CCommon::ReturnRandomizeList(const QString& pstrString, const QString& p
             std::vector<int16_t> order;
             ReturnRandom(order, Vb::checkedInt16(items.size()));
             QString result;
-            for (int16_t number : order)
-                result += items.at(number - 1) + pstrDelimiter;
-            result.chop(pstrDelimiter.size());
+            result.reserve(pstrString.size());
+            for (size_t at = 0; at < order.size(); ++at) {
+                if (at > 0)
+                    result += pstrDelimiter;
+                result += items.at(order[at] - 1);
+            }
             return result;
         },
         pstrString);
