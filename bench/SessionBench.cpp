@@ -38,9 +38,12 @@ void startSession(Session& session, const QString& path, int questions, const Sh
     session.access->Initialize(path, enuOpen);
     session.access->OpenDBConnection(QStringLiteral("READ"));
     session.access->RetrieveTest(kTestID);
+    session.access->PreloadQuestions();
     session.access->RetrieveReferenceProducts(kTestID);
     session.objectives.Initialize(session.access, kErrorKey, kProgramCallerMarker);
     session.objectives.Retrieve(kTestID, kProgramCallerMarker);
+    // The test object closes the file once the test is read; the question set reads the rest.
+    session.access->CloseDBConnection();
     session.questions.Initialize(session.access, kErrorKey, kProgramCallerMarker);
     if (shape.adaptive)
         session.adaptive.Initialize(session.objectives, kErrorKey, true);

@@ -255,6 +255,7 @@ void CFileAccess::reopenFile()
 
 void CFileAccess::closeFile()
 {
+    m_sections.dropBytes();
     if (m_file) {
         m_file->close();
         m_file.reset();
@@ -311,19 +312,46 @@ QByteArray CFileAccess::AdvanceToSection(const QString& psSection,
                                          std::optional<TableFileText::Range>& body)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("AdvanceToSection"), [&] {
-        const bool wasOpen = m_connected && m_fileMode == u"READ";
-        OpenDBConnection(QStringLiteral("READ"));
-        if (wasOpen)
-            reopenFile();
+        reopenForReading();
+        return readOpenSection(psSection, body);
+    });
+}
+
+bool CFileAccess::holdsSection(const QString& psSection)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("AdvanceToSection"), [&] {
+        reopenForReading();
+        // Where the sections of the file are known, the answer needs no read of the section.
         const QString headerText = u'[' + psSection + u']';
         const QByteArray header = Win1252::encode(headerText);
-        QByteArray bytes = m_readPrefixOnly ? SectionPrefixReader::read(*m_file, header, body)
-                                            : m_sections.read(*m_file, header, body);
-        // A name the code page cannot hold heads no section of the file.
-        if (Win1252::decode(header) != headerText)
-            body.reset();
-        return bytes;
+        if (!m_readPrefixOnly && Win1252::decode(header) == headerText)
+            if (const std::optional<bool> held = m_sections.holds(*m_file, header))
+                return *held;
+        std::optional<TableFileText::Range> body;
+        readOpenSection(psSection, body);
+        return body.has_value();
     });
+}
+
+void CFileAccess::reopenForReading()
+{
+    const bool wasOpen = m_connected && m_fileMode == u"READ";
+    OpenDBConnection(QStringLiteral("READ"));
+    if (wasOpen)
+        reopenFile();
+}
+
+QByteArray CFileAccess::readOpenSection(const QString& psSection,
+                                        std::optional<TableFileText::Range>& body)
+{
+    const QString headerText = u'[' + psSection + u']';
+    const QByteArray header = Win1252::encode(headerText);
+    QByteArray bytes = m_readPrefixOnly ? SectionPrefixReader::read(*m_file, header, body)
+                                        : m_sections.read(*m_file, header, body);
+    // A name the code page cannot hold heads no section of the file.
+    if (Win1252::decode(header) != headerText)
+        body.reset();
+    return bytes;
 }
 
 TableArray CFileAccess::RetrieveSection(const QString& psSection)
@@ -1128,9 +1156,7 @@ QString CFileAccess::IncompleteContent()
                     known = section;
             if (known < 0)
                 continue;
-            std::optional<TableFileText::Range> body;
-            AdvanceToSection(infoOf(known).name, body);
-            if (!body)
+            if (!holdsSection(infoOf(known).name))
                 return QStringLiteral("the section ") + sectionName(infoOf(known).name) +
                        QStringLiteral(" is missing");
             loaded(Section(known));

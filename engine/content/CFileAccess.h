@@ -221,6 +221,13 @@ private:
     // is as it was when last read whole) and where in them the rows lie.
     QByteArray AdvanceToSection(const QString& psSection,
                                 std::optional<TableFileText::Range>& body);
+    // Whether the file has the section, fails as AdvanceToSection fails.
+    bool holdsSection(const QString& psSection);
+    // Opens the file for reading anew, so that a file replaced since is the one read.
+    void reopenForReading();
+    // AdvanceToSection on the file opened for it.
+    QByteArray readOpenSection(const QString& psSection,
+                               std::optional<TableFileText::Range>& body);
     // Opens the file in mode under a new file number, or under number when it is given.
     void openFile(const QString& mode, int32_t number = 0);
     void reopenFile();

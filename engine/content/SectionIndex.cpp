@@ -59,6 +59,8 @@ QByteArray SectionIndex::read(QFile& file, QByteArrayView header,
         body = find(header);
         if (!body)
             return {};
+        if (!m_bytes.isNull())
+            return m_bytes;
         const qint64 length = body->end - body->begin;
         QByteArray bytes;
         if (file.seek(body->begin))
@@ -90,12 +92,21 @@ QByteArray SectionIndex::read(QFile& file, QByteArrayView header,
     }
     m_identity = identity;
     m_readAt = readAt;
+    m_bytes = bytes;
     body = find(header);
     return bytes;
+}
+
+std::optional<bool> SectionIndex::holds(const QFile& file, QByteArrayView header) const
+{
+    if (!describes(identityOf(file)))
+        return std::nullopt;
+    return find(header).has_value();
 }
 
 void SectionIndex::clear()
 {
     m_identity.reset();
     m_sections.clear();
+    m_bytes.clear();
 }

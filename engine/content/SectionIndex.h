@@ -26,11 +26,17 @@ public:
 
     // Bytes of file (open for reading at its start) that hold the body of the first section whose
     // header line begins with header, and in body where it lies in them; no body when no line is
-    // that header. Only the body is read while the index still describes the file, else the whole
-    // file, which is indexed anew. Raises the error of a failed read.
+    // that header. Only the body is read while the index still describes the file (nothing at all
+    // while the bytes of the whole file are still held), else the whole file, which is indexed
+    // anew. Raises the error of a failed read.
     QByteArray read(QFile& file, QByteArrayView header, std::optional<TableFileText::Range>& body);
+    // Whether the file (open for reading) has a section whose header line begins with header,
+    // while the index still describes the file; nothing when only a read can tell.
+    std::optional<bool> holds(const QFile& file, QByteArrayView header) const;
     // Forgets the file, so that the next read reads it whole.
     void clear();
+    // Lets go of the file's bytes; the sections are then read one by one again.
+    void dropBytes() { m_bytes.clear(); }
 
 private:
     struct Identity {
@@ -56,4 +62,7 @@ private:
     // When the file was last read whole, by the wall clock that file times follow.
     timespec m_readAt{};
     QList<Section> m_sections;
+    // The file as last read whole, until dropBytes: the sections that a load reads after the
+    // first are cut from it, instead of read from the file once more.
+    QByteArray m_bytes;
 };
