@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The keyed list behind one of the engine's collection classes. Clear drops it for good: from then
@@ -18,7 +19,9 @@ template <class T> class ObjectCollection {
 public:
     using List = KeyedList<std::shared_ptr<T>>;
 
-    ObjectCollection() : m_list(std::make_unique<List>()) {}
+    // The list lives in the collection itself: a question holds two collections, and a session
+    // holds thousands of questions, each allocation of which is paid again when they are freed.
+    ObjectCollection() : m_list(std::in_place) {}
 
     List& items() const
     {
@@ -51,11 +54,13 @@ public:
     }
 
     // Puts a reordered list in place of the held one.
-    void replace(std::unique_ptr<List> list) { m_list = std::move(list); }
+    void replace(List list) { m_list = std::move(list); }
 
     // Releases the list; see the class comment.
     void drop() { m_list.reset(); }
 
 private:
-    std::unique_ptr<List> m_list;
+    // Changed through a const collection too: the collection classes hand their list out from
+    // const members.
+    mutable std::optional<List> m_list;
 };

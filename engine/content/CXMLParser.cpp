@@ -131,13 +131,20 @@ bool nestingWithinLimit(const QString& xml, QString& reason, int& line, int& col
 void CXMLParser::ParseXML(const QString& psXML)
 {
     wrapErrors(m_err, kClass, QStringLiteral("ParseXML"), [&] {
+        // A case study is read for its scenarios and then for its exhibits: the document that
+        // already holds the text serves again.
+        if (!m_unreadXml && m_parsedXml && *m_parsedXml == psXML)
+            return;
         m_unreadXml.reset();
+        m_parsedXml.reset();
         QString reason;
         int line = 0;
         int column = 0;
         if (nestingWithinLimit(psXML, reason, line, column) &&
-            m_doc.setContent(psXML, &reason, &line, &column))
+            m_doc.setContent(psXML, &reason, &line, &column)) {
+            m_parsedXml = psXML;
             return;
+        }
         m_doc.clear();
         // The XML itself stays out of the description: it holds the correct answers, and the
         // description reaches logs and message boxes that the candidate sees.
@@ -493,6 +500,7 @@ QDomDocument& CXMLParser::document()
     if (m_unreadXml) {
         // Plain XML, which the DOM reads without fail.
         m_doc.setContent(*m_unreadXml);
+        m_parsedXml = std::move(m_unreadXml);
         m_unreadXml.reset();
     }
     return m_doc;

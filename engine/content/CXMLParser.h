@@ -107,5 +107,7 @@ private:
     QDomDocument m_doc;
     // Loaded XML whose document the DOM has not read yet.
     std::optional<QString> m_unreadXml;
+    // The text that the document holds, read without fail.
+    std::optional<QString> m_parsedXml;
     CCommon m_common;
 };

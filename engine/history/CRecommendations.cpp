@@ -276,9 +276,9 @@ void CRecommendations::Sort(const QString& psSortField)
         // Stable, so that items of equal value keep their order (the file order after Retrieve).
         std::stable_sort(items.begin(), items.end(),
                          [&](const auto& a, const auto& b) { return field->before(*a, *b); });
-        auto sorted = std::make_unique<KeyedList<std::shared_ptr<CRecommendation>>>();
+        KeyedList<std::shared_ptr<CRecommendation>> sorted;
         for (const auto& item : items)
-            sorted->Add(item, item->Key());
+            sorted.Add(item, item->Key());
         m_recommendations.replace(std::move(sorted));
     });
 }

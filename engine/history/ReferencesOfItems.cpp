@@ -16,6 +16,7 @@ void ReferencesOfItems::addTo(qsizetype item, KeyedList<std::shared_ptr<CReferen
         std::rethrow_exception(failure);
     const std::span<const int> rows = m_read.rowsOf(item);
     Vb::checkedInt16(int32_t(rows.size()));
+    list.reserve(list.Count() + int(rows.size()));
     for (int row : rows) {
         std::shared_ptr<CReference>& built = m_built[size_t(row)];
         // A row that cannot be built is tried again by every item that has it, and fails alike.

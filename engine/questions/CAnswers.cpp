@@ -103,6 +103,7 @@ void CAnswers::Retrieve(const QString& psQuestionID, int16_t& piQuestionTotalSco
             objectRef(m_dataAccess).RetrieveHeldAnswers(psQuestionID);
         const TableArray& rows = *held.held;
         piQuestionTotalScore = 0;
+        m_answers.items().reserve(m_answers.items().Count() + int(held.rows.size()));
         for (int row : held.rows) {
             auto answer = std::make_shared<CAnswer>();
             answer->setAnswerID(Vb::textForm(rows(2, row)));
@@ -157,10 +158,10 @@ void CAnswers::Randomize()
             unmoved = order[at] == int16_t(at + 1);
         if (unmoved)
             return;
-        auto shuffled = std::make_unique<KeyedList<std::shared_ptr<CAnswer>>>();
+        KeyedList<std::shared_ptr<CAnswer>> shuffled;
         for (int16_t position : order) {
             std::shared_ptr<CAnswer> answer = Item(position);
-            shuffled->Add(answer, objectRef(answer).AnswerID());
+            shuffled.Add(answer, objectRef(answer).AnswerID());
         }
         m_answers.replace(std::move(shuffled));
     });

@@ -65,3 +65,44 @@ TEST(CXMLParserCaseStudy, RowCounterOverflowFailsAfterTheLastRow)
     EXPECT_EQ(rows.upperBound(2), 32767);
     EXPECT_EQ(rows(2, 32767).toString(), QStringLiteral("f"));
 }
+
+// One parser reads the case studies of a test in turn, each for its scenarios and then for its
+// exhibits, with questions read between them: every read gives what a parser of its own gives.
+TEST(CXMLParserCaseStudy, OneParserReadsEachTextAsAParserOfItsOwn)
+{
+    const QString first = xmlFixture("casestudy.xml");
+    const QString second = QStringLiteral(
+        "<c><t tabdescription='Other'><exhibitfilename>o.gif</exhibitfilename>"
+        "<csoption optiondescription='d' optiontext='x'/></t></c>");
+    const QString broken = QStringLiteral("<c><t>");
+    const QString listQuestion = xmlFixture("buildreorder_question.xml");
+    struct Step {
+        const QString& xml;
+        int32_t kind;
+        // A list question read just before, which loads its text without parsing it.
+        bool afterListQuestion;
+    } const steps[] = {
+        {first, enuScenario, false}, {first, enuExhibit, false},  {second, enuExhibit, false},
+        {first, enuExhibit, true},   {first, enuScenario, false}, {broken, enuScenario, false},
+        {second, enuScenario, false}, {second, enuScenario, true},
+    };
+    CXMLParser shared;
+    for (const Step& step : steps) {
+        const auto read = [&](CXMLParser& parser) {
+            TableArray rows;
+            parser.ParseXMLCaseStudy(step.xml, rows, step.kind);
+            return rows;
+        };
+        if (step.afterListQuestion) {
+            QVariantList question;
+            shared.ParseXMLHesketQuestion(listQuestion, question);
+        }
+        CXMLParser own;
+        if (&step.xml == &broken) {
+            EXPECT_THROW(read(own), AppError);
+            EXPECT_THROW(read(shared), AppError);
+            continue;
+        }
+        EXPECT_EQ(read(shared), read(own)) << step.xml.left(40).toStdString() << " " << step.kind;
+    }
+}
