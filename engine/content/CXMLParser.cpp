@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <limits>
 
 namespace {
 
@@ -350,6 +351,8 @@ QString CXMLParser::ParseXMLSelectAndPlaceAnswer(const QString& psXML, bool pbIn
 void CXMLParser::ParseXMLCaseStudy(const QString& psXML, TableArray& pvarrRows, int32_t plInfoType)
 {
     wrapErrors(m_err, kClass, QStringLiteral("ParseXMLCaseStudy"), [&] {
+        if (readPlainCaseStudy(psXML, pvarrRows, plInfoType))
+            return;
         ParseXML(psXML);
         if (plInfoType <= 0 || plInfoType >= 4)
             return;
@@ -523,6 +526,43 @@ bool CXMLParser::readPlainListQuestion(const QString& psXML, QVariantList& pvarr
     if (pbAnswerHeader)
         pvarrQuestion[element++] = (*texts)[1].first();
     pvarrQuestion[element] = shuffled((*texts)[2].join(kItemSeparator));
+    return true;
+}
+
+bool CXMLParser::readPlainCaseStudy(const QString& psXML, TableArray& pvarrRows,
+                                    int32_t plInfoType)
+{
+    const bool exhibits = plInfoType == enuExhibit;
+    const auto elements = PlainXmlTexts::readElements(
+        psXML, exhibits ? QStringLiteral("exhibitfilename") : QStringLiteral("csoption"),
+        kMaxNestingDepth);
+    // Rows past the 16-bit counter, and an element without the attributes it needs, fail as the
+    // DOM reading fails them.
+    if (!elements || elements->size() >= size_t(std::numeric_limits<int16_t>::max()))
+        return false;
+    const QString tab = QStringLiteral("tabdescription");
+    const QString description = QStringLiteral("optiondescription");
+    const QString text = QStringLiteral("optiontext");
+    for (const PlainXmlTexts::Element& element : *elements)
+        if (!element.parentAttributes || !PlainXmlTexts::valueOf(*element.parentAttributes, tab) ||
+            (!exhibits && (!PlainXmlTexts::valueOf(element.attributes, description) ||
+                           !PlainXmlTexts::valueOf(element.attributes, text))))
+            return false;
+    m_unreadXml = psXML;
+    if (plInfoType <= 0 || plInfoType >= 4)
+        return true;
+    pvarrRows = TableArray(exhibits ? 2 : 3, int(elements->size()));
+    int row = 1;
+    for (const PlainXmlTexts::Element& element : *elements) {
+        pvarrRows(1, row) = PlainXmlTexts::valueOf(*element.parentAttributes, tab)->toString();
+        if (exhibits) {
+            pvarrRows(2, row) = element.text;
+        } else {
+            pvarrRows(2, row) = PlainXmlTexts::valueOf(element.attributes, description)->toString();
+            pvarrRows(3, row) = PlainXmlTexts::valueOf(element.attributes, text)->toString();
+        }
+        ++row;
+    }
     return true;
 }
 

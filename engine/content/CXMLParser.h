@@ -98,6 +98,10 @@ private:
     // plain or lacks a header, which the DOM is left to read.
     bool readPlainListQuestion(const QString& psXML, QVariantList& pvarrQuestion,
                                bool pbAnswerHeader);
+    // ParseXMLCaseStudy from the plain elements of psXML without a DOM, counting psXML as
+    // loaded; false, with nothing changed, for XML that is not plain or lacks an attribute that
+    // the rows need, which the DOM is left to read and to fail.
+    bool readPlainCaseStudy(const QString& psXML, TableArray& pvarrRows, int32_t plInfoType);
     // Elements 1..: selection header, answer header when asked, shuffled items.
     void fillListQuestion(QVariantList& pvarrQuestion, bool pbAnswerHeader);
     // The "," list of the answer items shared by the three list kinds.

@@ -29,39 +29,49 @@ bool isPlainDataChar(char16_t c)
            !(c >= 0xD800 && c <= 0xDFFF) && c < 0xFFFE;
 }
 
-// Reads the text as a tree of elements without attributes, holding plain character data;
-// anything else fails the read.
+// Reads the text as a tree of elements holding plain character data, with attributes where they
+// are allowed; anything else fails the read.
 class Reader {
 public:
-    Reader(QStringView xml, const QStringList& names, int maxDepth)
-        : m_xml(xml), m_names(names), m_maxDepth(maxDepth), m_texts(size_t(names.size()))
+    Reader(QStringView xml, const QStringList& names, int maxDepth, bool withAttributes)
+        : m_xml(xml), m_names(names), m_maxDepth(maxDepth), m_withAttributes(withAttributes),
+          m_texts(size_t(names.size()))
     {
     }
 
-    std::optional<std::vector<QStringList>> read()
+    bool read()
     {
         skipSpace();
         if (!startTag())
-            return std::nullopt;
+            return false;
         while (!m_open.empty()) {
             if (!data() || m_at >= m_xml.size())
-                return std::nullopt;
+                return false;
             const bool closing = m_at + 1 < m_xml.size() && m_xml[m_at + 1] == u'/';
             const bool read = closing ? endTag() : startTag();
             if (!read)
-                return std::nullopt;
+                return false;
         }
         skipSpace();
-        if (m_at != m_xml.size())
-            return std::nullopt;
-        return std::move(m_texts);
+        return m_at == m_xml.size();
     }
 
+    std::vector<QStringList> texts() { return std::move(m_texts); }
+    std::vector<Element> elements() { return std::move(m_elements); }
+
 private:
-    void skipSpace()
+    struct Open {
+        QStringView name;
+        Attributes attributes;
+    };
+
+    // Whether any white space was there.
+    bool skipSpace()
     {
+        const qsizetype begin = m_at;
         while (m_at < m_xml.size() && isSpace(m_xml[m_at].unicode()))
             ++m_at;
+        return m_at > begin;
     }
 
     QStringView name()
@@ -84,7 +94,38 @@ private:
         return true;
     }
 
-    // "<name>" or "<name/>", at a "<".
+    // The attributes up to the end of a start tag, each after white space; the white space
+    // before the end is passed over.
+    bool attributes(Attributes& found)
+    {
+        for (;;) {
+            const bool spaced = skipSpace();
+            if (m_at >= m_xml.size() || m_xml[m_at] == u'/' || m_xml[m_at] == u'>')
+                return true;
+            const QStringView attribute = name();
+            if (!m_withAttributes || !spaced || attribute.isEmpty() ||
+                valueOf(found, attribute))
+                return false;
+            skipSpace();
+            if (!take(u'='))
+                return false;
+            skipSpace();
+            if (m_at >= m_xml.size() || (m_xml[m_at] != u'"' && m_xml[m_at] != u'\''))
+                return false;
+            const char16_t quote = m_xml[m_at++].unicode();
+            const qsizetype begin = m_at;
+            for (; m_at < m_xml.size() && m_xml[m_at] != quote; ++m_at) {
+                const char16_t c = m_xml[m_at].unicode();
+                if (!isPlainDataChar(c) || c == u'<' || c == u'\t' || c == u'\n')
+                    return false;
+            }
+            if (!take(quote))
+                return false;
+            found.emplace_back(attribute, m_xml.sliced(begin, m_at - 1 - begin));
+        }
+    }
+
+    // "<name attributes>" or "<name attributes/>", at a "<".
     bool startTag()
     {
         if (!take(u'<'))
@@ -93,8 +134,15 @@ private:
         // An element of a wanted name holds character data alone.
         if (element.isEmpty() || m_wanted >= 0 || int(m_open.size()) >= m_maxDepth)
             return false;
-        skipSpace();
+        Attributes found;
+        if (!attributes(found))
+            return false;
         const qsizetype wanted = m_names.indexOf(element);
+        if (wanted >= 0 && m_withAttributes)
+            m_elements.push_back({found,
+                                  m_open.empty() ? std::nullopt
+                                                 : std::optional(m_open.back().attributes),
+                                  QString()});
         if (take(u'/')) {
             if (!take(u'>'))
                 return false;
@@ -104,7 +152,7 @@ private:
         }
         if (!take(u'>'))
             return false;
-        m_open.push_back(element);
+        m_open.push_back({element, std::move(found)});
         m_wanted = wanted;
         m_dataBegin = m_at;
         return true;
@@ -117,11 +165,14 @@ private:
         m_at += 2;
         const QStringView element = name();
         skipSpace();
-        if (element != m_open.back() || !take(u'>'))
+        if (element != m_open.back().name || !take(u'>'))
             return false;
-        if (m_wanted >= 0)
-            m_texts[size_t(m_wanted)].append(
-                m_xml.sliced(m_dataBegin, dataEnd - m_dataBegin).trimmed().toString());
+        if (m_wanted >= 0) {
+            QString text = m_xml.sliced(m_dataBegin, dataEnd - m_dataBegin).trimmed().toString();
+            if (m_withAttributes)
+                m_elements.back().text = text;
+            m_texts[size_t(m_wanted)].append(std::move(text));
+        }
         m_wanted = -1;
         m_open.pop_back();
         return true;
@@ -145,9 +196,11 @@ private:
     QStringView m_xml;
     const QStringList& m_names;
     int m_maxDepth;
+    bool m_withAttributes;
     std::vector<QStringList> m_texts;
+    std::vector<Element> m_elements;
     qsizetype m_at = 0;
-    std::vector<QStringView> m_open;
+    std::vector<Open> m_open;
     // The wanted name of the innermost open element, or -1; where its data begins.
     qsizetype m_wanted = -1;
     qsizetype m_dataBegin = 0;
@@ -158,7 +211,28 @@ private:
 std::optional<std::vector<QStringList>> read(const QString& xml, const QStringList& names,
                                              int maxDepth)
 {
-    return Reader(xml, names, maxDepth).read();
+    Reader reader(xml, names, maxDepth, false);
+    if (!reader.read())
+        return std::nullopt;
+    return reader.texts();
+}
+
+std::optional<QStringView> valueOf(const Attributes& attributes, QStringView name)
+{
+    for (const auto& [attribute, value] : attributes)
+        if (attribute == name)
+            return value;
+    return std::nullopt;
+}
+
+std::optional<std::vector<Element>> readElements(const QString& xml, const QString& name,
+                                                 int maxDepth)
+{
+    const QStringList names{name};
+    Reader reader(xml, names, maxDepth, true);
+    if (!reader.read())
+        return std::nullopt;
+    return reader.elements();
 }
 
 } // namespace PlainXmlTexts

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The texts of the elements of a few names, read in one pass over the text: showing a list
@@ -21,5 +23,25 @@ namespace PlainXmlTexts {
 // For each of names, the texts of its elements in document order.
 std::optional<std::vector<QStringList>> read(const QString& xml, const QStringList& names,
                                              int maxDepth);
+
+// The attributes of an element, names and values as they stand in the text.
+using Attributes = std::vector<std::pair<QStringView, QStringView>>;
+// The value of the attribute of that name, if the element has it.
+std::optional<QStringView> valueOf(const Attributes& attributes, QStringView name);
+
+// An element of the wanted name, with what the DOM tells of it.
+struct Element {
+    Attributes attributes;
+    // The attributes of the element that holds it; nothing for the root.
+    std::optional<Attributes> parentAttributes;
+    QString text;
+};
+
+// The elements of one name in document order, from plain XML as above whose elements may also
+// carry attributes: each once, separated by white space, their values in single or double quotes
+// holding plain character data without tabs, line feeds (which the DOM would turn into spaces) or
+// "<". The views point into xml.
+std::optional<std::vector<Element>> readElements(const QString& xml, const QString& name,
+                                                 int maxDepth);
 
 } // namespace PlainXmlTexts

@@ -1,13 +1,62 @@
 // The one-pass reader of plain XML against the DOM: whatever it reads must be what the DOM reads
-// from the same text, or the question shown would differ with the way it was read.
+// from the same text, or the question or case study shown would differ with the way it was read.
 #include "PlainXmlTexts.h"
 
 #include <QDomDocument>
 #include <cstdlib>
 
+namespace {
+
+QStringList attributeTexts(const QDomElement& element)
+{
+    QStringList texts;
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.size(); ++i)
+        texts << attributes.item(i).nodeName() + u'=' + attributes.item(i).nodeValue();
+    texts.sort();
+    return texts;
+}
+
+QStringList attributeTexts(const PlainXmlTexts::Attributes& attributes)
+{
+    QStringList texts;
+    for (const auto& [name, value] : attributes)
+        texts << name.toString() + u'=' + value.toString();
+    texts.sort();
+    return texts;
+}
+
+// The elements with attributes, as case studies are read, against the DOM.
+void checkElements(const QString& xml)
+{
+    const auto elements = PlainXmlTexts::readElements(xml, QStringLiteral("a"), 256);
+    if (!elements)
+        return;
+    QDomDocument document;
+    if (!document.setContent(xml))
+        std::abort();
+    const QDomNodeList found = document.elementsByTagName(QStringLiteral("a"));
+    if (found.size() != qsizetype(elements->size()))
+        std::abort();
+    for (int at = 0; at < found.size(); ++at) {
+        const QDomElement element = found.item(at).toElement();
+        const PlainXmlTexts::Element& read = (*elements)[size_t(at)];
+        const QDomElement parent = element.parentNode().toElement();
+        if (attributeTexts(read.attributes) != attributeTexts(element) ||
+            read.parentAttributes.has_value() == parent.isNull() ||
+            (read.parentAttributes &&
+             attributeTexts(*read.parentAttributes) != attributeTexts(parent)) ||
+            read.text != element.text().trimmed())
+            std::abort();
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString xml = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    checkElements(xml);
     const QStringList names = {QStringLiteral("selectionheader"), QStringLiteral("answerheader"),
                                QStringLiteral("itemtext"), QStringLiteral("a")};
     const auto texts = PlainXmlTexts::read(xml, names, 256);

@@ -26,6 +26,26 @@ std::vector<QStringList> domTexts(const QString& xml)
     return texts;
 }
 
+// An element's attributes as name=value texts in name order, from the DOM or from the reader.
+QStringList attributeTexts(const QDomElement& element)
+{
+    QStringList texts;
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.size(); ++i)
+        texts << attributes.item(i).nodeName() + u'=' + attributes.item(i).nodeValue();
+    texts.sort();
+    return texts;
+}
+
+QStringList attributeTexts(const PlainXmlTexts::Attributes& attributes)
+{
+    QStringList texts;
+    for (const auto& [name, value] : attributes)
+        texts << name.toString() + u'=' + value.toString();
+    texts.sort();
+    return texts;
+}
+
 } // namespace
 
 TEST(PlainXmlTexts, PlainXmlReadsAsTheDomReadsIt)
@@ -94,4 +114,65 @@ TEST(PlainXmlTexts, ThePlainlyReadQuestionIsTheLoadedDocument)
     EXPECT_EQ(array, (QVariantList{QVariant(), "s", "a", "one"}));
     EXPECT_EQ(parser.XMLelement(QStringLiteral("answerheader"), QStringLiteral("required")), "a");
     EXPECT_EQ(parser.XMLParseIntoCollection(QStringLiteral("itemtext")).size(), 1);
+}
+
+// Elements with attributes, as case studies carry them: each element of the name with its own
+// attributes, its parent's and its text, as the DOM has them.
+TEST(PlainXmlTexts, PlainElementsReadAsTheDomReadsThem)
+{
+    const char* const plain[] = {
+        "<c><t d=\"Background\"><e o='Overview' x=\"A 'quoted' > text\"/><e o='' x='2'/></t>"
+        "<t d='Net'><e>  sites.gif </e></t></c>",
+        "<c>\n <t  d = 'spaced'\n >\n  <e/>\n </t >\n</c>",
+        "<e a='root'>top</e>",
+        "<c><e/><t><u><e a='deep' b='2'>x</e></u></t></c>",
+        "<c><other a='1'/></c>",
+    };
+    for (const char* xml : plain) {
+        const QString text = QString::fromUtf8(xml);
+        const auto elements = PlainXmlTexts::readElements(text, QStringLiteral("e"), 256);
+        ASSERT_TRUE(elements) << xml;
+        QDomDocument doc;
+        ASSERT_TRUE(doc.setContent(text)) << xml;
+        const QDomNodeList dom = doc.elementsByTagName(QStringLiteral("e"));
+        ASSERT_EQ(int(elements->size()), dom.size()) << xml;
+        for (int i = 0; i < dom.size(); ++i) {
+            const QDomElement element = dom.item(i).toElement();
+            const PlainXmlTexts::Element& read = (*elements)[size_t(i)];
+            EXPECT_EQ(attributeTexts(read.attributes), attributeTexts(element)) << xml;
+            const QDomElement parent = element.parentNode().toElement();
+            ASSERT_EQ(read.parentAttributes.has_value(), !parent.isNull()) << xml;
+            if (read.parentAttributes) {
+                EXPECT_EQ(attributeTexts(*read.parentAttributes), attributeTexts(parent)) << xml;
+            }
+            EXPECT_EQ(read.text, element.text().trimmed()) << xml;
+        }
+    }
+}
+
+TEST(PlainXmlTexts, AttributesBeyondPlainXmlAreLeftToTheDom)
+{
+    const char* const others[] = {
+        // Well-formed, but beyond plain XML.
+        "<c><e a='x &amp; y'/></c>",
+        "<c><e a='x\ty'/></c>",
+        "<c><e a='x\ny'/></c>",
+        "<c><e a='x\r\ny'/></c>",
+        "<c xmlns='urn:x'><e/></c>",
+        "<c><e p:a='1' xmlns:p='urn:x'/></c>",
+        "<c><e xml:lang='en'/></c>",
+        // Not XML at all.
+        "<c><e a='1' a='2'/></c>",
+        "<c><e a='1'b='2'/></c>",
+        "<c><e a=1/></c>",
+        "<c><e a/></c>",
+        "<c><e a='x<y'/></c>",
+        "<c><e a='open/></c>",
+        "<c><e a=\"mixed'/></c>",
+        "<c><e a='1'></c>",
+        "<c></c a='1'>",
+    };
+    for (const char* xml : others)
+        EXPECT_FALSE(PlainXmlTexts::readElements(QString::fromUtf8(xml), QStringLiteral("e"), 256))
+            << xml;
 }
