@@ -1,30 +1,12 @@
 // The one-pass reader of plain XML against the DOM: whatever it reads must be what the DOM reads
 // from the same text, or the question or case study shown would differ with the way it was read.
 #include "PlainXmlTexts.h"
+#include "DomAttributes.h"
 
 #include <QDomDocument>
 #include <cstdlib>
 
 namespace {
-
-QStringList attributeTexts(const QDomElement& element)
-{
-    QStringList texts;
-    const QDomNamedNodeMap attributes = element.attributes();
-    for (int i = 0; i < attributes.size(); ++i)
-        texts << attributes.item(i).nodeName() + u'=' + attributes.item(i).nodeValue();
-    texts.sort();
-    return texts;
-}
-
-QStringList attributeTexts(const PlainXmlTexts::Attributes& attributes)
-{
-    QStringList texts;
-    for (const auto& [name, value] : attributes)
-        texts << name.toString() + u'=' + value.toString();
-    texts.sort();
-    return texts;
-}
 
 // The elements with attributes, as case studies are read, against the DOM.
 void checkElements(const QString& xml)

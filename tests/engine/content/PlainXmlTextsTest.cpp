@@ -1,4 +1,5 @@
 #include "PlainXmlTexts.h"
+#include "DomAttributes.h"
 #include "CXMLParser.h"
 #include "RandomSource.h"
 
@@ -23,26 +24,6 @@ std::vector<QStringList> domTexts(const QString& xml)
             found << elements.item(i).toElement().text().trimmed();
         texts.push_back(found);
     }
-    return texts;
-}
-
-// An element's attributes as name=value texts in name order, from the DOM or from the reader.
-QStringList attributeTexts(const QDomElement& element)
-{
-    QStringList texts;
-    const QDomNamedNodeMap attributes = element.attributes();
-    for (int i = 0; i < attributes.size(); ++i)
-        texts << attributes.item(i).nodeName() + u'=' + attributes.item(i).nodeValue();
-    texts.sort();
-    return texts;
-}
-
-QStringList attributeTexts(const PlainXmlTexts::Attributes& attributes)
-{
-    QStringList texts;
-    for (const auto& [name, value] : attributes)
-        texts << name.toString() + u'=' + value.toString();
-    texts.sort();
     return texts;
 }
 
