@@ -33,6 +33,13 @@ bool parsePlainWhole(QStringView text, double& out)
     return true;
 }
 
+// The text a variant of the text type holds, read where it lies: a copy for each conversion would
+// cost more than the conversion of a short text does.
+const QString& heldText(const QVariant& value)
+{
+    return *static_cast<const QString*>(value.constData());
+}
+
 bool parseNumber(const QString& text, double& out)
 {
     if (parsePlainWhole(text, out))
@@ -58,7 +65,7 @@ double numericValue(const QVariant& value)
         return value.toBool() ? -1 : 0;
     case QMetaType::QString: {
         double d = 0;
-        if (!parseNumber(value.toString(), d))
+        if (!parseNumber(heldText(value), d))
             RuntimeError::raise(RuntimeError::TypeMismatch);
         return d;
     }
@@ -146,6 +153,9 @@ QString timeText(const QTime& time)
 
 double roundHalfEven(double value)
 {
+    // Most values are whole already (a NaN is not equal to itself and goes on).
+    if (std::trunc(value) == value)
+        return value;
     const int previous = std::fegetround();
     std::fesetround(FE_TONEAREST);
     const double r = std::nearbyint(value);
@@ -193,7 +203,7 @@ bool toBool(const QVariant& value)
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
     if (value.typeId() == QMetaType::QString) {
-        const QString t = value.toString().trimmed();
+        const QStringView t = QStringView(heldText(value)).trimmed();
         if (t.compare(u"True", Qt::CaseInsensitive) == 0)
             return true;
         if (t.compare(u"False", Qt::CaseInsensitive) == 0)
