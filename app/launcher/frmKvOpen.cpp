@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <utility>
 
 namespace app {
 namespace {
@@ -131,6 +132,7 @@ void frmKvOpen::Form_Load()
 void frmKvOpen::Form_Unload()
 {
     m_pairCodes.reset();
+    m_prepared = false;
 }
 
 void frmKvOpen::Form_Resize()
@@ -161,33 +163,25 @@ void frmKvOpen::Form_Resize()
 
 void frmKvOpen::Display()
 {
+    Displaying([this] {
+        if (!std::exchange(m_prepared, false))
+            Fill();
+        ShowTestList(m_program, *this, m_unreadable);
+    });
+}
+
+void frmKvOpen::Prepare()
+{
+    Displaying([this] {
+        Fill();
+        m_prepared = true;
+    });
+}
+
+void frmKvOpen::Displaying(const std::function<void()>& poPart)
+{
     try {
-        m_program.TestCategory = 0;
-        m_pairCodes = std::make_unique<KeyedList<QString>>();
-        Load();
-
-        auto* header = Control<QTextEdit>(QStringLiteral("rtxtHeader"));
-        header->setPlainText(HeaderText().replace(kCrLf, QStringLiteral("\n")));
-        const int startTest = int(header->toPlainText().indexOf(QStringLiteral("Start Test")));
-        if (startTest >= 0) {
-            QTextCursor bold(header->document());
-            bold.setPosition(startTest);
-            bold.setPosition(startTest + 10, QTextCursor::KeepAnchor);
-            QTextCharFormat format;
-            format.setFontWeight(QFont::Bold);
-            bold.mergeCharFormat(format);
-        }
-        header->moveCursor(QTextCursor::Start);
-
-        Control<QPushButton>(QStringLiteral("btnOK"))->setEnabled(false);
-        m_program.Main().SetCaption();
-        InitTree();
-        const QStringList unreadable =
-            ListTests(m_program.TestListCache,
-                      [this](const QString& fileName, const QString& vendorCode,
-                             const QString& name) { AddTestNode(fileName, vendorCode, name); });
-        CleanUpTree();
-        ShowTestList(m_program, *this, unreadable);
+        poPart();
     } catch (...) {
         const AppError caught = AppError::current();
         ForgetTestList(m_program);
@@ -195,6 +189,36 @@ void frmKvOpen::Display()
             m_err.ReRaiseErr(caught);
         m_err.RaiseError(caught, kClass, QStringLiteral("Display"));
     }
+}
+
+void frmKvOpen::Fill()
+{
+    m_program.TestCategory = 0;
+    m_pairCodes = std::make_unique<KeyedList<QString>>();
+    Load();
+
+    auto* header = Control<QTextEdit>(QStringLiteral("rtxtHeader"));
+    header->setPlainText(HeaderText().replace(kCrLf, QStringLiteral("\n")));
+    const int startTest = int(header->toPlainText().indexOf(QStringLiteral("Start Test")));
+    if (startTest >= 0) {
+        QTextCursor bold(header->document());
+        bold.setPosition(startTest);
+        bold.setPosition(startTest + 10, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setFontWeight(QFont::Bold);
+        bold.mergeCharFormat(format);
+    }
+    header->moveCursor(QTextCursor::Start);
+
+    Control<QPushButton>(QStringLiteral("btnOK"))->setEnabled(false);
+    m_program.Main().SetCaption();
+    InitTree();
+    m_unreadable =
+        ListTests(m_program.TestListCache,
+                  [this](const QString& fileName, const QString& vendorCode, const QString& name) {
+                      AddTestNode(fileName, vendorCode, name);
+                  });
+    CleanUpTree();
 }
 
 void frmKvOpen::InitTree()
