@@ -18,6 +18,7 @@
 #include "MessageBox.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -173,6 +174,11 @@ void frmKvOpen::Display()
 void frmKvOpen::Prepare()
 {
     Displaying([this] {
+        // Out of sight when the main window around it is shown, filled or not: Display shows it.
+        const auto hidden = qScopeGuard([this] {
+            if (QWidget* window = Window())
+                window->hide();
+        });
         Fill();
         m_prepared = true;
     });
