@@ -165,8 +165,15 @@ void frmKvOpen::Form_Resize()
 void frmKvOpen::Display()
 {
     Displaying([this] {
-        if (!std::exchange(m_prepared, false))
+        if (std::exchange(m_prepared, false)) {
+            // Qt names a maximised child in the main window's caption as they are shown, after
+            // the filling set the caption: it is set again once the launcher stands, as a filling
+            // under the shown main window leaves it.
+            Window()->show();
+            m_program.Main().SetCaption();
+        } else {
             Fill();
+        }
         ShowTestList(m_program, *this, m_unreadable);
     });
 }

@@ -156,6 +156,7 @@ TEST_F(StartBehindSplash, TheWindowsAreMadeReadyHiddenOnceTheSplashIsDrawnAndSho
     EXPECT_EQ(whatIsSeen(), "splash gone | main shown | launcher shown");
     EXPECT_EQ(program->MainWindow(), window());
     EXPECT_TRUE(window()->isMaximized());
+    EXPECT_EQ(window()->windowTitle(), "KV Practice Tests");
     EXPECT_TRUE(seen.shown.isEmpty()) << seen.shown.join('\n').toStdString();
 }
 
