@@ -42,19 +42,29 @@ void Program::Start()
                                                       QStringLiteral("/korsa.plf")));
 }
 
+void Program::PrepareMain()
+{
+    m_main.Prepare();
+}
+
 void Program::ShowMain()
 {
-    m_main.Show();
+    m_main.Display();
 }
 
 QWidget* Program::MainWindow() const
 {
-    return m_main.Window();
+    return m_main.DialogOwner();
 }
 
 void Program::DisplayTestLauncher()
 {
     m_kvOpen->Display();
+}
+
+void Program::PrepareTestLauncher()
+{
+    m_kvOpen->Prepare();
 }
 
 void Program::DisplayPairedTestChooser(const QString& pstrDecisionVendorNum)

@@ -24,13 +24,15 @@ public:
     Program(EditionSettings edition, QString commandLine);
     ~Program() override;
 
-    // The start routine: the splash window, which opens the main window when its time is up.
+    // The start routine: the splash window, which has the main window made ready behind it and
+    // shows it when its time is up.
     void Start();
 
     frmKvSplash& Splash() override { return m_splash; }
     frmBusy& Busy() override { return m_busy; }
     frmMain& Main() override { return m_main; }
     QWidget* MainWindow() const override;
+    void PrepareMain() override;
     void ShowMain() override;
     ShellWindows& Dialogs() override { return *m_dialogs; }
 
@@ -46,6 +48,7 @@ public:
     frmQuestion& Question() { return *m_question; }
 
     void DisplayTestLauncher() override;
+    void PrepareTestLauncher() override;
     void DisplayPairedTestChooser(const QString& pstrDecisionVendorNum) override;
     void DisplayTestOptions(const QString& psPermittedModes) override;
     void DisplayOlderStartPage() override;

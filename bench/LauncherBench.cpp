@@ -336,12 +336,16 @@ public:
         return false;
     }
     // Nothing when the splash did not end and the widget was not painted within a few seconds.
+    // The wait sleeps until the next event: a wait that polls would add its own processor time to
+    // the child's, and whatever the child waits for (the platform's answer to a shown window)
+    // would count as work.
     std::optional<ColdStart> wait()
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (!m_ended && waited.elapsed() < kSplashMs + 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        deadline.start(kSplashMs + 5000);
+        while (!m_ended && deadline.isActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return m_ended ? std::optional(m_elapsed) : std::nullopt;
     }
 

@@ -18,10 +18,12 @@
 #include "MessageBox.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <utility>
 
 namespace app {
 namespace {
@@ -131,6 +133,7 @@ void frmKvOpen::Form_Load()
 void frmKvOpen::Form_Unload()
 {
     m_pairCodes.reset();
+    m_prepared = false;
 }
 
 void frmKvOpen::Form_Resize()
@@ -161,33 +164,37 @@ void frmKvOpen::Form_Resize()
 
 void frmKvOpen::Display()
 {
-    try {
-        m_program.TestCategory = 0;
-        m_pairCodes = std::make_unique<KeyedList<QString>>();
-        Load();
-
-        auto* header = Control<QTextEdit>(QStringLiteral("rtxtHeader"));
-        header->setPlainText(HeaderText().replace(kCrLf, QStringLiteral("\n")));
-        const int startTest = int(header->toPlainText().indexOf(QStringLiteral("Start Test")));
-        if (startTest >= 0) {
-            QTextCursor bold(header->document());
-            bold.setPosition(startTest);
-            bold.setPosition(startTest + 10, QTextCursor::KeepAnchor);
-            QTextCharFormat format;
-            format.setFontWeight(QFont::Bold);
-            bold.mergeCharFormat(format);
+    Displaying([this] {
+        if (std::exchange(m_prepared, false)) {
+            // Qt names a maximised child in the main window's caption as they are shown, after
+            // the filling set the caption: it is set again once the launcher stands, as a filling
+            // under the shown main window leaves it.
+            Window()->show();
+            m_program.Main().SetCaption();
+        } else {
+            Fill();
         }
-        header->moveCursor(QTextCursor::Start);
+        ShowTestList(m_program, *this, m_unreadable);
+    });
+}
 
-        Control<QPushButton>(QStringLiteral("btnOK"))->setEnabled(false);
-        m_program.Main().SetCaption();
-        InitTree();
-        const QStringList unreadable =
-            ListTests(m_program.TestListCache,
-                      [this](const QString& fileName, const QString& vendorCode,
-                             const QString& name) { AddTestNode(fileName, vendorCode, name); });
-        CleanUpTree();
-        ShowTestList(m_program, *this, unreadable);
+void frmKvOpen::Prepare()
+{
+    Displaying([this] {
+        // Out of sight when the main window around it is shown, filled or not: Display shows it.
+        const auto hidden = qScopeGuard([this] {
+            if (QWidget* window = Window())
+                window->hide();
+        });
+        Fill();
+        m_prepared = true;
+    });
+}
+
+void frmKvOpen::Displaying(const std::function<void()>& poPart)
+{
+    try {
+        poPart();
     } catch (...) {
         const AppError caught = AppError::current();
         ForgetTestList(m_program);
@@ -195,6 +202,36 @@ void frmKvOpen::Display()
             m_err.ReRaiseErr(caught);
         m_err.RaiseError(caught, kClass, QStringLiteral("Display"));
     }
+}
+
+void frmKvOpen::Fill()
+{
+    m_program.TestCategory = 0;
+    m_pairCodes = std::make_unique<KeyedList<QString>>();
+    Load();
+
+    auto* header = Control<QTextEdit>(QStringLiteral("rtxtHeader"));
+    header->setPlainText(HeaderText().replace(kCrLf, QStringLiteral("\n")));
+    const int startTest = int(header->toPlainText().indexOf(QStringLiteral("Start Test")));
+    if (startTest >= 0) {
+        QTextCursor bold(header->document());
+        bold.setPosition(startTest);
+        bold.setPosition(startTest + 10, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setFontWeight(QFont::Bold);
+        bold.mergeCharFormat(format);
+    }
+    header->moveCursor(QTextCursor::Start);
+
+    Control<QPushButton>(QStringLiteral("btnOK"))->setEnabled(false);
+    m_program.Main().SetCaption();
+    InitTree();
+    m_unreadable =
+        ListTests(m_program.TestListCache,
+                  [this](const QString& fileName, const QString& vendorCode, const QString& name) {
+                      AddTestNode(fileName, vendorCode, name);
+                  });
+    CleanUpTree();
 }
 
 void frmKvOpen::InitTree()

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QTreeWidgetItem;
@@ -25,6 +26,8 @@ public:
     ~frmKvOpen() override;
 
     void Display();
+    // Loads the window and fills its list without showing it: the next Display only shows it.
+    void Prepare();
 
     // The text of the heading box, lines separated by CR LF.
     static QString HeaderText();
@@ -44,6 +47,11 @@ protected:
 
 private:
     void Form_Resize();
+    // Loads the window and fills the heading and the list; keeps the files that could not be read.
+    void Fill();
+    // Runs a part of Display: after a failure the next display reads the folder again, and the
+    // failure is raised as Display's.
+    void Displaying(const std::function<void()>& poPart);
     void InitTree();
     void CleanUpTree();
     // Adds the node of one installed test by the kind its file name gives it.
@@ -56,6 +64,10 @@ private:
     CError m_err;
     // Both codes of every paired listing that has its entry in the tree being built.
     std::unique_ptr<KeyedList<QString>> m_pairCodes;
+    // Filled by Prepare and not shown yet.
+    bool m_prepared = false;
+    // The test files that the last filling could not read, one line each.
+    QStringList m_unreadable;
 };
 
 } // namespace app

@@ -52,9 +52,12 @@ public:
     virtual frmKvSplash& Splash() = 0;
     virtual frmBusy& Busy() = 0;
     virtual frmMain& Main() = 0;
-    // The main window while it is loaded, else nullptr: the owner of the program's dialogs.
+    // The main window while it is loaded and not only made ready behind the splash window, else
+    // nullptr: the owner of the program's dialogs.
     virtual QWidget* MainWindow() const = 0;
-    // Shows the main window, which loads it.
+    // Makes the main window ready behind the start-up splash window, without showing it.
+    virtual void PrepareMain() = 0;
+    // Shows the main window, which loads it or shows what PrepareMain made ready.
     virtual void ShowMain() = 0;
     // The shell's small windows: about, help, profile, in-test options, logon and welcome.
     virtual ShellWindows& Dialogs() = 0;
@@ -62,6 +65,8 @@ public:
     // The launcher's windows.
     // frmKvOpen: the test launcher over the Tests folder.
     virtual void DisplayTestLauncher() = 0;
+    // frmKvOpen made ready with its list but not shown: the next DisplayTestLauncher shows it.
+    virtual void PrepareTestLauncher() = 0;
     // frmKvOpenDecision: the chooser between the two tests that share the vendor number.
     virtual void DisplayPairedTestChooser(const QString& pstrDecisionVendorNum) = 0;
     // frmKvTestOptions: the options of a session of the loaded test, in its permitted modes.

@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <utility>
 
 namespace app {
 namespace {
@@ -97,6 +98,7 @@ std::unique_ptr<QWidget> frmKvSplash::CreateWidgets()
 void frmKvSplash::Display(bool pblnLoadAsHelpAbout)
 {
     m_aboutMode = pblnLoadAsHelpAbout;
+    m_mainPrepareAsked = false;
     Load();
     QWidget& window = *Window();
 
@@ -128,8 +130,13 @@ void frmKvSplash::Display(bool pblnLoadAsHelpAbout)
 
 void frmKvSplash::Form_Event(QEvent& event)
 {
-    if (!m_aboutMode)
+    if (!m_aboutMode) {
+        // Once the splash has been drawn, the main window is made ready behind it, after the
+        // drawing has reached the screen.
+        if (event.type() == QEvent::Paint && !std::exchange(m_mainPrepareAsked, true))
+            QTimer::singleShot(0, Window(), [this] { m_program.PrepareMain(); });
         return;
+    }
     if (event.type() == QEvent::MouseButtonPress)
         CloseSplash();
     // The about box also closes from the keyboard, as the program's other about box does.

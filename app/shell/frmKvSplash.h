@@ -9,8 +9,8 @@ namespace app {
 class RunningProgram;
 
 // The borderless window with the program's artwork, title, version and legal notices. At start-up
-// it stands for two seconds and then opens the main window; as the about box it stays, modal,
-// until the candidate clicks it.
+// it stands for two seconds, has the main window made ready behind it once it is on the screen,
+// and then shows the main window; as the about box it stays, modal, until the candidate clicks it.
 class frmKvSplash : public Form {
 public:
     explicit frmKvSplash(RunningProgram& program) : m_program(program) {}
@@ -31,6 +31,8 @@ private:
 
     RunningProgram& m_program;
     bool m_aboutMode = false;
+    // The start-up splash has asked for the main window to be made ready.
+    bool m_mainPrepareAsked = false;
 };
 
 } // namespace app

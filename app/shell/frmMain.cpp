@@ -6,6 +6,7 @@
 #include "MenuStates.h"
 #include "ProductUpdateRequest.h"
 #include "RunningProgram.h"
+#include "StartFindings.h"
 
 #include "engine/common/ErrorCodes.h"
 #include "engine/content/CFileAccess.h"
@@ -34,6 +35,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -61,6 +63,10 @@ constexpr double kChildHeightMargin = 750;
 
 // How long the start waits for a history database that another copy of the program holds.
 constexpr int kHistoryLockWaitMs = 3000;
+
+// The points of the start at which the candidate meets something, in the order the start reaches
+// them: a warning about the display, the main window shown, the launcher shown.
+enum StartPoint : int { kColourWarning, kWindowShown, kLauncherShown };
 
 constexpr int16_t kYesNoQuestion = 36;
 constexpr int16_t kYesNoCancelQuestion = 35;
@@ -614,15 +620,42 @@ std::unique_ptr<QWidget> frmMain::CreateWidgets()
 
 void frmMain::Form_Load()
 {
-    runHandler(m_err, kClass, QStringLiteral("MDIForm_Load"), [&] {
+    StartQuietly();
+    if (!m_preparing)
+        ShowStart();
+}
+
+void frmMain::Prepare()
+{
+    if (IsLoaded())
+        return;
+    m_preparing = true;
+    const auto loaded = qScopeGuard([this] { m_preparing = false; });
+    Load();
+}
+
+void frmMain::Display()
+{
+    if (m_startFindings)
+        ShowStart();
+    Show();
+}
+
+void frmMain::StartQuietly()
+{
+    m_startFindings = std::make_unique<StartFindings>(Service<MessageBox>::get());
+    StartFindings& findings = *m_startFindings;
+    const Service<MessageBox>::Scoped held(findings);
+    try {
+        findings.Reach(kColourWarning);
         m_helpFile = programFolder() + QStringLiteral("/testhelp.hlp");
         m_program.TestCategory = 0;
         m_program.DbConnectString = HistoryDatabaseFile::connectString(programFolder());
         m_program.HistoryDb = std::make_unique<CDbAccess>();
         m_program.HistoryDb->Initialize(m_program.DbConnectString);
         QWidget& window = MainWindowWidget();
+        findings.Reach(kWindowShown);
         if (const QScreen* screen = window.screen()) {
-            m_program.Module().WarnFor16ColorDisplays(screen->depth());
             // Centred at its design size: where it stands when it is not maximised.
             QRect place = window.geometry();
             place.moveCenter(screen->availableGeometry().center());
@@ -636,16 +669,37 @@ void frmMain::Form_Load()
                                          m_program.LogosDisabled());
         LoadPrivateLabelMenus();
         SetCaption();
-        window.show();
-        FillScreenWithoutWindowManager(window);
-        // The database is touched only now, under a branded window in its start-up state, so
-        // that whatever is wrong with it is told once, over a program that can take tests.
+        // Whatever is wrong with the database is told once, over the branded window in its
+        // start-up state, and over a program that can take tests.
+        findings.Reach(kLauncherShown);
         if (PrepareHistoryDatabase())
             ProcessLoginInformation();
         else
             UseProfileWithoutHistory();
         m_program.TestListCache = TableArray(3, 0);
-        TestStartNewTest();
+        // A start has no test, printer or other window to clear away: the launcher opens as for
+        // a new test without that.
+        passApplicationErrors(m_err, kClass, QStringLiteral("TestStartNewTest"),
+                              [&] { m_program.PrepareTestLauncher(); });
+    } catch (...) {
+        findings.KeepFailure();
+    }
+}
+
+void frmMain::ShowStart()
+{
+    const std::unique_ptr<StartFindings> findings = std::move(m_startFindings);
+    runHandler(m_err, kClass, QStringLiteral("MDIForm_Load"), [&] {
+        findings->TellAt(kColourWarning);
+        QWidget& window = MainWindowWidget();
+        if (const QScreen* screen = window.screen())
+            m_program.Module().WarnFor16ColorDisplays(screen->depth());
+        findings->TellAt(kWindowShown);
+        window.show();
+        FillScreenWithoutWindowManager(window);
+        findings->TellAt(kLauncherShown);
+        passApplicationErrors(m_err, kClass, QStringLiteral("TestStartNewTest"),
+                              [&] { m_program.DisplayTestLauncher(); });
     });
 }
 
@@ -664,6 +718,7 @@ bool frmMain::Form_QueryUnload()
 void frmMain::Form_Unload()
 {
     m_caption.clear();
+    m_startFindings.reset();
     runHandler(m_err, kClass, QStringLiteral("MDIForm_Unload"), [&] {
         UnloadOtherWindows();
         m_program.ReleasePrinter();

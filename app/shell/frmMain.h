@@ -23,6 +23,7 @@ class QTimer;
 namespace app {
 
 class RunningProgram;
+class StartFindings;
 
 // The program's multiple-document main window: the hub that every other window calls. It
 // prepares the history database, the branding and the built-in profile at start-up, carries the
@@ -32,6 +33,16 @@ class frmMain : public Form {
 public:
     explicit frmMain(RunningProgram& program);
     ~frmMain() override;
+
+    // While the splash window stands: loads the window without showing it, with the history
+    // database, the built-in profile and the launcher's list made ready in it, so that the end of
+    // the splash only has to show them. Nothing when the window is loaded already.
+    void Prepare();
+    // Shows the window: loads it, or shows what Prepare made ready. Either way the candidate meets
+    // what the start found in the order in which a start in one go shows it.
+    void Display();
+    // The window as the owner of the program's dialogs: none while the start has not shown it.
+    QWidget* DialogOwner() const { return m_startFindings ? nullptr : Window(); }
 
     bool TestInProgress() const { return m_testInProgress; }
     void setTestInProgress(bool pbInProgress) { m_testInProgress = pbInProgress; }
@@ -99,6 +110,11 @@ protected:
     void Form_Event(QEvent& event) override;
 
 private:
+    // The start in two parts. The quiet part makes the window, the history database, the profile
+    // and the launcher ready and shows nothing, keeping what it finds for the candidate; the shown
+    // part shows the window and the launcher and tells what the quiet part found.
+    void StartQuietly();
+    void ShowStart();
     void MDIForm_Resize();
     // Puts the caption set last back when Qt's handling of maximised children changed it.
     void KeepCaption();
@@ -130,6 +146,10 @@ private:
     QString m_helpFile;
     // The caption set last by SetCaption.
     QString m_caption;
+    // What the quiet part of the start found, until the shown part has told it.
+    std::unique_ptr<StartFindings> m_startFindings;
+    // Set while Prepare loads the window: the load ends after the quiet part.
+    bool m_preparing = false;
 };
 
 } // namespace app
