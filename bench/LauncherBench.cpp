@@ -127,6 +127,19 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+// Processes events until done or ms have passed, sleeping until each next event: a wait that
+// polls would add its own processor time to what is measured, and whatever the program waits for
+// (the platform's answer to a shown window) would count as its work.
+bool processEventsUntil(const std::function<bool()>& done, int ms)
+{
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(ms);
+    while (!done() && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
 // Processes events until the widget has been painted: until then the user sees nothing of it.
 class FirstPaint : public QObject {
 public:
@@ -152,11 +165,7 @@ public:
     // False when no paint came within a few seconds, or there is no widget.
     bool wait()
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (m_widget && !m_painted && waited.elapsed() < 5000)
-            QCoreApplication::processEvents();
-        return m_painted;
+        return processEventsUntil([this] { return !m_widget || m_painted; }, 5000) && m_painted;
     }
 
 private:
@@ -336,17 +345,11 @@ public:
         return false;
     }
     // Nothing when the splash did not end and the widget was not painted within a few seconds.
-    // The wait sleeps until the next event: a wait that polls would add its own processor time to
-    // the child's, and whatever the child waits for (the platform's answer to a shown window)
-    // would count as work.
     std::optional<ColdStart> wait()
     {
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        deadline.start(kSplashMs + 5000);
-        while (!m_ended && deadline.isActive())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        return m_ended ? std::optional(m_elapsed) : std::nullopt;
+        return processEventsUntil([this] { return m_ended; }, kSplashMs + 5000)
+                   ? std::optional(m_elapsed)
+                   : std::nullopt;
     }
 
 private:
