@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../shell/ShellTestSupport.h"
+#include "../shell/StandInProgram.h"
 
 #include "Program.h"
 #include "launcher/frmKvOpen.h"
@@ -96,36 +97,6 @@ struct FixtureTest {
     }
 };
 
-// The program whose question window and test-history window a test may stand in for: each field
-// stands in for the member of its name when set.
-class LauncherProgram : public app::Program {
-public:
-    using app::Program::Program;
-
-    void QuestionDisplayFull(bool graphicsMode, bool showCorrect, const QVariant& id,
-                             bool initializeAdaptive, bool questionListButton) override
-    {
-        if (questionDisplayFull)
-            questionDisplayFull(graphicsMode, showCorrect, id, initializeAdaptive,
-                                questionListButton);
-        else
-            app::Program::QuestionDisplayFull(graphicsMode, showCorrect, id, initializeAdaptive,
-                                              questionListButton);
-    }
-    void TestHistoryDisplay() override
-    {
-        if (testHistoryDisplay)
-            testHistoryDisplay();
-        else
-            app::Program::TestHistoryDisplay();
-    }
-
-    std::function<void(bool graphicsMode, bool showCorrect, const QVariant& id,
-                       bool initializeAdaptive, bool questionListButton)>
-        questionDisplayFull;
-    std::function<void()> testHistoryDisplay;
-};
-
 // The program started on a program folder of our own: the main window loads, prepares its
 // history database and profile and opens the launcher on the Tests folder.
 class LauncherFixture : public ::testing::Test {
@@ -209,5 +180,5 @@ protected:
     Service<PasswordHashCost>::Scoped hashCost{cheapest};
     FixedClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 30))};
     Service<Clock>::Scoped clockScope{clock};
-    LauncherProgram program;
+    StandInProgram program;
 };

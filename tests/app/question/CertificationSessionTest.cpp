@@ -15,7 +15,7 @@
 
 namespace {
 
-using CertificationSessionTest = MainWindowFixtureFor<QuestionWindowProgram>;
+using CertificationSessionTest = MainWindowFixtureFor<StandInProgram>;
 
 QWidget* questionWindow()
 {
@@ -50,7 +50,7 @@ TEST_F(CertificationSessionTest, TheScoreOfAClickedSessionIsTheEnginesScoreForTh
 {
     for (const QString& name : QDir(shippedFile("Images")).entryList(QDir::Files))
         copyShipped(folder, QStringLiteral("Images/") + name);
-    QuestionWindowProgram& running = start();
+    StandInProgram& running = start();
     double scoredPercent = -1;
     running.scoreReportDisplay = [&](bool, const ScoreHistoryRecord&,
                                      const std::vector<ScoreHistoryObjective>&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindowSupport.h"
+#include "StandInProgram.h"
 
 #include "question/frmQuestion.h"
 
@@ -70,37 +71,9 @@ inline void writePicture(const QString& path, int width, int height, Qt::GlobalC
     ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
 }
 
-// The program, whose score report and reference-product window a test may stand in for.
-class QuestionWindowProgram : public app::Program {
-public:
-    using app::Program::Program;
-
-    void ScoreReportDisplay(bool history, const ScoreHistoryRecord& record,
-                            const std::vector<ScoreHistoryObjective>& objectives) override
-    {
-        if (scoreReportDisplay)
-            scoreReportDisplay(history, record, objectives);
-        else
-            app::Program::ScoreReportDisplay(history, record, objectives);
-    }
-    void ReferenceProductDisplay(const QString& id) override
-    {
-        if (referenceProductDisplay)
-            referenceProductDisplay(id);
-        else
-            app::Program::ReferenceProductDisplay(id);
-    }
-
-    // Each stands in for the member of its name when set.
-    std::function<void(bool history, const ScoreHistoryRecord& record,
-                       const std::vector<ScoreHistoryObjective>& objectives)>
-        scoreReportDisplay;
-    std::function<void(const QString& id)> referenceProductDisplay;
-};
-
 // The program with its main window and a test session of the window fixture running in its
 // question window.
-class QuestionWindowFixture : public MainWindowFixtureFor<QuestionWindowProgram> {
+class QuestionWindowFixture : public MainWindowFixtureFor<StandInProgram> {
 protected:
     QuestionWindowFixture()
     {
@@ -125,7 +98,7 @@ protected:
                       bool allowChanges = true, const QString& file = kFixture,
                       QVariant objectives = QStringList{"A", "B"}, int16_t count = 5)
     {
-        QuestionWindowProgram& running = start();
+        StandInProgram& running = start();
         window = &running.Question();
         auto loaded = std::make_shared<CTest>();
         ASSERT_EQ(loaded->Initialize(folder.file(file), QStringLiteral("LocalIface"), 3),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindowSupport.h"
+#include "StandInProgram.h"
 
 #include "launcher/frmKvTestOptions.h"
 #include "question/frmQuestion.h"
@@ -30,24 +31,10 @@
 inline const QString kAdminTest = QStringLiteral("Storage Administration Practice.zuv");
 inline const QString kUpgradeTest = QStringLiteral("Storage Security Upgrade Practice.zuv");
 
-// The program whose question window's case study a test may name in its place.
-class ReviewProgram : public app::Program {
-public:
-    using app::Program::Program;
-
-    QString QuestionCaseStudyID() override
-    {
-        return questionCaseStudyID ? questionCaseStudyID() : app::Program::QuestionCaseStudyID();
-    }
-
-    // Stands in for the member of its name when set.
-    std::function<QString()> questionCaseStudyID;
-};
-
 // The whole program on a program folder that holds the shipped tests, their pictures and the
 // status pictures: sessions start from the test-options window as the candidate starts them, and
 // the windows are reached as the program made them.
-class ReviewFixture : public MainWindowFixtureFor<ReviewProgram> {
+class ReviewFixture : public MainWindowFixtureFor<StandInProgram> {
 protected:
     ReviewFixture()
     {

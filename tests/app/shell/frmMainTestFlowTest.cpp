@@ -2,6 +2,7 @@
 // starting a new one, scoring, the relays to the question window and the question list, the
 // one-second tick and the score lookup of the test history.
 #include "MainWindowSupport.h"
+#include "StandInProgram.h"
 
 #include "launcher/frmKvOpen.h"
 #include "launcher/frmKvTestOptions.h"
@@ -48,85 +49,6 @@ protected:
 private:
     app::frmMain& m_main;
     QString m_name;
-};
-
-// The program whose question window, question list, score report and printer the tests stand in
-// for: each field stands in for the member of its name when set.
-class StandInProgram : public app::Program {
-public:
-    using app::Program::Program;
-
-    void QuestionProcessQuestion() override
-    {
-        if (questionProcessQuestion)
-            questionProcessQuestion();
-        else
-            app::Program::QuestionProcessQuestion();
-    }
-    void QuestionAdvanceQuestion(const QString& direction) override
-    {
-        if (questionAdvanceQuestion)
-            questionAdvanceQuestion(direction);
-        else
-            app::Program::QuestionAdvanceQuestion(direction);
-    }
-    void QuestionDisplayFull(bool graphics, bool correct, const QVariant& id, bool adaptive,
-                             bool listButton) override
-    {
-        if (questionDisplayFull)
-            questionDisplayFull(graphics, correct, id, adaptive, listButton);
-        else
-            app::Program::QuestionDisplayFull(graphics, correct, id, adaptive, listButton);
-    }
-    void QuestionListDisplay(const QString& id) override
-    {
-        if (questionListDisplay)
-            questionListDisplay(id);
-        else
-            app::Program::QuestionListDisplay(id);
-    }
-    void QuestionListReDisplayAfterSort() override
-    {
-        if (questionListReDisplayAfterSort)
-            questionListReDisplayAfterSort();
-        else
-            app::Program::QuestionListReDisplayAfterSort();
-    }
-    void QuestionUpdateTimer() override
-    {
-        if (questionUpdateTimer)
-            questionUpdateTimer();
-        else
-            app::Program::QuestionUpdateTimer();
-    }
-    void ScoreReportDisplay(bool history, const ScoreHistoryRecord& record,
-                            const std::vector<ScoreHistoryObjective>& objectives) override
-    {
-        if (scoreReportDisplay)
-            scoreReportDisplay(history, record, objectives);
-        else
-            app::Program::ScoreReportDisplay(history, record, objectives);
-    }
-    void ReleasePrinter() override
-    {
-        if (releasePrinter)
-            releasePrinter();
-        else
-            app::Program::ReleasePrinter();
-    }
-
-    std::function<void()> questionProcessQuestion;
-    std::function<void(const QString& direction)> questionAdvanceQuestion;
-    std::function<void(bool graphics, bool correct, const QVariant& id, bool adaptive,
-                       bool listButton)>
-        questionDisplayFull;
-    std::function<void(const QString& id)> questionListDisplay;
-    std::function<void()> questionListReDisplayAfterSort;
-    std::function<void()> questionUpdateTimer;
-    std::function<void(bool history, const ScoreHistoryRecord& record,
-                       const std::vector<ScoreHistoryObjective>& objectives)>
-        scoreReportDisplay;
-    std::function<void()> releasePrinter;
 };
 
 class TestFlow : public MainWindowFixtureFor<StandInProgram> {
