@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <ctime>
 
@@ -95,8 +96,13 @@ void taggedTextFill(benchmark::State& state)
 {
     const QString& text = taggedQuestion();
     const QString plain = RemoveSpecialZuvFormatTags(text);
-    // Every Fill starts from scratch, so one control serves all iterations.
-    OrrinControl control;
+    // Every Fill starts from scratch, so one control serves all iterations. It stands in a shown
+    // window, as in the question window, which is shown before its text is filled: a control
+    // that no window shows looks its screen up anew for every run of text it lays out.
+    QWidget window;
+    OrrinControl control(&window);
+    window.show();
+    QApplication::processEvents();
     double fill = 0;
     double shownText = 0;
     double wholeText = 0;
