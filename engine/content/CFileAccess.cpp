@@ -411,8 +411,7 @@ TableArray CFileAccess::parseSection(QByteArrayView body, const QString& psSecti
         return TableArray();
 
     TableArray table(columns, int(rows.size()));
-    for (int row = 1; row <= int(rows.size()); ++row)
-        cells.fill(table, row, rows[size_t(row - 1)]);
+    cells.fill(table, rows);
     return table;
 }
 

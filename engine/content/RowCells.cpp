@@ -52,11 +52,28 @@ RowCells::Row RowCells::scan(QByteArrayView line, qsizetype equals)
     return row;
 }
 
-void RowCells::fill(TableArray& table, int row, const Row& scanned) const
+void RowCells::fill(TableArray& table, std::span<const Row> rows) const
 {
-    QString text = Win1252::decode(scanned.line);
-    QString::DataPointer& storage = text.data_ptr();
-    char16_t* const chars = storage.data();
+    for (size_t first = 0; first < rows.size();) {
+        const char* const begin = rows[first].line.data();
+        const auto endOf = [&](size_t row) {
+            return rows[row].line.data() + rows[row].line.size();
+        };
+        size_t last = first;
+        while (last + 1 < rows.size() && endOf(last + 1) - begin <= kBlockBytes)
+            ++last;
+        QString block = Win1252::decode(QByteArrayView(begin, endOf(last) - begin));
+        for (size_t row = first; row <= last; ++row)
+            fillRow(table, int(row) + 1, rows[row], block, rows[row].line.data() - begin);
+        first = last + 1;
+    }
+}
+
+void RowCells::fillRow(TableArray& table, int row, const Row& scanned, QString& block,
+                       qsizetype at) const
+{
+    QString::DataPointer& storage = block.data_ptr();
+    char16_t* const chars = storage.data() + at;
     const qsizetype* nextBreak = m_breaks.data() + scanned.firstBreak;
     const qsizetype* const breaksEnd = nextBreak + scanned.breaks;
     struct Cut {
@@ -75,7 +92,8 @@ void RowCells::fill(TableArray& table, int row, const Row& scanned) const
                 chars[out++] = u'\r';
                 chars[out++] = u'\n';
                 const qsizetype from = *nextBreak++ + kStoredLineBreak.size();
-                const qsizetype upTo = nextBreak != breaksEnd && *nextBreak < end ? *nextBreak : end;
+                const qsizetype upTo =
+                    nextBreak != breaksEnd && *nextBreak < end ? *nextBreak : end;
                 std::memmove(chars + out, chars + from, size_t(upTo - from) * sizeof(char16_t));
                 out += upTo - from;
             }
@@ -103,7 +121,7 @@ void RowCells::fill(TableArray& table, int row, const Row& scanned) const
     }
     field(begin, scanned.line.size());
 
-    // Every cell holds a reference to the row's storage. No other thread can see the storage yet,
+    // Every cell holds a reference to the block's storage. No other thread can see the storage yet,
     // so the references are counted in at once rather than one by one with an atomic operation
     // each, and each cell takes over its own; a cell moves into a table slot that already holds
     // a text, which costs no count either. A table too narrow for the row fails before that, so
@@ -120,8 +138,8 @@ void RowCells::fill(TableArray& table, int row, const Row& scanned) const
             continue;
         }
         slot = aText;
-        slot.setValue(QString(
-            QString::DataPointer(header, chars + cell.begin, cell.end - cell.begin)));
+        slot.setValue(
+            QString(QString::DataPointer(header, chars + cell.begin, cell.end - cell.begin)));
     }
     for (const int columns = table.upperBound(1); column <= columns; ++column)
         table(column, row) = QString();

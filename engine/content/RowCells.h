@@ -3,6 +3,8 @@
 #include "TableArray.h"
 
 #include <QByteArrayView>
+#include <QString>
+#include <span>
 #include <vector>
 
 // Cuts the row lines of a table section into cells: the key before the first "=", then the fields
@@ -10,10 +12,16 @@
 // with the stored line breaks "<zEOL>" turned back into CR LF.
 //
 // A test holds tens of thousands of rows of a dozen cells each, and a text of its own for every
-// cell would cost an allocation, a copy and a free per cell. So each row line is decoded once into
-// a text, and every cell is a text that shares that storage: the row's storage lives as long as
-// any of its cells, and a cell that is changed gets a copy of its own, as any shared text does.
-// Each cell is followed by a '\0' in the storage, as a text of its own is.
+// cell would cost an allocation, a copy and a free per cell. So the row lines are decoded a block
+// of neighbouring rows at a time into one text, and every cell is a text that shares that
+// storage: a block lives as long as any of its cells, and a cell that is changed gets a copy of
+// its own, as any shared text does. Each cell is followed by a '\0' in the storage, as a text of
+// its own is.
+//
+// A block rather than a row: every copy and every release of a cell counts its storage's
+// references, and a session reads its questions' cells in any order. The counts of a few hundred
+// blocks stay in the processor's cache where those of tens of thousands of rows do not; a block
+// is small enough that a cell kept alone keeps little memory with it.
 //
 // The lines are Windows-1252 bytes (without their line ends), which keep ASCII as it is, so the
 // marks are found in the bytes and a byte's position is its character's.
@@ -35,11 +43,19 @@ public:
     // line breaks of its key and fields. The row has separators + 1 fields.
     Row scan(QByteArrayView line, qsizetype equals);
 
-    // Fills row `row` of table from a row that scan found: column 1 the key, then the fields,
-    // then null texts up to the table's last column, which must hold every field.
-    void fill(TableArray& table, int row, const Row& scanned) const;
+    // Fills rows 1 to n of table from the n rows that scan found, in the order of their lines,
+    // which lie in that order in one piece of memory: column 1 the key, then the fields, then
+    // null texts up to the table's last column, which must hold every field.
+    void fill(TableArray& table, std::span<const Row> rows) const;
+
+    // The most bytes of row lines that share one storage; a longer line has one of its own.
+    static constexpr qsizetype kBlockBytes = 16 * 1024;
 
 private:
+    // Fills row `row` from the row that scan found, whose line starts at `at` in block.
+    void fillRow(TableArray& table, int row, const Row& scanned, QString& block,
+                 qsizetype at) const;
+
     // Positions in their lines, each row's in turn.
     std::vector<qsizetype> m_separators;
     std::vector<qsizetype> m_breaks;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -33,7 +35,23 @@ TableArray cutRow(const QByteArray& line, int columns)
     const RowCells::Row row = cells.scan(line, line.indexOf('='));
     EXPECT_EQ(int(row.separators) + 1, plainCells(line).size() - 1) << line.constData();
     TableArray table(columns, 1);
-    cells.fill(table, 1, row);
+    cells.fill(table, std::span(&row, 1));
+    return table;
+}
+
+// The row lines of a section, one per line of text, cut into a table as a section read does.
+TableArray cutRows(const QByteArray& text, int columns)
+{
+    RowCells cells;
+    std::vector<RowCells::Row> rows;
+    for (qsizetype from = 0; from < text.size();) {
+        const qsizetype end = text.indexOf("\r\n", from);
+        const QByteArrayView line = QByteArrayView(text).sliced(from, end - from);
+        rows.push_back(cells.scan(line, line.indexOf('=')));
+        from = end + 2;
+    }
+    TableArray table(columns, int(rows.size()));
+    cells.fill(table, rows);
     return table;
 }
 
@@ -103,4 +121,40 @@ TEST(RowCells, ACellChangedOrKeptAloneStandsOnItsOwn)
     first.clear();
     third.prepend(QStringLiteral("the "));
     EXPECT_EQ(third, QStringLiteral("the third"));
+}
+
+// Rows share their storage a block at a time: cells of rows in one block and in the next, of a
+// row longer than a block, and those left when the table goes all keep their own texts.
+TEST(RowCells, RowsOfManyBlocksKeepTheirOwnCells)
+{
+    const QByteArray longField(RowCells::kBlockBytes + 10, 'x');
+    QByteArray text;
+    QStringList expected;
+    for (int row = 1; row <= 200; ++row) {
+        const QByteArray field =
+            row == 120 ? longField : QByteArray(700 + row, char('a' + row % 26));
+        text += QByteArray::number(row) + "= " + field + " <z|>r" + QByteArray::number(row) +
+                "<zEOL>end\r\n";
+        expected.append(QString::fromLatin1(field));
+    }
+    QString kept;
+    QString changed;
+    {
+        const TableArray table = cutRows(text, 3);
+        for (int row = 1; row <= 200; ++row) {
+            ASSERT_EQ(table(1, row).toString(), QString::number(row));
+            ASSERT_EQ(table(2, row).toString(), expected[row - 1]) << "row " << row;
+            ASSERT_EQ(table(3, row).toString(), QStringLiteral("r%1\r\nend").arg(row));
+            const QString cell = table(2, row).toString();
+            ASSERT_EQ(cell.utf16()[cell.size()], 0) << "row " << row;
+        }
+        kept = table(3, 90).toString();
+        changed = table(3, 91).toString();
+        changed[0] = u'R';
+        EXPECT_EQ(table(3, 91).toString(), QStringLiteral("r91\r\nend"));
+        EXPECT_EQ(table(2, 92).toString(), expected[91]);
+    }
+    kept.append(QStringLiteral(" and more"));
+    EXPECT_EQ(kept, QStringLiteral("r90\r\nend and more"));
+    EXPECT_EQ(changed, QStringLiteral("R91\r\nend"));
 }
