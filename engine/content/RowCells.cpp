@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -54,6 +55,8 @@ RowCells::Row RowCells::scan(QByteArrayView line, qsizetype equals)
 
 void RowCells::fill(TableArray& table, std::span<const Row> rows) const
 {
+    std::vector<Cut> cuts;
+    std::vector<size_t> firstCut;
     for (size_t first = 0; first < rows.size();) {
         const char* const begin = rows[first].line.data();
         const auto endOf = [&](size_t row) {
@@ -63,28 +66,38 @@ void RowCells::fill(TableArray& table, std::span<const Row> rows) const
         while (last + 1 < rows.size() && endOf(last + 1) - begin <= kBlockBytes)
             ++last;
         QString block = Win1252::decode(QByteArrayView(begin, endOf(last) - begin));
-        for (size_t row = first; row <= last; ++row)
-            fillRow(table, int(row) + 1, rows[row], block, rows[row].line.data() - begin);
+        cuts.clear();
+        firstCut.clear();
+        qsizetype shortChars = 0;
+        for (size_t row = first; row <= last; ++row) {
+            firstCut.push_back(cuts.size());
+            cutRow(rows[row], block.data_ptr().data(), rows[row].line.data() - begin, cuts);
+        }
+        firstCut.push_back(cuts.size());
+        for (const Cut& cell : cuts)
+            if (isShort(cell))
+                shortChars += cell.end - cell.begin + 1;
+        QString shortCells(shortChars, Qt::Uninitialized);
+        qsizetype shortUsed = 0;
+        for (size_t row = first; row <= last; ++row) {
+            const size_t at = row - first;
+            placeRow(table, int(row) + 1,
+                     std::span(cuts).subspan(firstCut[at], firstCut[at + 1] - firstCut[at]), block,
+                     shortCells, shortUsed);
+        }
         first = last + 1;
     }
 }
 
-void RowCells::fillRow(TableArray& table, int row, const Row& scanned, QString& block,
-                       qsizetype at) const
+void RowCells::cutRow(const Row& scanned, char16_t* blockChars, qsizetype at,
+                      std::vector<Cut>& cuts) const
 {
-    QString::DataPointer& storage = block.data_ptr();
-    char16_t* const chars = storage.data() + at;
+    char16_t* const chars = blockChars + at;
     const qsizetype* nextBreak = m_breaks.data() + scanned.firstBreak;
     const qsizetype* const breaksEnd = nextBreak + scanned.breaks;
-    struct Cut {
-        qsizetype begin;
-        qsizetype end;
-    };
-    QVarLengthArray<Cut, 32> cuts;
-    int shared = 0;
     // The characters [begin, end) as a cell, its stored line breaks turned into CR LF where they
     // stand (the characters only move towards begin, so each is read before anything overwrites
-    // it) and a '\0' after it.
+    // it).
     const auto cut = [&](qsizetype begin, qsizetype end) {
         if (nextBreak != breaksEnd && *nextBreak < end) {
             qsizetype out = *nextBreak;
@@ -99,11 +112,7 @@ void RowCells::fillRow(TableArray& table, int row, const Row& scanned, QString& 
             }
             end = out;
         }
-        if (begin != end) {
-            chars[end] = u'\0';
-            ++shared;
-        }
-        cuts.append({begin, end});
+        cuts.push_back({at + begin, at + end});
     };
     // A field without the spaces at its ends; a stored line break holds none, so none is cut.
     const auto field = [&](qsizetype begin, qsizetype end) {
@@ -120,26 +129,51 @@ void RowCells::fillRow(TableArray& table, int row, const Row& scanned, QString& 
         begin = m_separators[s] + kFieldSeparator.size();
     }
     field(begin, scanned.line.size());
+}
 
-    // Every cell holds a reference to the block's storage. No other thread can see the storage yet,
-    // so the references are counted in at once rather than one by one with an atomic operation
+void RowCells::placeRow(TableArray& table, int row, std::span<const Cut> cuts, QString& block,
+                        QString& shortCells, qsizetype& shortUsed)
+{
+    // Every cell holds a reference to its storage. No other thread can see the storages yet, so
+    // the references are counted in at once rather than one by one with an atomic operation
     // each, and each cell takes over its own; a cell moves into a table slot that already holds
     // a text, which costs no count either. A table too narrow for the row fails before that, so
     // that no reference is left without its cell.
     table(int(cuts.size()), row);
-    auto* const header = storage.d_ptr();
-    header->ref_.storeRelaxed(header->ref_.loadRelaxed() + shared);
+    int longCount = 0;
+    int shortCount = 0;
+    for (const Cut& cell : cuts) {
+        if (isShort(cell))
+            ++shortCount;
+        else if (cell.begin != cell.end)
+            ++longCount;
+    }
+    auto* const blockHeader = block.data_ptr().d_ptr();
+    blockHeader->ref_.storeRelaxed(blockHeader->ref_.loadRelaxed() + longCount);
+    auto* const shortHeader = shortCells.data_ptr().d_ptr();
+    if (shortCount > 0)
+        shortHeader->ref_.storeRelaxed(shortHeader->ref_.loadRelaxed() + shortCount);
+    char16_t* const blockChars = block.data_ptr().data();
+    char16_t* const shortChars = shortCells.data_ptr().data();
     static const QVariant aText{QString()};
     int column = 1;
     for (const Cut& cell : cuts) {
         QVariant& slot = table(column++, row);
-        if (cell.begin == cell.end) {
+        const qsizetype size = cell.end - cell.begin;
+        if (size == 0) {
             slot = emptyCell();
             continue;
         }
+        char16_t* chars = blockChars + cell.begin;
+        auto* header = blockHeader;
+        if (isShort(cell)) {
+            chars = std::copy_n(blockChars + cell.begin, size, shortChars + shortUsed) - size;
+            shortUsed += size + 1;
+            header = shortHeader;
+        }
+        chars[size] = u'\0';
         slot = aText;
-        slot.setValue(
-            QString(QString::DataPointer(header, chars + cell.begin, cell.end - cell.begin)));
+        slot.setValue(QString(QString::DataPointer(header, chars, size)));
     }
     for (const int columns = table.upperBound(1); column <= columns; ++column)
         table(column, row) = QString();

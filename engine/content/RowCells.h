@@ -19,9 +19,10 @@
 // its own is.
 //
 // A block rather than a row: every copy and every release of a cell counts its storage's
-// references, and a session reads its questions' cells in any order. The counts of a few hundred
+// references, and a session reads its questions' cells in any order. The counts of a few thousand
 // blocks stay in the processor's cache where those of tens of thousands of rows do not; a block
-// is small enough that a cell kept alone keeps little memory with it.
+// is small enough that a cell kept alone keeps little memory with it. The short cells of a block
+// share a second storage (see kShortCell).
 //
 // The lines are Windows-1252 bytes (without their line ends), which keep ASCII as it is, so the
 // marks are found in the bytes and a byte's position is its character's.
@@ -51,10 +52,29 @@ public:
     // The most bytes of row lines that share one storage; a longer line has one of its own.
     static constexpr qsizetype kBlockBytes = 16 * 1024;
 
+    // The longest cell kept apart from its row's text: such cells (keys, numbers, flags) of a
+    // block lie together in a storage of their own, so that a pass over one column of every row,
+    // or a search through an index of keys, reads little memory.
+    static constexpr qsizetype kShortCell = 16;
+
 private:
-    // Fills row `row` from the row that scan found, whose line starts at `at` in block.
-    void fillRow(TableArray& table, int row, const Row& scanned, QString& block,
-                 qsizetype at) const;
+    // A cell's characters [begin, end) in its block.
+    struct Cut {
+        qsizetype begin;
+        qsizetype end;
+    };
+    static bool isShort(const Cut& cell)
+    {
+        return cell.end > cell.begin && cell.end - cell.begin <= kShortCell;
+    }
+    // Adds the cells of the row that scan found, whose line starts at `at` in the block's
+    // characters, to cuts: the key, then the fields.
+    void cutRow(const Row& scanned, char16_t* blockChars, qsizetype at,
+                std::vector<Cut>& cuts) const;
+    // Fills row `row` of table with those cells, the short ones copied into shortCells from
+    // shortUsed on, each followed by a '\0'.
+    static void placeRow(TableArray& table, int row, std::span<const Cut> cuts, QString& block,
+                         QString& shortCells, qsizetype& shortUsed);
 
     // Positions in their lines, each row's in turn.
     std::vector<qsizetype> m_separators;
