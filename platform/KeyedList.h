@@ -35,12 +35,19 @@ public:
     // present.
     void Add(T item, const QString& key)
     {
+        if (!AddIfAbsent(std::move(item), key))
+            RuntimeError::raise(RuntimeError::DuplicateKey);
+    }
+    // Appends item under key unless the key is present; false when it was, and nothing changed.
+    bool AddIfAbsent(T item, const QString& key)
+    {
         const FoldedKey folded(key);
         if (slotOfKey(folded.text()))
-            RuntimeError::raise(RuntimeError::DuplicateKey);
+            return false;
         append({key, std::move(item)});
         if (m_indexed)
             m_slots.insert(folded.kept(key), m_entries.size() - 1);
+        return true;
     }
     int Count() const { return int(m_entries.size() - m_removed); }
     // Room for count entries in all, so that adding up to that many grows nothing on the way.

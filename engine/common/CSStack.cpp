@@ -22,9 +22,8 @@ QString CSStack::PopStackItem()
 
 void CSStack::PushStackItem(const QString& strNewStackValue)
 {
-    if (strNewStackValue.isEmpty() || StackItemExists(strNewStackValue))
-        return;
-    m_items.Add(strNewStackValue, strNewStackValue);
+    if (!strNewStackValue.isEmpty())
+        m_items.AddIfAbsent(strNewStackValue, strNewStackValue);
 }
 
 bool CSStack::StackItemExists(const QString& value) const

@@ -29,7 +29,9 @@ TEST(KeyedList, PositionsKeysAndRemoval)
 
     // A present key fails without changing anything, whatever its letter case.
     EXPECT_EQ(raisedBy([&] { list.Add("again", "q1"); }).number, RuntimeError::DuplicateKey);
+    EXPECT_FALSE(list.AddIfAbsent("again", "Q3"));
     EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Item(QString("q3")), "third");
 
     // Removing moves the later entries up, and their keys still find them.
     list.Remove(QString("q1"));
