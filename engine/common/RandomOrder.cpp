@@ -29,8 +29,11 @@ void returnRandom(std::vector<int16_t>& result, int16_t n)
     for (int16_t i = 0; i < n; ++i)
         if (draws[size_t(i)] < 1.0f)
             order.push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int16_t a, int16_t b) { return draws[size_t(a)] < draws[size_t(b)]; });
+    std::sort(order.begin(), order.end(), [&](int16_t a, int16_t b) {
+        const float drawA = draws[size_t(a)];
+        const float drawB = draws[size_t(b)];
+        return drawA < drawB || (drawA == drawB && a < b);
+    });
     int16_t rank = 0;
     for (int16_t i : order)
         result[size_t(i)] = ++rank;
