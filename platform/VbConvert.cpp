@@ -225,7 +225,7 @@ bool isNumeric(const QVariant& value)
     if (isNull(value))
         return false;
     if (value.typeId() == QMetaType::QString)
-        return isNumeric(value.toString());
+        return isNumeric(heldText(value));
     return holdsNumber(value);
 }
 

@@ -27,6 +27,21 @@
 
 namespace {
 
+// The header line of a section as the file holds it, in the file's code page. A name the code
+// page cannot hold heads no section of the file.
+struct SectionHeader {
+    QByteArray bytes;
+    bool inCodePage = false;
+
+    static SectionHeader of(const QString& psSection)
+    {
+        const QString text = u'[' + psSection + u']';
+        SectionHeader header{Win1252::encode(text)};
+        header.inCodePage = Win1252::decode(header.bytes) == text;
+        return header;
+    }
+};
+
 const QString kClass = QStringLiteral("CFileAccess");
 const QString kTestRecords = QStringLiteral("TestRecords");
 const QString kFieldSeparator = QStringLiteral("<z|>");
@@ -322,10 +337,9 @@ bool CFileAccess::holdsSection(const QString& psSection)
     return wrapErrors(m_err, kClass, QStringLiteral("AdvanceToSection"), [&] {
         reopenForReading();
         // Where the sections of the file are known, the answer needs no read of the section.
-        const QString headerText = u'[' + psSection + u']';
-        const QByteArray header = Win1252::encode(headerText);
-        if (!m_readPrefixOnly && Win1252::decode(header) == headerText)
-            if (const std::optional<bool> held = m_sections.holds(*m_file, header))
+        const SectionHeader header = SectionHeader::of(psSection);
+        if (!m_readPrefixOnly && header.inCodePage)
+            if (const std::optional<bool> held = m_sections.holds(*m_file, header.bytes))
                 return *held;
         std::optional<TableFileText::Range> body;
         readOpenSection(psSection, body);
@@ -344,12 +358,10 @@ void CFileAccess::reopenForReading()
 QByteArray CFileAccess::readOpenSection(const QString& psSection,
                                         std::optional<TableFileText::Range>& body)
 {
-    const QString headerText = u'[' + psSection + u']';
-    const QByteArray header = Win1252::encode(headerText);
-    QByteArray bytes = m_readPrefixOnly ? SectionPrefixReader::read(*m_file, header, body)
-                                        : m_sections.read(*m_file, header, body);
-    // A name the code page cannot hold heads no section of the file.
-    if (Win1252::decode(header) != headerText)
+    const SectionHeader header = SectionHeader::of(psSection);
+    QByteArray bytes = m_readPrefixOnly ? SectionPrefixReader::read(*m_file, header.bytes, body)
+                                        : m_sections.read(*m_file, header.bytes, body);
+    if (!header.inCodePage)
         body.reset();
     return bytes;
 }
