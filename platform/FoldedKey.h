@@ -5,8 +5,8 @@
 #include <QString>
 #include <iterator>
 
-// A key folded for one lookup. A short ASCII key (nearly every key) is folded into the object
-// itself, so that a lookup allocates nothing; text() lasts as long as the object.
+// A key folded for one hash of it. A short ASCII key (nearly every key) is folded into the object
+// itself, so that hashing it allocates nothing; text() lasts as long as the object.
 class FoldedKey {
 public:
     explicit FoldedKey(const QString& key)
@@ -28,16 +28,6 @@ public:
     FoldedKey& operator=(const FoldedKey&) = delete;
 
     const QString& text() const { return m_text; }
-    // The folded text as a text of its own, to keep beyond the object: key itself when folding
-    // changed nothing, so that keeping it copies nothing.
-    QString kept(const QString& key) const
-    {
-        if (m_text == key)
-            return key;
-        if (m_text.constData() != reinterpret_cast<const QChar*>(m_buffer))
-            return m_text;
-        return QString(m_text.constData(), m_text.size());
-    }
 
 private:
     char16_t m_buffer[32];

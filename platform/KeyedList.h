@@ -1,10 +1,8 @@
 #pragma once
 
 #include "AppError.h"
-#include "CaseFold.h"
-#include "FoldedKey.h"
+#include "CaseBlindKey.h"
 #include "LivePositions.h"
-#include "TextKey.h"
 #include "VbConvert.h"
 
 #include <QHash>
@@ -41,12 +39,11 @@ public:
     // Appends item under key unless the key is present; false when it was, and nothing changed.
     bool AddIfAbsent(T item, const QString& key)
     {
-        const FoldedKey folded(key);
-        if (slotOfKey(folded.text()))
+        if (slotOfKey(key))
             return false;
         append({key, std::move(item)});
         if (m_indexed)
-            m_slots.insert(folded.kept(key), m_entries.size() - 1);
+            m_slots.insert(key, m_entries.size() - 1);
         return true;
     }
     int Count() const { return int(m_entries.size() - m_removed); }
@@ -82,7 +79,7 @@ public:
         return item;
     }
 
-    bool Exists(const QString& key) const { return slotOfKey(FoldedKey(key).text()).has_value(); }
+    bool Exists(const QString& key) const { return slotOfKey(key).has_value(); }
 
     // Puts the entry at position order[i] i-th, keys and all, when order holds each position
     // 1..Count() once; true then. Otherwise false, and the list is left as it was. The same as
@@ -116,8 +113,7 @@ public:
     // The item under key, or nullptr: for lookups whose failure only means "absent".
     T* find(const QString& key)
     {
-        const FoldedKey folded(key);
-        const std::optional<size_t> slot = slotOfKey(folded.text());
+        const std::optional<size_t> slot = slotOfKey(key);
         return slot ? &*m_entries[*slot].item : nullptr;
     }
 
@@ -181,7 +177,7 @@ private:
     {
         Entry& entry = m_entries[index];
         if (entry.key && m_indexed)
-            m_slots.remove(FoldedKey(*entry.key).text());
+            m_slots.remove(*entry.key);
         entry.item.reset();
         if (m_removed++ == 0)
             m_positions.reset(m_entries.size());
@@ -204,20 +200,20 @@ private:
         m_slots.reserve(qsizetype(m_entries.size()));
         for (size_t index = 0; index < m_entries.size(); ++index)
             if (m_entries[index].item && m_entries[index].key)
-                m_slots.insert(caseFolded(*m_entries[index].key), index);
+                m_slots.insert(*m_entries[index].key, index);
         m_indexed = true;
     }
 
-    // The slot of the entry under a folded key, if one is there.
-    std::optional<size_t> slotOfKey(const QString& folded) const
+    // The slot of the entry under key, in any letter case, if one is there.
+    std::optional<size_t> slotOfKey(const QString& key) const
     {
         if (m_indexed) {
-            const auto it = m_slots.constFind(folded);
+            const auto it = m_slots.constFind(key);
             return it == m_slots.cend() ? std::nullopt : std::optional<size_t>(*it);
         }
         for (size_t index = 0; index < m_entries.size(); ++index) {
             const Entry& entry = m_entries[index];
-            if (entry.item && entry.key && FoldedKey(*entry.key).text() == folded)
+            if (entry.item && entry.key && sameKey(*entry.key, key))
                 return index;
         }
         return std::nullopt;
@@ -252,8 +248,7 @@ private:
     size_t slot(const QVariant& indexKey) const
     {
         if (indexKey.typeId() == QMetaType::QString) {
-            const FoldedKey folded(indexKey.toString());
-            const std::optional<size_t> slot = slotOfKey(folded.text());
+            const std::optional<size_t> slot = slotOfKey(indexKey.toString());
             if (!slot)
                 RuntimeError::raise(RuntimeError::InvalidProcedureCall);
             return *slot;
@@ -278,8 +273,8 @@ private:
     static constexpr size_t kCompared = 8;
 
     std::vector<Entry> m_entries;
-    // The slot of each key, folded; only once the list has been longer than kCompared.
-    QHash<TextKey, size_t> m_slots;
+    // The slot of each key; only once the list has been longer than kCompared.
+    QHash<CaseBlindKey, size_t> m_slots;
     bool m_indexed = false;
     // Kept only while some slot is empty.
     size_t m_removed = 0;

@@ -249,6 +249,35 @@ TEST(KeyedList, PermuteMatchesAddingInThatOrder)
     }
 }
 
+// Keys are the same when their case-folded forms are, in a short list (which compares them) and in
+// a long one (which hashes them); a key kept in the index is found by any letter case of it.
+TEST(KeyedList, KeysAreTheSameWhenTheirFoldedFormsAre)
+{
+    const QString longKey(40, u'x');
+    const std::pair<QString, QString> pairs[] = {
+        {"Q12", "q12"},         {"Q12", "Q13"},       {"Q1", "Q12"},
+        {"ÄQ", "äq"},           {"ÄQ", "AQ"},         {QStringLiteral("\u212A1"), "k1"},
+        {"Straße", "STRASSE"},  {longKey.toUpper(), longKey},
+        {longKey + "Ä", longKey + "ä"}, {QString(), QString()}, {QString(), " "}};
+    for (const auto& [first, second] : pairs) {
+        const bool same = first.toCaseFolded() == second.toCaseFolded();
+        SCOPED_TRACE(first.toStdString() + " / " + second.toStdString());
+        EXPECT_EQ(sameKey(first, second), same);
+        if (same) {
+            EXPECT_EQ(qHash(CaseBlindKey(first)), qHash(CaseBlindKey(second)));
+        }
+        for (const int others : {0, 10}) {
+            KeyedList<int> list;
+            for (int other = 0; other < others; ++other)
+                list.Add(other, QStringLiteral("other%1").arg(other));
+            list.Add(-1, first);
+            EXPECT_EQ(list.AddIfAbsent(-2, second), !same);
+            EXPECT_EQ(list.Item(QVariant(second)), same ? -1 : -2);
+            EXPECT_EQ(list.Item(QVariant(first.toCaseFolded())), -1);
+        }
+    }
+}
+
 TEST(CaseFold, FoldsAsTheUnicodeTablesDo)
 {
     for (const QString& text : {QString(), QStringLiteral("q1"), QStringLiteral("Q1"),

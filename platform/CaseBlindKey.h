@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CaseFold.h"
+#include "FoldedKey.h"
+#include "KeyHash.h"
+
+#include <QString>
+
+// Whether two keys are the same without regard to letter case: their case-folded forms are equal.
+// Plain ASCII keys (nearly all of them) are compared a character at a time, without folding
+// either into a text of its own.
+inline bool sameKey(const QString& a, const QString& b)
+{
+    const auto isAscii = [](const QString& text) {
+        for (const QChar c : text)
+            if (c.unicode() >= 0x80)
+                return false;
+        return true;
+    };
+    if (!isAscii(a) || !isAscii(b))
+        return caseFolded(a) == caseFolded(b);
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](char16_t c) {
+        return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    };
+    for (qsizetype at = 0; at < a.size(); ++at)
+        if (lower(a[at].unicode()) != lower(b[at].unicode()))
+            return false;
+    return true;
+}
+
+// A text as the key of a QHash whose keys are told apart without regard to letter case. The text is
+// kept as given, so that keeping it shares the text instead of storing a folded copy; it is folded
+// only while it is hashed.
+class CaseBlindKey {
+public:
+    CaseBlindKey(const QString& text) : m_text(text) {}
+
+    const QString& text() const { return m_text; }
+    bool operator==(const CaseBlindKey& other) const { return sameKey(m_text, other.m_text); }
+
+private:
+    QString m_text;
+};
+
+// The hash of the folded key, under the key hash's seed like every text key.
+inline size_t qHash(const CaseBlindKey& key, size_t = 0)
+{
+    return KeyHash::hash(FoldedKey(key.text()).text());
+}
