@@ -3,10 +3,15 @@
 #include "RandomSource.h"
 #include "VbConvert.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
 namespace RandomOrder {
+
+namespace {
+constexpr qsizetype kOnStack = 64;
+} // namespace
 
 void returnRandom(std::vector<int16_t>& result, int16_t n)
 {
@@ -15,7 +20,8 @@ void returnRandom(std::vector<int16_t>& result, int16_t n)
     // The rank counter runs to n + 1, which must still fit 16 bits.
     Vb::checkedInt16(int64_t(n) + 1);
     result.assign(size_t(n), 0);
-    std::vector<float> draws(static_cast<size_t>(n));
+    // A question's answers and a list's items are a few: their draws and order stay on the stack.
+    QVarLengthArray<float, kOnStack> draws(n);
     RandomSource& random = Service<RandomSource>::get();
     for (float& draw : draws) {
         random.Randomize();
@@ -24,14 +30,14 @@ void returnRandom(std::vector<int16_t>& result, int16_t n)
     // Rank k goes to the k-th smallest draw, the lower index first among equal draws: picking the
     // smallest unused draw n times over, in one sort. Only a draw below 1.0 is ever picked; once
     // those are used up, every rank left goes to index 0, which so keeps the last one, n.
-    std::vector<int16_t> order;
-    order.reserve(size_t(n));
+    QVarLengthArray<int16_t, kOnStack> order;
+    order.reserve(n);
     for (int16_t i = 0; i < n; ++i)
-        if (draws[size_t(i)] < 1.0f)
+        if (draws[i] < 1.0f)
             order.push_back(i);
     std::sort(order.begin(), order.end(), [&](int16_t a, int16_t b) {
-        const float drawA = draws[size_t(a)];
-        const float drawB = draws[size_t(b)];
+        const float drawA = draws[a];
+        const float drawB = draws[b];
         return drawA < drawB || (drawA == drawB && a < b);
     });
     int16_t rank = 0;

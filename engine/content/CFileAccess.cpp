@@ -794,14 +794,25 @@ TableArray CFileAccess::RetrieveSubObjectives(const QString& psObjectiveID)
 QList<CFileAccess::ReferenceLink> CFileAccess::GetReferenceIDs(const QVariant& pvID,
                                                                const QString& psType)
 {
-    return wrapErrors(m_err, kClass, QStringLiteral("GetReferenceIDs"), [&] {
-        const Section section = psType.toUpper() == u"OBJECTIVE" ? Section::ObjectiveReferenceLinks
-                                                                 : Section::QuestionReferenceLinks;
-        const TableArray& links = loaded(section);
-        QList<ReferenceLink> found;
-        for (int row : cacheOf(section).rowsWhere(2, Vb::textForm(pvID)))
+    QList<ReferenceLink> found;
+    GetReferenceIDs(pvID, linksSectionOf(psType), found);
+    return found;
+}
+
+CFileAccess::Section CFileAccess::linksSectionOf(const QString& psType)
+{
+    return psType.toUpper() == u"OBJECTIVE" ? Section::ObjectiveReferenceLinks
+                                            : Section::QuestionReferenceLinks;
+}
+
+void CFileAccess::GetReferenceIDs(const QVariant& pvID, Section linksSection,
+                                  QList<ReferenceLink>& found)
+{
+    found.clear();
+    wrapErrors(m_err, kClass, QStringLiteral("GetReferenceIDs"), [&] {
+        const TableArray& links = loaded(linksSection);
+        for (int row : cacheOf(linksSection).rowsWhere(2, Vb::textForm(pvID)))
             found.append({Vb::textForm(links(3, row)), links(1, row)});
-        return found;
     });
 }
 
@@ -930,14 +941,18 @@ CFileAccess::ReferencesOfEach CFileAccess::RetrieveReferencesOfEach(const QStrin
         }
         return rows;
     };
+    const Section linksSection = linksSectionOf(psType);
+    // Each item's links and linked IDs, in lists whose room serves every item.
+    QList<ReferenceLink> links;
+    QStringList linkedIDs;
     for (qsizetype id = 0; id < psIDs.size(); ++id) {
         each.firstOf.push_back(int(each.rowList.size()));
         try {
             wrapErrors(m_err, kClass, QStringLiteral("RetrieveReferences"), [&] {
-                const QList<ReferenceLink> links = GetReferenceIDs(psIDs[id], psType);
+                GetReferenceIDs(psIDs[id], linksSection, links);
                 // Each linked ID once; a set only for the rare item with many of them.
                 constexpr qsizetype kSearched = 8;
-                QStringList linkedIDs;
+                linkedIDs.clear();
                 QSet<TextKey> seen;
                 for (const ReferenceLink& link : links) {
                     if (linkedIDs.size() <= kSearched ? linkedIDs.contains(link.referenceID)

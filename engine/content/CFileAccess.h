@@ -244,6 +244,11 @@ private:
     HeldQuestionRows heldQuestions(const QuestionCandidateList& pcolQuestionList);
     HeldQuestionRows heldQuestionIDs(CObjectives& poObjectives, bool pbFreeTest);
     QList<ReferenceLink> GetReferenceIDs(const QVariant& pvID, const QString& psType);
+    // The section that links items of that type ("Objective" or else questions) to references.
+    static Section linksSectionOf(const QString& psType);
+    // The same links into found, emptied first: one list serves item after item without
+    // allocating for each.
+    void GetReferenceIDs(const QVariant& pvID, Section linksSection, QList<ReferenceLink>& found);
     int GetReferenceProduct(const QVariant& productID);
     struct JoinedReference {
         int reference;

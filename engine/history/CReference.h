@@ -6,7 +6,8 @@
 // One study reference joined with the fields of its reference product that the readers need.
 class CReference {
 public:
-    QString Key() const { return QString::number(m_referenceID); }
+    // The reference ID as a text, made once: every item that lists the reference is keyed by it.
+    QString Key() const { return m_key; }
     int32_t ReferenceID() const { return m_referenceID; }
     int32_t ReferenceProductID() const { return m_referenceProductID; }
     QString Reference() const { return m_reference; }
@@ -25,7 +26,11 @@ public:
     QString RefProductFurtherInfoLink() const { return m_refProductFurtherInfoLink; }
 
     // Internal to the engine: the reference collection fills these.
-    void setReferenceID(int32_t value) { m_referenceID = value; }
+    void setReferenceID(int32_t value)
+    {
+        m_referenceID = value;
+        m_key = QString::number(value);
+    }
     void setReferenceProductID(int32_t value) { m_referenceProductID = value; }
     void setReference(const QString& value) { m_reference = value; }
     void setReferenceProduct(const QString& value) { m_referenceProduct = value; }
@@ -40,6 +45,7 @@ public:
 
 private:
     int32_t m_referenceID = 0;
+    QString m_key = QStringLiteral("0");
     int32_t m_referenceProductID = 0;
     QString m_reference;
     QString m_referenceProduct;
