@@ -16,6 +16,8 @@ void LivePositions::reset(std::size_t count)
 
 void LivePositions::append()
 {
+    if (m_tree.empty())
+        m_tree.push_back(0);
     // The new node counts itself and the nodes below it that it covers.
     const std::size_t node = m_tree.size();
     std::size_t count = 1;
@@ -32,6 +34,8 @@ void LivePositions::remove(std::size_t slot)
 
 std::size_t LivePositions::slotAt(std::size_t position) const
 {
+    if (m_tree.empty())
+        return 0;
     const std::size_t nodes = m_tree.size() - 1;
     std::size_t step = 1;
     while (step * 2 <= nodes)

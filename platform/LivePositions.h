@@ -20,6 +20,7 @@ public:
     std::size_t slotAt(std::size_t position) const;
 
 private:
-    // m_tree[i] (from 1) counts the live slots i - lowbit(i) to i - 1.
-    std::vector<std::size_t> m_tree{0};
+    // m_tree[i] (from 1) counts the live slots i - lowbit(i) to i - 1. Empty, as no slots, until
+    // first used: every keyed list has positions, and few lists ever remove an entry.
+    std::vector<std::size_t> m_tree;
 };

@@ -1,6 +1,7 @@
 #include "PlainXmlTexts.h"
 
 #include <QStringView>
+#include <QVarLengthArray>
 
 namespace PlainXmlTexts {
 namespace {
@@ -200,7 +201,8 @@ private:
     std::vector<QStringList> m_texts;
     std::vector<Element> m_elements;
     qsizetype m_at = 0;
-    std::vector<Open> m_open;
+    // Questions nest a few levels deep: the open elements stay on the stack.
+    QVarLengthArray<Open, 8> m_open;
     // The wanted name of the innermost open element, or -1; where its data begins.
     qsizetype m_wanted = -1;
     qsizetype m_dataBegin = 0;
