@@ -390,8 +390,13 @@ std::shared_ptr<CQuestion> CQuestions::ReturnCurrentQuestion(const QString& psPa
     return raiseOrLog(m_err, psParent,
                       navigationSite(QStringLiteral("ReturnCurrentQuestion"), true), [&] {
                           IsInitialized();
-                          const QString current = GetCurrentQuestionID(kProgramCallerMarker);
-                          return current.isEmpty() ? nullptr : questions().Item(current);
+                          // The question at the current position is the one listed under the
+                          // current ID: a question is listed under its own ID, which never
+                          // changes, and no other ID matches it in any letter case. So it is
+                          // returned without looking that ID up.
+                          const auto current =
+                              questionAt(m_currentNavPosition, m_useOriginalNavOrder);
+                          return current && !current->QuestionID().isEmpty() ? current : nullptr;
                       });
 }
 
