@@ -533,17 +533,24 @@ bool CXMLParser::readPlainCaseStudy(const QString& psXML, TableArray& pvarrRows,
                                     int32_t plInfoType)
 {
     const bool exhibits = plInfoType == enuExhibit;
-    const auto elements = PlainXmlTexts::readElements(
-        psXML, exhibits ? QStringLiteral("exhibitfilename") : QStringLiteral("csoption"),
-        kMaxNestingDepth);
+    if (!m_plainCaseStudy || m_plainCaseStudy->xml != psXML)
+        m_plainCaseStudy = PlainCaseStudy{
+            psXML, PlainXmlTexts::readElements(psXML,
+                                               {QStringLiteral("csoption"),
+                                                QStringLiteral("exhibitfilename")},
+                                               kMaxNestingDepth)};
+    if (!m_plainCaseStudy->elements)
+        return false;
+    const std::vector<PlainXmlTexts::Element>& elements =
+        (*m_plainCaseStudy->elements)[exhibits ? 1 : 0];
     // Rows past the 16-bit counter, and an element without the attributes it needs, fail as the
     // DOM reading fails them.
-    if (!elements || elements->size() >= size_t(std::numeric_limits<int16_t>::max()))
+    if (elements.size() >= size_t(std::numeric_limits<int16_t>::max()))
         return false;
     const QString tab = QStringLiteral("tabdescription");
     const QString description = QStringLiteral("optiondescription");
     const QString text = QStringLiteral("optiontext");
-    for (const PlainXmlTexts::Element& element : *elements)
+    for (const PlainXmlTexts::Element& element : elements)
         if (!element.parentAttributes || !PlainXmlTexts::valueOf(*element.parentAttributes, tab) ||
             (!exhibits && (!PlainXmlTexts::valueOf(element.attributes, description) ||
                            !PlainXmlTexts::valueOf(element.attributes, text))))
@@ -551,9 +558,9 @@ bool CXMLParser::readPlainCaseStudy(const QString& psXML, TableArray& pvarrRows,
     m_unreadXml = psXML;
     if (plInfoType <= 0 || plInfoType >= 4)
         return true;
-    pvarrRows = TableArray(exhibits ? 2 : 3, int(elements->size()));
+    pvarrRows = TableArray(exhibits ? 2 : 3, int(elements.size()));
     int row = 1;
-    for (const PlainXmlTexts::Element& element : *elements) {
+    for (const PlainXmlTexts::Element& element : elements) {
         pvarrRows(1, row) = PlainXmlTexts::valueOf(*element.parentAttributes, tab)->toString();
         if (exhibits) {
             pvarrRows(2, row) = element.text;

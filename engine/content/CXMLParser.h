@@ -2,6 +2,7 @@
 
 #include "CCommon.h"
 #include "CError.h"
+#include "PlainXmlTexts.h"
 #include "TableArray.h"
 
 #include <QDomDocument>
@@ -10,6 +11,7 @@
 #include <QVariantList>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The kinds of rows ParseXMLCaseStudy reads from a case-study XML.
 enum CaseStudyInfoType : int32_t {
@@ -113,5 +115,13 @@ private:
     std::optional<QString> m_unreadXml;
     // The text that the document holds, read without fail.
     std::optional<QString> m_parsedXml;
+    // The case-study XML read last without a DOM, and its elements of each kind (scenario
+    // options, then exhibits), or nothing when it is not plain: a case study's scenarios and its
+    // exhibits are read from one XML in turn, and one pass finds both.
+    struct PlainCaseStudy {
+        QString xml;
+        std::optional<std::vector<std::vector<PlainXmlTexts::Element>>> elements;
+    };
+    std::optional<PlainCaseStudy> m_plainCaseStudy;
     CCommon m_common;
 };

@@ -36,7 +36,7 @@ class Reader {
 public:
     Reader(QStringView xml, const QStringList& names, int maxDepth, bool withAttributes)
         : m_xml(xml), m_names(names), m_maxDepth(maxDepth), m_withAttributes(withAttributes),
-          m_texts(size_t(names.size()))
+          m_texts(size_t(names.size())), m_elements(withAttributes ? size_t(names.size()) : 0)
     {
     }
 
@@ -58,7 +58,7 @@ public:
     }
 
     std::vector<QStringList> texts() { return std::move(m_texts); }
-    std::vector<Element> elements() { return std::move(m_elements); }
+    std::vector<std::vector<Element>> elements() { return std::move(m_elements); }
 
 private:
     struct Open {
@@ -140,7 +140,7 @@ private:
             return false;
         const qsizetype wanted = m_names.indexOf(element);
         if (wanted >= 0 && m_withAttributes)
-            m_elements.push_back({found,
+            m_elements[size_t(wanted)].push_back({found,
                                   m_open.empty() ? std::nullopt
                                                  : std::optional(m_open.back().attributes),
                                   QString()});
@@ -171,7 +171,7 @@ private:
         if (m_wanted >= 0) {
             QString text = m_xml.sliced(m_dataBegin, dataEnd - m_dataBegin).trimmed().toString();
             if (m_withAttributes)
-                m_elements.back().text = text;
+                m_elements[size_t(m_wanted)].back().text = text;
             m_texts[size_t(m_wanted)].append(std::move(text));
         }
         m_wanted = -1;
@@ -199,7 +199,8 @@ private:
     int m_maxDepth;
     bool m_withAttributes;
     std::vector<QStringList> m_texts;
-    std::vector<Element> m_elements;
+    // By name, only with attributes.
+    std::vector<std::vector<Element>> m_elements;
     qsizetype m_at = 0;
     // Questions nest a few levels deep: the open elements stay on the stack.
     QVarLengthArray<Open, 8> m_open;
@@ -227,10 +228,10 @@ std::optional<QStringView> valueOf(const Attributes& attributes, QStringView nam
     return std::nullopt;
 }
 
-std::optional<std::vector<Element>> readElements(const QString& xml, const QString& name,
-                                                 int maxDepth)
+std::optional<std::vector<std::vector<Element>>> readElements(const QString& xml,
+                                                              const QStringList& names,
+                                                              int maxDepth)
 {
-    const QStringList names{name};
     Reader reader(xml, names, maxDepth, true);
     if (!reader.read())
         return std::nullopt;

@@ -37,11 +37,12 @@ struct Element {
     QString text;
 };
 
-// The elements of one name in document order, from plain XML as above whose elements may also
-// carry attributes: each once, separated by white space, their values in single or double quotes
-// holding plain character data without tabs, line feeds (which the DOM would turn into spaces) or
-// "<". The views point into xml.
-std::optional<std::vector<Element>> readElements(const QString& xml, const QString& name,
-                                                 int maxDepth);
+// For each of names, its elements in document order, from plain XML as above whose elements may
+// also carry attributes: each once, separated by white space, their values in single or double
+// quotes holding plain character data without tabs, line feeds (which the DOM would turn into
+// spaces) or "<". The views point into xml.
+std::optional<std::vector<std::vector<Element>>> readElements(const QString& xml,
+                                                              const QStringList& names,
+                                                              int maxDepth);
 
 } // namespace PlainXmlTexts

@@ -8,28 +8,32 @@
 
 namespace {
 
-// The elements with attributes, as case studies are read, against the DOM.
+// The elements with attributes of two names, as case studies are read, against the DOM.
 void checkElements(const QString& xml)
 {
-    const auto elements = PlainXmlTexts::readElements(xml, QStringLiteral("a"), 256);
+    const QStringList names = {QStringLiteral("a"), QStringLiteral("b")};
+    const auto elements = PlainXmlTexts::readElements(xml, names, 256);
     if (!elements)
         return;
     QDomDocument document;
     if (!document.setContent(xml))
         std::abort();
-    const QDomNodeList found = document.elementsByTagName(QStringLiteral("a"));
-    if (found.size() != qsizetype(elements->size()))
-        std::abort();
-    for (int at = 0; at < found.size(); ++at) {
-        const QDomElement element = found.item(at).toElement();
-        const PlainXmlTexts::Element& read = (*elements)[size_t(at)];
-        const QDomElement parent = element.parentNode().toElement();
-        if (attributeTexts(read.attributes) != attributeTexts(element) ||
-            read.parentAttributes.has_value() == parent.isNull() ||
-            (read.parentAttributes &&
-             attributeTexts(*read.parentAttributes) != attributeTexts(parent)) ||
-            read.text != element.text().trimmed())
+    for (qsizetype name = 0; name < names.size(); ++name) {
+        const QDomNodeList found = document.elementsByTagName(names[name]);
+        const std::vector<PlainXmlTexts::Element>& ofName = (*elements)[size_t(name)];
+        if (found.size() != qsizetype(ofName.size()))
             std::abort();
+        for (int at = 0; at < found.size(); ++at) {
+            const QDomElement element = found.item(at).toElement();
+            const PlainXmlTexts::Element& read = ofName[size_t(at)];
+            const QDomElement parent = element.parentNode().toElement();
+            if (attributeTexts(read.attributes) != attributeTexts(element) ||
+                read.parentAttributes.has_value() == parent.isNull() ||
+                (read.parentAttributes &&
+                 attributeTexts(*read.parentAttributes) != attributeTexts(parent)) ||
+                read.text != element.text().trimmed())
+                std::abort();
+        }
     }
 }
 

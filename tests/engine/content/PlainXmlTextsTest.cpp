@@ -97,7 +97,7 @@ TEST(PlainXmlTexts, ThePlainlyReadQuestionIsTheLoadedDocument)
     EXPECT_EQ(parser.XMLParseIntoCollection(QStringLiteral("itemtext")).size(), 1);
 }
 
-// Elements with attributes, as case studies carry them: each element of the name with its own
+// Elements with attributes, as case studies carry them: each element of each name with its own
 // attributes, its parent's and its text, as the DOM has them.
 TEST(PlainXmlTexts, PlainElementsReadAsTheDomReadsThem)
 {
@@ -111,22 +111,28 @@ TEST(PlainXmlTexts, PlainElementsReadAsTheDomReadsThem)
     };
     for (const char* xml : plain) {
         const QString text = QString::fromUtf8(xml);
-        const auto elements = PlainXmlTexts::readElements(text, QStringLiteral("e"), 256);
+        const QStringList names = {QStringLiteral("e"), QStringLiteral("other")};
+        const auto elements = PlainXmlTexts::readElements(text, names, 256);
         ASSERT_TRUE(elements) << xml;
+        ASSERT_EQ(elements->size(), size_t(names.size())) << xml;
         QDomDocument doc;
         ASSERT_TRUE(doc.setContent(text)) << xml;
-        const QDomNodeList dom = doc.elementsByTagName(QStringLiteral("e"));
-        ASSERT_EQ(int(elements->size()), dom.size()) << xml;
-        for (int i = 0; i < dom.size(); ++i) {
-            const QDomElement element = dom.item(i).toElement();
-            const PlainXmlTexts::Element& read = (*elements)[size_t(i)];
-            EXPECT_EQ(attributeTexts(read.attributes), attributeTexts(element)) << xml;
-            const QDomElement parent = element.parentNode().toElement();
-            ASSERT_EQ(read.parentAttributes.has_value(), !parent.isNull()) << xml;
-            if (read.parentAttributes) {
-                EXPECT_EQ(attributeTexts(*read.parentAttributes), attributeTexts(parent)) << xml;
+        for (qsizetype name = 0; name < names.size(); ++name) {
+            const QDomNodeList dom = doc.elementsByTagName(names[name]);
+            const std::vector<PlainXmlTexts::Element>& ofName = (*elements)[size_t(name)];
+            ASSERT_EQ(int(ofName.size()), dom.size()) << xml;
+            for (int i = 0; i < dom.size(); ++i) {
+                const QDomElement element = dom.item(i).toElement();
+                const PlainXmlTexts::Element& read = ofName[size_t(i)];
+                EXPECT_EQ(attributeTexts(read.attributes), attributeTexts(element)) << xml;
+                const QDomElement parent = element.parentNode().toElement();
+                ASSERT_EQ(read.parentAttributes.has_value(), !parent.isNull()) << xml;
+                if (read.parentAttributes) {
+                    EXPECT_EQ(attributeTexts(*read.parentAttributes), attributeTexts(parent))
+                        << xml;
+                }
+                EXPECT_EQ(read.text, element.text().trimmed()) << xml;
             }
-            EXPECT_EQ(read.text, element.text().trimmed()) << xml;
         }
     }
 }
@@ -154,6 +160,6 @@ TEST(PlainXmlTexts, AttributesBeyondPlainXmlAreLeftToTheDom)
         "<c></c a='1'>",
     };
     for (const char* xml : others)
-        EXPECT_FALSE(PlainXmlTexts::readElements(QString::fromUtf8(xml), QStringLiteral("e"), 256))
+        EXPECT_FALSE(PlainXmlTexts::readElements(QString::fromUtf8(xml), {QStringLiteral("e")}, 256))
             << xml;
 }
