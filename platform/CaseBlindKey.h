@@ -32,20 +32,30 @@ inline bool sameKey(const QString& a, const QString& b)
 
 // A text as the key of a QHash whose keys are told apart without regard to letter case. The text is
 // kept as given, so that keeping it shares the text instead of storing a folded copy; it is folded
-// only while it is hashed.
+// only to hash it, once, when the key is made. The hash is kept with the text: a lookup passes over
+// the keys of other hashes in its bucket without reading their texts, which lie elsewhere in
+// memory.
 class CaseBlindKey {
 public:
-    CaseBlindKey(const QString& text) : m_text(text) {}
+    CaseBlindKey(const QString& text)
+        : m_text(text), m_hash(KeyHash::hash(FoldedKey(text).text()))
+    {
+    }
 
     const QString& text() const { return m_text; }
-    bool operator==(const CaseBlindKey& other) const { return sameKey(m_text, other.m_text); }
+    size_t hash() const { return m_hash; }
+    bool operator==(const CaseBlindKey& other) const
+    {
+        return m_hash == other.m_hash && sameKey(m_text, other.m_text);
+    }
 
 private:
     QString m_text;
+    size_t m_hash;
 };
 
 // The hash of the folded key, under the key hash's seed like every text key.
 inline size_t qHash(const CaseBlindKey& key, size_t = 0)
 {
-    return KeyHash::hash(FoldedKey(key.text()).text());
+    return key.hash();
 }
