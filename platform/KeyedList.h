@@ -39,11 +39,19 @@ public:
     // Appends item under key unless the key is present; false when it was, and nothing changed.
     bool AddIfAbsent(T item, const QString& key)
     {
-        if (slotOfKey(key))
+        if (!m_indexed) {
+            if (slotOfKey(key))
+                return false;
+            // Indexes the new entry too when it makes the list long enough for an index.
+            append({key, std::move(item)});
+            return true;
+        }
+        // Hashed once, for the search and the insertion.
+        const CaseBlindKey indexed(key);
+        if (m_slots.contains(indexed))
             return false;
         append({key, std::move(item)});
-        if (m_indexed)
-            m_slots.insert(key, m_entries.size() - 1);
+        m_slots.insert(indexed, m_entries.size() - 1);
         return true;
     }
     int Count() const { return int(m_entries.size() - m_removed); }
