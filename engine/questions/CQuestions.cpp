@@ -536,7 +536,7 @@ void CQuestions::RetrieveFromDatabase(const QuestionSetCandidates& pcolQuestionL
         QHash<TextKey, int> rowOf;
         rowOf.reserve(qsizetype(held.rows.size()));
         for (int row : held.rows) {
-            const QString questionID = rows(Column::QuestionID, row).toString();
+            const TextKey questionID(rows(Column::QuestionID, row).toString());
             if (!rowOf.contains(questionID))
                 rowOf.insert(questionID, row);
         }
