@@ -53,7 +53,7 @@ void NonRandomFilter(int16_t piTotalQuestions, CObjectives& poObjectives,
 {
     wrapErrors(stepError(), kClass, QStringLiteral("NonRandomFilter"), [&] {
         const int32_t target = std::max<int32_t>(piTotalQuestions, poObjectives.Count());
-        if (!(target < pcolObjectiveQueues.queued() && target < pcolQuestionList.Count()))
+        if (!(target < pcolQuestionList.Count() && target < pcolObjectiveQueues.queued()))
             return;
         const auto objectives = poObjectives.NewEnum();
         QuestionSetCandidates picked;

@@ -5,22 +5,31 @@
 
 void QuestionSetQueues::add(const QStringList& candidate)
 {
-    const QString objectiveID = candidate.value(QuestionSetCandidate::ObjectiveID);
-    if (objectiveID != m_previousObjective)
-        m_current = queueOf(objectiveID);
-    m_previousObjective = objectiveID;
-    if (!m_current) {
-        m_current = std::make_shared<CSStack>();
-        m_current->PushStackItem(candidate.value(QuestionSetCandidate::QuestionID));
-        m_queues.Add(m_current, objectiveID);
-        m_found.insert(objectiveID, m_current);
-        return;
-    }
-    m_current->PushStackItem(candidate.value(QuestionSetCandidate::QuestionID));
+    m_pending.emplace_back(candidate.value(QuestionSetCandidate::ObjectiveID),
+                           candidate.value(QuestionSetCandidate::QuestionID));
 }
 
-int32_t QuestionSetQueues::queued() const
+void QuestionSetQueues::queuePending()
 {
+    for (const auto& [objectiveID, questionID] : m_pending) {
+        if (objectiveID != m_previousObjective)
+            m_current = queueOf(objectiveID);
+        m_previousObjective = objectiveID;
+        if (!m_current) {
+            m_current = std::make_shared<CSStack>();
+            m_current->PushStackItem(questionID);
+            m_queues.Add(m_current, objectiveID);
+            m_found.insert(objectiveID, m_current);
+            continue;
+        }
+        m_current->PushStackItem(questionID);
+    }
+    m_pending.clear();
+}
+
+int32_t QuestionSetQueues::queued()
+{
+    queuePending();
     int32_t total = 0;
     for (const auto& queue : m_queues)
         total += queue->ItemCount();
@@ -29,6 +38,7 @@ int32_t QuestionSetQueues::queued() const
 
 QString QuestionSetQueues::pop(const QString& objectiveID)
 {
+    queuePending();
     const auto queue = queueOf(objectiveID);
     return queue ? queue->PopStackItem() : QString();
 }
