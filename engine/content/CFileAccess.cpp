@@ -675,7 +675,7 @@ CFileAccess::HeldQuestionRows CFileAccess::heldQuestionIDs(CObjectives& poObject
     const QVariant listed(objectiveIDs);
     const TableArray& questions = loaded(Section::Questions);
     const RowCache& cache = cacheOf(Section::Questions);
-    HeldQuestionRows held{&questions, {}, lastColumn(questions) > 15};
+    HeldQuestionRows held{&questions, {}, lastColumn(questions) > 15, {}};
     // A comparison per row and objective would cost the product of the two counts. The rows the
     // index names hold one of the IDs; only a cell without a text form is still compared, to fail
     // as it always failed.
@@ -717,19 +717,25 @@ CFileAccess::HeldQuestionRows CFileAccess::RetrieveHeldQuestionIDs(CObjectives& 
 CFileAccess::HeldQuestionRows
 CFileAccess::heldQuestions(const QuestionCandidateList& pcolQuestionList)
 {
-    // A set, not a list search: the candidate list may hold every question of the test.
-    QSet<TextKey> questionIDs;
+    // A hash, not a list search: the candidate list may hold every question of the test.
+    QHash<TextKey, int> firstRowOf;
+    firstRowOf.reserve(pcolQuestionList.size());
     for (const QStringList& candidate : pcolQuestionList) {
         if (candidate.isEmpty())
             RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
-        questionIDs.insert(candidate.first());
+        firstRowOf.insert(candidate.first(), 0);
     }
     const TableArray& questions = loaded(Section::Questions);
-    HeldQuestionRows held{&questions, {}, lastColumn(questions) > 15};
+    HeldQuestionRows held{&questions, {}, lastColumn(questions) > 15, {}};
     for (int row = 1; row <= lastRow(questions); ++row) {
-        if (questionIDs.contains(Vb::textForm(questions(2, row))))
-            held.rows.push_back(row);
+        const auto found = firstRowOf.find(Vb::textForm(questions(2, row)));
+        if (found == firstRowOf.end())
+            continue;
+        held.rows.push_back(row);
+        if (*found == 0)
+            *found = row;
     }
+    held.firstRowOf = std::move(firstRowOf);
     // Rows narrower than 15 columns fail where a copy of their columns would.
     if (!held.rows.empty() && lastColumn(questions) < 15)
         (void)questions(15, held.rows.front());

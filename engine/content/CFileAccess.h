@@ -91,6 +91,9 @@ public:
         std::vector<int> rows;
         // Column 16 holds the question XML; without it, RetrieveQuestions gives empty texts.
         bool withXml = false;
+        // From RetrieveHeldQuestions: every candidate's question ID, with the first held row of
+        // exactly that ID, or 0 when no row has it.
+        QHash<TextKey, int> firstRowOf;
     };
     // Columns 1 to 3: QuestionID, ObjectiveID, Difficulty of the questions of the objectives.
     TableArray GetQuestionIDsForObjectives(CObjectives& poObjectives, bool pbFreeTest);

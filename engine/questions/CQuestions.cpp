@@ -532,23 +532,15 @@ void CQuestions::RetrieveFromDatabase(const QuestionSetCandidates& pcolQuestionL
         links.Initialize(m_dataAccess, m_errorKey, kProgramCallerMarker);
         links.Retrieve(plTestID, kProgramCallerMarker);
 
-        // The first row of each question ID, so that matching a candidate is one lookup.
-        QHash<TextKey, int> rowOf;
-        rowOf.reserve(qsizetype(held.rows.size()));
-        for (int row : held.rows) {
-            const TextKey questionID(rows(Column::QuestionID, row).toString());
-            if (!rowOf.contains(questionID))
-                rowOf.insert(questionID, row);
-        }
-
         // The rows of the questions to build, in the order of the candidates.
         std::vector<int> built;
         built.reserve(size_t(pcolQuestionList.Count()));
         QStringList builtIDs;
         builtIDs.reserve(pcolQuestionList.Count());
         for (const QStringList& candidate : pcolQuestionList) {
-            const auto found = rowOf.constFind(candidate.value(QuestionSetCandidate::QuestionID));
-            if (found == rowOf.cend())
+            const auto found =
+                held.firstRowOf.constFind(candidate.value(QuestionSetCandidate::QuestionID));
+            if (found == held.firstRowOf.cend() || *found == 0)
                 continue;
             built.push_back(*found);
             builtIDs.append(rows(Column::QuestionID, *found).toString());
