@@ -172,7 +172,13 @@ void RowCells::placeRow(TableArray& table, int row, std::span<const Cut> cuts, Q
             header = shortHeader;
         }
         chars[size] = u'\0';
-        slot = aText;
+        // The slot becomes a text variant, then the text moves in. A slot that holds nothing yet
+        // (every slot of a table just made) takes the empty text variant's state as it stands:
+        // an empty text counts no references, and the slot has nothing to release.
+        if (slot.isValid())
+            slot = aText;
+        else
+            slot.data_ptr() = aText.data_ptr();
         slot.setValue(QString(QString::DataPointer(header, chars, size)));
     }
     for (const int columns = table.upperBound(1); column <= columns; ++column)

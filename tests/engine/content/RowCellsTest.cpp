@@ -123,6 +123,22 @@ TEST(RowCells, ACellChangedOrKeptAloneStandsOnItsOwn)
     EXPECT_EQ(third, QStringLiteral("the third"));
 }
 
+// A table that already holds cells takes the new row's in their place, and lets the old ones go
+// (the leak check of the sanitised build sees any storage left behind).
+TEST(RowCells, ARowCutIntoAFilledTableReplacesItsCells)
+{
+    RowCells cells;
+    const QByteArray first = "1=old text one<z|>7";
+    const QByteArray second = "2=a new and longer text<z|>8";
+    TableArray table(3, 1);
+    const RowCells::Row firstRow = cells.scan(first, first.indexOf('='));
+    cells.fill(table, std::span(&firstRow, 1));
+    const RowCells::Row secondRow = cells.scan(second, second.indexOf('='));
+    cells.fill(table, std::span(&secondRow, 1));
+    EXPECT_EQ(table, cutRow(second, 3));
+    EXPECT_EQ(table(2, 1).toString(), QStringLiteral("a new and longer text"));
+}
+
 // Rows share their storage a block at a time: cells of rows in one block and in the next, of a
 // row longer than a block, and those left when the table goes all keep their own texts.
 TEST(RowCells, RowsOfManyBlocksKeepTheirOwnCells)
