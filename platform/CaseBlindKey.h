@@ -42,7 +42,6 @@ public:
     {
     }
 
-    const QString& text() const { return m_text; }
     size_t hash() const { return m_hash; }
     bool operator==(const CaseBlindKey& other) const
     {

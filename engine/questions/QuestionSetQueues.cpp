@@ -11,18 +11,19 @@ void QuestionSetQueues::add(const QStringList& candidate)
 
 void QuestionSetQueues::queuePending()
 {
+    // Consecutive entries of one objective go to the queue found for the first of them.
+    const QString* previousObjective = nullptr;
+    std::shared_ptr<CSStack> current;
     for (const auto& [objectiveID, questionID] : m_pending) {
-        if (objectiveID != m_previousObjective)
-            m_current = queueOf(objectiveID);
-        m_previousObjective = objectiveID;
-        if (!m_current) {
-            m_current = std::make_shared<CSStack>();
-            m_current->PushStackItem(questionID);
-            m_queues.Add(m_current, objectiveID);
-            m_found.insert(objectiveID, m_current);
-            continue;
+        if (!previousObjective || objectiveID != *previousObjective)
+            current = queueOf(objectiveID);
+        previousObjective = &objectiveID;
+        if (!current) {
+            current = std::make_shared<CSStack>();
+            m_queues.Add(current, objectiveID);
+            m_found.insert(objectiveID, current);
         }
-        m_current->PushStackItem(questionID);
+        current->PushStackItem(questionID);
     }
     m_pending.clear();
 }

@@ -25,8 +25,7 @@ class QuestionSetQueues {
 public:
     explicit QuestionSetQueues(CCommon& common) : m_common(common) {}
 
-    // Queues the candidate's question ID under its objective. Consecutive entries of one objective
-    // go to the queue found for the first of them.
+    // Queues the candidate's question ID under its objective.
     void add(const QStringList& candidate);
     // The number of question IDs waiting in all queues.
     int32_t queued();
@@ -47,6 +46,4 @@ private:
     QHash<TextKey, std::shared_ptr<CSStack>> m_found;
     // Objective and question IDs added and not queued yet.
     std::vector<std::pair<QString, QString>> m_pending;
-    QString m_previousObjective;
-    std::shared_ptr<CSStack> m_current;
 };
