@@ -1,7 +1,7 @@
 #include "RandomSource.h"
 
-#include <chrono>
 #include <random>
+#include <time.h>
 
 namespace {
 uint64_t scramble(uint64_t z)
@@ -29,9 +29,14 @@ void MixingRandom::Randomize()
     m_state ^= scramble(clockValue());
 }
 
+// The clock at the kernel's tick, read from memory the kernel updates: a reading for every draw
+// of a long shuffle must not cost a trip to the hardware clock, and a tick is finer than the
+// timer the re-seeding was made for.
 uint64_t MixingRandom::clockValue() const
 {
-    return uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return uint64_t(now.tv_sec) * 1000000000u + uint64_t(now.tv_nsec);
 }
 
 template <> RandomSource& Service<RandomSource>::defaultInstance()
