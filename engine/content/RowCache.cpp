@@ -8,6 +8,28 @@ void RowCache::assign(TableArray table)
 {
     m_table = std::move(table);
     m_indexes.clear();
+    m_searchedOnce.clear();
+}
+
+bool RowCache::firstSearchOf(int column) const
+{
+    if (m_indexes.contains(column))
+        return false;
+    return m_searchedOnce.try_emplace(column).second;
+}
+
+std::vector<int> RowCache::scan(int column, const QString& text, bool first) const
+{
+    const TableArray& rows = m_table.value();
+    std::vector<int> found;
+    for (int row = 1; row <= rows.upperBound(2); ++row) {
+        if (Vb::textForm(rows(column, row)) == text) {
+            found.push_back(row);
+            if (first)
+                break;
+        }
+    }
+    return found;
 }
 
 const RowCache::Index& RowCache::indexOf(int column) const
@@ -88,6 +110,11 @@ void RowCache::indexRow(int row)
 
 std::span<const int> RowCache::rowsWhere(int column, const QString& text) const
 {
+    if (firstSearchOf(column)) {
+        std::vector<int>& found = m_searchedOnce[column];
+        found = scan(column, text, false);
+        return found;
+    }
     const Index& index = indexOf(column);
     if (index.failure)
         std::rethrow_exception(index.failure);
@@ -99,6 +126,10 @@ std::span<const int> RowCache::rowsWhere(int column, const QString& text) const
 
 int RowCache::firstRowWhere(int column, const QString& text) const
 {
+    if (firstSearchOf(column)) {
+        const std::vector<int> found = scan(column, text, true);
+        return found.empty() ? 0 : found.front();
+    }
     const Index& index = indexOf(column);
     const auto found = index.rows.constFind(text);
     if (found != index.rows.cend())

@@ -16,9 +16,10 @@
 
 // A section's row cache: not loaded yet, or the section's table array (the empty form for an empty
 // section). Rows are found by the text form of a column through an index of that column, built on
-// the first search, dropped at a change of the rows and brought up to date at the change of one
+// the second search, dropped at a change of the rows and brought up to date at the change of one
 // row: a session looks up thousands of IDs, and a pass over every row for each of them would cost
-// the square of the section's size.
+// the square of the section's size. A column's first search passes over the rows instead: a test
+// load looks most columns up once, and one pass costs less than building the index.
 class RowCache {
 public:
     bool isLoaded() const { return m_table.has_value(); }
@@ -112,6 +113,15 @@ private:
     // the first unreadable row goes.
     void indexRow(int row);
 
+    // The rows of the text in the column by one pass over the rows, which raises at the first cell
+    // without a text form; with first, it stops at the first row found.
+    std::vector<int> scan(int column, const QString& text, bool first) const;
+    // Whether this is the column's first search, which scan serves; marks it searched.
+    bool firstSearchOf(int column) const;
+
     std::optional<TableArray> m_table;
     mutable std::map<int, Index> m_indexes;
+    // The columns searched once, each with the rows its search returned: the span handed out
+    // refers to them.
+    mutable std::map<int, std::vector<int>> m_searchedOnce;
 };

@@ -236,7 +236,9 @@ TEST_F(RowCaches, SearchesBuiltBeforeInsertsFollowThem)
             found << row.at(1);
         return found;
     };
+    // The first search passes over the rows; the second builds the index that the inserts follow.
     EXPECT_EQ(ids("Q1"), QStringList({"A1"}));
+    EXPECT_EQ(ids("Q2"), QStringList({"A2"}));
     access->InsertAnswer(rowArray({"3", "A3", Vb::Null(), "c", "x", 1}));
     EXPECT_TRUE(raisedBy([&] { access->RetrieveAnswers("Q1"); }).description.contains("[94]"));
     access->InsertAnswer(answer("A3", "Q1", "c"));
