@@ -19,15 +19,7 @@ inline bool sameKey(const QString& a, const QString& b)
     };
     if (!isAscii(a) || !isAscii(b))
         return caseFolded(a) == caseFolded(b);
-    if (a.size() != b.size())
-        return false;
-    const auto lower = [](char16_t c) {
-        return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-    };
-    for (qsizetype at = 0; at < a.size(); ++at)
-        if (lower(a[at].unicode()) != lower(b[at].unicode()))
-            return false;
-    return true;
+    return equalLoweringAscii(a, b);
 }
 
 // A text as the key of a QHash whose keys are told apart without regard to letter case. The text is

@@ -13,10 +13,8 @@ public:
     {
         if (key.size() <= qsizetype(std::size(m_buffer))) {
             qsizetype at = 0;
-            for (; at < key.size() && key[at].unicode() < 0x80; ++at) {
-                const char16_t c = key[at].unicode();
-                m_buffer[at] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-            }
+            for (; at < key.size() && key[at].unicode() < 0x80; ++at)
+                m_buffer[at] = asciiLower(key[at].unicode());
             if (at == key.size()) {
                 m_text = QString::fromRawData(reinterpret_cast<const QChar*>(m_buffer), at);
                 return;

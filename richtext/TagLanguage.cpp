@@ -1,5 +1,7 @@
 #include "TagLanguage.h"
 
+#include "CaseFold.h"
+
 namespace TagLanguage {
 
 namespace {
@@ -23,12 +25,6 @@ std::optional<uint32_t> hexPair(QStringView digits)
     if (high < 0 || low < 0)
         return std::nullopt;
     return uint32_t(high * 16 + low);
-}
-
-char16_t foldAscii(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
 }
 
 } // namespace
@@ -62,12 +58,7 @@ std::optional<uint32_t> hexColour(const QString& value)
 
 bool sameTagName(QStringView text, QStringView tag)
 {
-    if (text.size() != tag.size())
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (foldAscii(text[i]) != foldAscii(tag[i]))
-            return false;
-    return true;
+    return equalLoweringAscii(text, tag);
 }
 
 } // namespace TagLanguage
