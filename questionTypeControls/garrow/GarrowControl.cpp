@@ -10,6 +10,8 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,22 @@ QString escaped(const QString& text)
 QString sameCommand(const QString& text)
 {
     return Vb::trim(text).toLower();
+}
+
+// Where the command may begin in a typed line (trimmed): at its start, and behind each prompt
+// typed or pasted in front of it, the blanks after that prompt skipped. Only the front is looked
+// at: a short prompt such as ">" or "#" may well stand inside a command ("echo a > f").
+std::vector<qsizetype> commandStarts(QStringView line, QStringView prompt)
+{
+    std::vector<qsizetype> starts{0};
+    qsizetype at = 0;
+    while (!prompt.isEmpty() && line.sliced(at).startsWith(prompt)) {
+        at += prompt.size();
+        while (at < line.size() && line[at] == u' ')
+            ++at;
+        starts.push_back(at);
+    }
+    return starts;
 }
 
 } // namespace
@@ -248,11 +266,27 @@ void GarrowControl::enterCommand()
 void GarrowControl::CheckCommand()
 {
     m_commandEntered = true;
-    // What follows the output is the command; the output itself cannot be edited.
-    const QString typed = Vb::trim(Textbox1->TypedText());
+    // What follows the output is the command; the output itself cannot be edited. The candidate
+    // may type the prompt in front of it, as the console shows it: the command is then the line
+    // without it. The line as typed is tried first, so that a command that itself begins like
+    // the prompt ("> f" at the prompt ">") still counts as typed.
+    const QString line = Vb::trim(Textbox1->TypedText());
+    const std::vector<qsizetype> starts = commandStarts(line, m_currentPrompt);
+    const QString expected = sameCommand(m_expectedCommand);
+    // Lowered once for all the forms; where lowering keeps every length, as it nearly always
+    // does, a form of another length is told apart without lowering it again.
+    const QString lowered = line.toLower();
+    const auto matches = [&](qsizetype from) {
+        return lowered.size() == line.size() ? QStringView(lowered).sliced(from) == expected
+                                             : line.mid(from).toLower() == expected;
+    };
+    const auto found =
+        m_commands.isEmpty() ? starts.end() : std::find_if(starts.begin(), starts.end(), matches);
+    const bool right = found != starts.end();
+    const QString typed = line.mid(right ? *found : starts.back());
     QString output;
     QString logged;
-    if (!m_commands.isEmpty() && sameCommand(typed) == sameCommand(m_expectedCommand)) {
+    if (right) {
         // The response is logged whole: it may well hold the prompt itself.
         output = m_expectedPrompt + u' ' + m_expectedResponse;
         logged = m_expectedResponse;

@@ -15,6 +15,7 @@ namespace {
 const QString kSampleId = QStringLiteral("54");
 const QString kCreate = QStringLiteral("volume create vol_logs -pool pool1 -size 500GB -thin");
 const QString kMap = QStringLiteral("lun map vol_logs -igroup ig_db01 -lun 3");
+const QString kInvalid = QStringLiteral("Invalid command.");
 
 QString step(const QString& command, const QString& response, const QString& prompt, int n)
 {
@@ -262,6 +263,103 @@ TEST_F(GarrowControlTest, ARightCommandLogsItsWholeResponseEvenWhenItHoldsThePro
                            QString(prompt).replace(u'>', QStringLiteral("&gt;")), 1) +
                       QStringLiteral("</answer>"));
     }
+}
+
+TEST_F(GarrowControlTest, APromptTypedInFrontOfTheCommandIsNotPartOfIt)
+{
+    // A question of one step whose prompt stays the same. The console shows the prompt and a
+    // blank; the candidate types (or pastes) the line as it reads there, the prompt included.
+    struct Case {
+        const char* name;
+        QString prompt; // as the question writes it
+        QString command;
+        QString typed;
+        bool right;
+        // The command as the answer logs it.
+        QString logged;
+    };
+    const std::vector<Case> cases = {
+        {"the sample's prompt", QStringLiteral("array01&gt;"), kMap,
+         QStringLiteral("array01> ") + kMap, true, kMap},
+        {"the prompt twice", QStringLiteral("array01&gt;"), kMap,
+         QStringLiteral("array01> array01> ") + kMap, true, kMap},
+        {"no blank after the prompt", QStringLiteral("array01&gt;"), kMap,
+         QStringLiteral("array01>") + kMap, true, kMap},
+        {"blanks around prompt and command", QStringLiteral("array01&gt;"), kMap,
+         QStringLiteral("  array01>   array01>  ") + kMap + QStringLiteral("  "), true, kMap},
+        {"in other letter case the prompt stays", QStringLiteral("array01&gt;"), kMap,
+         QStringLiteral("ARRAY01> ") + kMap, false, QStringLiteral("ARRAY01> ") + kMap},
+        {"a wrong command after the prompt", QStringLiteral("array01&gt;"), kMap,
+         QStringLiteral("array01> lun show"), false, QStringLiteral("lun show")},
+        {"the prompt alone", QStringLiteral("array01&gt;"), kMap, QStringLiteral("array01> "),
+         false, QString()},
+        {"the prompt behind the command stays", QStringLiteral("array01&gt;"), kMap,
+         kMap + QStringLiteral(" array01>"), false, kMap + QStringLiteral(" array01>")},
+        {"a one-character prompt inside the command", QStringLiteral("&gt;"),
+         QStringLiteral("echo a &gt; f"), QStringLiteral("echo a > f"), true,
+         QStringLiteral("echo a > f")},
+        {"a one-character prompt in front and inside", QStringLiteral("&gt;"),
+         QStringLiteral("echo a &gt; f"), QStringLiteral("> echo a > f"), true,
+         QStringLiteral("echo a > f")},
+        {"a command that begins like the prompt", QStringLiteral("&gt;"), QStringLiteral("&gt; f"),
+         QStringLiteral("> f"), true, QStringLiteral("> f")},
+        {"a command that begins like the prompt, the prompt in front", QStringLiteral("&gt;"),
+         QStringLiteral("&gt; f"), QStringLiteral(">  > f"), true, QStringLiteral("> f")},
+        {"a dollar prompt and a variable", QStringLiteral("$"), QStringLiteral("$EDITOR notes"),
+         QStringLiteral("$ $EDITOR notes"), true, QStringLiteral("$EDITOR notes")},
+        {"a dollar prompt and a variable typed bare", QStringLiteral("$"),
+         QStringLiteral("$EDITOR notes"), QStringLiteral("$EDITOR notes"), true,
+         QStringLiteral("$EDITOR notes")},
+        {"a hash prompt", QStringLiteral("#"), QStringLiteral("show run"),
+         QStringLiteral("# show run"), true, QStringLiteral("show run")},
+        {"a prompt with a backslash", QStringLiteral("C:\\&gt;"), QStringLiteral("dir /w"),
+         QStringLiteral("C:\\>dir /w"), true, QStringLiteral("dir /w")},
+        {"no prompt at all", QString(), QStringLiteral("ls"), QStringLiteral(" ls "), true,
+         QStringLiteral("ls")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GarrowControl control;
+        control.Init(oneStep(c.prompt, c.command, QStringLiteral("done")));
+        enter(control, c.typed, true);
+        const QString prompt =
+            QString(c.prompt).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        // The console keeps the line as typed.
+        EXPECT_TRUE(console(control)->toPlainText().startsWith(prompt + u' ' + c.typed + u'\n'));
+        const QString escapedPrompt = QString(prompt).replace(u'>', QStringLiteral("&gt;"));
+        const QString logged = QString(c.logged)
+                                   .replace(u'&', QStringLiteral("&amp;"))
+                                   .replace(u'>', QStringLiteral("&gt;"));
+        EXPECT_EQ(control.CompileAnswer(),
+                  QStringLiteral("<answer>") +
+                      step(logged, c.right ? QStringLiteral("done") : kInvalid, escapedPrompt,
+                           c.right ? 1 : 0) +
+                      QStringLiteral("</answer>"));
+    }
+}
+
+TEST_F(GarrowControlTest, ThePromptTakenOffIsTheOneInForce)
+{
+    // "enable" moves from the prompt "router>" to "router#".
+    const QStringList question = {QString(),
+                                  QStringLiteral("router&gt;"),
+                                  QString(),
+                                  QStringLiteral("enable|^show run"),
+                                  QStringLiteral("|^running"),
+                                  QStringLiteral("router#|^router#")};
+    GarrowControl control;
+    control.Init(question);
+    enter(control, QStringLiteral("router> enable"), true);
+    enter(control, QStringLiteral("router> show run"), true);
+    enter(control, QStringLiteral("router# show run"), true);
+    EXPECT_EQ(
+        control.CompileAnswer(),
+        QStringLiteral("<answer>") +
+            step(QStringLiteral("enable"), QString(), QStringLiteral("router#"), 1) +
+            step(QStringLiteral("router&gt; show run"), kInvalid, QStringLiteral("router#"), 1) +
+            step(QStringLiteral("show run"), QStringLiteral("running"), QStringLiteral("router#"),
+                 2) +
+            QStringLiteral("</answer>"));
 }
 
 TEST_F(GarrowControlTest, TheCandidateTypesIntoTheShownConsoleWithoutClickingIt)
