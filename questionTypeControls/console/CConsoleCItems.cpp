@@ -7,11 +7,14 @@ namespace Console {
 const QString CConsoleCItems::kDuplicateMessage =
     QStringLiteral("A item with the same name already exists in the console collection.");
 
-void CConsoleCItems::Add(const CConsoleCItem& objConsoleCItem, bool& blnFailureInd)
+void CConsoleCItems::Add(const CConsoleCItem& objConsoleCItem, bool& blnFailureInd,
+                         DuplicateNotice pNotice)
 {
     const QString key = QStringLiteral("!") + objConsoleCItem.Value;
     blnFailureInd = m_items.Exists(key);
-    if (!blnFailureInd)
+    if (blnFailureInd)
+        TellDuplicate(kDuplicateMessage, pNotice);
+    else
         m_items.Add(objConsoleCItem, key);
 }
 

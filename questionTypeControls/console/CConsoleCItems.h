@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CConsoleCItem.h"
+#include "DuplicateNotice.h"
 #include "KeyedList.h"
 
 #include <QVariant>
@@ -13,9 +14,10 @@ class CConsoleCItems {
 public:
     static const QString kDuplicateMessage;
 
-    // Adds the entry; a value already there is refused: blnFailureInd becomes true and the list
-    // stays as it was (the caller tells the candidate, once for all refusals of a fill).
-    void Add(const CConsoleCItem& objConsoleCItem, bool& blnFailureInd);
+    // Adds the entry; a value already there is refused: blnFailureInd becomes true, the list
+    // stays as it was and kDuplicateMessage is told as pNotice says.
+    void Add(const CConsoleCItem& objConsoleCItem, bool& blnFailureInd,
+             DuplicateNotice pNotice = DuplicateNotice::ShownByAdd);
     // Removes the entry under its key ("!" and its value) or at its 1-based position; one that is
     // not there is passed over.
     void Remove(const QVariant& vntIndexKey);

@@ -7,10 +7,13 @@ namespace Console {
 const QString CConsoleCtrls::kDuplicateMessage =
     QStringLiteral("A control with the same name already exists in the console collection.");
 
-void CConsoleCtrls::Add(const std::shared_ptr<CConsoleCtrl>& objConsoleCtrl, bool& blnFailureInd)
+void CConsoleCtrls::Add(const std::shared_ptr<CConsoleCtrl>& objConsoleCtrl, bool& blnFailureInd,
+                        DuplicateNotice pNotice)
 {
     blnFailureInd = m_ctrls.Exists(objConsoleCtrl->Name);
-    if (!blnFailureInd)
+    if (blnFailureInd)
+        TellDuplicate(kDuplicateMessage, pNotice);
+    else
         m_ctrls.Add(objConsoleCtrl, objConsoleCtrl->Name);
 }
 

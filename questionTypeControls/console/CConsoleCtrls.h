@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CConsoleCtrl.h"
+#include "DuplicateNotice.h"
 #include "KeyedList.h"
 
 #include <QVariant>
@@ -13,9 +14,10 @@ class CConsoleCtrls {
 public:
     static const QString kDuplicateMessage;
 
-    // Adds the control; a name already there is refused: blnFailureInd becomes true and the
-    // collection stays as it was.
-    void Add(const std::shared_ptr<CConsoleCtrl>& objConsoleCtrl, bool& blnFailureInd);
+    // Adds the control; a name already there is refused: blnFailureInd becomes true, the
+    // collection stays as it was and kDuplicateMessage is told as pNotice says.
+    void Add(const std::shared_ptr<CConsoleCtrl>& objConsoleCtrl, bool& blnFailureInd,
+             DuplicateNotice pNotice = DuplicateNotice::ShownByAdd);
     // Removes the control under its name or at its 1-based position; one that is not there is
     // passed over.
     void Remove(const QVariant& vntIndexKey);

@@ -12,10 +12,13 @@ const QString CConsoleTabs::kDuplicateMessage =
 const QString CConsoleTabs::kSameCaptionMessage =
     QStringLiteral("A tab with the same caption already exists.");
 
-void CConsoleTabs::Add(const std::shared_ptr<CConsoleTab>& objConsoleTab, bool& blnFailureInd)
+void CConsoleTabs::Add(const std::shared_ptr<CConsoleTab>& objConsoleTab, bool& blnFailureInd,
+                       DuplicateNotice pNotice)
 {
     blnFailureInd = m_tabs.Exists(objConsoleTab->Caption);
-    if (!blnFailureInd)
+    if (blnFailureInd)
+        TellDuplicate(kDuplicateMessage, pNotice);
+    else
         m_tabs.Add(objConsoleTab, objConsoleTab->Caption);
 }
 

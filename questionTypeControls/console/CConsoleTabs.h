@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CConsoleTab.h"
+#include "DuplicateNotice.h"
 #include "KeyedList.h"
 
 #include <QVariant>
@@ -17,9 +18,10 @@ public:
     // Tabs in one row of the tab strip; 0 when the XML gave none.
     int32_t TabsPerRow = 0;
 
-    // Adds the tab; a caption already there is refused: blnFailureInd becomes true and the
-    // collection stays as it was.
-    void Add(const std::shared_ptr<CConsoleTab>& objConsoleTab, bool& blnFailureInd);
+    // Adds the tab; a caption already there is refused: blnFailureInd becomes true, the
+    // collection stays as it was and kDuplicateMessage is told as pNotice says.
+    void Add(const std::shared_ptr<CConsoleTab>& objConsoleTab, bool& blnFailureInd,
+             DuplicateNotice pNotice = DuplicateNotice::ShownByAdd);
     // Removes the tab under its caption or at its 1-based position; one that is not there is
     // passed over.
     void Remove(const QVariant& vntIndexKey);

@@ -177,8 +177,9 @@ void ConsoleControl::readControl(const ConsoleXMLParser::Element& control)
                         continue;
                     auto tab = std::make_shared<CConsoleTab>();
                     tab->Caption = value.text;
+                    // A refused duplicate is told once, with the question's other problems.
                     bool refused = false;
-                    m_model->Add(tab, refused);
+                    m_model->Add(tab, refused, DuplicateNotice::LeftToCaller);
                     if (refused)
                         note(CConsoleTabs::kDuplicateMessage);
                 }
@@ -191,7 +192,7 @@ void ConsoleControl::readControl(const ConsoleXMLParser::Element& control)
                         item.IsSelectedByDefault = part.text.trimmed() == QStringLiteral("1");
                 }
                 bool refused = false;
-                ctrl->ItemList.Add(item, refused);
+                ctrl->ItemList.Add(item, refused, DuplicateNotice::LeftToCaller);
                 if (refused)
                     note(CConsoleCItems::kDuplicateMessage);
             }
@@ -221,7 +222,7 @@ void ConsoleControl::readControl(const ConsoleXMLParser::Element& control)
                 tab->ImageWidth = ctrl->Width;
             } else {
                 bool refused = false;
-                tab->ConsoleControls.Add(ctrl, refused);
+                tab->ConsoleControls.Add(ctrl, refused, DuplicateNotice::LeftToCaller);
                 if (refused)
                     note(CConsoleCtrls::kDuplicateMessage);
             }

@@ -1,7 +1,9 @@
 // The console's model of a dialog: tabs, their controls and list entries, edited in place.
 #include "CConsoleTabs.h"
+#include "DuplicateNotice.h"
 #include "TestDoubles.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Console;
@@ -139,6 +141,102 @@ TEST_F(ConsoleModelTest, TabsAreRenamedMovedAndRemovedInPlace)
     again->Caption = QStringLiteral("Options");
     model.Add(again, refused);
     EXPECT_FALSE(refused);
+}
+
+TEST_F(ConsoleModelTest, EachCollectionRefusesADuplicateKeyWithItsMessage)
+{
+    // One collection of each kind, seen through its keys: Add under a key, and the keys in order.
+    struct Collection {
+        std::function<bool(const QString&, DuplicateNotice)> add;
+        std::function<QStringList()> keys;
+    };
+    struct Case {
+        const char* name;
+        std::function<Collection()> make;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"tabs",
+         [] {
+             auto tabs = std::make_shared<CConsoleTabs>();
+             return Collection{[tabs](const QString& caption, DuplicateNotice notice) {
+                                   auto tab = std::make_shared<CConsoleTab>();
+                                   tab->Caption = caption;
+                                   bool refused = false;
+                                   tabs->Add(tab, refused, notice);
+                                   return refused;
+                               },
+                               [tabs] {
+                                   QStringList keys;
+                                   for (const auto& tab : *tabs)
+                                       keys << tab->Caption;
+                                   return keys;
+                               }};
+         },
+         "A tab with the same name already exists in the tab collection."},
+        {"controls",
+         [] {
+             auto ctrls = std::make_shared<CConsoleCtrls>();
+             return Collection{[ctrls](const QString& name, DuplicateNotice notice) {
+                                   bool refused = false;
+                                   ctrls->Add(ctrl("Textbox", name.toLatin1().constData()), refused,
+                                              notice);
+                                   return refused;
+                               },
+                               [ctrls] {
+                                   QStringList keys;
+                                   for (const auto& made : *ctrls)
+                                       keys << made->Name;
+                                   return keys;
+                               }};
+         },
+         "A control with the same name already exists in the console collection."},
+        {"list entries",
+         [] {
+             auto items = std::make_shared<CConsoleCItems>();
+             return Collection{[items](const QString& value, DuplicateNotice notice) {
+                                   bool refused = false;
+                                   items->Add({value, false, false}, refused, notice);
+                                   return refused;
+                               },
+                               [items] {
+                                   QStringList keys;
+                                   for (const CConsoleCItem& item : *items)
+                                       keys << item.Value;
+                                   return keys;
+                               }};
+         },
+         "A item with the same name already exists in the console collection."},
+    };
+    for (const Case& c : cases) {
+        for (const DuplicateNotice notice :
+             {DuplicateNotice::ShownByAdd, DuplicateNotice::LeftToCaller}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (notice == DuplicateNotice::ShownByAdd ? ", shown" : ", left to caller"));
+            m_box.shown.clear();
+            Collection collection = c.make();
+            // The key compares without regard to letter case; the later objects move up.
+            EXPECT_FALSE(collection.add("Yes", notice));
+            EXPECT_TRUE(collection.add("yes", notice));
+            EXPECT_FALSE(collection.add("No", notice));
+            EXPECT_EQ(collection.keys(), (QStringList{"Yes", "No"}));
+            if (notice == DuplicateNotice::LeftToCaller) {
+                EXPECT_TRUE(m_box.shown.empty());
+                continue;
+            }
+            ASSERT_EQ(m_box.shown.size(), 1u);
+            EXPECT_EQ(m_box.shown[0].prompt, QString::fromLatin1(c.message));
+            EXPECT_EQ(m_box.shown[0].style, 0);
+        }
+    }
+    // Add tells by itself unless asked otherwise.
+    m_box.shown.clear();
+    CConsoleCItems items;
+    bool refused = false;
+    items.Add({QStringLiteral("Yes"), false, false}, refused);
+    items.Add({QStringLiteral("YES"), false, false}, refused);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(m_box.shown.size(), 1u);
 }
 
 TEST_F(ConsoleModelTest, ButtonsAndOptionButtonsOfATab)
