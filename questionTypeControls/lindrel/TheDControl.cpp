@@ -4,6 +4,7 @@
 #include "ConnectorCanvas.h"
 #include "Controls.h"
 #include "LiteralCaption.h"
+#include "MessageBox.h"
 #include "ShownText.h"
 #include "TextList.h"
 
@@ -26,6 +27,7 @@ constexpr double kLabelHeight = 195;
 constexpr double kGap = 100;
 const QString kObjectSeparator = QStringLiteral(",");
 const QString kRecordSeparator = QStringLiteral(";");
+const QString kMessageTitle = QStringLiteral("Drag and Connect");
 
 // Rounds to the nearest whole number, halves to the even one.
 double roundEven(double value)
@@ -99,6 +101,9 @@ TheDControl::TheDControl(QWidget* parent) : QuestionControl(parent)
         makeControl<QLineEdit>(*m_canvas, QStringLiteral("Text1"), {1080, 3720, 3012, 372});
     m_labelEditor->hide();
     m_labelEditor->installEventFilter(this);
+    // A spare text box that nothing uses, kept out of the objects' way at the canvas's bottom
+    // left; hidden, it takes no click or drop.
+    makeControl<QLineEdit>(*m_canvas, QStringLiteral("Text5_temp"), {0, 4200, 1500, 285})->hide();
 
     m_menu = new QMenu(QStringLiteral("Relation"), this);
     m_menu->setObjectName(QStringLiteral("Relation"));
@@ -436,6 +441,11 @@ void TheDControl::Text1_LostFocus()
         place(*relation.label, relation.left, relation.top, relation.width, relation.height);
     }
     m_labelEditor->hide();
+}
+
+void TheDControl::ShowChanged()
+{
+    Service<MessageBox>::get().Show(Changed(), 0, kMessageTitle);
 }
 
 QString TheDControl::CompileAnswer()

@@ -48,6 +48,8 @@ public:
     // becomes the caption of the label pressed last, which takes the text's width plus 200
     // twips, and the editor hides. The relation text in the answer stays as it was.
     void Text1_LostFocus();
+    // Shows what Changed gives in a message box with an OK button, for checking the flag by hand.
+    void ShowChanged();
 
 protected:
     void ApplyEnabled(bool pbEnabled) override;

@@ -242,6 +242,48 @@ TEST(TheDControl, TheLabelEditorRenamesTheLabelPressedLastWhenItLosesTheFocus)
               "<answer>" + relation("A", "to", "B") + relation("B", "to", "A") + "</answer>");
 }
 
+TEST(TheDControl, TheChangedFlagShowsInAMessageBox)
+{
+    ScriptedMessageBox boxes;
+    Service<MessageBox>::Scoped scope(boxes);
+    TheDControl control;
+    control.Init({"A,B", "Links", "to"});
+    ConnectControlDriver d(control);
+    control.ShowChanged();
+    // A relation type chosen with one object selected makes nothing, but changes the flag.
+    d.click("A");
+    d.choose("to");
+    control.ShowChanged();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].prompt, "0");
+    EXPECT_EQ(boxes.shown[1].prompt, "1");
+    for (const auto& shown : boxes.shown) {
+        EXPECT_EQ(shown.style, 0);
+        EXPECT_EQ(shown.title, "Drag and Connect");
+    }
+    EXPECT_EQ(control.CompileAnswer(), "<answer></answer>");
+}
+
+TEST(TheDControl, TheSpareTextBoxStaysHiddenAndTakesNoDrop)
+{
+    TheDControl control;
+    control.Init({"A,B", "Links", "to"});
+    ConnectControlDriver d(control);
+    auto* spare = control.findChild<QLineEdit*>("Text5_temp");
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(spare->parentWidget(), &d.canvas());
+    EXPECT_TRUE(spare->isHidden());
+    // An object dropped where the text box lies lands there: the canvas takes the drop.
+    d.connect("A", "to", "B");
+    control.show();
+    const QPoint target = spare->geometry().center();
+    d.dragTo(d.object("B"), target);
+    EXPECT_TRUE(spare->isHidden());
+    EXPECT_LE((d.object("B")->geometry().center() - target).manhattanLength(), 2);
+    EXPECT_EQ(withoutPositions(control.CompileAnswer()),
+              "<answer>" + relation("A", "to", "B") + "</answer>");
+}
+
 TEST(TheDControl, AShownAnswerCompilesWithItsPositions)
 {
     TheDControl control;
