@@ -2,6 +2,8 @@
 
 #include "RenderedText.h"
 #include "TagLanguage.h"
+#include "TagLineBreaks.h"
+#include "TagScanner.h"
 #include "TaggedTextRenderer.h"
 #include "Twips.h"
 
@@ -165,7 +167,9 @@ void OrrinControl::Fill(const QString& pstrText, int32_t plngInitialWidthSizeOfC
                               ? kDefaultTextWidth
                               : std::min(plngInitialWidthSizeOfControl, kLargestSize);
     setActualBackcolor(TagLanguage::kWhite);
-    const RenderedText rendered = TaggedTextRenderer::Render(pstrText);
+    QString text = pstrText;
+    const RenderedText rendered = ContainsTags(text, false) ? TaggedTextRenderer::Render(text)
+                                                            : TaggedTextRenderer::Untagged(text);
     clearBox();
     m_boxWidth = width;
     // Until the box has its new size it shows no bar: a box on screen that showed one at its old
@@ -196,6 +200,16 @@ void OrrinControl::Fill(const QString& pstrText, int32_t plngInitialWidthSizeOfC
     palette.setColor(QPalette::Window, toColor(TagLanguage::kWhite));
     setPalette(palette);
     sizeToBox();
+}
+
+bool OrrinControl::ContainsTags(QString& pstrText, bool pbDropLineBreaks)
+{
+    const std::vector<TagToken> tags = TagScanner::Scan(pstrText);
+    const bool found =
+        std::any_of(tags.begin(), tags.end(), [](const TagToken& tag) { return !tag.closing; });
+    if (found && pbDropLineBreaks)
+        pstrText = TagLineBreaks::DropNextToTags(pstrText, tags);
+    return found;
 }
 
 void OrrinControl::RemoveScrollbars()

@@ -42,6 +42,12 @@ public:
     // to it.
     void RemoveScrollbars();
 
+    // Whether pstrText holds an opening tag of the language (any letter case), as the rendering
+    // finds tags. With pbDropLineBreaks, the line break right behind each opening tag and right in
+    // front of each closing tag of the pairs found leaves pstrText; otherwise, as Fill asks, the
+    // text stays as it is.
+    static bool ContainsTags(QString& pstrText, bool pbDropLineBreaks);
+
 private:
     struct ScrollBars {
         bool horizontal = false;

@@ -94,6 +94,14 @@ RenderedText TaggedTextRenderer::Render(const QString& text)
     return renderer.Runs();
 }
 
+RenderedText TaggedTextRenderer::Untagged(const QString& text)
+{
+    RenderedText rendered;
+    if (!text.isEmpty())
+        rendered.runs.push_back({boxContent(text), TextRunFormat{}});
+    return rendered;
+}
+
 TaggedTextRenderer::TaggedTextRenderer(QString content)
     : m_content(std::move(content)), m_fontNames{TagLanguage::kBaseFontName}
 {

@@ -23,6 +23,9 @@
 class TaggedTextRenderer {
 public:
     static RenderedText Render(const QString& text);
+    // A text that holds no opening tag, which shows as typed in the base format: what Render
+    // gives for it, without looking for tags again.
+    static RenderedText Untagged(const QString& text);
 
 private:
     struct CharFormat;

@@ -2,6 +2,7 @@
 set(kv_taggedtext_sources
   FormatTagStripping.cpp
   TagLanguage.cpp
+  TagLineBreaks.cpp
   TagScanner.cpp
   TaggedTextRenderer.cpp
   ZuvTagLocation.cpp)
