@@ -1,11 +1,12 @@
 #include "HistoryDatabaseStart.h"
 
+#include "HistoryFileAsFound.h"
+
 #include "engine/history/HistoryDatabaseFile.h"
 
 #include "Clock.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -38,10 +39,18 @@ Found classify(const QSqlError& error)
     }
 }
 
-// Whether each of the four tables holds every column that the program reads and writes.
+// Whether each of the four names a table that holds every column that the program reads and
+// writes. A view of that name shows the columns but takes no row.
 Found checkTables(QSqlQuery& query)
 {
     for (const auto& [table, columns] : HistoryDatabaseFile::tableColumns()) {
+        query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                                     "name = ? COLLATE NOCASE"));
+        query.addBindValue(table);
+        if (!query.exec())
+            return classify(query.lastError());
+        if (!query.next())
+            return Found::NotADatabase;
         if (!query.exec(QStringLiteral("PRAGMA table_info(") + table + u')'))
             return classify(query.lastError());
         QStringList found;
@@ -133,7 +142,11 @@ HistoryDatabaseStart::Result HistoryDatabaseStart::Prepare(const QString& connec
                     kStillUsable,
                 {}};
     }
-    const Found found = file.isFile() ? inspect(path, lockWaitMs) : Found::Failed;
+    // Reading may play a journal into the file: a file that turns out to be no history database
+    // is set aside as it was before. One whose state before cannot be kept is not read.
+    HistoryFileAsFound asFound(path);
+    const Found found =
+        file.isFile() && asFound.IsKept() ? inspect(path, lockWaitMs) : Found::Failed;
     switch (found) {
     case Found::Good:
         return {};
@@ -146,7 +159,7 @@ HistoryDatabaseStart::Result HistoryDatabaseStart::Prepare(const QString& connec
                 {}};
     case Found::NotADatabase: {
         const QString aside = datedName(path);
-        if (!QFile::rename(path, aside))
+        if (!asFound.SetAsideAs(aside))
             break;
         if (!create(connectString))
             return {Outcome::Unusable,
