@@ -13,6 +13,7 @@
 #include "engine/history/HistoryDatabaseFile.h"
 #include "engine/session/CTest.h"
 
+#include "PermissionsEnforced.h"
 #include "TableArray.h"
 
 #include <QDir>
@@ -256,6 +257,52 @@ TEST_F(HistoryAtStart, ADatabaseWhoseTablesLackTheProgramsColumnsIsSetAside)
     }
 }
 
+// A history this account cannot write would take a whole test before it said so, when the results
+// cannot be saved and no retry helps: it is named at start, as a file that cannot be made is, and
+// left as it is.
+TEST_F(HistoryAtStart, AHistoryThatCannotBeWrittenIsNamedAtStartAndLeftAsItIs)
+{
+    const QString program = folder.file("program");
+    const QString file = QDir(program).filePath("KvLocal.mdb");
+    const QString says = "The test history file \"" + QDir::toNativeSeparators(file) +
+                         "\" cannot be written: the file or its folder may be read-only. You can "
+                         "take tests, but their results cannot be saved in your test history.";
+    const auto writable = QFile::ReadOwner | QFile::WriteOwner;
+    const auto openFolder = writable | QFile::ExeOwner;
+    struct Case {
+        const char* name;
+        QFile::Permissions file;
+        QFile::Permissions folder;
+        Outcome outcome;
+        QString message;
+    };
+    const Case cases[] = {
+        {"file read-only", QFile::ReadOwner, openFolder, Outcome::Unusable, says},
+        {"folder read-only with the file present", writable, QFile::ReadOwner | QFile::ExeOwner,
+         Outcome::Unusable, says},
+        {"both writable", writable, openFolder, Outcome::Ready, QString()},
+    };
+    QDir().mkpath(program);
+    writeFile(file, soundDatabase(folder));
+    const QByteArray before = readFile(file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryDatabaseStart::Result result;
+        {
+            PermissionsEnforced asAnAccount;
+            QFile::setPermissions(file, c.file);
+            QFile::setPermissions(program, c.folder);
+            result = HistoryDatabaseStart::Prepare(HistoryDatabaseFile::connectString(program), 0);
+        }
+        QFile::setPermissions(program, openFolder);
+        QFile::setPermissions(file, writable);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_TRUE(readFile(file) == before);
+        EXPECT_EQ(QDir(program).entryList(QDir::Files), QStringList{"KvLocal.mdb"});
+    }
+}
+
 // A journal beside a file that is no history database is not that file's own (another database
 // left it, or it was copied in with the file), and SQLite would play it into the file as it reads
 // it. The file is set aside as it was found, byte for byte, with the journal beside it, and the new
@@ -380,9 +427,17 @@ TEST_F(StartWithBadHistory, TheCandidateIsToldOnceUnderABrandedWindowAndCanStill
          "could not be read, so a new, empty test history was started", true},
         {"cannot be opened", [](const QString& p) { QDir().mkpath(p); }, "cannot be opened",
          false},
+        {"cannot be written",
+         [](const QString& p) {
+             HistoryDatabaseFile::createIfMissing(
+                 HistoryDatabaseFile::connectString(QFileInfo(p).path()));
+             QFile::setPermissions(p, QFile::ReadOwner);
+         },
+         "cannot be written", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        PermissionsEnforced asAnAccount;
         QDir(path("KvLocal.mdb")).removeRecursively();
         QFile::remove(path("KvLocal.mdb"));
         c.make(path("KvLocal.mdb"));
