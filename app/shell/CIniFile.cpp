@@ -2,10 +2,10 @@
 
 #include "ErrorCodes.h"
 #include "Trap.h"
+#include "WholeFile.h"
 #include "Win1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace app {
 namespace {
@@ -295,8 +295,7 @@ bool CIniFile::save(const QStringList& rawLines, bool utf8)
         if (Win1252::decode(bytes) != text)
             return false;
     }
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (WholeFile::Replace(m_fileName, bytes) != WholeFile::Outcome::Replaced)
         return false;
     if (m_lines)
         m_lines = linesOf(m_fileName);

@@ -1,11 +1,12 @@
 #include "HistoryDatabaseStart.h"
 
+#include "HistoryFileAsFound.h"
+
 #include "engine/history/HistoryDatabaseFile.h"
 
 #include "Clock.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -16,20 +17,30 @@
 namespace app {
 namespace {
 
-enum class Found { Good, NotADatabase, Locked, Failed };
+enum class Found { Good, NotADatabase, Locked, ReadOnly, Failed };
 
 // SQLite's primary result codes, which the driver gives as the native error code.
+constexpr int kPermission = 3;
 constexpr int kBusy = 5;
 constexpr int kLocked = 6;
+constexpr int kReadOnly = 8;
 constexpr int kCorrupt = 11;
+constexpr int kCannotOpen = 14;
 constexpr int kNotADatabase = 26;
+
+int primaryCode(const QSqlError& error)
+{
+    return error.nativeErrorCode().toInt() & 0xFF;
+}
 
 Found classify(const QSqlError& error)
 {
-    switch (error.nativeErrorCode().toInt() & 0xFF) {
+    switch (primaryCode(error)) {
     case kBusy:
     case kLocked:
         return Found::Locked;
+    case kReadOnly:
+        return Found::ReadOnly;
     case kCorrupt:
     case kNotADatabase:
         return Found::NotADatabase;
@@ -38,10 +49,18 @@ Found classify(const QSqlError& error)
     }
 }
 
-// Whether each of the four tables holds every column that the program reads and writes.
+// Whether each of the four names a table that holds every column that the program reads and
+// writes. A view of that name shows the columns but takes no row.
 Found checkTables(QSqlQuery& query)
 {
     for (const auto& [table, columns] : HistoryDatabaseFile::tableColumns()) {
+        query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                                     "name = ? COLLATE NOCASE"));
+        query.addBindValue(table);
+        if (!query.exec())
+            return classify(query.lastError());
+        if (!query.next())
+            return Found::NotADatabase;
         if (!query.exec(QStringLiteral("PRAGMA table_info(") + table + u')'))
             return classify(query.lastError());
         QStringList found;
@@ -55,10 +74,45 @@ Found checkTables(QSqlQuery& query)
     return Found::Good;
 }
 
+// What a change that failed says of the file. A change refused for another reason than these (a
+// full disk) is no sign that the file cannot be written: saving a session offers a retry.
+Found changeFailure(const QSqlError& error)
+{
+    switch (primaryCode(error)) {
+    case kBusy:
+    case kLocked:
+        return Found::Locked;
+    case kPermission:
+    case kReadOnly:
+    case kCannotOpen:
+        return Found::ReadOnly;
+    default:
+        return Found::Good;
+    }
+}
+
+// Whether the file takes a change: one begun and rolled back, which touches the file's first page
+// and so needs the journal beside it. SQLite opens a file that it may not write for reading alone
+// without a word, and a folder that it may not write in fails only the first change; without this
+// the candidate would learn of either only when a finished test cannot be saved.
+Found checkWritable(QSqlQuery& query)
+{
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return classify(query.lastError());
+    const QString version = query.value(0).toString();
+    query.finish();
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return changeFailure(query.lastError());
+    const bool changed = query.exec(QStringLiteral("PRAGMA user_version = ") + version);
+    const QSqlError error = query.lastError();
+    query.exec(QStringLiteral("ROLLBACK"));
+    return changed ? Found::Good : changeFailure(error);
+}
+
 // Reads the file, changing it only as SQLite's own recovery does: the rollback journal of a write
 // that never finished (the program killed while it recorded a session) is replayed as the file is
-// first read, which a read-only connection would refuse. Its pages must be sound and its four
-// tables hold the program's columns.
+// first read, which a read-only connection would refuse. Its pages must be sound, its four tables
+// hold the program's columns, and it must take a change.
 Found inspect(const QString& path, int lockWaitMs)
 {
     const QString name = QStringLiteral("KvHistoryCheck-") + QUuid::createUuid().toString();
@@ -77,6 +131,8 @@ Found inspect(const QString& path, int lockWaitMs)
                 found = Found::NotADatabase;
             else
                 found = checkTables(query);
+            if (found == Found::Good)
+                found = checkWritable(query);
         }
         db.close();
     }
@@ -133,7 +189,11 @@ HistoryDatabaseStart::Result HistoryDatabaseStart::Prepare(const QString& connec
                     kStillUsable,
                 {}};
     }
-    const Found found = file.isFile() ? inspect(path, lockWaitMs) : Found::Failed;
+    // Reading may play a journal into the file: a file that turns out to be no history database
+    // is set aside as it was before. One whose state before cannot be kept is not read.
+    HistoryFileAsFound asFound(path);
+    const Found found =
+        file.isFile() && asFound.IsKept() ? inspect(path, lockWaitMs) : Found::Failed;
     switch (found) {
     case Found::Good:
         return {};
@@ -146,7 +206,7 @@ HistoryDatabaseStart::Result HistoryDatabaseStart::Prepare(const QString& connec
                 {}};
     case Found::NotADatabase: {
         const QString aside = datedName(path);
-        if (!QFile::rename(path, aside))
+        if (!asFound.SetAsideAs(aside))
             break;
         if (!create(connectString))
             return {Outcome::Unusable,
@@ -163,6 +223,12 @@ HistoryDatabaseStart::Result HistoryDatabaseStart::Prepare(const QString& connec
                     quoted(aside) + QStringLiteral("."),
                 aside};
     }
+    case Found::ReadOnly:
+        return {Outcome::Unusable,
+                QStringLiteral("The test history file ") + quoted(path) +
+                    QStringLiteral(" cannot be written: the file or its folder may be read-only.") +
+                    kStillUsable,
+                {}};
     case Found::Failed:
         break;
     }

@@ -8,9 +8,10 @@ namespace app {
 // it. A candidate's history is never thrown away: a file left with the journal of a write that
 // never finished is brought back to its last committed state and used; a file that is no history
 // database (garbage, cut short, empty, without the tables or without the columns the program
-// writes) is set aside under a dated name beside it and a new one is made; a file that another
-// copy of the program holds is waited for, then left alone. Whatever happens, tests can still be
-// taken.
+// writes) is set aside as it was found under a dated name beside it and a new one is made; a file
+// that another copy of the program holds is waited for, then left alone; a file that cannot be
+// written is named at once, not when a finished test cannot be saved. Whatever happens, tests can
+// still be taken.
 class HistoryDatabaseStart {
 public:
     enum class Outcome {
@@ -20,7 +21,7 @@ public:
         Replaced,
         // Another program held the file for longer than the wait.
         Locked,
-        // No history database can be used: it cannot be made or read.
+        // No history database can be used: it cannot be made, read or written.
         Unusable,
     };
 

@@ -12,13 +12,13 @@
 #include "TextKey.h"
 #include "Trap.h"
 #include "VbConvert.h"
+#include "WholeFile.h"
 #include "Win1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <limits>
@@ -153,11 +153,11 @@ QByteArray encodedLine(const QString& line)
 }
 
 // The error of a file that could not be opened or written.
-int32_t openFailure(const QFileDevice& file, bool forReading)
+int32_t openFailure(const QString& fileName, bool forReading)
 {
-    if (forReading && !QFileInfo::exists(file.fileName()))
+    if (forReading && !QFileInfo::exists(fileName))
         return RuntimeError::FileNotFound;
-    if (!QFileInfo(file.fileName()).absoluteDir().exists())
+    if (!QFileInfo(fileName).absoluteDir().exists())
         return RuntimeError::PathNotFound;
     return RuntimeError::PathFileAccess;
 }
@@ -242,7 +242,7 @@ void CFileAccess::openFile(const QString& mode, int32_t number)
     }
     auto file = std::make_unique<QFile>(m_fileName);
     if (m_fileName.isEmpty() || !file->open(openMode))
-        RuntimeError::raise(openFailure(*file, mode == u"READ"));
+        RuntimeError::raise(openFailure(file->fileName(), mode == u"READ"));
     if (needsLineEnd &&
         file->write(TableFileText::kLineEnd.toByteArray()) != TableFileText::kLineEnd.size())
         RuntimeError::raise(RuntimeError::PathFileAccess);
@@ -297,7 +297,7 @@ void CFileAccess::CreateBlankFile(const QString& psFileName)
         file.close();
         FileNumbers::giveBack(number);
         if (!written)
-            RuntimeError::raise(openFailure(file, false));
+            RuntimeError::raise(openFailure(psFileName, false));
     });
 }
 
@@ -518,18 +518,14 @@ void CFileAccess::replaceFile(const QByteArray& content)
 {
     m_sections.clear();
     closeFile();
-    QSaveFile file(m_fileName);
-    if (m_fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
-        RuntimeError::raise(openFailure(file, false));
-    // A small file sits in the write buffer until the commit, and a commit does not report that
-    // writing the buffer failed: flush and check first, so that a full disk never replaces the
-    // old file with a short one.
-    if (file.write(content) != content.size() || !file.flush()) {
-        file.cancelWriting();
+    switch (WholeFile::Replace(m_fileName, content)) {
+    case WholeFile::Outcome::Replaced:
+        return;
+    case WholeFile::Outcome::NotOpened:
+        RuntimeError::raise(openFailure(m_fileName, false));
+    case WholeFile::Outcome::NotWritten:
         RuntimeError::raise(RuntimeError::PathFileAccess);
     }
-    if (!file.commit())
-        RuntimeError::raise(RuntimeError::PathFileAccess);
 }
 
 // ---- Section readers --------------------------------------------------------------------------

@@ -1,9 +1,14 @@
 #include "shell/CIniFile.h"
 
 #include "ErrorCodes.h"
+#include "FileSizeLimit.h"
 #include "ShellTestSupport.h"
 
+#include <QDir>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -286,4 +291,80 @@ TEST(CIniFile, WritersNeedInitializeAndFileNameCanBeRepointed)
     EXPECT_EQ(ini.WriteINISetting("S", "K", "written"), "1");
     EXPECT_EQ(readFile(folder.file("a.ini")), "[S]\r\nK=from a\r\n");
     EXPECT_EQ(readFile(folder.file("b.ini")), "[S]\r\nK=written\r\n");
+}
+
+namespace {
+
+// A settings file of about `bytes` bytes: a General section and a long Menus section.
+QByteArray settingsOfSize(qsizetype bytes)
+{
+    QByteArray file = "[General]\r\nAppName=Kv Tests\r\n\r\n[Menus]\r\n";
+    for (int entry = 1; file.size() < bytes; ++entry)
+        file += QByteArray::number(entry) + "=Entry " + QByteArray::number(entry) +
+                "|https://help.korsa.test/pages/" + QByteArray::number(entry) + "\r\n";
+    return file;
+}
+
+// Room on the disk for 0 to `bytes` + 1 bytes: every size near the start, near the edge of the
+// file's write buffer and near `bytes`, and a stride across the rest.
+std::vector<qsizetype> roomsAcross(qsizetype bytes)
+{
+    constexpr qsizetype kWriteBuffer = 16 * 1024;
+    const auto near = [](qsizetype room, qsizetype edge) { return std::abs(room - edge) <= 8; };
+    std::vector<qsizetype> rooms;
+    for (qsizetype room = 0; room <= bytes + 1; ++room)
+        if (room % 251 == 0 || near(room, 0) || near(room, kWriteBuffer) || near(room, bytes))
+            rooms.push_back(room);
+    return rooms;
+}
+
+} // namespace
+
+// A write that the disk cannot take whole, at every size the disk may have room for across the new
+// file: below the new file's size the old file stays byte for byte and "0" comes back; from it on
+// the new file is whole and "1" comes back; nothing else is ever left beside it.
+TEST(CIniFile, AWriteTheDiskCannotTakeWholeKeepsTheOldFileAndReturnsZero)
+{
+    struct Writer {
+        const char* name;
+        std::function<QString(app::CIniFile&)> write;
+    };
+    const Writer writers[] = {
+        {"WriteINISetting",
+         [](app::CIniFile& ini) { return ini.WriteINISetting("General", "AppName", "Changed"); }},
+        {"WriteINISection",
+         [](app::CIniFile& ini) {
+             return ini.WriteINISection("General", "", QString("AppName=Changed") + QChar(0));
+         }},
+    };
+    // One file that the write buffer holds until the end, one that goes past it.
+    const qsizetype sizes[] = {15210, 40000};
+    for (const qsizetype size : sizes) {
+        const QByteArray before = settingsOfSize(size);
+        for (const Writer& w : writers) {
+            SCOPED_TRACE(std::string(w.name) + " over " + std::to_string(size) + " bytes");
+            TempProgramFolder folder;
+            const QString path = folder.file("kv.ini");
+            app::CIniFile ini;
+            ini.Initialize(path);
+            writeFile(path, before);
+            ASSERT_EQ(w.write(ini), "1");
+            const QByteArray after = readFile(path);
+            ASSERT_NE(after, before);
+            for (const qsizetype room : roomsAcross(after.size())) {
+                writeFile(path, before);
+                QString written;
+                {
+                    FileSizeLimit limit(room);
+                    written = w.write(ini);
+                }
+                const bool fits = room >= after.size();
+                ASSERT_EQ(written, QString(fits ? "1" : "0")) << "room " << room;
+                ASSERT_EQ(readFile(path), fits ? after : before) << "room " << room;
+                ASSERT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                          QStringList{"kv.ini"})
+                    << "room " << room;
+            }
+        }
+    }
 }

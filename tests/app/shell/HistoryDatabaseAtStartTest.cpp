@@ -13,11 +13,13 @@
 #include "engine/history/HistoryDatabaseFile.h"
 #include "engine/session/CTest.h"
 
+#include "PermissionsEnforced.h"
 #include "TableArray.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
+#include <vector>
 
 namespace {
 
@@ -199,6 +201,7 @@ TEST_F(HistoryAtStart, ADatabaseWithTheJournalOfACrashedWriteIsRecoveredAndUsed)
     EXPECT_EQ(result.outcome, Outcome::Ready);
     EXPECT_TRUE(result.message.isEmpty()) << result.message.toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal-*"}), QStringList());
+    EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal.mdb*"}), QStringList{"KvLocal.mdb"});
     EXPECT_EQ(tables(), kHistoryTables);
     EXPECT_EQ(userNames(), QStringList{"someone"});
     EXPECT_FALSE(QFileInfo(database() + "-journal").size() > 0);
@@ -209,11 +212,11 @@ TEST_F(HistoryAtStart, ADatabaseWithTheJournalOfACrashedWriteIsRecoveredAndUsed)
 TEST_F(HistoryAtStart, ADatabaseWhoseTablesLackTheProgramsColumnsIsSetAside)
 {
     struct Case {
-        const char* name;
-        const char* table;
-        const char* layout;
+        QString name;
+        QString table;
+        QString layout;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"score history without its user", "ScoreHistory",
          "CREATE TABLE ScoreHistory (RecordID INTEGER PRIMARY KEY, TestName TEXT)"},
         {"objective rows of another layout", "ScoreHistoryObjectives",
@@ -223,10 +226,18 @@ TEST_F(HistoryAtStart, ADatabaseWhoseTablesLackTheProgramsColumnsIsSetAside)
         {"plans without their position", "LearningPlans",
          "CREATE TABLE LearningPlans (RecordID INTEGER PRIMARY KEY, ScoreHistoryID INTEGER)"},
     };
+    // A view shows every column but takes no row.
+    for (const auto& [table, columns] : HistoryDatabaseFile::tableColumns()) {
+        QStringList named;
+        for (const QString& column : columns)
+            named << "NULL AS " + column;
+        cases.push_back({table + " as a view with its columns", table,
+                         "CREATE VIEW " + table + " AS SELECT " + named.join(", ")});
+    }
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.name.toStdString());
         writeFile(database(), soundDatabase(folder));
-        runOn(database(), {QStringLiteral("DROP TABLE ") + c.table, c.layout});
+        runOn(database(), {"DROP TABLE " + c.table, c.layout});
         const QByteArray before = readFile(database());
         const HistoryDatabaseStart::Result result = HistoryDatabaseStart::Prepare(connect(), 0);
         EXPECT_EQ(result.outcome, Outcome::Replaced);
@@ -240,8 +251,92 @@ TEST_F(HistoryAtStart, ADatabaseWhoseTablesLackTheProgramsColumnsIsSetAside)
         QVariantList score(14);
         score[2] = "A test";
         score[3] = score[4] = QDateTime(QDate(2026, 3, 14), QTime(9, 0));
-        EXPECT_GT(history.InsertScoreHistory(1, score, QVariant::fromValue(TableArray())), 0);
+        EXPECT_NO_THROW(
+            EXPECT_GT(history.InsertScoreHistory(1, score, QVariant::fromValue(TableArray())), 0));
         ASSERT_TRUE(QFile::remove(database()));
+    }
+}
+
+// A history this account cannot write would take a whole test before it said so, when the results
+// cannot be saved and no retry helps: it is named at start, as a file that cannot be made is, and
+// left as it is.
+TEST_F(HistoryAtStart, AHistoryThatCannotBeWrittenIsNamedAtStartAndLeftAsItIs)
+{
+    const QString program = folder.file("program");
+    const QString file = QDir(program).filePath("KvLocal.mdb");
+    const QString says = "The test history file \"" + QDir::toNativeSeparators(file) +
+                         "\" cannot be written: the file or its folder may be read-only. You can "
+                         "take tests, but their results cannot be saved in your test history.";
+    const auto writable = QFile::ReadOwner | QFile::WriteOwner;
+    const auto openFolder = writable | QFile::ExeOwner;
+    struct Case {
+        const char* name;
+        QFile::Permissions file;
+        QFile::Permissions folder;
+        Outcome outcome;
+        QString message;
+    };
+    const Case cases[] = {
+        {"file read-only", QFile::ReadOwner, openFolder, Outcome::Unusable, says},
+        {"folder read-only with the file present", writable, QFile::ReadOwner | QFile::ExeOwner,
+         Outcome::Unusable, says},
+        {"both writable", writable, openFolder, Outcome::Ready, QString()},
+    };
+    QDir().mkpath(program);
+    writeFile(file, soundDatabase(folder));
+    const QByteArray before = readFile(file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryDatabaseStart::Result result;
+        {
+            PermissionsEnforced asAnAccount;
+            QFile::setPermissions(file, c.file);
+            QFile::setPermissions(program, c.folder);
+            result = HistoryDatabaseStart::Prepare(HistoryDatabaseFile::connectString(program), 0);
+        }
+        QFile::setPermissions(program, openFolder);
+        QFile::setPermissions(file, writable);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_TRUE(readFile(file) == before);
+        EXPECT_EQ(QDir(program).entryList(QDir::Files), QStringList{"KvLocal.mdb"});
+    }
+}
+
+// A journal beside a file that is no history database is not that file's own (another database
+// left it, or it was copied in with the file), and SQLite would play it into the file as it reads
+// it. The file is set aside as it was found, byte for byte, with the journal beside it, and the new
+// history takes nothing of the journal.
+TEST_F(HistoryAtStart, AFileSetAsideIsKeptAsFoundWhateverJournalStandsBesideIt)
+{
+    const QString foreign = folder.file("foreign.db");
+    writeFile(foreign, soundDatabase(folder));
+    leaveHotJournal(foreign);
+    const QByteArray journal = readFile(foreign + "-journal");
+    ASSERT_GT(journal.size(), 0);
+    struct Case {
+        const char* name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"garbage", QByteArray("This is not a database at all.\n").repeated(300)},
+        {"garbage shorter than a page", "garbage"},
+        {"empty", QByteArray()},
+        {"another program's database", otherDatabase(folder)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(database(), c.content);
+        writeFile(database() + "-journal", journal);
+        const HistoryDatabaseStart::Result result = HistoryDatabaseStart::Prepare(connect(), 0);
+        EXPECT_EQ(result.outcome, Outcome::Replaced);
+        EXPECT_TRUE(readFile(result.setAsideAs) == c.content);
+        EXPECT_TRUE(readFile(result.setAsideAs + "-journal") == journal);
+        EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal.mdb*"}), QStringList{"KvLocal.mdb"});
+        EXPECT_EQ(tables(), kHistoryTables);
+        EXPECT_EQ(userNames(), QStringList());
+        for (const QString& file : {database(), result.setAsideAs, result.setAsideAs + "-journal"})
+            QFile::remove(file);
     }
 }
 
@@ -332,9 +427,17 @@ TEST_F(StartWithBadHistory, TheCandidateIsToldOnceUnderABrandedWindowAndCanStill
          "could not be read, so a new, empty test history was started", true},
         {"cannot be opened", [](const QString& p) { QDir().mkpath(p); }, "cannot be opened",
          false},
+        {"cannot be written",
+         [](const QString& p) {
+             HistoryDatabaseFile::createIfMissing(
+                 HistoryDatabaseFile::connectString(QFileInfo(p).path()));
+             QFile::setPermissions(p, QFile::ReadOwner);
+         },
+         "cannot be written", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        PermissionsEnforced asAnAccount;
         QDir(path("KvLocal.mdb")).removeRecursively();
         QFile::remove(path("KvLocal.mdb"));
         c.make(path("KvLocal.mdb"));
