@@ -2,13 +2,14 @@
 
 #include "ControlPicture.h"
 
+#include "WholeFile.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -76,10 +77,7 @@ bool DownloadImage(const QString& psLocation, const QString& psFileName, const Q
     const QByteArray data = fetch(url, piDeadlineMs);
     if (data.isEmpty() || !ControlPicture::Decodes(data))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
-        return false;
-    return file.commit();
+    return WholeFile::Replace(path, data) == WholeFile::Outcome::Replaced;
 }
 
 QString FetchIfMissing(const QString& psLocation, const QString& psFileName,

@@ -3,6 +3,7 @@
 #include "ObjectSafety.h"
 #include "PictureFetch.h"
 
+#include "FileSizeLimit.h"
 #include "TestDoubles.h"
 
 #include <QBuffer>
@@ -196,6 +197,49 @@ private:
     int m_pace;
     QTcpServer m_server;
 };
+
+// A picture that the disk cannot take whole is not kept: neither a picture cut short under its
+// name nor a temporary file stays. The limits cross both the write buffer, whose bytes reach the
+// file only as it is committed, and the larger writes that go straight to it.
+TEST(ControlFrameTest, AFetchedPictureTheDiskCannotTakeWholeIsNotKept)
+{
+    TempProgramFolder folder;
+    const QString pictures = folder.file(QStringLiteral("Tests/pics"));
+    QDir().mkpath(pictures);
+    PictureServer server;
+    QImage noise(160, 160, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x * y) % 256));
+    QByteArray large;
+    QBuffer buffer(&large);
+    buffer.open(QIODevice::WriteOnly);
+    noise.save(&buffer, "PNG");
+    ASSERT_GT(large.size(), 16 * 1024);
+    const QByteArray small = pngBytes(30, 20);
+
+    const QString kept = pictures + QStringLiteral("/shot.png");
+    for (const QByteArray& bytes : {small, large}) {
+        server.bodies["/shot.png"] = bytes;
+        const long long step = bytes.size() > 16 * 1024 ? 509 : 7;
+        for (long long limit = 0; limit < bytes.size(); limit += step) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 of %2 bytes").arg(limit).arg(bytes.size()).toStdString());
+            bool fetched = false;
+            {
+                FileSizeLimit cap(limit);
+                fetched = PictureFetch::DownloadImage(server.address(), "shot.png", pictures);
+            }
+            EXPECT_FALSE(fetched);
+            EXPECT_EQ(QDir(pictures).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        }
+        ASSERT_TRUE(PictureFetch::DownloadImage(server.address(), "shot.png", pictures));
+        QFile whole(kept);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        EXPECT_EQ(whole.readAll(), bytes);
+        whole.remove();
+    }
+}
 
 TEST(ControlFrameTest, AFetchEndsAtItsDeadlineHoweverSteadilyTheBytesCome)
 {
