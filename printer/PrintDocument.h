@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QString>
 #include <memory>
 
@@ -8,10 +9,10 @@ class QPdfWriter;
 class QPrinter;
 class QSaveFile;
 
-// Where the pages of one job go. A PDF file is written beside the chosen name and moved into
-// place only once every byte reached the disk, so that a full disk or a file-size limit leaves
-// neither a truncated file nor a damaged earlier one; a printer queue is asked whether it takes
-// jobs before the first page, and whether it took this one after the last.
+// Where the pages of one job go. A PDF document is made in memory, written beside the chosen name
+// and moved into place only once every byte reached the disk, so that a full disk or a file-size
+// limit leaves neither a truncated file nor a damaged earlier one; a printer queue is asked
+// whether it takes jobs before the first page, and whether it took this one after the last.
 class PrintDocument {
 public:
     explicit PrintDocument(QPrinter& printer);
@@ -32,6 +33,8 @@ public:
 
 private:
     QPrinter& m_printer;
+    // The PDF document while its pages are painted.
+    QBuffer m_pdfBytes;
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<QPdfWriter> m_pdf;
     QString m_failure;
