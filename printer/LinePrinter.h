@@ -36,7 +36,8 @@ public:
     void PaintPicture(const QImage& picture, double left, double top);
     // Ends the document; false when it did not reach its file or printer.
     bool EndDoc();
-    // Why the document did not reach its printer, where the printer said so; else empty.
+    // The sentence that tells why the document did not reach its printer, where the print service
+    // said so; else empty.
     QString Failure() const { return m_document.Failure(); }
     // Abandons the document.
     void KillDoc();

@@ -28,7 +28,8 @@ public:
     bool Close();
     // Drops what was written; an existing file of the chosen name stays as it was.
     void Abandon();
-    // Why the document did not reach its file or queue, where the output says so.
+    // The sentence that tells the candidate why the document did not reach its printer, where the
+    // print service said so; empty for a PDF file.
     QString Failure() const { return m_failure; }
 
 private:

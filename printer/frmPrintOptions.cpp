@@ -2,10 +2,12 @@
 
 #include "CKvTestPrinter.h"
 #include "NavigationPlace.h"
+#include "PrintQueue.h"
 #include "PrinterList.h"
 
 #include "CQuestions.h"
 #include "CTest.h"
+#include "ErrorCodes.h"
 #include "Trap.h"
 
 #include "Controls.h"
@@ -464,8 +466,13 @@ bool frmPrintOptions::ValidatePrintSelection()
 bool frmPrintOptions::PrepareOutput()
 {
     m_output = GetSelectedPrinter();
-    if (!m_output)
-        return true;
+    // The list holds the printers of the moment the window was filled: one removed since, or
+    // whose print service ended, is out of reach, and no other printer takes the job.
+    if (!m_output) {
+        const QString chosen = Control<QComboBox>(QStringLiteral("cboPrinters"))->currentText();
+        m_err.RaiseApplicationErr(kClass, QStringLiteral("PrepareOutput"), errUnanticipated,
+                                  PrintQueue::Unreachable(chosen));
+    }
     const bool landscape = Control<QRadioButton>(QStringLiteral("optLandscape"))->isChecked();
     if (PrinterList::IsPdf(*m_output)) {
         return PrinterList::AskPdfFile(*m_output, m_window,
