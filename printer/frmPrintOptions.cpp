@@ -25,7 +25,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -473,20 +472,10 @@ bool frmPrintOptions::PrepareOutput()
         m_err.RaiseApplicationErr(kClass, QStringLiteral("PrepareOutput"), errUnanticipated,
                                   PrintQueue::Unreachable(chosen));
     }
-    const bool landscape = Control<QRadioButton>(QStringLiteral("optLandscape"))->isChecked();
-    if (PrinterList::IsPdf(*m_output)) {
-        return PrinterList::AskPdfFile(*m_output, m_window,
-                                       objectRef(m_testPrinter).DocumentName());
-    }
-    m_output->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPrintDialog dialog(m_output.get(), m_window);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    Control<QRadioButton>(m_output->pageLayout().orientation() == QPageLayout::Landscape
-                              ? QStringLiteral("optLandscape")
-                              : QStringLiteral("optPortrait"))
-        ->setChecked(true);
-    return true;
+    // A printer prints with the choices made here; nothing asks again.
+    if (!PrinterList::IsPdf(*m_output))
+        return true;
+    return PrinterList::AskPdfFile(*m_output, m_window, objectRef(m_testPrinter).DocumentName());
 }
 
 void frmPrintOptions::ProcessPrintUI()

@@ -61,8 +61,8 @@ private:
     void EnableCustom(bool pbEnable);
     bool ValidatePrintSelection();
     bool ValidateNumber(const QString& box, const QString& which);
-    // Asks where the PDF goes, or lets the system's print dialog confirm a real printer; false
-    // when the candidate cancelled there.
+    // Makes the printer chosen in cboPrinters and, for a PDF, asks where the file goes; false when
+    // the candidate cancelled there.
     bool PrepareOutput();
     // Runs a command of the job; a failure ends the job: the window goes before the message, and
     // the client hears of the end after it.
