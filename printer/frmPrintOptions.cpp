@@ -154,7 +154,6 @@ void frmPrintOptions::Load()
     window->setObjectName(QStringLiteral("frmPrintOptions"));
     window->setWindowTitle(QStringLiteral("Select Print Options"));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->setWindowModality(Qt::ApplicationModal);
     QFont font = window->font();
     font.setPointSize(8);
     window->setFont(font);
@@ -280,12 +279,14 @@ void frmPrintOptions::Display(std::shared_ptr<CKvTestPrinter> poTestPrinter, boo
         m_historyRequest = pbTestHistoryRequest;
         m_historicalScores = pbHistoricalPrintScores;
         m_historicalPlan = pbHistoricalPrintLearningPlan;
+        m_filledWhileRunning = false;
         if (pbTestHistoryRequest) {
             ShowTestEngineOptions(0, pbHistoricalPrintScores, false, true,
                                   pbHistoricalPrintLearningPlan);
         } else if (printer.TestType() == 1) {
             CTest& test = objectRef(printer.Test());
             const bool over = test.TestOver();
+            m_filledWhileRunning = !over;
             ShowTestEngineOptions(int16_t(objectRef(test.Questions()).Count()), over,
                                   pbPrintCurrent, false, over && printer.LearningPlanAvailable());
         } else {
@@ -370,6 +371,17 @@ void frmPrintOptions::ShowQuestionChoices(int16_t piQuestionCount)
     Control<QRadioButton>(QStringLiteral("optSort0"))->setChecked(true);
     for (const char* name : {"optPrint0", "optPrint2"})
         Control<QRadioButton>(QString::fromLatin1(name))->setEnabled(true);
+}
+
+bool frmPrintOptions::ShownFor(const CTest& test) const
+{
+    return m_window && m_window->isVisible() && m_testPrinter && !m_historyRequest &&
+           m_testPrinter->Test().get() == &test;
+}
+
+void frmPrintOptions::BringForward()
+{
+    ShowModeless();
 }
 
 void frmPrintOptions::ShowModeless()
