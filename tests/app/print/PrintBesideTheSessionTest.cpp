@@ -133,11 +133,14 @@ TEST_F(PrintBesideTheSession, TheSessionsEndClosesTheOptionsAndPrintsNothing)
         const char* name;
         std::deque<int16_t> replies;
         std::function<void()> end;
-        bool testOver; // the test is still loaded, scored
+        // Whether the session did end that way.
+        std::function<bool()> ended;
+        bool scored; // the test stays loaded, scored, and prints afresh
     } cases[] = {
         {"End Test in the question window",
          {MessageBox::Ok},
          [&] { clickInQuestionWindow(QStringLiteral("btnEndTest")); },
+         [&] { return test().TestOver(); },
          true},
         {"the count-down running out",
          {},
@@ -145,10 +148,17 @@ TEST_F(PrintBesideTheSession, TheSessionsEndClosesTheOptionsAndPrintsNothing)
              clock.set(clock.now().addSecs(31 * 60));
              main().Timer1_Timer();
          },
+         [&] { return test().TestOver(); },
          true},
         {"a new test, which drops the loaded one",
          {MessageBox::Yes},
          [&] { main().TestStartNewTest(); },
+         [&] { return !program->CurrentTest; },
+         false},
+        {"the program closing",
+         {MessageBox::Yes},
+         [&] { main().Window()->close(); },
+         [&] { return !main().Window() || !main().Window()->isVisible(); },
          false},
     };
     for (const auto& c : cases) {
@@ -161,17 +171,12 @@ TEST_F(PrintBesideTheSession, TheSessionsEndClosesTheOptionsAndPrintsNothing)
 
         c.end();
 
+        EXPECT_TRUE(c.ended());
         EXPECT_EQ(printOptions(), nullptr);
-        if (c.testOver) {
-            ASSERT_TRUE(program->CurrentTest);
-            EXPECT_TRUE(test().TestOver());
-        } else {
-            EXPECT_FALSE(program->CurrentTest);
-        }
         EXPECT_EQ(files.shown, 0);
         EXPECT_TRUE(QDir(output.path()).isEmpty());
         // A print asked for afterwards is a new job with the options filled afresh.
-        if (c.testOver) {
+        if (c.scored) {
             requestPrint();
             ASSERT_NE(printOptions(), nullptr);
             EXPECT_TRUE(option<QCheckBox>("chkScoreReport")->isEnabled());
