@@ -141,6 +141,9 @@ void Program::ScoreReportDisplay(bool pblnTestHistoryRequest,
                                  const ScoreHistoryRecord& pScoreHistory,
                                  const std::vector<ScoreHistoryObjective>& pScoreHistoryObjs)
 {
+    // The live report ends the session, or shows the one that has just ended.
+    if (!pblnTestHistoryRequest)
+        m_print.SessionEnding();
     m_scores.ScoreReport->Display(pblnTestHistoryRequest, pScoreHistory, pScoreHistoryObjs);
 }
 

@@ -31,14 +31,15 @@ const QString kNotWritten =
     QStringLiteral("The document could not be printed.  Please check the printer, or choose a "
                    "folder where the PDF file can be written.");
 
-// What the candidate is told of a document that did not reach its file or printer: the printer's
-// own reason where it gave one.
-QString NotPrintedMessage(const LinePrinter& page)
+// What the candidate is told of a document that did not reach its file or printer: the print
+// service's own sentence where it gave one.
+QString NotPrintedMessage(const LinePrinter& page, const QPrinter& printer)
 {
-    const QString reason = page.Failure();
-    if (reason.isEmpty())
+    if (!page.Failure().isEmpty())
+        return page.Failure();
+    if (PrinterList::IsPdf(printer))
         return kNotWritten;
-    return QStringLiteral("The document could not be printed: ") + reason +
+    return QStringLiteral("The document could not be printed on ") + printer.printerName() +
            QStringLiteral(".  Please check the printer, or choose another one.");
 }
 
@@ -210,7 +211,7 @@ void CKvTestPrinter::RunJob(const QString& procedure, int16_t doneCode,
             m_pagesPrinted = m_page->HasPrinted() ? m_page->Pages() : 0;
             if (!m_page->EndDoc())
                 m_err.RaiseApplicationErr(kClass, procedure, errUnanticipated,
-                                          NotPrintedMessage(*m_page));
+                                          NotPrintedMessage(*m_page, printer));
             m_page.reset();
         });
         emit TestPrinterDone(doneCode);

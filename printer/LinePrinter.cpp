@@ -84,10 +84,20 @@ double LinePrinter::Pitch() const
     return QFontMetricsF(m_font, &m_device).horizontalAdvance(u'0') / m_device.logicalDpiX();
 }
 
+double LinePrinter::UsableWidth() const
+{
+    return double(m_device.width()) / m_device.logicalDpiX() - kLeft - kRightMargin;
+}
+
+int LinePrinter::Across(int lead) const
+{
+    return std::max(1, int((UsableWidth() - lead * m_gridPitch) / Pitch()));
+}
+
 void LinePrinter::Print(const QString& text)
 {
     Begin();
-    const double usable = double(m_device.width()) / m_device.logicalDpiX() - kLeft - kRightMargin;
+    const double usable = UsableWidth();
     for (const QStringView raw : QStringView(text).split(u'\n')) {
         QString line = PageText::ExpandTabs(raw.toString());
         while (line.endsWith(u' '))
@@ -100,7 +110,7 @@ void LinePrinter::Print(const QString& text)
         if (lead * m_gridPitch > usable / 2)
             lead = 0;
         QString body = line.mid(lead);
-        const int across = std::max(1, int((usable - lead * m_gridPitch) / Pitch()));
+        const int across = Across(lead);
         // A line wider than the paper goes on at the next line, at the same indentation, broken
         // at a blank as the page model breaks its lines.
         while (body.size() > across) {
@@ -111,6 +121,12 @@ void LinePrinter::Print(const QString& text)
         }
         PrintOne(lead * m_gridPitch, body);
     }
+}
+
+void LinePrinter::PrintCut(const QString& line)
+{
+    Begin();
+    PrintOne(0, line.left(Across(0)));
 }
 
 void LinePrinter::PrintOne(double left, const QString& text)

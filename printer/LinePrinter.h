@@ -29,6 +29,9 @@ public:
     // characters. A line wider than the page goes on at the next line rather than off the paper,
     // broken at its last blank that fits.
     void Print(const QString& text);
+    // Prints one line of text without tabs, cut at the right margin where it is wider than the
+    // page, as a printer cuts a line longer than the paper: a rule stays one line.
+    void PrintCut(const QString& line);
     // Starts a new page, unless nothing has been printed on the current one yet.
     void NewPage();
     // Paints a picture with its top-left corner at (left, top) inches from the origin, at its
@@ -36,7 +39,8 @@ public:
     void PaintPicture(const QImage& picture, double left, double top);
     // Ends the document; false when it did not reach its file or printer.
     bool EndDoc();
-    // Why the document did not reach its printer, where the printer said so; else empty.
+    // The sentence that tells why the document did not reach its printer, where the print service
+    // said so; else empty.
     QString Failure() const { return m_document.Failure(); }
     // Abandons the document.
     void KillDoc();
@@ -48,6 +52,11 @@ private:
     void Begin();
     void TakePendingBreak();
     void PrintOne(double left, const QString& text);
+    // The width from the page model's origin to the right margin, in inches.
+    double UsableWidth() const;
+    // How many characters of the font in use fit a line that starts lead columns of the 9-point
+    // grid in.
+    int Across(int lead) const;
     double ToDevice(double inches) const;
     double LineHeight() const;
     double PageBottom() const;

@@ -12,7 +12,7 @@ PrintDocument::PrintDocument(QPrinter& printer) : m_printer(printer)
     if (!PrinterList::IsPdf(printer))
         return;
     m_file = std::make_unique<QSaveFile>(printer.outputFileName());
-    m_pdf = std::make_unique<QPdfWriter>(m_file.get());
+    m_pdf = std::make_unique<QPdfWriter>(&m_pdfBytes);
     m_pdf->setPageLayout(printer.pageLayout());
     m_pdf->setResolution(printer.resolution());
     m_pdf->setCreator(printer.creator());
@@ -30,8 +30,10 @@ QPagedPaintDevice& PrintDocument::Device()
 
 bool PrintDocument::Open()
 {
+    // The file is made before the first page, so that a folder that takes no file is known at
+    // once.
     if (m_file)
-        return m_file->open(QIODevice::WriteOnly);
+        return m_file->open(QIODevice::WriteOnly) && m_pdfBytes.open(QIODevice::WriteOnly);
     m_failure = PrintQueue::Refusal(m_printer.printerName());
     return m_failure.isEmpty();
 }
@@ -40,9 +42,11 @@ bool PrintDocument::Close()
 {
     if (m_file) {
         // Every byte must be on the disk before the file takes the chosen name; otherwise the
-        // unfinished file goes when the document is dropped.
-        const bool written = m_file->flush() && m_file->error() == QFileDevice::NoError &&
-                             m_file->size() == m_file->pos();
+        // unfinished file goes when the document is dropped. A disk that fills up, or a file-size
+        // limit, cuts a large write short without an error: the document goes in one write,
+        // whose count must be the document's.
+        const QByteArray& document = m_pdfBytes.data();
+        const bool written = m_file->write(document) == document.size() && m_file->flush();
         return written && m_file->commit();
     }
     m_failure = PrintQueue::LastSubmissionFailure();

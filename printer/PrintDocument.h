@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QString>
 #include <memory>
 
@@ -8,10 +9,10 @@ class QPdfWriter;
 class QPrinter;
 class QSaveFile;
 
-// Where the pages of one job go. A PDF file is written beside the chosen name and moved into
-// place only once every byte reached the disk, so that a full disk or a file-size limit leaves
-// neither a truncated file nor a damaged earlier one; a printer queue is asked whether it takes
-// jobs before the first page, and whether it took this one after the last.
+// Where the pages of one job go. A PDF document is made in memory, written beside the chosen name
+// and moved into place only once every byte reached the disk, so that a full disk or a file-size
+// limit leaves neither a truncated file nor a damaged earlier one; a printer queue is asked
+// whether it takes jobs before the first page, and whether it took this one after the last.
 class PrintDocument {
 public:
     explicit PrintDocument(QPrinter& printer);
@@ -27,11 +28,14 @@ public:
     bool Close();
     // Drops what was written; an existing file of the chosen name stays as it was.
     void Abandon();
-    // Why the document did not reach its file or queue, where the output says so.
+    // The sentence that tells the candidate why the document did not reach its printer, where the
+    // print service said so; empty for a PDF file.
     QString Failure() const { return m_failure; }
 
 private:
     QPrinter& m_printer;
+    // The PDF document while its pages are painted.
+    QBuffer m_pdfBytes;
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<QPdfWriter> m_pdf;
     QString m_failure;

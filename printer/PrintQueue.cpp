@@ -14,6 +14,15 @@ QString option(const cups_dest_t& queue, const char* name)
     return QString::fromUtf8(cupsGetOption(name, queue.num_options, queue.options));
 }
 
+// The print service's reason, in a sentence of its own.
+QString notPrinted(QString reason)
+{
+    while (reason.endsWith(u'.'))
+        reason.chop(1);
+    return QStringLiteral("The document could not be printed: ") + reason +
+           QStringLiteral(".  Please check the printer, or choose another one.");
+}
+
 } // namespace
 
 QString Refusal(const QString& name)
@@ -21,26 +30,28 @@ QString Refusal(const QString& name)
     const QByteArray queueName = name.toUtf8();
     cups_dest_t* queue = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName.constData(), nullptr);
     if (!queue)
-        return QStringLiteral("the print service does not know this printer");
-    QString reason;
+        return Unreachable(name);
+    QString refusal;
     if (option(*queue, "printer-is-accepting-jobs")
             .compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
-        reason = QStringLiteral("the printer is not accepting jobs");
+        refusal = notPrinted(QStringLiteral("the printer is not accepting jobs"));
     else if (option(*queue, "printer-state").toInt() == kStopped)
-        reason = QStringLiteral("the printer is stopped");
+        refusal = notPrinted(QStringLiteral("the printer is stopped"));
     cupsFreeDests(1, queue);
-    return reason;
+    return refusal;
 }
 
 QString LastSubmissionFailure()
 {
     if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
         return {};
-    QString reason = QString::fromUtf8(cupsLastErrorString()).trimmed();
-    // The reason goes into a sentence of its own.
-    while (reason.endsWith(u'.'))
-        reason.chop(1);
-    return reason;
+    return notPrinted(QString::fromUtf8(cupsLastErrorString()).trimmed());
+}
+
+QString Unreachable(const QString& name)
+{
+    return QStringLiteral("The printer ") + name +
+           QStringLiteral(" cannot be reached; please check it, or choose another printer.");
 }
 
 } // namespace PrintQueue

@@ -2,10 +2,12 @@
 
 #include "CKvTestPrinter.h"
 #include "NavigationPlace.h"
+#include "PrintQueue.h"
 #include "PrinterList.h"
 
 #include "CQuestions.h"
 #include "CTest.h"
+#include "ErrorCodes.h"
 #include "Trap.h"
 
 #include "Controls.h"
@@ -23,7 +25,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -153,7 +154,6 @@ void frmPrintOptions::Load()
     window->setObjectName(QStringLiteral("frmPrintOptions"));
     window->setWindowTitle(QStringLiteral("Select Print Options"));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->setWindowModality(Qt::ApplicationModal);
     QFont font = window->font();
     font.setPointSize(8);
     window->setFont(font);
@@ -279,12 +279,14 @@ void frmPrintOptions::Display(std::shared_ptr<CKvTestPrinter> poTestPrinter, boo
         m_historyRequest = pbTestHistoryRequest;
         m_historicalScores = pbHistoricalPrintScores;
         m_historicalPlan = pbHistoricalPrintLearningPlan;
+        m_filledWhileRunning = false;
         if (pbTestHistoryRequest) {
             ShowTestEngineOptions(0, pbHistoricalPrintScores, false, true,
                                   pbHistoricalPrintLearningPlan);
         } else if (printer.TestType() == 1) {
             CTest& test = objectRef(printer.Test());
             const bool over = test.TestOver();
+            m_filledWhileRunning = !over;
             ShowTestEngineOptions(int16_t(objectRef(test.Questions()).Count()), over,
                                   pbPrintCurrent, false, over && printer.LearningPlanAvailable());
         } else {
@@ -369,6 +371,17 @@ void frmPrintOptions::ShowQuestionChoices(int16_t piQuestionCount)
     Control<QRadioButton>(QStringLiteral("optSort0"))->setChecked(true);
     for (const char* name : {"optPrint0", "optPrint2"})
         Control<QRadioButton>(QString::fromLatin1(name))->setEnabled(true);
+}
+
+bool frmPrintOptions::ShownFor(const CTest& test) const
+{
+    return m_window && m_window->isVisible() && m_testPrinter && !m_historyRequest &&
+           m_testPrinter->Test().get() == &test;
+}
+
+void frmPrintOptions::BringForward()
+{
+    ShowModeless();
 }
 
 void frmPrintOptions::ShowModeless()
@@ -464,22 +477,17 @@ bool frmPrintOptions::ValidatePrintSelection()
 bool frmPrintOptions::PrepareOutput()
 {
     m_output = GetSelectedPrinter();
-    if (!m_output)
-        return true;
-    const bool landscape = Control<QRadioButton>(QStringLiteral("optLandscape"))->isChecked();
-    if (PrinterList::IsPdf(*m_output)) {
-        return PrinterList::AskPdfFile(*m_output, m_window,
-                                       objectRef(m_testPrinter).DocumentName());
+    // The list holds the printers of the moment the window was filled: one removed since, or
+    // whose print service ended, is out of reach, and no other printer takes the job.
+    if (!m_output) {
+        const QString chosen = Control<QComboBox>(QStringLiteral("cboPrinters"))->currentText();
+        m_err.RaiseApplicationErr(kClass, QStringLiteral("PrepareOutput"), errUnanticipated,
+                                  PrintQueue::Unreachable(chosen));
     }
-    m_output->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPrintDialog dialog(m_output.get(), m_window);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    Control<QRadioButton>(m_output->pageLayout().orientation() == QPageLayout::Landscape
-                              ? QStringLiteral("optLandscape")
-                              : QStringLiteral("optPortrait"))
-        ->setChecked(true);
-    return true;
+    // A printer prints with the choices made here; nothing asks again.
+    if (!PrinterList::IsPdf(*m_output))
+        return true;
+    return PrinterList::AskPdfFile(*m_output, m_window, objectRef(m_testPrinter).DocumentName());
 }
 
 void frmPrintOptions::ProcessPrintUI()

@@ -10,6 +10,7 @@
 #include <memory>
 
 class CKvTestPrinter;
+class CTest;
 class QPrinter;
 class QWidget;
 
@@ -17,7 +18,9 @@ class QWidget;
 // duplex, the questions (the current one, a range by number or a selection by status), their
 // order, and whether the score report and learning plan follow; OK runs the job on the job's test
 // printer, Cancel and the window's close box end it without printing. One instance, whose window
-// exists from Display until the job is done or cancelled.
+// exists from Display until the job is done or cancelled. The window is modeless: the candidate
+// goes on working in the session while it is open, and the job prints the session as it stands
+// when OK is pressed.
 class frmPrintOptions {
 public:
     frmPrintOptions();
@@ -32,6 +35,13 @@ public:
     std::shared_ptr<QPrinter> GetSelectedPrinter() const;
     // Runs the job with the dialog's choices on the printer chosen for it.
     void ProcessPrintUI();
+
+    // Whether the window is up for a job on this test's session (not on a past session's report).
+    bool ShownFor(const CTest& test) const;
+    // Whether the window was filled while its test's session still ran.
+    bool FilledWhileRunning() const { return m_filledWhileRunning; }
+    // Brings the window to the front with the choices it holds.
+    void BringForward();
 
     // The window while it is loaded, else nullptr.
     QDialog* Window() const { return m_window; }
@@ -61,8 +71,8 @@ private:
     void EnableCustom(bool pbEnable);
     bool ValidatePrintSelection();
     bool ValidateNumber(const QString& box, const QString& which);
-    // Asks where the PDF goes, or lets the system's print dialog confirm a real printer; false
-    // when the candidate cancelled there.
+    // Makes the printer chosen in cboPrinters and, for a PDF, asks where the file goes; false when
+    // the candidate cancelled there.
     bool PrepareOutput();
     // Runs a command of the job; a failure ends the job: the window goes before the message, and
     // the client hears of the end after it.
@@ -73,6 +83,7 @@ private:
     bool m_historyRequest = false;
     bool m_historicalScores = false;
     bool m_historicalPlan = false;
+    bool m_filledWhileRunning = false;
     int16_t m_questionCount = 0;
     QPointer<QDialog> m_window;
     CError m_err;

@@ -3,6 +3,7 @@
 #include "shell/RunningProgram.h"
 
 #include "CKvPrintSpooler.h"
+#include "frmPrintOptions.h"
 
 #include "engine/common/Trap.h"
 
@@ -20,6 +21,12 @@ void PrintRequests::Print(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest
                           const std::vector<ScoreHistoryObjective>& pScoreHistoryObjectives,
                           bool pbHistoricalPrintLearningPlanRequest, const QVariant& pvLearningPlan)
 {
+    if (!pbTestHistoryRequest) {
+        if (frmPrintOptions* shown = OptionsShownForLoadedTest()) {
+            shown->BringForward();
+            return;
+        }
+    }
     onFailure([&] { m_spooler.reset(); },
               [&] {
                   if (!m_spooler)
@@ -48,6 +55,21 @@ void PrintRequests::Print(bool pbPrintCurrentQuestion, bool pbTestHistoryRequest
 void PrintRequests::ReleasePrinter()
 {
     m_spooler.reset();
+}
+
+void PrintRequests::SessionEnding()
+{
+    frmPrintOptions* shown = OptionsShownForLoadedTest();
+    if (shown && shown->FilledWhileRunning())
+        shown->btnCancel_Click();
+}
+
+frmPrintOptions* PrintRequests::OptionsShownForLoadedTest() const
+{
+    if (!m_spooler || !m_program.CurrentTest)
+        return nullptr;
+    frmPrintOptions& options = m_spooler->PrintOptions();
+    return options.ShownFor(*m_program.CurrentTest) ? &options : nullptr;
 }
 
 } // namespace app

@@ -323,7 +323,7 @@ void frmTestHistory::PrintTestHistory()
                    Control<QLabel>(QStringLiteral("lblStudent"))->text());
         page.Print(QStringLiteral("Date:\t\t") +
                    Control<QLabel>(QStringLiteral("lblDate"))->text());
-        page.Print(QString(142, u'_'));
+        page.PrintCut(QString(142, u'_'));
         page.SetFontSize(9);
         page.Print(QString());
         // Every node in the order the tree shows it: a session as its parts in columns, a group

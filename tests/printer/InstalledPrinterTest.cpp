@@ -4,11 +4,9 @@
 
 #include <QComboBox>
 #include <QDeadlineTimer>
-#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QSignalSpy>
-#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -54,22 +52,24 @@ protected:
         control<QCheckBox>("chkLearningPlan")->setChecked(true);
     }
 
-    // Presses OK, then Print in the system's print dialog that OK opens for a printer.
+    // Presses OK: the job goes to the printer chosen in the window without a further question. A
+    // dialog that OK opens all the same is noted and confirmed, so that the job still goes.
     void printOnQueue()
     {
+        // A timer of the call's own: it fires only inside a dialog's event loop.
+        QTimer inDialog;
+        inDialog.setSingleShot(true);
         bool dialogShown = false;
-        QTimer::singleShot(0, [&] {
+        QObject::connect(&inDialog, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+            if (!dialog)
+                return;
             dialogShown = true;
-            auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            ASSERT_NE(buttons, nullptr);
-            QPushButton* print = buttons->button(QDialogButtonBox::Ok);
-            ASSERT_NE(print, nullptr);
-            QTest::mouseClick(print, Qt::LeftButton, {}, print->rect().center());
+            dialog->accept();
         });
+        inDialog.start(0);
         control<QPushButton>("btnPrint")->click();
-        EXPECT_TRUE(dialogShown);
+        EXPECT_FALSE(dialogShown) << "OK asked again in the system's print dialog";
     }
 
     // The highest job number the queue has seen so far.

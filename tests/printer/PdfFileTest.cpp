@@ -142,6 +142,80 @@ TEST_F(PrintFixture, APdfThatCannotBeWrittenWhollyFailsAndLeavesNoTruncatedFile)
     }
 }
 
+// The PDF engine hands a picture (or an embedded font) larger than the file's buffer to the disk
+// in one write, which a full disk or a file-size limit can cut short without an error: every limit
+// across the document, and within each picture, must fail the job and keep the earlier file.
+TEST_F(PrintFixture, APdfCutShortAnywhereFailsTheJobAndKeepsTheEarlierFile)
+{
+    startSession();
+    // The question with a picture: its page and the picture's page.
+    int16_t withPicture = 0;
+    for (int16_t n = 1; n <= questions().Count() && !withPicture; ++n) {
+        const QString id = questions().GetIDForQuestionNumber(n, true);
+        if (!questions().Item(id)->GraphicFileName().isEmpty())
+            withPicture = n;
+    }
+    ASSERT_GT(withPicture, 0);
+    const QString path = output.filePath("report.pdf");
+    auto print = [&] {
+        showOptions();
+        control<QLineEdit>("txtStartQuestion")->setText(QString::number(withPicture));
+        control<QLineEdit>("txtEndQuestion")->setText(QString::number(withPicture));
+        files.answer = path;
+        control<QPushButton>("btnPrint")->click();
+    };
+    print();
+    const QByteArray whole = contents(path);
+    ASSERT_EQ(pdfInfo(path, "Pages"), "2");
+    ASSERT_TRUE(QFile::remove(path));
+
+    // The byte ranges of the document's large streams (such as the picture), each written at
+    // once.
+    std::vector<std::pair<qsizetype, qsizetype>> largeStreams;
+    for (qsizetype at = whole.indexOf("stream\n"); at >= 0; at = whole.indexOf("stream\n", at)) {
+        const qsizetype begin = at + 7;
+        const qsizetype end = whole.indexOf("endstream", begin);
+        ASSERT_GT(end, begin);
+        if (end - begin > 16 * 1024)
+            largeStreams.emplace_back(begin, end);
+        at = end + 9;
+    }
+    ASSERT_FALSE(largeStreams.empty());
+    std::vector<qsizetype> limits;
+    for (qsizetype limit = 1024; limit < whole.size(); limit += 1024)
+        limits.push_back(limit);
+    for (const auto& [begin, end] : largeStreams)
+        for (qsizetype limit : {begin + 1, (begin + end) / 2, end - 1})
+            limits.push_back(limit);
+
+    const QByteArray earlier = "earlier report";
+    QStringList reportedPrinted; // the limits at which the job was told done
+    for (const qsizetype limit : limits) {
+        SCOPED_TRACE(limit);
+        writeFile(path, earlier);
+        boxes.shown.clear();
+        QSignalSpy done(&spooler, &CKvPrintSpooler::TestPrinterDone);
+        {
+            FileSizeLimit cut(limit);
+            print();
+        }
+        ASSERT_EQ(done.size(), 1);
+        if (done[0][0].value<int16_t>() != CKvTestPrinter::kDoneFailed) {
+            reportedPrinted << QString::number(limit);
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].prompt,
+                      "The document could not be printed.  Please check the printer, or choose "
+                      "a folder where the PDF file can be written.");
+        }
+        const QByteArray left = contents(path);
+        EXPECT_TRUE(left == earlier) << "report.pdf holds " << left.size() << " bytes";
+        EXPECT_EQ(QDir(output.path()).entryList(QDir::Files), QStringList{"report.pdf"});
+    }
+    EXPECT_EQ(reportedPrinted, QStringList())
+        << "of " << limits.size() << " limits below " << whole.size() << " bytes";
+}
+
 // With the signal at its default the system ends a program that writes past its file-size limit;
 // a program that prints must see the write fail, as on a full disk, and say so.
 TEST_F(PrintFixture, WritingPastTheFileSizeLimitDoesNotEndTheProgram)

@@ -151,14 +151,17 @@ TEST_F(TestHistory, PrintsTheStudentTheDateAndEveryNodeOneALine)
     const std::vector<QStringList> pages = pdfPages(output.filePath("history.pdf"));
     ASSERT_EQ(pages.size(), 1u);
     QStringList lines;
-    int rules = 0;
+    QStringList rules;
     for (const QString& line : pages[0]) {
         if (!line.isEmpty() && line.count(u'_') == line.size())
-            ++rules;
+            rules << line;
         else if (!line.trimmed().isEmpty())
             lines << (line.contains(u'%') ? line : line.simplified());
     }
-    EXPECT_GE(rules, 1);
+    // The rule of 142 underscores under the heading is one line, cut at the right margin: the 78
+    // characters of its 12-point type that the line holds.
+    ASSERT_EQ(rules.size(), 1) << rules.join(u'\n').toStdString();
+    EXPECT_EQ(rules[0].size(), 78);
     const QStringList expected{"Test History", "Student: Ada Lovelace", "Date: " + date.simplified(),
                                "Practice Tests", "(FX-100) Session Fixture Test",
                                "      3/14/2026 9:30:00 AM      100%    PASS    Study",
