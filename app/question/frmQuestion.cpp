@@ -415,8 +415,13 @@ void frmQuestion::BuildButtonBar(QWidget& bottom)
     auto* caseStudy =
         makeLabel(bottom, QStringLiteral("lblCaseStudyID"), {5040, 330, 3480, 240}, QString());
     caseStudy->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    makeLabel(bottom, QStringLiteral("lblQuestionID"), {90, 330, 3480, 240}, QString())
-        ->setVisible(false);
+    auto* questionID =
+        makeLabel(bottom, QStringLiteral("lblQuestionID"), {90, 330, 3480, 240}, QString());
+    questionID->setVisible(false);
+    // The ID labels reach under the Go To button: a label lies beneath the buttons, so that a
+    // click on the button is the button's.
+    caseStudy->lower();
+    questionID->lower();
 }
 
 QAbstractButton* frmQuestion::Button(const QString& psName) const

@@ -9,18 +9,21 @@
 
 namespace {
 
-// The visible buttons under window that a candidate cannot reach: cut off by the edge of a widget
-// they stand in, or by the edge of the main window. A button inside a scrolling area needs only
-// to lie within the area's content; the area itself must then be reachable.
-QStringList unreachableButtons(QWidget& window)
+// The visible buttons of a child window that a candidate cannot reach: cut off by the edge of a
+// widget they stand in or by the edge of the main window, or covered where a click on them lands.
+// A button inside a scrolling area needs only to lie within the area's content; the area itself
+// must then be reachable.
+QStringList unreachableButtons(QWidget& child)
 {
+    QWidget& window = *child.window();
     QStringList cut;
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    for (QPushButton* button : child.findChildren<QPushButton*>()) {
         if (!button->isVisible())
             continue;
         QRect place = button->rect();
         const QWidget* inner = button;
         bool reachable = true;
+        bool scrolls = false;
         while (reachable && !inner->isWindow()) {
             place.translate(inner->pos());
             const QWidget* outer = inner->parentWidget();
@@ -30,10 +33,15 @@ QStringList unreachableButtons(QWidget& window)
                 reachable =
                     area->widget()->rect().contains(place.translated(-area->widget()->pos()));
                 place = outer->rect();
+                scrolls = true;
             } else {
                 reachable = outer->rect().contains(place);
             }
             inner = outer;
+        }
+        if (reachable && !scrolls) {
+            const QWidget* hit = window.childAt(button->mapTo(&window, button->rect().center()));
+            reachable = hit == button || button->isAncestorOf(hit);
         }
         if (!reachable)
             cut << button->objectName();
@@ -43,7 +51,14 @@ QStringList unreachableButtons(QWidget& window)
 
 class ButtonsOnScreen : public QuestionWindowFixture {
 protected:
-    ButtonsOnScreen() { copyShipped(folder, kSampleTest); }
+    ButtonsOnScreen()
+    {
+        copyShipped(folder, kSampleTest);
+        // Debug mode shows the most: the Go To button and the question's ID beside it.
+        QByteArray label = readFile(path(QStringLiteral("korsa.plf")));
+        label.replace("Debug=0", "Debug=1");
+        writeFile(path(QStringLiteral("korsa.plf")), label);
+    }
 
     // The main window as large as the client area of a screen of that size.
     void fitMainWindow(const QSize& clientArea)
@@ -115,7 +130,7 @@ TEST_F(ButtonsOnScreen, EveryButtonOfTheQuestionWindowCanBeReachedInEachMode)
                 window->Display(false, false);
             QCoreApplication::processEvents();
             ASSERT_TRUE(window->Window()->isMaximized());
-            EXPECT_EQ(unreachableButtons(*main().Window()), QStringList());
+            EXPECT_EQ(unreachableButtons(*window->Window()), QStringList());
         }
     }
 }
