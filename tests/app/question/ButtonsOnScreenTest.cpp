@@ -124,6 +124,7 @@ TEST_F(ButtonsOnScreen, EveryButtonOfTheQuestionWindowCanBeReachedInEachMode)
             // The calculator's button is the one more that a candidate may ask for.
             program->DisplayCalculator = true;
             fitMainWindow(area);
+            ASSERT_EQ(main().Window()->size(), area);
             if (c.stage == Stage::Review)
                 reviewFirstQuestion();
             else
