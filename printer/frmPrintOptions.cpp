@@ -12,6 +12,7 @@
 
 #include "Controls.h"
 #include "DesktopShell.h"
+#include "DialogDecorations.h"
 #include "MessageBox.h"
 #include "ObjectRef.h"
 #include "ProgramFolder.h"
@@ -72,8 +73,7 @@ NumberKey classifyNumberKey(const QKeyEvent& key)
 class PrintOptionsWindow : public QDialog {
 public:
     PrintOptionsWindow(QWidget* parent, std::function<void()> onClose)
-        : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                              Qt::CustomizeWindowHint),
+        : QDialog(parent, DialogDecorations::Of(Qt::Tool)),
           m_onClose(std::move(onClose))
     {
     }

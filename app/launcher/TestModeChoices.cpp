@@ -184,7 +184,8 @@ void LockObjectiveChoice(bool pbMissedQuestionMode, QRadioButton& poAll, QRadioB
 
 void CheckQuestionCount(CError& poErr, const QString& psClass, int16_t piTestingMode,
                         bool pbMissedQuestionMode, QLineEdit* poCount,
-                        const std::shared_ptr<CTest>& poTest, const QListWidget& poObjectives)
+                        const std::shared_ptr<CTest>& poTest, const QListWidget& poObjectives,
+                        CountRange peRange)
 {
     const QString procedure = QStringLiteral("CheckDefaultQuestions");
     passApplicationErrors(poErr, psClass, procedure, [&] {
@@ -198,7 +199,7 @@ void CheckQuestionCount(CError& poErr, const QString& psClass, int16_t piTesting
         const int16_t total = test.TotalQuestions();
         // The range holds for the test's own default as well: a default above the test's
         // questions is no count a session can have.
-        if (count > total || count <= 0) {
+        if (peRange == CountRange::TestQuestions && (count > total || count <= 0)) {
             box.selectAll();
             box.setFocus();
             poErr.RaiseApplicationErr(

@@ -59,14 +59,19 @@ void TickAllObjectives(QListWidget& poObjectives, bool& pbTicking);
 void LockObjectiveChoice(bool pbMissedQuestionMode, QRadioButton& poAll, QRadioButton& poSome,
                          QListWidget& poObjectives, bool& pbTicking);
 
+// Whether a typed question count must also lie between one and the test's questions. The older
+// options window hands any other count to the engine, which then asks all it has.
+enum class CountRange { TestQuestions, Unchecked };
+
 // The check of the question count that the candidate typed into poCount, the count box of the
-// Study or Custom page ("CheckDefaultQuestions"): it must lie between one and the test's
-// questions, and a count other than the test's default must leave one question per objective
-// (the ticked ones on the Custom page). Nothing is checked for Certification and Adaptive, a
-// missed-question session or an empty box.
+// Study or Custom page ("CheckDefaultQuestions"): with CountRange::TestQuestions it must lie
+// between one and the test's questions, and a count other than the test's default must leave
+// one question per objective (the ticked ones on the Custom page). Nothing is checked for
+// Certification and Adaptive, a missed-question session or an empty box.
 void CheckQuestionCount(CError& poErr, const QString& psClass, int16_t piTestingMode,
                         bool pbMissedQuestionMode, QLineEdit* poCount,
-                        const std::shared_ptr<CTest>& poTest, const QListWidget& poObjectives);
+                        const std::shared_ptr<CTest>& poTest, const QListWidget& poObjectives,
+                        CountRange peRange);
 
 // What the page decided for the session, in the order the window reads it.
 struct SessionSettings {

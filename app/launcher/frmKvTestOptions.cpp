@@ -860,10 +860,10 @@ int32_t frmKvTestOptions::StartTest(int16_t piTestingMode, bool pbMissedQuestion
 
 void frmKvTestOptions::CheckDefaultQuestions(int16_t piTestingMode)
 {
-    TestModeChoices::CheckQuestionCount(m_err, kClass, piTestingMode,
-                                        GetMissedQuestionMode(piTestingMode),
-                                        CountBox(piTestingMode), m_program.CurrentTest,
-                                        *Control<QListWidget>(QStringLiteral("lstObjectives")));
+    TestModeChoices::CheckQuestionCount(
+        m_err, kClass, piTestingMode, GetMissedQuestionMode(piTestingMode), CountBox(piTestingMode),
+        m_program.CurrentTest, *Control<QListWidget>(QStringLiteral("lstObjectives")),
+        TestModeChoices::CountRange::TestQuestions);
 }
 
 void frmKvTestOptions::CheckTimer(int16_t piTestingMode)

@@ -620,10 +620,10 @@ int32_t frmTestOptions::StartTest(int16_t piTestingMode, bool pbMissedQuestionMo
 
 void frmTestOptions::CheckDefaultQuestions(int16_t piTestingMode)
 {
-    TestModeChoices::CheckQuestionCount(m_err, kClass, piTestingMode,
-                                        GetMissedQuestionMode(piTestingMode),
-                                        CountBox(piTestingMode), m_program.CurrentTest,
-                                        *Control<QListWidget>(QStringLiteral("lstObjectives")));
+    TestModeChoices::CheckQuestionCount(
+        m_err, kClass, piTestingMode, GetMissedQuestionMode(piTestingMode), CountBox(piTestingMode),
+        m_program.CurrentTest, *Control<QListWidget>(QStringLiteral("lstObjectives")),
+        TestModeChoices::CountRange::Unchecked);
 }
 
 bool frmTestOptions::GetChangeAnswers(int16_t piTestingMode) const

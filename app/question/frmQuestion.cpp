@@ -66,6 +66,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // Design places and sizes, in twips.
 constexpr double kBarHeight = 1710;
+// The room left below the lowest button of a button bar that grows to hold it.
+constexpr double kBarRoomBelow = 120;
 constexpr double kBarWidth = 8880;
 constexpr double kHeaderTop = 1080;
 constexpr double kIconLeft = 120;
@@ -413,8 +415,13 @@ void frmQuestion::BuildButtonBar(QWidget& bottom)
     auto* caseStudy =
         makeLabel(bottom, QStringLiteral("lblCaseStudyID"), {5040, 330, 3480, 240}, QString());
     caseStudy->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    makeLabel(bottom, QStringLiteral("lblQuestionID"), {90, 330, 3480, 240}, QString())
-        ->setVisible(false);
+    auto* questionID =
+        makeLabel(bottom, QStringLiteral("lblQuestionID"), {90, 330, 3480, 240}, QString());
+    questionID->setVisible(false);
+    // The ID labels reach under the Go To button: a label lies beneath the buttons, so that a
+    // click on the button is the button's.
+    caseStudy->lower();
+    questionID->lower();
 }
 
 QAbstractButton* frmQuestion::Button(const QString& psName) const
@@ -561,6 +568,8 @@ void frmQuestion::Display(bool pbGraphicsMode, bool pbShowCorrect, const QVarian
         Window()->showMaximized();
         CTest& test = Test();
         CQuestions& questions = *test.Questions();
+        const bool over = test.TestOver();
+        PlaceExitTest(over);
         m_topHeight = VisibleHeight();
         Control<QScrollArea>(QStringLiteral("scrTop"))->verticalScrollBar()->setValue(0);
         if (pbInitializeAdaptiveQuestNumOrder)
@@ -607,17 +616,6 @@ void frmQuestion::Display(bool pbGraphicsMode, bool pbShowCorrect, const QVarian
         else
             HideExplanation();
 
-        const bool over = test.TestOver();
-        QAbstractButton& exitTest = *Button(QStringLiteral("btnEnd"));
-        if (over) {
-            // Once the test is over, Exit Test stands in the question-list column at the print
-            // row, where the candidate who reviews the answers finds the way to another test.
-            exitTest.move(Button(QStringLiteral("btnQuestionList"))->x(),
-                          Button(QStringLiteral("btnPrint"))->y());
-            exitTest.setVisible(true);
-        } else {
-            exitTest.setVisible(false);
-        }
         InitScrollBars();
         Control<QWidget>(QStringLiteral("framTimer"))
             ->setVisible(!over && test.TimerMode() != timrOff);
@@ -668,6 +666,38 @@ void frmQuestion::Display(bool pbGraphicsMode, bool pbShowCorrect, const QVarian
                 m_program.CaseStudyDisplay();
         }
     });
+}
+
+void frmQuestion::PlaceExitTest(bool pbTestOver)
+{
+    QAbstractButton& exitTest = *Button(QStringLiteral("btnEnd"));
+    if (pbTestOver)
+        // Once the test is over, Exit Test stands in the question-list column at the print row,
+        // where the candidate who reviews the answers finds the way to another test.
+        exitTest.move(Button(QStringLiteral("btnQuestionList"))->x(),
+                      Button(QStringLiteral("btnPrint"))->y());
+    exitTest.setVisible(pbTestOver);
+    FitButtonBar();
+}
+
+void frmQuestion::FitButtonBar()
+{
+    // The bar never scrolls and stands at the foot of the window, so a button below its design
+    // height would run off the bottom of the screen: the bar grows to hold its lowest button,
+    // and the question area above it, which scrolls, gives up the room.
+    auto& bar = *Control<QWidget>(QStringLiteral("vsBottom"));
+    int lowest = 0;
+    for (const QAbstractButton* button : bar.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&bar))
+            lowest = std::max(lowest, button->geometry().bottom() + 1);
+    const int height =
+        std::max(Twips::toPixels(bar, kBarHeight), lowest + Twips::toPixels(bar, kBarRoomBelow));
+    if (bar.height() == height && bar.minimumHeight() == height)
+        return;
+    bar.setFixedHeight(height);
+    // The question area takes its new height at once: the display measures it next.
+    if (QLayout* layout = bar.parentWidget()->layout())
+        layout->activate();
 }
 
 void frmQuestion::UnloadQueGraphicForm()

@@ -101,6 +101,10 @@ private:
     void BuildButtonBar(QWidget& bottom);
     // The hidden labels of the mentoring service's web links.
     void BuildWebLinkLabels(QWidget& top);
+    // Shows Exit Test, in its place for a scored test, only once the test is over.
+    void PlaceExitTest(bool pbTestOver);
+    // Makes the button bar tall enough for its lowest shown button.
+    void FitButtonBar();
     QAbstractButton* Button(const QString& psName) const;
     QLabel* Label(const QString& psName) const;
     QWidget& Top() const;

@@ -57,10 +57,8 @@ frmKvGoTo::~frmKvGoTo() = default;
 std::unique_ptr<QWidget> frmKvGoTo::CreateWidgets()
 {
     // Esc and the close box end the dialog as Cancel does: they close it, and it unloads.
-    auto dialog = std::make_unique<DialogWindow>(
-        m_program.MainWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
-                                    Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                    Qt::WindowCloseButtonHint);
+    auto dialog = std::make_unique<DialogWindow>(m_program.MainWindow(),
+                                                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     dialog->setObjectName(m_layout.formName);
     dialog->setWindowTitle(m_layout.caption);
 

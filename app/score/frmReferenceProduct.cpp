@@ -8,6 +8,7 @@
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
+#include "DialogDecorations.h"
 #include "LinkLabel.h"
 #include "PlainToolTip.h"
 #include "ProgramFolder.h"
@@ -61,9 +62,8 @@ bool insideFolder(const QString& path, const QString& folder)
 
 std::unique_ptr<QWidget> frmReferenceProduct::CreateWidgets()
 {
-    auto window = std::make_unique<QWidget>(m_program.MainWindow(),
-                                            Qt::Tool | Qt::CustomizeWindowHint |
-                                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto window =
+        std::make_unique<QWidget>(m_program.MainWindow(), DialogDecorations::Of(Qt::Tool));
     window->setObjectName(QStringLiteral("frmReferenceProduct"));
     window->setWindowTitle(QStringLiteral("Reference Product"));
     window->setAutoFillBackground(true);

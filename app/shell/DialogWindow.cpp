@@ -1,14 +1,13 @@
 #include "DialogWindow.h"
 
+#include "DialogDecorations.h"
+
 #include <QCloseEvent>
 
 namespace app {
 
 DialogWindow::DialogWindow(QWidget* parent, Qt::WindowFlags kind)
-    : QDialog(parent, kind.testFlag(Qt::CustomizeWindowHint)
-                          ? kind
-                          : kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint)
+    : QDialog(parent, kind.testFlag(Qt::CustomizeWindowHint) ? kind : DialogDecorations::Of(kind))
 {
 }
 

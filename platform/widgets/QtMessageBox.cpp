@@ -1,8 +1,11 @@
 #include "QtMessageBox.h"
 
+#include "DialogDecorations.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -40,6 +43,23 @@ QMessageBox::Icon iconFor(int code)
     }
 }
 
+// The answer of a box closed without a button: what its Escape key chooses.
+int16_t closedResultFor(int code)
+{
+    switch (code & 0x0F) {
+    case 1:
+    case 3:
+    case 5:
+        return MessageBox::Cancel;
+    case 2:
+        return MessageBox::Abort;
+    case 4:
+        return MessageBox::No;
+    default:
+        return MessageBox::Ok;
+    }
+}
+
 int16_t resultFor(int button)
 {
     switch (button) {
@@ -64,13 +84,21 @@ int16_t resultFor(int button)
 
 int16_t QtMessageBox::Show(const QString& prompt, int16_t buttonsAndIcon, const QString& title)
 {
-    QMessageBox box(iconFor(buttonsAndIcon), title, prompt, buttonsFor(buttonsAndIcon),
-                    QApplication::activeWindow());
+    // The box stands over the active window, which may unload while the box is open (the
+    // count-down closes the go-to dialog): the box then goes with it, and counts as closed.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(iconFor(buttonsAndIcon), title, prompt, buttonsFor(buttonsAndIcon),
+                        QApplication::activeWindow());
+    box->setWindowFlags(DialogDecorations::Of(box->windowFlags()));
     // Prompts carry test names, links and file paths: shown as written, never as markup, and a
     // link in one never opens from the box.
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         text->setOpenExternalLinks(false);
-    return resultFor(box.exec());
+    const int button = box->exec();
+    if (!box)
+        return closedResultFor(buttonsAndIcon);
+    delete box.data();
+    return resultFor(button);
 }

@@ -7,15 +7,20 @@
 #include "engine/common/EngineTypes.h"
 #include "engine/common/Trap.h"
 #include "engine/content/CFileAccess.h"
+#include "engine/questions/CQuestion.h"
 #include "engine/questions/CQuestions.h"
 #include "engine/session/CTest.h"
+
+#include "TableArray.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -99,9 +104,6 @@ TEST_F(OlderTestOptions, EachCheckOfTheOkButtonsShowsItsMessageAndKeepsTheWindow
          "requested contains 2 objectives.  Therefore, your test must contain at least 2 "
          "questions (instead of 1).",
          "2"},
-        {"study, more questions than the test has", tstStudy,
-         [&] { typeInto("txtDefaultQuestions1", "99"); },
-         "Number of questions must be greater than zero and less than or equal to 18.", "99"},
         {"study, no count", tstStudy, [&] { typeInto("txtDefaultQuestions1", ""); },
          "Number of questions cannot be left blank.", ""},
         {"custom, no objective", tstCustom,
@@ -135,6 +137,110 @@ TEST_F(OlderTestOptions, EachCheckOfTheOkButtonsShowsItsMessageAndKeepsTheWindow
             c.countAfter);
         EXPECT_FALSE(program.OlderLauncher().KvStartPage.IsLoaded());
     }
+}
+
+// The candidate's count, typed on the Study or Custom page and sent with OK, is held only to one
+// question per objective (the ticked ones on the Custom page); any other count, the test's own
+// default, 0 or one above the test's questions included, goes to the engine as typed, which
+// then asks all the questions it has.
+TEST_F(OlderTestOptions, ATypedCountIsHeldOnlyToOneQuestionPerObjective)
+{
+    const QString perObjective = "This test engine returns a minimum of one question per test "
+                                 "objective.  The test you requested contains 2%1  Therefore, "
+                                 "your test must contain at least 2 questions (instead of %2).";
+    struct Case {
+        const char* name;
+        int mode;
+        const char* typed;
+        int questionsPerObjective;
+        // Empty when the session starts.
+        QString message;
+        // The count in the box after a refusal, or the questions of the session started.
+        QString after;
+    };
+    const Case cases[] = {
+        {"study, the test's default", tstStudy, "10", 9, {}, "10"},
+        {"study, one question per objective", tstStudy, "2", 9, {}, "2"},
+        {"study, every question", tstStudy, "18", 9, {}, "18"},
+        {"study, above the test's questions", tstStudy, "99", 9, {}, "18"},
+        {"study, the largest count the box takes", tstStudy, "9999", 9, {}, "18"},
+        {"study, fewer than the objectives", tstStudy, "1", 9,
+         perObjective.arg(" objectives.", "1"), "2"},
+        {"study, none", tstStudy, "0", 9, perObjective.arg(" objectives.", "0"), "2"},
+        {"custom, above the test's questions", tstCustom, "9999", 9, {}, "18"},
+        {"custom, fewer than the ticked objectives", tstCustom, "1", 9,
+         perObjective.arg(" selected objectives.", "1"), "2"},
+        // As many objectives as questions: no count is too small, and 0 leaves the engine its
+        // default.
+        {"study, none, in a test of one question per objective", tstStudy, "0", 1, {}, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureTest content;
+        content.questionsPerObjective = c.questionsPerObjective;
+        addTest("Typed.zuv", content);
+        auto test = std::make_shared<CTest>();
+        ASSERT_EQ(test->Initialize(testPath("Typed.zuv"), "LocalIface", enuFile), enuSUCCESS);
+        ASSERT_EQ(test->Retrieve("1", false, kProgramCallerMarker), enuSUCCESS);
+        program.CurrentTest = test;
+        program.OlderLauncher().KvStartPage.Unload();
+        window().Display("1234");
+        boxes.shown.clear();
+
+        // The page's tab, the count box, the keys of the count and OK, as the candidate does.
+        QTabBar& tabs = *control<QTabWidget>("TabStrip1").tabBar();
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(c.mode - 1).center());
+        auto& count = control<QLineEdit>(c.mode == tstStudy ? "txtDefaultQuestions1"
+                                                            : "txtDefaultQuestions3");
+        QTest::mouseClick(&count, Qt::LeftButton);
+        QTest::keyClick(&count, Qt::Key_End);
+        for (int key = 0; key < 4; ++key)
+            QTest::keyClick(&count, Qt::Key_Backspace);
+        QTest::keyClicks(&count, QString::fromLatin1(c.typed));
+        const QString ok = QStringLiteral("btnStartTest%1").arg(c.mode);
+        QTest::mouseClick(&control<QPushButton>(ok.toLatin1().constData()), Qt::LeftButton);
+
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(prompts().isEmpty()) << prompts().join("|").toStdString();
+            EXPECT_FALSE(window().IsLoaded());
+            EXPECT_TRUE(program.OlderLauncher().KvStartPage.IsLoaded());
+            EXPECT_EQ(QString::number(test->Questions()->Count()), c.after);
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].prompt, c.message);
+            EXPECT_TRUE(window().IsLoaded());
+            EXPECT_EQ(count.text(), c.after);
+        }
+    }
+}
+
+// A count above the test's questions asks each of them once, and every answer counts.
+TEST_F(OlderTestOptions, ACountAboveTheTestsQuestionsAsksAndScoresEachQuestionOnce)
+{
+    typeInto("txtDefaultQuestions1", "9999");
+    window().btnStartTest_Click(tstStudy);
+    ASSERT_TRUE(prompts().isEmpty()) << prompts().join("|").toStdString();
+    CTest& test = *program.CurrentTest;
+    QStringList asked;
+    for (const auto& question : test.Questions()->NewEnum()) {
+        const QString id = question->QuestionID();
+        asked << id;
+        TableArray rows;
+        question->GetAnswerText(rows);
+        // The fixture's right answer is the first of the question's four.
+        const QVariant right = QVariantList{{}, QString::number((id.toInt() - 1) * 4 + 1)};
+        bool moveOn = false;
+        ASSERT_EQ(test.ProcessLocalEngineQuestion(moveOn, id, false, right), enuSUCCESS);
+    }
+    asked.sort();
+    EXPECT_EQ(asked.size(), 18);
+    EXPECT_EQ(asked.removeDuplicates(), 0);
+    ASSERT_EQ(test.EndTest(), enuSUCCESS);
+    TableArray score;
+    QVariant percent;
+    ASSERT_EQ(test.GetScoreByTest(score, percent), enuSUCCESS);
+    EXPECT_EQ(score(5, 1).toInt(), 18);
+    EXPECT_EQ(percent.toInt(), 1000);
 }
 
 TEST_F(OlderTestOptions, ACustomStartHandsTheChoicesToTheEngineAndOpensTheStartPage)
