@@ -14,6 +14,7 @@
 #include "QuestionSetFilters.h"
 #include "QuestionSetQueues.h"
 #include "ReferencesOfItems.h"
+#include "TextFormIndex.h"
 #include "TextKey.h"
 #include "Trap.h"
 #include "VbConvert.h"
@@ -219,11 +220,15 @@ void CQuestions::Retrieve(CObjectives& poObjectives, int16_t piTotalQuestions, b
         const CFileAccess::HeldQuestionRows held =
             objectRef(m_dataAccess).RetrieveHeldQuestionIDs(poObjectives, pbFreeTest);
         const TableArray& rows = *held.held;
+        // Every candidate is looked up in the missed list: indexed once, each lookup is direct.
+        std::optional<TextFormIndex> missed;
+        if (pbMissedQuestionMode)
+            missed.emplace(pvMissedQuestionArray);
         QuestionSetCandidates candidates;
         candidates.reserve(int(held.rows.size()));
         for (int row : held.rows) {
             const QVariant& questionID = rows(Column::QuestionID, row);
-            if (pbMissedQuestionMode && !m_common.IsInArray(questionID, pvMissedQuestionArray))
+            if (missed && !m_common.IsInArray(questionID, *missed))
                 continue;
             const QString id = questionID.toString();
             candidates.Add({id, rows(Column::ObjectiveID, row).toString(),
