@@ -123,7 +123,9 @@ void adaptiveSession(benchmark::State& state)
 {
     sessionOf(state, QStringLiteral("adaptive"), {all, false, true}, [](Session& session) {
         int shown = 0;
-        for (int16_t difficulty = 1;; difficulty = int16_t(difficulty % 3 + 1)) {
+        for (int16_t difficulty = enuDifficultyLow;;
+             difficulty =
+                 int16_t(difficulty == enuDifficultyHigh ? enuDifficultyLow : difficulty + 1)) {
             const auto question = session.questions.ReturnCurrentQuestion(kProgramCallerMarker);
             if (!question)
                 break;

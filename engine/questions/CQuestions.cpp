@@ -29,7 +29,7 @@ namespace {
 const QString kClass = QStringLiteral("CQuestions");
 const QString kQuestionReferences = QStringLiteral("QUESTION");
 // The difficulty at which the adaptive engine places a session's first question.
-constexpr int16_t kAdaptiveStartDifficulty = 2;
+constexpr int16_t kAdaptiveStartDifficulty = enuDifficultyMedium;
 
 // Columns of the question rows (those of the Questions section).
 namespace Column {
