@@ -156,6 +156,15 @@ QString writeGeneratedTest(const QString& folder, const GeneratedTestShape& shap
     return path;
 }
 
+QString everySecondQuestionMissed(int questions)
+{
+    QStringList ids;
+    ids.reserve(questions / 2);
+    for (int q = questions - questions % 2; q > 0; q -= 2)
+        ids << questionID(q);
+    return ids.join(u',');
+}
+
 const QString& generatedTestFile()
 {
     static QTemporaryDir folder;
