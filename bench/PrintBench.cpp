@@ -1,6 +1,7 @@
 #include "CKvTestPrinter.h"
 #include "PrinterList.h"
 #include "RatioReporter.h"
+#include "SmokeRun.h"
 #include "TestContentGenerator.h"
 
 #include "Trap.h"
@@ -132,11 +133,11 @@ void BM_PaintSameLinesOnPdfWriter(benchmark::State& state)
 
 BENCHMARK(BM_PrintTestWithAnswersToPdf)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(SmokeRun::iterations(3))
     ->MeasureProcessCPUTime();
 BENCHMARK(BM_PaintSameLinesOnPdfWriter)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(SmokeRun::iterations(3))
     ->MeasureProcessCPUTime();
 
 } // namespace

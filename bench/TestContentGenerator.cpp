@@ -1,5 +1,6 @@
 #include "TestContentGenerator.h"
 
+#include "SmokeRun.h"
 #include "Win1252.h"
 
 #include <QDir>
@@ -168,6 +169,11 @@ QString everySecondQuestionMissed(int questions)
 const QString& generatedTestFile()
 {
     static QTemporaryDir folder;
-    static const QString path = writeGeneratedTest(folder.path());
+    static const QString path = [] {
+        GeneratedTestShape shape;
+        if (SmokeRun::active())
+            shape.questions = 25;
+        return writeGeneratedTest(folder.path(), shape);
+    }();
     return path;
 }

@@ -25,7 +25,7 @@ QString writeGeneratedTest(const QString& folder, const GeneratedTestShape& shap
 // separated.
 QString everySecondQuestionMissed(int questions);
 
-// One generated test of the default shape per benchmark program, written on first use to a
-// folder that lasts as long as the program: every benchmark that compares with the read floor
-// reads this same file.
+// One generated test of the default shape (of 25 questions in a smoke run) per benchmark program,
+// written on first use to a folder that lasts as long as the program: every benchmark that
+// compares with the read floor reads this same file.
 const QString& generatedTestFile();
