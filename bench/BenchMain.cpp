@@ -1,5 +1,6 @@
 #include "FloorRatios.h"
 #include "GeneratedTests.h"
+#include "SmokeRun.h"
 
 #include <benchmark/benchmark.h>
 #include <climits>
@@ -25,7 +26,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    GeneratedTests::writeAll();
+    // A smoke run measures nothing: it writes only the tests it reads, on first use, and need not
+    // wait for them to settle.
+    if (!SmokeRun::active())
+        GeneratedTests::writeAll();
     benchmark::RunSpecifiedBenchmarks();
     FloorRatios::printTable();
     benchmark::Shutdown();

@@ -245,24 +245,24 @@ public:
     int16_t Show(const QString&, int16_t, const QString&) override { return Ok; }
 };
 
-// A recorded answer of 10,000 steps replayed, every step counted against 10,000 correct ones.
+// A recorded answer replayed, every step counted against as many correct ones.
 void commandLineReplayed(benchmark::State& state)
 {
     SilentMessageBox silent;
     Service<MessageBox>::Scoped quiet(silent);
-    constexpr int kSteps = 10000;
+    const int steps = int(state.range(0));
     QStringList commands;
     QStringList recorded;
     QString shown;
-    for (int i = 0; i < kSteps; ++i) {
+    for (int i = 0; i < steps; ++i) {
         commands << QStringLiteral("show volume vol&lt;%1&gt;").arg(i);
         recorded << QStringLiteral("SHOW volume vol&lt;%1&gt;|^vol%1 online|^array01&gt;").arg(i);
         shown += QStringLiteral("SHOW volume vol<%1>\narray01> vol%1 online\narray01> ").arg(i);
     }
     const QString responses =
-        QStringLiteral("online|^").repeated(kSteps - 1) + QStringLiteral("online");
+        QStringLiteral("online|^").repeated(steps - 1) + QStringLiteral("online");
     const QString prompts =
-        QStringLiteral("array01&gt;|^").repeated(kSteps - 1) + QStringLiteral("array01&gt;");
+        QStringLiteral("array01&gt;|^").repeated(steps - 1) + QStringLiteral("array01&gt;");
     const QStringList values{QString(), QStringLiteral("array01&gt;"),
                              QString(), commands.join(QStringLiteral("|^")),
                              responses, prompts,
@@ -288,7 +288,8 @@ BENCHMARK(reorderList)->Apply(sizes);
 BENCHMARK(buildAndReorderAnswered)->Apply(sizes);
 BENCHMARK(buildListAnswered)->Apply(sizes);
 BENCHMARK(tree)->Apply(sizes);
-BENCHMARK(commandLineReplayed)->Unit(benchmark::kMillisecond);
+// measure() counts the steps as its items.
+BENCHMARK(commandLineReplayed)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

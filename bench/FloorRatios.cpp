@@ -2,6 +2,7 @@
 
 #include "GeneratedTests.h"
 #include "HeapCounter.h"
+#include "SmokeRun.h"
 #include "Win1252.h"
 
 #include <QFile>
@@ -84,7 +85,7 @@ void measure(benchmark::State& state, const QString& shape,
     readDecodeSplit(path);
     HeapCounter::start();
     work(path, size.questions);
-    const std::size_t peakGrowth = HeapCounter::stop();
+    const double peakPerFileByte = double(HeapCounter::stop()) / fileBytes;
     // The floor is measured beside the work, one run of each in turn, so that both meet the same
     // state of the machine and of the heap.
     std::vector<double> floorRuns;
@@ -102,10 +103,11 @@ void measure(benchmark::State& state, const QString& shape,
     Row& row = rowsOf(shape)[sizeIndex];
     row.runs.insert(row.runs.end(), runs.begin(), runs.end());
     row.floorRuns.insert(row.floorRuns.end(), floorRuns.begin(), floorRuns.end());
-    row.peakPerFileByte = std::max(row.peakPerFileByte, double(peakGrowth) / fileBytes);
+    row.peakPerFileByte = std::max(row.peakPerFileByte, peakPerFileByte);
     const double workTime = median(runs);
     state.counters["x_floor"] = workTime / median(floorRuns);
-    state.counters["peak_heap_per_file_byte"] = double(peakGrowth) / fileBytes;
+    if (HeapCounter::counts())
+        state.counters["peak_heap_per_file_byte"] = peakPerFileByte;
     state.counters["file_MB"] = fileBytes / 1e6;
     state.counters["us_per_question"] = workTime * 1e6 / size.questions;
 }
@@ -123,7 +125,7 @@ bool eachSize(const char* name, void (*run)(benchmark::State&))
                                       .toStdString();
         benchmark::RegisterBenchmark(sized.c_str(), run)
             ->Arg(index)
-            ->Iterations(size.questions >= 8000 ? 9 : 21)
+            ->Iterations(SmokeRun::iterations(size.questions >= 8000 ? 9 : 21))
             ->Unit(benchmark::kMillisecond);
     }
     return true;
@@ -155,12 +157,15 @@ void printTable()
         std::printf("%-36s", qPrintable(shape));
         for (int index = 0; index < kSizeCount; ++index) {
             const auto found = rows.find(index);
-            if (found == rows.end())
+            if (found == rows.end()) {
                 std::printf(" | %17s", "-");
+                continue;
+            }
+            std::printf(" | %6.2fx", median(found->second.runs) / median(found->second.floorRuns));
+            if (HeapCounter::counts())
+                std::printf(" (%5.2fx)", found->second.peakPerFileByte);
             else
-                std::printf(" | %6.2fx (%5.2fx)",
-                            median(found->second.runs) / median(found->second.floorRuns),
-                            found->second.peakPerFileByte);
+                std::printf(" (%6s)", "n/a");
         }
         std::printf("\n");
     }

@@ -40,6 +40,10 @@ void uncount(void* pointer)
 } // namespace
 
 namespace HeapCounter {
+bool counts()
+{
+    return true;
+}
 void start()
 {
     g_current.store(0);

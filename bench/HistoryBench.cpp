@@ -1,5 +1,6 @@
 #include "CDbAccess.h"
 #include "HistoryDatabaseFile.h"
+#include "RatioReporter.h"
 #include "SqlValue.h"
 #include "TableArray.h"
 
@@ -13,7 +14,8 @@
 // Recording one scored session: the score record with 10 objective rows, then a learning plan of
 // 50 rows. Through CDbAccess each call opens its own connection and runs its own transaction;
 // beside it the same rows go in with plain QtSql on a connection held open, in one transaction
-// with statements prepared once: the least that writing these rows can cost.
+// with statements prepared once: the least that writing these rows can cost. The table ends with
+// the ratio of the two in processor time; the wall time beside it is mostly the disk's syncs.
 
 namespace {
 
@@ -148,4 +150,14 @@ void recordWithPlainSql(benchmark::State& state)
 BENCHMARK(recordWithPlainSql)->Unit(benchmark::kMicrosecond);
 BENCHMARK(recordThroughDbAccess)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter("recordThroughDbAccess", "recordWithPlainSql",
+                           "recording through CDbAccess / plain QtSql");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,7 @@
 
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "SmokeRun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -518,10 +519,13 @@ BENCHMARK(launcherWithGeneratedTests)->Unit(benchmark::kMillisecond);
 BENCHMARK(launcherDisplayWithSampleTests)->Unit(benchmark::kMillisecond);
 BENCHMARK(launcherDisplayWithGeneratedTests)->Unit(benchmark::kMillisecond);
 // Every iteration starts a process, which costs far more than the time measured in it.
-BENCHMARK(coldBareMainWindowShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(coldBareMainWindowShown)
+    ->UseManualTime()
+    ->Iterations(SmokeRun::iterations(10))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(coldLauncherWithSampleTests)
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(SmokeRun::iterations(10))
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -1,5 +1,7 @@
 #include "CKvTestPrinter.h"
 #include "PrinterList.h"
+#include "RatioReporter.h"
+#include "SmokeRun.h"
 #include "TestContentGenerator.h"
 
 #include "Trap.h"
@@ -17,10 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <string>
 #include <vector>
 
 // Printing every question of the generated 5,000-question test with its answers to a PDF file,
@@ -134,45 +133,12 @@ void BM_PaintSameLinesOnPdfWriter(benchmark::State& state)
 
 BENCHMARK(BM_PrintTestWithAnswersToPdf)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(SmokeRun::iterations(3))
     ->MeasureProcessCPUTime();
 BENCHMARK(BM_PaintSameLinesOnPdfWriter)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(SmokeRun::iterations(3))
     ->MeasureProcessCPUTime();
-
-// Prints the ratio of the job to the floor after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            if (run.benchmark_name().find("PrintTest") != std::string::npos)
-                m_job.push_back(run.GetAdjustedCPUTime());
-            else if (run.benchmark_name().find("PaintSame") != std::string::npos)
-                m_floor.push_back(run.GetAdjustedCPUTime());
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        if (!m_job.empty() && !m_floor.empty() && median(m_floor) > 0)
-            std::printf("print job / painting the same lines: %.2f\n",
-                        median(m_job) / median(m_floor));
-    }
-
-private:
-    static double median(std::vector<double> values)
-    {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    }
-    std::vector<double> m_job;
-    std::vector<double> m_floor;
-};
 
 } // namespace
 
@@ -183,7 +149,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    RatioReporter reporter("BM_PrintTestWithAnswersToPdf", "BM_PaintSameLinesOnPdfWriter",
+                           "print job / painting the same lines");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

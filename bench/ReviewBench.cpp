@@ -1,3 +1,4 @@
+#include "RatioReporter.h"
 #include "TestContentGenerator.h"
 
 #include "Program.h"
@@ -20,12 +21,8 @@
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 // Opening the question list of a session of 5,000 questions (one section, no case study), beside
@@ -146,35 +143,6 @@ void BM_PlainTableWidgetFloor(benchmark::State& state)
 }
 BENCHMARK(BM_PlainTableWidgetFloor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// The console report, followed by the list's time against the floor's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto list = m_times.find("BM_OpenQuestionList");
-        const auto floor = m_times.find("BM_PlainTableWidgetFloor");
-        if (list != m_times.end() && floor != m_times.end() && median(floor->second) > 0)
-            std::printf("question list / plain QTableWidget: %.2f\n",
-                        median(list->second) / median(floor->second));
-    }
-
-private:
-    static double median(std::vector<double> values)
-    {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    }
-    std::map<std::string, std::vector<double>> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -187,7 +155,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    RatioReporter reporter("BM_OpenQuestionList", "BM_PlainTableWidgetFloor",
+                           "question list / plain QTableWidget");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     runningSession().reset();
     benchmark::Shutdown();

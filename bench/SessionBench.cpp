@@ -5,6 +5,7 @@
 #include "CQuestions.h"
 #include "FloorRatios.h"
 #include "ShownQuestion.h"
+#include "TestContentGenerator.h"
 #include "Trap.h"
 
 #include <benchmark/benchmark.h>
@@ -26,11 +27,25 @@ struct Session {
 };
 
 struct Shape {
-    // Questions asked for, from the test's question count.
+    // Questions asked for, from the test's question count; outside the adaptive shape, the
+    // session holds as many.
     int (*count)(int questions);
     bool randomize;
     bool adaptive;
+    // The IDs of the questions missed last time, as the test object hands them over; none for a
+    // session of every question.
+    QVariant (*missed)(int questions) = nullptr;
 };
+
+// Every second question of the generated test missed, split from the record's list as the test
+// object splits it.
+QVariant everySecondMissed(int questions)
+{
+    QVariantList ids;
+    for (const QString& id : everySecondQuestionMissed(questions).split(u','))
+        ids.append(id);
+    return ids;
+}
 
 // What the test object does when a session starts.
 void startSession(Session& session, const QString& path, int questions, const Shape& shape)
@@ -47,10 +62,11 @@ void startSession(Session& session, const QString& path, int questions, const Sh
     session.questions.Initialize(session.access, kErrorKey, kProgramCallerMarker);
     if (shape.adaptive)
         session.adaptive.Initialize(session.objectives, kErrorKey, true);
-    session.questions.Retrieve(session.objectives, int16_t(shape.count(questions)), false,
-                               shape.randomize, shape.adaptive ? tstAdaptive : tstCert, kTestID,
-                               shape.adaptive ? &session.adaptive : nullptr, false, QVariant(),
-                               kProgramCallerMarker);
+    session.questions.Retrieve(
+        session.objectives, int16_t(shape.count(questions)), false, shape.randomize,
+        shape.adaptive ? tstAdaptive : tstCert, kTestID,
+        shape.adaptive ? &session.adaptive : nullptr, shape.missed != nullptr,
+        shape.missed ? shape.missed(questions) : QVariant(), kProgramCallerMarker);
 }
 
 void showCurrent(CQuestions& questions)
@@ -87,16 +103,25 @@ int allButOne(int questions)
 {
     return questions - 1;
 }
+int half(int questions)
+{
+    return questions / 2;
+}
 
 void sessionOf(benchmark::State& state, const QString& name, const Shape& shape,
                int (*walk)(Session&))
 {
+    bool wrongCount = false;
     FloorRatios::measure(state, name, [&](const QString& path, int questions) {
         Session session;
         startSession(session, path, questions, shape);
+        wrongCount =
+            wrongCount || (!shape.adaptive && session.questions.Count() != shape.count(questions));
         benchmark::DoNotOptimize(walk(session));
         session.access->CloseDBConnection();
     });
+    if (wrongCount)
+        state.SkipWithError("the session did not hold the questions asked for");
 }
 
 void allQuestionsDefaultOrder(benchmark::State& state)
@@ -117,13 +142,22 @@ void shuffledSession(benchmark::State& state)
               [](Session& session) { return walkFromCurrent(session.questions); });
 }
 
+void missedQuestionsSession(benchmark::State& state)
+{
+    sessionOf(state, QStringLiteral("missed questions (every 2nd)"),
+              {half, false, false, everySecondMissed},
+              [](Session& session) { return walkFromCurrent(session.questions); });
+}
+
 // Answers every question placed and asks for the next one at the difficulties in turn, as far as
 // the adaptive engine places questions.
 void adaptiveSession(benchmark::State& state)
 {
     sessionOf(state, QStringLiteral("adaptive"), {all, false, true}, [](Session& session) {
         int shown = 0;
-        for (int16_t difficulty = 1;; difficulty = int16_t(difficulty % 3 + 1)) {
+        for (int16_t difficulty = enuDifficultyLow;;
+             difficulty =
+                 int16_t(difficulty == enuDifficultyHigh ? enuDifficultyLow : difficulty + 1)) {
             const auto question = session.questions.ReturnCurrentQuestion(kProgramCallerMarker);
             if (!question)
                 break;
@@ -185,6 +219,8 @@ const bool allQuestionsDefaultOrderRegistered =
 const bool allButOneQuestionRegistered =
     FloorRatios::eachSize("allButOneQuestion", allButOneQuestion);
 const bool shuffledSessionRegistered = FloorRatios::eachSize("shuffledSession", shuffledSession);
+const bool missedQuestionsSessionRegistered =
+    FloorRatios::eachSize("missedQuestionsSession", missedQuestionsSession);
 const bool adaptiveSessionRegistered = FloorRatios::eachSize("adaptiveSession", adaptiveSession);
 const bool objectiveOrderWalkRegistered =
     FloorRatios::eachSize("objectiveOrderWalk", objectiveOrderWalk);

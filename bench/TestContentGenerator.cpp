@@ -1,5 +1,6 @@
 #include "TestContentGenerator.h"
 
+#include "SmokeRun.h"
 #include "Win1252.h"
 
 #include <QDir>
@@ -156,9 +157,23 @@ QString writeGeneratedTest(const QString& folder, const GeneratedTestShape& shap
     return path;
 }
 
+QString everySecondQuestionMissed(int questions)
+{
+    QStringList ids;
+    ids.reserve(questions / 2);
+    for (int q = questions - questions % 2; q > 0; q -= 2)
+        ids << questionID(q);
+    return ids.join(u',');
+}
+
 const QString& generatedTestFile()
 {
     static QTemporaryDir folder;
-    static const QString path = writeGeneratedTest(folder.path());
+    static const QString path = [] {
+        GeneratedTestShape shape;
+        if (SmokeRun::active())
+            shape.questions = 25;
+        return writeGeneratedTest(folder.path(), shape);
+    }();
     return path;
 }

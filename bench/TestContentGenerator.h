@@ -20,7 +20,12 @@ struct GeneratedTestShape {
 // its path.
 QString writeGeneratedTest(const QString& folder, const GeneratedTestShape& shape = {});
 
-// One generated test of the default shape per benchmark program, written on first use to a
-// folder that lasts as long as the program: every benchmark that compares with the read floor
-// reads this same file.
+// The missed-question list that a session's record keeps when every second question of a generated
+// test of that many questions was missed: from the last missed question to the first, comma
+// separated.
+QString everySecondQuestionMissed(int questions);
+
+// One generated test of the default shape (of 25 questions in a smoke run) per benchmark program,
+// written on first use to a folder that lasts as long as the program: every benchmark that
+// compares with the read floor reads this same file.
 const QString& generatedTestFile();

@@ -8,6 +8,7 @@
 #include "CTest.h"
 #include "FloorRatios.h"
 #include "ShownQuestion.h"
+#include "TestContentGenerator.h"
 #include "Trap.h"
 
 #include <QFile>
@@ -36,17 +37,20 @@ QVariant answerTo(CQuestion& question)
 }
 
 // What the program does from opening a test to showing its first question: initialise, retrieve,
-// start with every question, and write the session's test record.
-void startSession(CTest& test, const QString& path, int16_t allQuestions)
+// start with every question (or, given the record's list of missed questions, with those), and
+// write the session's test record.
+void startSession(CTest& test, const QString& path, int16_t allQuestions,
+                  const QString& missedIDs = QString())
 {
     test.Initialize(path, kErrorKey, enuFile, kProgramCallerMarker);
     test.Retrieve(QStringLiteral("1"), false, kProgramCallerMarker);
     QStringList objectives;
     for (const auto& objective : test.Objectives()->NewEnum())
         objectives << objective->ObjectiveID();
+    QVariant missedMode = !missedIDs.isEmpty();
     test.StartTest(tstCert, true, ansrWhenComplete, QStringLiteral("False"), QString(),
-                   QVariant(objectives), allQuestions, 0, timrText, 42, 0, false, nullptr,
-                   QVariant(), kProgramCallerMarker);
+                   QVariant(objectives), allQuestions, 0, timrText, 42, 0, false, &missedMode,
+                   missedIDs, kProgramCallerMarker);
     test.WriteTestRecord();
 }
 
@@ -96,29 +100,41 @@ void fullSessionThroughTest(benchmark::State& state)
 // one starts, which closes it first: sessions kept open longer slow down the floor's reading, so
 // the time measured includes closing one session, and the ratio is an upper bound. For the same
 // reason its peak heap counts from a heap that still held the session closed, and reads low.
-void firstQuestionShown(benchmark::State& state)
+void firstShown(benchmark::State& state, const QString& shape, QString (*missed)(int questions))
 {
     std::unique_ptr<CTest> open;
     bool missing = false;
-    FloorRatios::measure(state, QStringLiteral("first question shown (CTest)"),
-                         [&](const QString& path, int questions) {
-                             open.reset();
-                             QFile::remove(path + QStringLiteral(".tst"));
-                             open = std::make_unique<CTest>();
-                             startSession(*open, path, int16_t(questions));
-                             const auto first =
-                                 open->Questions()->ReturnCurrentQuestion(kProgramCallerMarker);
-                             if (first)
-                                 readShownContent(*first);
-                             missing = missing || !first;
-                         });
+    FloorRatios::measure(state, shape, [&](const QString& path, int questions) {
+        open.reset();
+        QFile::remove(path + QStringLiteral(".tst"));
+        open = std::make_unique<CTest>();
+        startSession(*open, path, int16_t(questions), missed ? missed(questions) : QString());
+        const auto first = open->Questions()->ReturnCurrentQuestion(kProgramCallerMarker);
+        if (first)
+            readShownContent(*first);
+        missing = missing || !first;
+    });
     if (missing)
         state.SkipWithError("the session showed no first question");
+}
+
+void firstQuestionShown(benchmark::State& state)
+{
+    firstShown(state, QStringLiteral("first question shown (CTest)"), nullptr);
+}
+
+// The same wait in a session of the questions missed last time, every second one.
+void firstMissedQuestionShown(benchmark::State& state)
+{
+    firstShown(state, QStringLiteral("first question shown (CTest), missed"),
+               everySecondQuestionMissed);
 }
 
 const bool fullSessionThroughTestRegistered =
     FloorRatios::eachSize("fullSessionThroughTest", fullSessionThroughTest);
 const bool firstQuestionShownRegistered =
     FloorRatios::eachSize("firstQuestionShown", firstQuestionShown);
+const bool firstMissedQuestionShownRegistered =
+    FloorRatios::eachSize("firstMissedQuestionShown", firstMissedQuestionShown);
 
 } // namespace

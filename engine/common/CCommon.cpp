@@ -1,12 +1,12 @@
 #include "CCommon.h"
 
-#include "ArraySearch.h"
 #include "CSStack.h"
 #include "ErrorCodes.h"
 #include "FormControl.h"
 #include "ListControl.h"
 #include "RandomOrder.h"
 #include "TextBoxControl.h"
+#include "TextFormIndex.h"
 #include "TextRoutines.h"
 #include "Trap.h"
 #include "VbConvert.h"
@@ -300,9 +300,13 @@ QString CCommon::ReplaceCharacter(QString psString, const QString& psCurrentChar
 
 bool CCommon::IsInArray(const QVariant& vElement, const QVariant& inArray)
 {
-    return wrapErrors(m_err, kClass, QStringLiteral("IsInArray"), [&] {
-        return inArray.isValid() && ArraySearch::containsTextForm(vElement, inArray);
-    });
+    return IsInArray(vElement, TextFormIndex(inArray));
+}
+
+bool CCommon::IsInArray(const QVariant& vElement, const TextFormIndex& inArray)
+{
+    return wrapErrors(m_err, kClass, QStringLiteral("IsInArray"),
+                      [&] { return inArray.list().isValid() && inArray.contains(vElement); });
 }
 
 bool CCommon::IsIn2DimensionedArray(const QVariant& vElement, const QVariant& inArray,

@@ -15,6 +15,7 @@ class CSStack;
 class FormControl;
 class ListControl;
 class TextBoxControl;
+class TextFormIndex;
 
 // Text, path, array, list-box, random-order and form routines shared by the engine and the
 // programs. Every member depends on its arguments alone; failures are raised wrapped with the
@@ -41,6 +42,8 @@ public:
                              const QString& psNewCharacter);
     // inArray is Empty (false) or a QVariantList; elements compare by their text form.
     bool IsInArray(const QVariant& vElement, const QVariant& inArray);
+    // The same answer from a list indexed once, for a caller that asks about many values.
+    bool IsInArray(const QVariant& vElement, const TextFormIndex& inArray);
     // inArray is Empty (false) or a TableArray.
     bool IsIn2DimensionedArray(const QVariant& vElement, const QVariant& inArray, int16_t piElement,
                                int16_t& piPositionToReturn);

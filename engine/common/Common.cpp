@@ -1,7 +1,7 @@
 #include "Common.h"
 
-#include "ArraySearch.h"
 #include "RandomOrder.h"
+#include "TextFormIndex.h"
 #include "TextRoutines.h"
 #include "Trap.h"
 #include "VbConvert.h"
@@ -76,7 +76,7 @@ QString ReplaceCharacter(QString text, const QString& find, const QString& repla
 bool IsInArray(const QVariant& value, const QVariant& array)
 {
     return wrapErrors(moduleError(), kModule, QStringLiteral("IsInArray"),
-                      [&] { return ArraySearch::containsTextForm(value, array); });
+                      [&] { return TextFormIndex(array).contains(value); });
 }
 
 void ReturnRandom(std::vector<int16_t>& result, int16_t n)

@@ -52,6 +52,13 @@ enum DisplayAnswerMode : int16_t {
     ansrAll = 4,
 };
 
+// The difficulty of a question, as its row gives it; the adaptive engine steps through them.
+enum Difficulties : int16_t {
+    enuDifficultyLow = 1,
+    enuDifficultyMedium = 2,
+    enuDifficultyHigh = 3,
+};
+
 // How the count-down of a session shows; timrOff runs no timer.
 enum TimerMode : int16_t {
     timrOff = 1,

@@ -37,6 +37,7 @@ public:
     QVariant GraphicHeight() const { return m_graphicHeight; }
     void setGraphicFileName(const QString& value) { m_graphicFileName = value; }
     QString GraphicFileName() const { return m_graphicFileName; }
+    // A Difficulties code, as the question's row gives it; a row may hold another number.
     int16_t Difficulty() const { return m_difficulty; }
     bool RandomizeAnswers() const { return m_randomizeAnswers; }
     bool FreeQuestion() const { return m_freeQuestion; }

@@ -14,6 +14,7 @@
 #include "QuestionSetFilters.h"
 #include "QuestionSetQueues.h"
 #include "ReferencesOfItems.h"
+#include "TextFormIndex.h"
 #include "TextKey.h"
 #include "Trap.h"
 #include "VbConvert.h"
@@ -28,7 +29,7 @@ namespace {
 const QString kClass = QStringLiteral("CQuestions");
 const QString kQuestionReferences = QStringLiteral("QUESTION");
 // The difficulty at which the adaptive engine places a session's first question.
-constexpr int16_t kAdaptiveStartDifficulty = 2;
+constexpr int16_t kAdaptiveStartDifficulty = enuDifficultyMedium;
 
 // Columns of the question rows (those of the Questions section).
 namespace Column {
@@ -219,11 +220,15 @@ void CQuestions::Retrieve(CObjectives& poObjectives, int16_t piTotalQuestions, b
         const CFileAccess::HeldQuestionRows held =
             objectRef(m_dataAccess).RetrieveHeldQuestionIDs(poObjectives, pbFreeTest);
         const TableArray& rows = *held.held;
+        // Every candidate is looked up in the missed list: indexed once, each lookup is direct.
+        std::optional<TextFormIndex> missed;
+        if (pbMissedQuestionMode)
+            missed.emplace(pvMissedQuestionArray);
         QuestionSetCandidates candidates;
         candidates.reserve(int(held.rows.size()));
         for (int row : held.rows) {
             const QVariant& questionID = rows(Column::QuestionID, row);
-            if (pbMissedQuestionMode && !m_common.IsInArray(questionID, pvMissedQuestionArray))
+            if (missed && !m_common.IsInArray(questionID, *missed))
                 continue;
             const QString id = questionID.toString();
             candidates.Add({id, rows(Column::ObjectiveID, row).toString(),

@@ -5,6 +5,7 @@
 #include "CObjectives.h"
 #include "CQuestion.h"
 #include "CQuestions.h"
+#include "EngineTypes.h"
 #include "ObjectRef.h"
 #include "Trap.h"
 
@@ -13,8 +14,6 @@ namespace {
 const QString kClass = QStringLiteral("CAdaptiveTest");
 // Candidates kept per objective and difficulty.
 constexpr int kCandidatesPerDifficulty = 3;
-constexpr int16_t kLowestDifficulty = 1;
-constexpr int16_t kHighestDifficulty = 3;
 // An objective ends at its third right or its third wrong answer.
 constexpr int16_t kAnswersToEndObjective = 3;
 // The point average from which the next objective starts at the top difficulty.
@@ -26,7 +25,8 @@ struct DifficultyPoints {
     float right;
     float wrong;
 };
-constexpr DifficultyPoints kPoints[] = {{1, 40, 10}, {2, 70, 40}, {3, 100, 70}};
+constexpr DifficultyPoints kPoints[] = {
+    {enuDifficultyLow, 40, 10}, {enuDifficultyMedium, 70, 40}, {enuDifficultyHigh, 100, 70}};
 
 // The raise flag in the form of the caller-marker rule.
 QString parentFor(bool pbRaiseErrors)
@@ -131,8 +131,7 @@ void CAdaptiveTest::Remove(const QVariant& vntIndexKey, bool pbRaiseErrors)
 void CAdaptiveTest::RetrieveQuestions(QuestionSetCandidates& pcolQuestionList)
 {
     wrapErrors(m_err, kClass, QStringLiteral("RetrieveQuestions"), [&] {
-        for (int16_t difficulty = kLowestDifficulty; difficulty <= kHighestDifficulty;
-             ++difficulty) {
+        for (int16_t difficulty = enuDifficultyLow; difficulty <= enuDifficultyHigh; ++difficulty) {
             int position = 1;
             while (position <= m_objectives.Count()) {
                 const QString objectiveID = m_objectives.items().at(position)->ObjectiveID();
@@ -188,7 +187,7 @@ void CAdaptiveTest::RecordAnswer(CQuestions& poQuestions, const QString& psQuest
             objective.NumberCorrect() == kAnswersToEndObjective) {
             // The next objective starts hard after a good one and in the middle otherwise.
             difficulty =
-                objective.TotalScore() >= kHighAverage ? kHighestDifficulty : kLowestDifficulty;
+                objective.TotalScore() >= kHighAverage ? enuDifficultyHigh : enuDifficultyLow;
             correct = true;
             GetNextObjectiveID();
         }
@@ -277,10 +276,10 @@ int16_t CAdaptiveTest::GetDifficulty(int16_t piDifficulty, bool pbCorrect)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("GetDifficulty"), [&] {
         if (pbCorrect)
-            return piDifficulty == kHighestDifficulty ? piDifficulty
-                                                      : Vb::checkedInt16(int32_t(piDifficulty) + 1);
-        return piDifficulty == kLowestDifficulty ? piDifficulty
-                                                 : Vb::checkedInt16(int32_t(piDifficulty) - 1);
+            return piDifficulty == enuDifficultyHigh ? piDifficulty
+                                                     : Vb::checkedInt16(int32_t(piDifficulty) + 1);
+        return piDifficulty == enuDifficultyLow ? piDifficulty
+                                                : Vb::checkedInt16(int32_t(piDifficulty) - 1);
     });
 }
 

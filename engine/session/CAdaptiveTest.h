@@ -43,9 +43,9 @@ public:
     std::shared_ptr<CAdaptiveObjective> Add(const QString& psObjectiveID,
                                             bool pbRaiseErrors = false);
     void Remove(const QVariant& vntIndexKey, bool pbRaiseErrors = false);
-    // Keeps, per objective and difficulty 1 to 3, the first three candidates; drops an objective
-    // (and all its candidates) that has fewer than three at some difficulty. The first objective
-    // left becomes the current one.
+    // Keeps, per objective and difficulty (low, medium, high), the first three candidates; drops
+    // an objective (and all its candidates) that has fewer than three at some difficulty. The
+    // first objective left becomes the current one.
     void RetrieveQuestions(QuestionSetCandidates& pcolQuestionList);
     // Gives the next custom position to the first unanswered question of the current objective
     // with the difficulty asked for; nothing happens when there is none.

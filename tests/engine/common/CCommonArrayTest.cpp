@@ -45,6 +45,8 @@ TEST(CCommonIsInArray, ComparesTextForms)
         {"x", QVariant(), false},
         {true, QVariantList{"True"}, true},
         {"", QVariantList{1, QVariant()}, true},
+        // The walk ends at the first match, before an element without a text form.
+        {"x", QVariantList{"x", Vb::Null()}, true},
     };
     for (const Case& c : cases) {
         CCommon common;

@@ -20,6 +20,10 @@ TEST(CCommonFailures, AreRaisedAsUnanticipatedNamingTheMember)
          }},
         {"CCommon.IsInArray", [](CCommon& c) { c.IsInArray("x", "not a list"); }},
         {"CCommon.IsInArray", [](CCommon& c) { c.IsInArray("x", QVariantList{Vb::Null()}); }},
+        {"CCommon.IsInArray",
+         [](CCommon& c) {
+             c.IsInArray("y", QVariantList{"x", Vb::Null(), "y"});
+         }},
         {"CCommon.IsIn2DimensionedArray",
          [](CCommon& c) {
              int16_t row = 0;

@@ -2,6 +2,7 @@
 #include "ErrorCodes.h"
 #include "QuestionSetFixture.h"
 #include "RandomSource.h"
+#include "VbConvert.h"
 
 #include <QRegularExpression>
 
@@ -73,6 +74,69 @@ TEST_F(SelectionTest, MissedModeKeepsEveryListedQuestionThatStillExists)
         selection.missedMode = true;
         selection.missed = c.missed;
         EXPECT_EQ(idsOf(*retrieve(kSelect, selection)), c.expected);
+    }
+}
+
+// A missed ID matches a question when its text form is the question's ID, whatever kind of value
+// holds it; the walk through the list stops at the first match, so an element without a text form
+// fails only the questions that are not listed before it.
+TEST_F(SelectionTest, MissedModeMatchesTheTextFormOfEachListedValue)
+{
+    const QString path = contentFile({"[Objectives]", objectiveRow(1, "A"), objectiveRow(2, "B"),
+                                      "[Questions]", questionRow(1, "15", "A"),
+                                      questionRow(2, "2", "A"), questionRow(3, "True", "A"),
+                                      questionRow(4, "Q1", "A"), questionRow(5, "07", "A")});
+    QVariantList tooLong;
+    for (int i = 0; i <= 32768; ++i)
+        tooLong << QStringLiteral("15");
+    struct Case {
+        const char* name;
+        QVariant missed;
+        QStringList expected; // unused when it fails
+        bool fails = false;
+        QStringList objectives = {};
+    };
+    const Case cases[] = {
+        {"a number", QVariantList{15}, {"15"}},
+        {"a text", QVariantList{"15"}, {"15"}},
+        {"a flag", QVariantList{true}, {"True"}},
+        {"letter case counts", QVariantList{"q1", "true"}, {}},
+        {"no number conversion", QVariantList{7, "7", "2.0", " 2"}, {}},
+        {"leading zero kept", QVariantList{"07"}, {"07"}},
+        {"mixed kinds, file order", QVariantList{"07", 99, "Q1", 2}, {"2", "Q1", "07"}},
+        {"twice listed", QVariantList{"2", 2, "2"}, {"2"}},
+        {"an empty element", QVariantList{QVariant(), "2"}, {"2"}},
+        {"nothing listed", QVariantList{}, {}},
+        {"no list", QVariant(), {}},
+        {"every question",
+         QVariantList{"07", "Q1", "True", "2", "15"},
+         {"15", "2", "True", "Q1", "07"}},
+        // The first question is found before the null; the second walks into it.
+        {"a null after every match",
+         QVariantList{"07", "Q1", "True", "2", "15", Vb::Null()},
+         {"15", "2", "True", "Q1", "07"}},
+        {"a null after a match", QVariantList{"15", Vb::Null()}, {}, true},
+        {"a null first", QVariantList{Vb::Null(), "15"}, {}, true},
+        {"a list in the list", QVariantList{QVariant(QVariantList{"15"})}, {}, true},
+        {"a text instead of a list", QVariant("15"), {}, true},
+        {"beyond 16-bit indexes", tooLong, {}, true},
+        // Nothing is looked up when the chosen objectives have no questions.
+        {"a null, no candidates", QVariantList{Vb::Null()}, {}, false, {"B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Selection selection;
+        selection.objectives = c.objectives;
+        selection.missedMode = true;
+        selection.missed = c.missed;
+        if (!c.fails) {
+            EXPECT_EQ(idsOf(*retrieve(path, selection)), c.expected);
+            continue;
+        }
+        const AppError raised = raisedBy([&] { retrieve(path, selection); });
+        EXPECT_EQ(raised.source, "CQuestions.Retrieve");
+        EXPECT_TRUE(raised.description.contains("[CCommon.IsInArray]"))
+            << raised.description.toStdString();
     }
 }
 

@@ -94,10 +94,10 @@ TEST_F(AdaptiveTest, SessionStartsWithAMediumQuestionOfTheFirstObjective)
     // The next place is given only when the engine places a question.
     EXPECT_EQ(questions->GetNextQuestionID(kProgramCallerMarker), "");
 
-    engine.SetCustomNav(*questions, 3);
+    engine.SetCustomNav(*questions, enuDifficultyHigh);
     EXPECT_EQ(questions->GetNextQuestionID(kProgramCallerMarker), "a31");
     questions->Item(QStringLiteral("a31"))->setIsAnswered(true);
-    engine.SetCustomNav(*questions, 3);
+    engine.SetCustomNav(*questions, enuDifficultyHigh);
     EXPECT_EQ(questions->Item(QStringLiteral("a32"))->CustomNavPosition(), 3);
     engine.SetCustomNav(*questions, 9);
     EXPECT_EQ(questions->GetNextQuestionID(kProgramCallerMarker), "a32");
