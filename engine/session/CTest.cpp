@@ -137,10 +137,24 @@ ReturnType CTest::Retrieve(const QVariant& plTestID, const QVariant& pbFreeTest,
 
 void CTest::RetrieveReferenceProducts(const QString& psParent)
 {
-    raiseOrLog(m_err, psParent, site(QStringLiteral("RetrieveReferenceProducts"), true), [&] {
+    const QString procedure = QStringLiteral("RetrieveReferenceProducts");
+    std::optional<AppError> refusal;
+    raiseOrLog(m_err, psParent, site(procedure, true), [&] {
         m_referenceProducts->Initialize(m_dataAccess);
-        m_referenceProducts->Retrieve(m_id);
+        try {
+            m_referenceProducts->Retrieve(m_id);
+        } catch (...) {
+            const QString unreadable = m_referenceProducts->UnreadableNumber();
+            if (unreadable.isEmpty())
+                throw;
+            refusal =
+                AppError(errInvalidField, kClass + u'.' + procedure,
+                         QStringLiteral("The test file ") + objectRef(m_dataAccess).FileName() +
+                             QStringLiteral(" cannot be opened: ") + unreadable + u'.');
+        }
     });
+    if (refusal)
+        refuse(*refusal, psParent, procedure);
 }
 
 void CTest::RetrieveRecomendations(const QVariant& pvResellerID)

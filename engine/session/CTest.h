@@ -130,7 +130,10 @@ public:
     // cut short, missing sections or with a damaged row is refused (see retrieve).
     ReturnType Retrieve(const QVariant& plTestID, const QVariant& pbFreeTest,
                         const QString& psParent = QString());
-    // Loads the test's reference products into ReferenceProducts.
+    // Loads the test's reference products into ReferenceProducts. A product whose ID, cost, kind
+    // or test the file does not give as a number refuses the test with an application error that
+    // leaves unwrapped and names the file and the product ("The test file ... cannot be opened:
+    // ...").
     void RetrieveReferenceProducts(const QString& psParent = QString());
     // Loads the test's recommendations into Recommendations; always raises its failures.
     void RetrieveRecomendations(const QVariant& pvResellerID = 0);
