@@ -52,10 +52,13 @@ constexpr int kOldTestRecordColumns = 20;
 constexpr int kTestRecordColumns = 21;
 
 // What the object knows of each section: its name, the columns that the inserts and the
-// write-back use, whether an insert always appends, and the name of its section writer.
+// write-back use, the fewest columns of a row that its readers take (0: rows of any width, as a
+// test header narrower than its oldest layout is no header at all), whether an insert always
+// appends, and the name of its section writer.
 struct SectionInfo {
     QString name;
     int columns;
+    int narrowest;
     bool appendOnly;
     QString writer;
 };
@@ -63,25 +66,71 @@ struct SectionInfo {
 const SectionInfo& infoOf(int section)
 {
     static const SectionInfo sections[] = {
-        {QStringLiteral("NextKeys"), 2, false, QStringLiteral("FlushNextKeysCache")},
-        {QStringLiteral("Test"), 24, false, QStringLiteral("FlushTestCache")},
-        {QStringLiteral("Objectives"), 9, false, QStringLiteral("FlushObjectiveCache")},
-        {QStringLiteral("SubObjectives"), 5, false, QStringLiteral("FlushSubObjectiveCache")},
-        {QStringLiteral("ReferenceProducts"), 16, false,
+        {QStringLiteral("NextKeys"), 2, 2, false, QStringLiteral("FlushNextKeysCache")},
+        {QStringLiteral("Test"), 24, 0, false, QStringLiteral("FlushTestCache")},
+        {QStringLiteral("Objectives"), 9, 9, false, QStringLiteral("FlushObjectiveCache")},
+        {QStringLiteral("SubObjectives"), 5, 4, false, QStringLiteral("FlushSubObjectiveCache")},
+        {QStringLiteral("ReferenceProducts"), 16, 15, false,
          QStringLiteral("FlushReferenceProductCache")},
-        {QStringLiteral("References"), 9, false, QStringLiteral("FlushReferenceCache")},
-        {QStringLiteral("Questions"), 16, false, QStringLiteral("FlushQuestionCache")},
-        {QStringLiteral("Answers"), 6, false, QStringLiteral("FlushAnswerCache")},
-        {QStringLiteral("ObjectiveReferenceLinks"), 3, false,
+        {QStringLiteral("References"), 9, 9, false, QStringLiteral("FlushReferenceCache")},
+        {QStringLiteral("Questions"), 16, 14, false, QStringLiteral("FlushQuestionCache")},
+        {QStringLiteral("Answers"), 6, 6, false, QStringLiteral("FlushAnswerCache")},
+        {QStringLiteral("ObjectiveReferenceLinks"), 3, 3, false,
          QStringLiteral("FlushObjectiveRefLinkCache")},
-        {QStringLiteral("QuestionReferenceLinks"), 3, false,
+        {QStringLiteral("QuestionReferenceLinks"), 3, 3, false,
          QStringLiteral("FlushQuestionRefLinkCache")},
-        {QStringLiteral("Recommendations"), 10, true, QStringLiteral("FlushRecommendationCache")},
-        {QStringLiteral("CaseStudies"), 4, false, QStringLiteral("FlushCaseStudyCache")},
-        {QStringLiteral("QuestionCaseStudyLinks"), 3, true,
+        {QStringLiteral("Recommendations"), 10, 10, true,
+         QStringLiteral("FlushRecommendationCache")},
+        {QStringLiteral("CaseStudies"), 4, 4, false, QStringLiteral("FlushCaseStudyCache")},
+        {QStringLiteral("QuestionCaseStudyLinks"), 3, 3, true,
          QStringLiteral("FlushCaseStudyQuestionLinkCache")},
     };
     return sections[section];
+}
+
+// A key that is a whole number, as the keys of every stored row are.
+std::optional<qint64> wholeNumberKey(QByteArrayView key)
+{
+    constexpr qsizetype kDigits = 18;
+    if (key.isEmpty() || key.size() > kDigits)
+        return std::nullopt;
+    qint64 number = 0;
+    for (const char c : key) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+// The number of columns that the rows of a section share: the one most rows have; on a tie the
+// section's own layout, else the widest, as a damaged separator joins two fields into one.
+int sharedWidth(std::span<const int> widths, int layout)
+{
+    QHash<int, int> rowsOf;
+    for (const int width : widths)
+        ++rowsOf[width];
+    int shared = 0;
+    int most = 0;
+    for (auto it = rowsOf.cbegin(); it != rowsOf.cend(); ++it) {
+        const bool better = it.value() > most || (it.value() == most && shared != layout &&
+                                                  (it.key() == layout || it.key() > shared));
+        if (better) {
+            shared = it.key();
+            most = it.value();
+        }
+    }
+    return shared;
+}
+
+// A row that has `width` columns where its section needs `needed`, as the sentence that refuses
+// the file names it: by its key, counting the fields after the key.
+QString damagedRowText(const QString& section, const QString& key, int width, int needed)
+{
+    return QStringLiteral("the row %1 of the section [%2] has %3 fields where it needs %4")
+        .arg(key, section)
+        .arg(width - 1)
+        .arg(needed - 1);
 }
 
 // A failure of an inner step, wrapped under that step's name as the step's own trap would.
@@ -383,9 +432,13 @@ TableArray CFileAccess::parseSection(QByteArrayView body, const QString& psSecti
                                      qsizetype* tornRowAt)
 {
     const bool testRecords = psSection == kTestRecords;
+    const std::optional<Section> section = contentSection(psSection);
+    SectionShape shape;
+    shape.read = true;
+    bool numberedKeys = true;
     RowCells cells;
     std::vector<RowCells::Row> rows;
-    int columns = 0;
+    std::vector<int> widths;
     qsizetype pos = 0;
     QByteArrayView line;
     while (TableFileText::nextLine(body, pos, line)) {
@@ -394,6 +447,12 @@ TableArray CFileAccess::parseSection(QByteArrayView body, const QString& psSecti
         const qsizetype equals = line.indexOf('=');
         if (equals < 0)
             continue;
+        // A deleted row keeps its key in the file, and the key in [NextKeys] with it.
+        shape.hasRowLines = true;
+        const std::optional<qint64> key = wholeNumberKey(line.first(equals));
+        numberedKeys = numberedKeys && key.has_value();
+        if (numberedKeys)
+            shape.highestKey = std::max(*key, shape.highestKey.value_or(0));
         if (line.sliced(equals + 1).startsWith('*'))
             continue;
         const RowCells::Row row = cells.scan(line, equals);
@@ -403,28 +462,53 @@ TableArray CFileAccess::parseSection(QByteArrayView body, const QString& psSecti
         if (testRecords && width == kOldTestRecordColumns)
             width = kTestRecordColumns;
         // Test records have one width whatever the rows before; other sections take the first's.
-        const int wholeWidth = testRecords ? kTestRecordColumns : rows.empty() ? width : columns;
+        const int wholeWidth = testRecords    ? kTestRecordColumns
+                               : rows.empty() ? width
+                                              : widths.front();
         if (unterminated && width != wholeWidth) {
             if (tornRowAt)
                 *tornRowAt = line.data() - body.data();
-            if (!testRecords && !m_cutShortSections.contains(psSection))
-                m_cutShortSections.append(psSection);
+            shape.cutShort = !testRecords;
             break;
         }
-        if (rows.empty())
-            columns = width;
-        else if (width != columns)
-            raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::SubscriptOutOfRange);
         if (rows.size() == size_t(kMaxIndex))
             raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::Overflow);
         rows.push_back(row);
+        widths.push_back(width);
+        shape.lastRowUnterminated = unterminated;
     }
+    if (!numberedKeys)
+        shape.highestKey.reset();
+    const bool sameWidths = std::all_of(widths.cbegin(), widths.cend(),
+                                        [&](int width) { return width == widths.front(); });
+    // The rows that stray from the width most of them share are named, so that a damaged row is
+    // told as such; the section still cannot be read.
+    if (!sameWidths && section) {
+        const int shared = sharedWidth(widths, infoOf(int(*section)).columns);
+        const auto stray = std::find_if(widths.cbegin(), widths.cend(),
+                                        [&](int width) { return width != shared; });
+        const RowCells::Row& row = rows[size_t(stray - widths.cbegin())];
+        shape.damagedRow =
+            damagedRowText(psSection, Win1252::decode(row.line.first(row.equals)), *stray, shared);
+    }
+    if (section)
+        m_shapes[size_t(*section)] = shape;
+    if (!sameWidths)
+        raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::SubscriptOutOfRange);
     if (rows.empty())
         return TableArray();
 
-    TableArray table(columns, int(rows.size()));
+    TableArray table(widths.front(), int(rows.size()));
     cells.fill(table, rows);
     return table;
+}
+
+std::optional<CFileAccess::Section> CFileAccess::contentSection(const QString& psSection)
+{
+    for (int section = 0; section < kSectionCount; ++section)
+        if (infoOf(section).name == psSection)
+            return Section(section);
+    return std::nullopt;
 }
 
 QString CFileAccess::RetrieveRecord(const QString& psSection, const QString& psKeyName,
@@ -1162,45 +1246,147 @@ QString sectionName(const QString& name)
     return u'[' + name + u']';
 }
 
+QString missingSection(const QString& name)
+{
+    return QStringLiteral("the section ") + sectionName(name) + QStringLiteral(" is missing");
+}
+
+QString cutShortRow(const QString& name)
+{
+    return QStringLiteral("the last row of the section ") + sectionName(name) +
+           QStringLiteral(" is cut short");
+}
+
 } // namespace
+
+const TableArray* CFileAccess::readUnlessDamaged(Section section, TableArray& uncached)
+{
+    m_shapes[size_t(section)].damagedRow.clear();
+    try {
+        if (section != Section::ReferenceProducts || cacheOf(section).isLoaded())
+            return &loaded(section);
+        // Stored without a test, product rows take the ID of the test that keeps them first.
+        uncached = RetrieveSection(infoOf(int(section)).name);
+        return &uncached;
+    } catch (...) {
+        if (m_shapes[size_t(section)].damagedRow.isEmpty())
+            throw;
+        return nullptr;
+    }
+}
+
+bool CFileAccess::lastRowNamesNothing(Section section)
+{
+    // The columns that name a row of another section by its column 2.
+    static const struct {
+        Section from;
+        int column;
+        Section names;
+    } links[] = {
+        {Section::SubObjectives, 4, Section::Objectives},
+        {Section::References, 3, Section::ReferenceProducts},
+        {Section::Questions, 3, Section::Objectives},
+        {Section::Answers, 3, Section::Questions},
+        {Section::ObjectiveReferenceLinks, 2, Section::Objectives},
+        {Section::ObjectiveReferenceLinks, 3, Section::References},
+        {Section::QuestionReferenceLinks, 2, Section::Questions},
+        {Section::QuestionReferenceLinks, 3, Section::References},
+        {Section::QuestionCaseStudyLinks, 2, Section::Questions},
+        {Section::QuestionCaseStudyLinks, 3, Section::CaseStudies},
+    };
+    const TableArray& rows = cacheOf(section).table();
+    const int last = lastRow(rows);
+    for (const auto& link : links) {
+        if (link.from != section || last == 0 || lastColumn(rows) < link.column)
+            continue;
+        TableArray uncached;
+        const TableArray* named = readUnlessDamaged(link.names, uncached);
+        const QString id = Vb::textForm(rows(link.column, last));
+        bool found = false;
+        for (int row = 1; named && lastColumn(*named) >= 2 && row <= lastRow(*named) && !found;
+             ++row)
+            found = Vb::textForm((*named)(2, row)) == id;
+        if (!found)
+            return true;
+    }
+    return false;
+}
 
 QString CFileAccess::IncompleteContent()
 {
     return wrapErrors(m_err, kClass, QStringLiteral("IncompleteContent"), [&]() -> QString {
         IsInitialized();
-        const TableArray& nextKeys = loaded(Section::NextKeys);
-        if (lastRow(nextKeys) == 0)
-            return QStringLiteral("the section ") + sectionName(QStringLiteral("NextKeys")) +
-                   QStringLiteral(" is missing");
-        for (int row = 1; row <= lastRow(nextKeys); ++row) {
-            const QString name = Vb::textForm(nextKeys(1, row));
-            const QVariant& next = nextKeys(2, row);
-            // A section numbered past its first key has had rows.
+        TableArray uncached;
+        const TableArray* nextKeys = readUnlessDamaged(Section::NextKeys, uncached);
+        if (!nextKeys)
+            return m_shapes[size_t(Section::NextKeys)].damagedRow;
+        if (lastRow(*nextKeys) == 0)
+            return missingSection(QStringLiteral("NextKeys"));
+        // The last key that [NextKeys] has handed out for each section, 0 for none: the section
+        // has had rows up to that key, and a deleted row keeps its line and its key.
+        std::array<double, kSectionCount> lastKeyOf{};
+        for (int row = 1; row <= lastRow(*nextKeys); ++row) {
+            const QString name = Vb::textForm((*nextKeys)(1, row));
+            const QVariant& next = (*nextKeys)(2, row);
             if (!Vb::isNumeric(next) || Vb::toDouble(next) <= 1)
                 continue;
-            int known = -1;
-            for (int section = 0; section < kSectionCount && known < 0; ++section)
-                if (infoOf(section).name.compare(name, Qt::CaseInsensitive) == 0)
-                    known = section;
-            if (known < 0)
-                continue;
-            if (!holdsSection(infoOf(known).name))
-                return QStringLiteral("the section ") + sectionName(infoOf(known).name) +
-                       QStringLiteral(" is missing");
-            loaded(Section(known));
+            for (int section = 0; section < kSectionCount; ++section)
+                if (infoOf(section).name.compare(name, Qt::CaseInsensitive) == 0 &&
+                    lastKeyOf[size_t(section)] == 0)
+                    lastKeyOf[size_t(section)] = Vb::toDouble(next) - 1;
         }
-        if (!m_cutShortSections.isEmpty())
-            return QStringLiteral("the last row of the section ") +
-                   sectionName(m_cutShortSections.first()) + QStringLiteral(" is cut short");
+        // A file cut short lacks the sections after the cut, which needs none of them read. The
+        // last are asked first: the file holds them last, and most cuts lose them.
+        for (int section = kSectionCount - 1; section >= 0; --section)
+            if (lastKeyOf[size_t(section)] > 0 && !holdsSection(infoOf(section).name))
+                return missingSection(infoOf(section).name);
+
+        // Every section is read now, so that a damaged row is told before a session and not in
+        // its middle.
+        std::array<const TableArray*, kSectionCount> rowsOf{};
+        std::array<TableArray, kSectionCount> uncachedRows;
+        for (int section = 0; section < kSectionCount; ++section) {
+            rowsOf[size_t(section)] =
+                readUnlessDamaged(Section(section), uncachedRows[size_t(section)]);
+            if (!rowsOf[size_t(section)])
+                return m_shapes[size_t(section)].damagedRow;
+        }
+        // A last row without its line end is cut short when it is narrower than the rows before
+        // it (and was left out), or, alone in its section, narrower than any its readers take.
+        for (int section = 0; section < kSectionCount; ++section) {
+            const SectionShape& shape = m_shapes[size_t(section)];
+            const TableArray& rows = *rowsOf[size_t(section)];
+            if (shape.cutShort || (shape.lastRowUnterminated && lastRow(rows) == 1 &&
+                                   lastColumn(rows) < infoOf(section).narrowest))
+                return cutShortRow(infoOf(section).name);
+        }
+        for (int section = 0; section < kSectionCount; ++section) {
+            const TableArray& rows = *rowsOf[size_t(section)];
+            const SectionInfo& info = infoOf(section);
+            if (lastRow(rows) > 0 && lastColumn(rows) < info.narrowest)
+                return damagedRowText(info.name, Vb::textForm(rows(1, 1)), lastColumn(rows),
+                                      info.narrowest);
+        }
+        for (int section = 0; section < kSectionCount; ++section) {
+            const SectionShape& shape = m_shapes[size_t(section)];
+            const double lastKey = lastKeyOf[size_t(section)];
+            // A header without rows leaves the test its defaults.
+            if (lastKey == 0 || !shape.read || Section(section) == Section::Test)
+                continue;
+            if (!shape.hasRowLines)
+                return QStringLiteral("the section ") + sectionName(infoOf(section).name) +
+                       QStringLiteral(" has no rows");
+            if (shape.highestKey && double(*shape.highestKey) < lastKey)
+                return QStringLiteral("the section ") + sectionName(infoOf(section).name) +
+                       QStringLiteral(" ends before its row ") + Vb::textForm(lastKey);
+        }
         // A copy cut inside [NextKeys] keeps only the first of its entries, or cut at a line end
         // none that names a missing section: every test has objectives and questions.
         for (const Section needed : {Section::Objectives, Section::Questions})
-            if (lastRow(loaded(needed)) == 0)
-                return QStringLiteral("the section ") + sectionName(infoOf(int(needed)).name) +
-                       QStringLiteral(" is missing");
+            if (lastRow(*rowsOf[size_t(needed)]) == 0)
+                return missingSection(infoOf(int(needed)).name);
 
-        const TableArray& questions = loaded(Section::Questions);
-        loaded(Section::Answers);
+        const TableArray& questions = *rowsOf[size_t(Section::Questions)];
         const RowCache& answers = cacheOf(Section::Answers);
         for (int row = 1; row <= lastRow(questions); ++row) {
             if (lastColumn(questions) < kQuestionTypeColumn)
@@ -1216,6 +1402,12 @@ QString CFileAccess::IncompleteContent()
                 return QStringLiteral("the choice question ") + id +
                        QStringLiteral(" has no answers");
         }
+        // A last row that kept its fields but lost its line end is whole unless a cut left an ID
+        // of it naming nothing; a file edited by hand often ends without a line end.
+        for (int section = 0; section < kSectionCount; ++section)
+            if (m_shapes[size_t(section)].lastRowUnterminated &&
+                cacheOf(Section(section)).isLoaded() && lastRowNamesNothing(Section(section)))
+                return cutShortRow(infoOf(section).name);
         return QString();
     });
 }

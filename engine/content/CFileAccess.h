@@ -176,10 +176,12 @@ public:
     // Creates or empties the file and writes one empty line (CR LF) into it.
     void CreateBlankFile(const QString& psFileName);
     void WriteAllCachesToDisk();
-    // What a test content file that was cut short or lost sections lacks, in a few words ("the
-    // section [Answers] is missing"), or the empty text for a whole file: every section that
-    // [NextKeys] numbers rows for is there, no row ends cut short, objectives and questions are
-    // there, and every choice question has answer rows. Reads (and keeps) every section.
+    // What a test content file that was cut short, lost sections or has a damaged row lacks, in a
+    // few words ("the section [Answers] is missing"), or the empty text for a whole file: every
+    // section that [NextKeys] numbers rows for is there and reaches the last key it numbers, every
+    // row has the fields its section needs, no row ends cut short, objectives and questions are
+    // there, and every choice question has answer rows. Reads (and keeps) every section but the
+    // reference products, which take the test's ID when they are kept.
     QString IncompleteContent();
     // The distinct question types 4 to 15 of the test, comma-separated, in file order.
     QString GetTestXMLContentTypes(int32_t plTestID);
@@ -213,11 +215,33 @@ private:
         QVariant linkKey;
     };
 
+    // What reading a section of a test content file showed besides its rows.
+    struct SectionShape {
+        bool read = false;
+        // A row line, deleted or not, was there.
+        bool hasRowLines = false;
+        // The highest key of those lines, while every key is a whole number.
+        std::optional<qint64> highestKey;
+        // The last row had no line end and was left out, not being as wide as a whole row.
+        bool cutShort = false;
+        // The last row kept has no line end: it may end where the file was cut.
+        bool lastRowUnterminated = false;
+        // The row whose number of fields its section's rows do not share, in a few words.
+        QString damagedRow;
+    };
+
     void IsInitialized();
     // The rows of a section body. A last row cut short by a crash (no line end and not as wide as
     // a whole row) is left out, and tornRowAt, when given, gets where it begins in body.
     TableArray parseSection(QByteArrayView body, const QString& psSection,
                             qsizetype* tornRowAt = nullptr);
+    // The section of a test content file named exactly psSection, if it is one.
+    static std::optional<Section> contentSection(const QString& psSection);
+    // The section's rows as kept (or, for the reference products, as read), or nothing when they
+    // cannot be read because a row is damaged; any other failure is raised.
+    const TableArray* readUnlessDamaged(Section section, TableArray& uncached);
+    // Whether a column of the last row names a row that is not there, as an ID cut short does.
+    bool lastRowNamesNothing(Section section);
     // The test records, and where a row cut short by a crash begins in the file, if one ends it.
     TableArray retrieveTestRecords(std::optional<qint64>& tornRowAt);
     // Finds the section's rows: the bytes read (the whole file, or only the rows while the file
@@ -295,6 +319,5 @@ private:
     // Sections are read from the file's start up to their end, neither whole nor indexed.
     bool m_readPrefixOnly = false;
     std::array<RowCache, kSectionCount> m_caches;
-    // The content sections read so far whose last row was cut short.
-    QStringList m_cutShortSections;
+    std::array<SectionShape, kSectionCount> m_shapes;
 };

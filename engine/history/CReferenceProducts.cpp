@@ -68,6 +68,17 @@ const ReferenceTypeItem kReferenceTypeItems[] = {
     {"Fenlow Guides", eunFenlowGuides},
 };
 
+// A product's number cell that cannot be read, told by the product's title.
+QString unreadableNumberText(const QString& title, const char* what, const QVariant& cell)
+{
+    const QString product = QStringLiteral("the reference product \"") + title + u'"';
+    const QString text = Vb::textForm(cell);
+    if (text.trimmed().isEmpty())
+        return product + QStringLiteral(" has no ") + QString::fromLatin1(what);
+    return product + QStringLiteral(" has the ") + QString::fromLatin1(what) +
+           QStringLiteral(" \"") + text + QStringLiteral("\", which cannot be read as a number");
+}
+
 } // namespace
 
 CReferenceProducts::CReferenceProducts() = default;
@@ -103,29 +114,42 @@ ReturnType CReferenceProducts::Initialize(std::shared_ptr<CFileAccess> poDataAcc
 
 ReturnType CReferenceProducts::Retrieve(int32_t plTestID)
 {
+    m_unreadableNumber.clear();
     return wrapErrors(m_err, kClass, QStringLiteral("Retrieve"), [&] {
         IsInitialized();
         const TableArray rows = objectRef(m_dataAccess).RetrieveReferenceProducts(plTestID);
         const int16_t last = Vb::checkedInt16(rows.upperBound(2));
         for (int row = 1; row <= last; ++row) {
+            // A number cell that cannot be read is kept in words that name the product by its
+            // title, for the test to tell the candidate which one stops it.
+            const QString title = rows.upperBound(1) >= 4 ? Vb::textForm(rows(4, row)) : QString();
+            const auto number = [&](int column, const char* what, auto convert) {
+                const QVariant& cell = rows(column, row);
+                try {
+                    return convert(cell);
+                } catch (...) {
+                    m_unreadableNumber = unreadableNumberText(title, what, cell);
+                    throw;
+                }
+            };
             auto product = std::make_shared<CReferenceProduct>();
             product->Initialize(m_dataAccess);
-            product->setReferenceProductID(Vb::toInt32(rows(2, row)));
+            product->setReferenceProductID(number(2, "ID", Vb::toInt32));
             product->setPublisher(Vb::textForm(rows(3, row)));
-            product->setReferenceProduct(Vb::textForm(rows(4, row)));
+            product->setReferenceProduct(title);
             // Stored in one form whatever the locale; only showing it uses the locale.
-            product->setCost(Currency::fromStored(rows(5, row)));
+            product->setCost(number(5, "cost", Currency::fromStored));
             product->setFurtherInfoLink(Vb::textForm(rows(6, row)));
             product->setFurtherInfoDescription(Vb::textForm(rows(7, row)));
             product->setISBN(Vb::textForm(rows(8, row)));
             product->setAbbreviation(Vb::textForm(rows(9, row)));
             product->setDescription(Vb::textForm(rows(10, row)));
-            product->setReferenceType(Vb::toInt16(rows(11, row)));
+            product->setReferenceType(number(11, "reference type", Vb::toInt16));
             product->setCopyrightYear(Vb::textForm(rows(12, row)));
             product->setGraphicLocation(Vb::textForm(rows(13, row)));
             product->setGraphicHeight(rows(14, row));
             product->setGraphicWidth(rows(15, row));
-            product->setTestID(Vb::toInt32(rows(16, row)));
+            product->setTestID(number(16, "test ID", Vb::toInt32));
             m_products.items().Add(product, product->Key());
         }
         m_retrieved = true;

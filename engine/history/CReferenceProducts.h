@@ -36,6 +36,10 @@ public:
     // Adds every row of the section, whatever its test; plTestID only fills in the test of rows
     // stored without one. The collection is not emptied first.
     ReturnType Retrieve(int32_t plTestID);
+    // What stopped the last Retrieve, when it was a number cell that cannot be read, in a few
+    // words that name the product ("the reference product "..." has the cost "49,95", which
+    // cannot be read as a number"); empty otherwise.
+    QString UnreadableNumber() const { return m_unreadableNumber; }
     // The authoring grid: a heading row and one row of 14 cells per product.
     void FillGrid(FlexGrid& poGrid);
     void FillSortListBox(ListBoxFiller& poListBox);
@@ -81,5 +85,6 @@ private:
     bool m_initialized = false;
     // Set once Retrieve has added every row; a failed Retrieve leaves it unset.
     bool m_retrieved = false;
+    QString m_unreadableNumber;
     CError m_err;
 };

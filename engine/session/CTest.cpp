@@ -137,10 +137,24 @@ ReturnType CTest::Retrieve(const QVariant& plTestID, const QVariant& pbFreeTest,
 
 void CTest::RetrieveReferenceProducts(const QString& psParent)
 {
-    raiseOrLog(m_err, psParent, site(QStringLiteral("RetrieveReferenceProducts"), true), [&] {
+    const QString procedure = QStringLiteral("RetrieveReferenceProducts");
+    std::optional<AppError> refusal;
+    raiseOrLog(m_err, psParent, site(procedure, true), [&] {
         m_referenceProducts->Initialize(m_dataAccess);
-        m_referenceProducts->Retrieve(m_id);
+        try {
+            m_referenceProducts->Retrieve(m_id);
+        } catch (...) {
+            const QString unreadable = m_referenceProducts->UnreadableNumber();
+            if (unreadable.isEmpty())
+                throw;
+            refusal =
+                AppError(errInvalidField, kClass + u'.' + procedure,
+                         QStringLiteral("The test file ") + objectRef(m_dataAccess).FileName() +
+                             QStringLiteral(" cannot be opened: ") + unreadable + u'.');
+        }
     });
+    if (refusal)
+        refuse(*refusal, psParent, procedure);
 }
 
 void CTest::RetrieveRecomendations(const QVariant& pvResellerID)
@@ -253,9 +267,7 @@ ReturnType CTest::retrieve(const QString& procedure, const QVariant& plTestID,
                            const QVariant& pbFreeTest, const QString& psParent,
                            bool withCollections, QVariantList* testArr)
 {
-    // A file that is not whole is told to the candidate in one sentence, not as a failure of the
-    // engine, so it leaves unwrapped.
-    std::optional<AppError> incomplete;
+    std::optional<AppError> refusal;
     const ReturnType result = raiseOrLog(
         m_err, psParent, site(procedure, true),
         [&] {
@@ -263,25 +275,22 @@ ReturnType CTest::retrieve(const QString& procedure, const QVariant& plTestID,
             try {
                 CFileAccess& access = objectRef(m_dataAccess);
                 access.OpenDBConnection(QStringLiteral("READ"));
-                // The test list wants the header alone, not the whole of a large file.
-                const TableArray header = testArr ? access.RetrieveTestHeader(Vb::toInt32(plTestID))
-                                                  : access.RetrieveTest(Vb::toInt32(plTestID));
-                // The properties and the check that the file is whole both read the questions;
-                // held once, they are read once.
-                if (withCollections)
-                    access.PreloadQuestions();
-                // A file cut short is told as such before the properties read what it lacks.
+                // A file cut short or damaged is told as such before anything reads what it
+                // lacks, its header included. The check keeps the sections it reads, for the
+                // properties and the collections after it.
                 if (withCollections) {
                     const QString missing = access.IncompleteContent();
                     if (!missing.isEmpty()) {
-                        incomplete =
-                            AppError(errInvalidField, kClass + u'.' + procedure,
-                                     QStringLiteral("The test file ") + access.FileName() +
-                                         QStringLiteral(" is incomplete: ") + missing + u'.');
+                        refusal = AppError(errInvalidField, kClass + u'.' + procedure,
+                                           QStringLiteral("The test file ") + access.FileName() +
+                                               QStringLiteral(" is incomplete: ") + missing + u'.');
                         access.CloseDBConnection();
                         return enuFAILURE;
                     }
                 }
+                // The test list wants the header alone, not the whole of a large file.
+                const TableArray header = testArr ? access.RetrieveTestHeader(Vb::toInt32(plTestID))
+                                                  : access.RetrieveTest(Vb::toInt32(plTestID));
                 if (testArr)
                     FillTestArr(header, *testArr);
                 else
@@ -301,12 +310,16 @@ ReturnType CTest::retrieve(const QString& procedure, const QVariant& plTestID,
             return enuSUCCESS;
         },
         enuFAILURE);
-    if (incomplete) {
-        if (isProgramCaller(psParent))
-            throw *incomplete;
-        m_err.LogErrorMessage(*incomplete, kClass, procedure, m_errorKey, true);
-    }
+    if (refusal)
+        refuse(*refusal, psParent, procedure);
     return result;
+}
+
+void CTest::refuse(const AppError& refusal, const QString& psParent, const QString& procedure)
+{
+    if (isProgramCaller(psParent))
+        throw refusal;
+    m_err.LogErrorMessage(refusal, kClass, procedure, m_errorKey, true);
 }
 
 void CTest::closeAfterFailure() noexcept

@@ -127,10 +127,13 @@ public:
                              QVariant& pvReferenceArray, const QString& psPublisher = QString(),
                              const QString& psParent = QString());
     // Loads the header, the objectives with their sub-objectives, and the case studies; a file
-    // cut short or missing sections is refused (see retrieve).
+    // cut short, missing sections or with a damaged row is refused (see retrieve).
     ReturnType Retrieve(const QVariant& plTestID, const QVariant& pbFreeTest,
                         const QString& psParent = QString());
-    // Loads the test's reference products into ReferenceProducts.
+    // Loads the test's reference products into ReferenceProducts. A product whose ID, cost, kind
+    // or test the file does not give as a number refuses the test with an application error that
+    // leaves unwrapped and names the file and the product ("The test file ... cannot be opened:
+    // ...").
     void RetrieveReferenceProducts(const QString& psParent = QString());
     // Loads the test's recommendations into Recommendations; always raises its failures.
     void RetrieveRecomendations(const QVariant& pvResellerID = 0);
@@ -184,14 +187,16 @@ private:
 
     TrapSite site(const QString& procedure, bool severe) const;
     // The read steps shared by the three retrieve members; withCollections (the load for a
-    // session) first refuses a file that is not whole, with an application error that leaves
-    // unwrapped ("The test file ... is incomplete: ..."), then loads the objectives and case
-    // studies.
+    // session) first refuses a file that is not whole (refuse: "The test file ... is
+    // incomplete: ..."), then loads the objectives and case studies.
     ReturnType retrieve(const QString& procedure, const QVariant& plTestID,
                         const QVariant& pbFreeTest, const QString& psParent, bool withCollections,
                         QVariantList* testArr);
     // Closes the content file, keeping the failure in flight.
     void closeAfterFailure() noexcept;
+    // A file the candidate cannot sit is told in one sentence, not as a failure of the engine: the
+    // refusal is raised unwrapped to the program, or logged as severe for any other caller.
+    void refuse(const AppError& refusal, const QString& psParent, const QString& procedure);
     bool adaptive() const { return m_testingMode == tstAdaptive; }
 
     std::shared_ptr<CFileAccess> m_dataAccess;

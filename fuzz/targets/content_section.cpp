@@ -1,10 +1,15 @@
-// Test content files: every section reader, then an insert and the write-back of the caches.
+// Test content files: the check that a file is whole, every section reader, then an insert and
+// the write-back of the caches.
 #include "CFileAccess.h"
 #include "FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = writeFuzzInput(data, size, QStringLiteral("input.zuv"));
+    CFileAccess checked;
+    checked.Initialize(path, enuOpen);
+    expectingAppErrors([&] { checked.IncompleteContent(); });
+
     CFileAccess access;
     access.Initialize(path, enuOpen);
     expectingAppErrors([&] { access.RetrieveTest(1); });

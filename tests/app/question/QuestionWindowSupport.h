@@ -56,6 +56,8 @@ inline QByteArray windowFixtureContent()
                                "8=P1<z|>q4<z|>  PIC=a.gif, 40w, 30h<z|><z|>1\r\n"
                                "9=P2<z|>q4<z|>pic=../../b.gif, 30h, 40w<z|><z|>0\r\n"
                                "10=X1<z|>q5<z|>10,10x50,50<z|><z|>1\r\n";
+    // The next keys follow the rows.
+    content.replace("Questions=19\r\nAnswers=37", "Questions=6\r\nAnswers=11");
     const qsizetype start = content.indexOf("[Questions]");
     const qsizetype end = content.indexOf("\r\n[", content.indexOf("[Answers]")) + 2;
     const qsizetype answersEnd = end > 1 ? end : content.size();

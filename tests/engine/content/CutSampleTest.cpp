@@ -1,10 +1,9 @@
 // The shipped sample test cut short at any byte, as an interrupted copy leaves it: loading it for a
 // session refuses it with the one sentence that names the file and what it lacks, wherever the
-// cut falls, also inside the [NextKeys] section that tells which sections the file must hold.
-#include "CTest.h"
-#include "ErrorCodes.h"
-#include "TestDoubles.h"
-#include "Trap.h"
+// cut falls: inside the [NextKeys] section that tells which sections the file must hold, inside
+// a row, or at a line end of the last section, where nothing but [NextKeys] tells that rows are
+// gone.
+#include "SampleLoad.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,71 +11,31 @@
 
 namespace {
 
-const QString kSample =
-    QStringLiteral(KV_TEST_DATA_DIR "/../../data/Tests/Storage Administration Practice.zuv");
-
-QByteArray sampleBytes()
-{
-    QFile file(kSample);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-// What loading the file for a session says: the description of the refusal, or "loaded".
-QString loadFor(const QString& path)
-{
-    CTest test;
-    if (test.Initialize(path, QStringLiteral("LocalIface"), 3) != enuSUCCESS)
-        return QStringLiteral("not initialised");
-    try {
-        test.Retrieve(1, false, kProgramCallerMarker);
-    } catch (...) {
-        const AppError error = AppError::current();
-        return error.number == errInvalidField
-                   ? error.description
-                   : QStringLiteral("other error: ") + error.description;
-    }
-    return QStringLiteral("loaded");
-}
-
 TEST(CutSample, EveryCutIsRefusedAsIncomplete)
 {
-    const QByteArray whole = sampleBytes();
-    const qsizetype nextKeys = whole.indexOf("[NextKeys]");
-    const qsizetype afterNextKeys = whole.indexOf("\n[", nextKeys) + 1;
-    ASSERT_GT(nextKeys, 0);
-    ASSERT_GT(afterNextKeys, nextKeys);
-
-    // Every byte from the header's end to well past [NextKeys], then cuts spread over the rest.
-    std::vector<qsizetype> cuts;
-    for (qsizetype at = nextKeys - 40; at < afterNextKeys + 200; ++at)
-        cuts.push_back(at);
-    for (qsizetype at = afterNextKeys + 200; at < whole.size(); at += 151)
-        cuts.push_back(at);
+    const QByteArray whole = sampleTestBytes();
+    ASSERT_TRUE(whole.endsWith("\r\n"));
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("cut.zuv"));
-    const QString refusal =
-        QStringLiteral("The test file ") + path + QStringLiteral(" is incomplete: ");
-    QStringList notRefused;
-    for (const qsizetype at : cuts) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(whole.left(at));
-        file.close();
-        const QString said = loadFor(path);
-        if (!said.startsWith(refusal) || !said.endsWith(u'.'))
-            notRefused << QString::number(at) + QStringLiteral(" (") +
-                              QString::fromLatin1(whole.mid(at - 12, 12).toPercentEncoding()) +
-                              QStringLiteral("|): ") + said;
+    writeTestFile(path, whole);
+    const QString refusal = incompleteFileRefusal(path);
+    QStringList wrong;
+    // From the whole file down to nothing, one byte at a time: cutting the copy back costs no
+    // write of the bytes before the cut.
+    for (qsizetype at = whole.size(); at >= 0; --at) {
+        ASSERT_TRUE(QFile::resize(path, at));
+        const QString said = loadForSession(path);
+        // A file that lost no more than its last line end still holds every row whole.
+        const bool keepsEveryRow = at >= whole.size() - 2;
+        const bool right =
+            keepsEveryRow ? said == u"loaded" : said.startsWith(refusal) && said.endsWith(u'.');
+        if (!right)
+            wrong << QString::number(at) + QStringLiteral(" (") +
+                         QString::fromLatin1(whole.mid(at - 12, 12).toPercentEncoding()) +
+                         QStringLiteral("|): ") + said;
     }
-    EXPECT_TRUE(notRefused.isEmpty()) << notRefused.join(u'\n').toStdString();
-
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(whole);
-    file.close();
-    EXPECT_EQ(loadFor(path), "loaded");
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " cuts:\n" << wrong.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -247,8 +247,9 @@ TEST_F(SessionTest, ABrokenHeaderNamesItsColumnAndChangesNoFile)
     const Case cases[] = {
         {badID, "Column 2 (ID) of the test header holds \"seven\""},
         {badScore, "Column 17 (PassingScore) of the test header holds \"lots\""},
-        // Rows of different widths are no table.
-        {headerOfWidth(24) + "\r\n2=8<z|>Other", "Subscript out of range"},
+        // Rows of different widths are no table: the file is refused, naming the stray row.
+        {headerOfWidth(24) + "\r\n2=8<z|>Other",
+         "is incomplete: the row 2 of the section [Test] has 2 fields where it needs 23."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -293,6 +294,9 @@ TEST_F(SessionTest, AFileThatIsNotWholeIsRefusedAtTheLoad)
         {"cut inside a row", cutRow, "the last row of the section [Answers] is cut short"},
         {"the sub-objectives left out", without("[SubObjectives]", "[Questions]"),
          "the section [SubObjectives] is missing"},
+        // [NextKeys] has handed out the keys up to 18.
+        {"the last question left out", without("18=b33", "[Answers]"),
+         "the section [Questions] ends before its row 18"},
         {"a choice question without answer rows", without("1=R<z|>a11", "3=R<z|>a12"),
          "the choice question a11 has no answers"},
         {"no test at all", "Dear candidate,\nthis is a letter = not a test.\n",

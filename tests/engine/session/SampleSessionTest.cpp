@@ -86,4 +86,18 @@ TEST_F(SessionTest, ReferencesAndThePlanOfATestNotInitializedFailAsTheCallerAsks
               "CTest.RetrieveRecomendations");
 }
 
+// Rows of the older layout carry no test: each takes the ID of the test they are loaded for,
+// also after the check that the file is whole has read them.
+TEST_F(SessionTest, ProductsStoredWithoutATestTakeTheLoadedTestsID)
+{
+    QByteArray content = fileBytes(kSample);
+    ASSERT_EQ(content.count("<z|>2101\r\n"), 6);
+    content.replace("<z|>2101\r\n", "\r\n");
+    const auto test = loaded(install(content, QStringLiteral("old products.zuv")));
+    test->RetrieveReferenceProducts(kProgramCallerMarker);
+    ASSERT_EQ(test->ReferenceProducts()->Count(), 6);
+    for (const auto& product : test->ReferenceProducts()->NewEnum())
+        EXPECT_EQ(product->TestID(), 2101) << product->ReferenceProduct().toStdString();
+}
+
 } // namespace
