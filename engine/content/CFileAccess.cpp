@@ -1378,7 +1378,7 @@ QString CFileAccess::IncompleteContent()
                        QStringLiteral(" has no rows");
             if (shape.highestKey && double(*shape.highestKey) < lastKey)
                 return QStringLiteral("the section ") + sectionName(infoOf(section).name) +
-                       QStringLiteral(" ends before its row ") + Vb::textForm(lastKey);
+                       QStringLiteral(" ends before its row ") + QString::number(lastKey, 'g', 15);
         }
         // A copy cut inside [NextKeys] keeps only the first of its entries, or cut at a line end
         // none that names a missing section: every test has objectives and questions.
