@@ -47,13 +47,15 @@ QVariant everySecondMissed(int questions)
     return ids;
 }
 
-// What the test object does when a session starts.
-void startSession(Session& session, const QString& path, int questions, const Shape& shape)
+// What the test object does when a session starts; false where the file is refused as not whole.
+bool startSession(Session& session, const QString& path, int questions, const Shape& shape)
 {
     session.access->Initialize(path, enuOpen);
     session.access->OpenDBConnection(QStringLiteral("READ"));
+    // The whole-file check comes first and keeps the sections it reads for what follows.
+    if (!session.access->IncompleteContent().isEmpty())
+        return false;
     session.access->RetrieveTest(kTestID);
-    session.access->PreloadQuestions();
     session.access->RetrieveReferenceProducts(kTestID);
     session.objectives.Initialize(session.access, kErrorKey, kProgramCallerMarker);
     session.objectives.Retrieve(kTestID, kProgramCallerMarker);
@@ -67,6 +69,7 @@ void startSession(Session& session, const QString& path, int questions, const Sh
         shape.adaptive ? tstAdaptive : tstCert, kTestID,
         shape.adaptive ? &session.adaptive : nullptr, shape.missed != nullptr,
         shape.missed ? shape.missed(questions) : QVariant(), kProgramCallerMarker);
+    return true;
 }
 
 void showCurrent(CQuestions& questions)
@@ -114,9 +117,9 @@ void sessionOf(benchmark::State& state, const QString& name, const Shape& shape,
     bool wrongCount = false;
     FloorRatios::measure(state, name, [&](const QString& path, int questions) {
         Session session;
-        startSession(session, path, questions, shape);
-        wrongCount =
-            wrongCount || (!shape.adaptive && session.questions.Count() != shape.count(questions));
+        const bool whole = startSession(session, path, questions, shape);
+        wrongCount = wrongCount || !whole ||
+                     (!shape.adaptive && session.questions.Count() != shape.count(questions));
         benchmark::DoNotOptimize(walk(session));
         session.access->CloseDBConnection();
     });

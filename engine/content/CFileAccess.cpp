@@ -673,15 +673,6 @@ TableArray CFileAccess::RetrieveTestHeader(int32_t plTestID)
     return RetrieveTest(plTestID);
 }
 
-void CFileAccess::PreloadQuestions() noexcept
-{
-    try {
-        loaded(Section::Questions);
-    } catch (...) {
-        // Left to the reads that follow.
-    }
-}
-
 int16_t CFileAccess::GetNumberofFreeQuestions(int32_t)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("GetNumberofFreeQuestions"), [&] {

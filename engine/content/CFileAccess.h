@@ -78,10 +78,6 @@ public:
     TableArray RetrieveObjectives(int32_t plTestID, bool pbFreeTest);
     TableArray RetrieveRecommendations(int32_t plTestID, const QVariant& pvResellerID = QVariant());
     TableArray RetrieveReferenceProducts(const QVariant& plTestID);
-    // Reads the Questions section into its cache ahead of a caller that reads it more than once,
-    // as retrieving a whole test does. A section that cannot be read stays unread, for those reads
-    // to fail on as they always did.
-    void PreloadQuestions() noexcept;
     // Rows of the Questions section left where the row cache holds them, for a caller that reads
     // each once: a copy of every cell of a whole test costs a session more than reading the
     // fields. `held` stays valid until the questions change.
