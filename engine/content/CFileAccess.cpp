@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <cstdlib>
 #include <limits>
 #include <span>
 #include <vector>
@@ -51,38 +52,47 @@ constexpr int kMaxIndex = 32767;
 constexpr int kOldTestRecordColumns = 20;
 constexpr int kTestRecordColumns = 21;
 
-// What the object knows of each section: its name, the columns that the inserts and the
-// write-back use, the fewest columns of a row that its readers take (0: rows of any width, as a
-// test header narrower than its oldest layout is no header at all), whether an insert always
-// appends, and the name of its section writer.
+// What the object knows of each section: its name, the widths of its rows that its readers take
+// (the widest is the one the inserts and the write-back use), whether an insert always appends,
+// and the name of its section writer.
 struct SectionInfo {
     QString name;
-    int columns;
-    int narrowest;
+    QList<int> layouts;
     bool appendOnly;
     QString writer;
+
+    int columns() const { return layouts.back(); }
+    int narrowest() const { return layouts.front(); }
+    // The layout nearest a width, the wider on a tie.
+    int nearestLayout(int width) const
+    {
+        int nearest = columns();
+        for (const int layout : layouts)
+            if (std::abs(layout - width) < std::abs(nearest - width))
+                nearest = layout;
+        return nearest;
+    }
 };
 
 const SectionInfo& infoOf(int section)
 {
     static const SectionInfo sections[] = {
-        {QStringLiteral("NextKeys"), 2, 2, false, QStringLiteral("FlushNextKeysCache")},
-        {QStringLiteral("Test"), 24, 0, false, QStringLiteral("FlushTestCache")},
-        {QStringLiteral("Objectives"), 9, 9, false, QStringLiteral("FlushObjectiveCache")},
-        {QStringLiteral("SubObjectives"), 5, 4, false, QStringLiteral("FlushSubObjectiveCache")},
-        {QStringLiteral("ReferenceProducts"), 16, 15, false,
+        {QStringLiteral("NextKeys"), {2}, false, QStringLiteral("FlushNextKeysCache")},
+        {QStringLiteral("Test"), {20, 24}, false, QStringLiteral("FlushTestCache")},
+        {QStringLiteral("Objectives"), {9}, false, QStringLiteral("FlushObjectiveCache")},
+        {QStringLiteral("SubObjectives"), {4, 5}, false, QStringLiteral("FlushSubObjectiveCache")},
+        {QStringLiteral("ReferenceProducts"), {15, 16}, false,
          QStringLiteral("FlushReferenceProductCache")},
-        {QStringLiteral("References"), 9, 9, false, QStringLiteral("FlushReferenceCache")},
-        {QStringLiteral("Questions"), 16, 14, false, QStringLiteral("FlushQuestionCache")},
-        {QStringLiteral("Answers"), 6, 6, false, QStringLiteral("FlushAnswerCache")},
-        {QStringLiteral("ObjectiveReferenceLinks"), 3, 3, false,
+        {QStringLiteral("References"), {9}, false, QStringLiteral("FlushReferenceCache")},
+        {QStringLiteral("Questions"), {14, 15, 16}, false, QStringLiteral("FlushQuestionCache")},
+        {QStringLiteral("Answers"), {6}, false, QStringLiteral("FlushAnswerCache")},
+        {QStringLiteral("ObjectiveReferenceLinks"), {3}, false,
          QStringLiteral("FlushObjectiveRefLinkCache")},
-        {QStringLiteral("QuestionReferenceLinks"), 3, 3, false,
+        {QStringLiteral("QuestionReferenceLinks"), {3}, false,
          QStringLiteral("FlushQuestionRefLinkCache")},
-        {QStringLiteral("Recommendations"), 10, 10, true,
-         QStringLiteral("FlushRecommendationCache")},
-        {QStringLiteral("CaseStudies"), 4, 4, false, QStringLiteral("FlushCaseStudyCache")},
-        {QStringLiteral("QuestionCaseStudyLinks"), 3, 3, true,
+        {QStringLiteral("Recommendations"), {10}, true, QStringLiteral("FlushRecommendationCache")},
+        {QStringLiteral("CaseStudies"), {4}, false, QStringLiteral("FlushCaseStudyCache")},
+        {QStringLiteral("QuestionCaseStudyLinks"), {3}, true,
          QStringLiteral("FlushCaseStudyQuestionLinkCache")},
     };
     return sections[section];
@@ -484,7 +494,7 @@ TableArray CFileAccess::parseSection(QByteArrayView body, const QString& psSecti
     // The rows that stray from the width most of them share are named, so that a damaged row is
     // told as such; the section still cannot be read.
     if (!sameWidths && section) {
-        const int shared = sharedWidth(widths, infoOf(int(*section)).columns);
+        const int shared = sharedWidth(widths, infoOf(int(*section)).columns());
         const auto stray = std::find_if(widths.cbegin(), widths.cend(),
                                         [&](int width) { return width != shared; });
         const RowCells::Row& row = rows[size_t(stray - widths.cbegin())];
@@ -1222,7 +1232,10 @@ int CFileAccess::UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray)
 // ---- Whether the file is whole ------------------------------------------------------------------
 
 // A copy cut short still shows its header, and the header is all that the test list reads; a
-// session must not be started from such a file.
+// session must not be started from such a file. A file is cut only once, at its end, so the
+// evidence lies there: the sections after the cut are gone, and the last line may be a row cut
+// in two. Counters in [NextKeys] ahead of the rows, skipped keys and sections without rows are
+// what editing a test leaves, and never on their own a sign of a cut.
 namespace {
 
 // The question kinds whose answers are rows of the Answers section.
@@ -1246,6 +1259,28 @@ QString cutShortRow(const QString& name)
 {
     return QStringLiteral("the last row of the section ") + sectionName(name) +
            QStringLiteral(" is cut short");
+}
+
+QString unreadableCounter(const QString& name, const QVariant& next)
+{
+    return QStringLiteral("the section [NextKeys] gives ") + sectionName(name) +
+           QStringLiteral(" the next key \"") + Vb::textForm(next) +
+           QStringLiteral("\", which is no number from -32768 to 32767");
+}
+
+QString unansweredQuestion(const QString& questionID)
+{
+    return QStringLiteral("the choice question ") + questionID + QStringLiteral(" has no answers");
+}
+
+// The next key a counter holds, as the keys are handed out, or nothing when it cannot be read.
+std::optional<int16_t> counterValue(const QVariant& next)
+{
+    try {
+        return Vb::toInt16(next);
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -1307,100 +1342,121 @@ QString CFileAccess::IncompleteContent()
 {
     return wrapErrors(m_err, kClass, QStringLiteral("IncompleteContent"), [&]() -> QString {
         IsInitialized();
-        TableArray uncached;
-        const TableArray* nextKeys = readUnlessDamaged(Section::NextKeys, uncached);
-        if (!nextKeys)
-            return m_shapes[size_t(Section::NextKeys)].damagedRow;
-        if (lastRow(*nextKeys) == 0)
-            return missingSection(QStringLiteral("NextKeys"));
-        // The last key that [NextKeys] has handed out for each section, 0 for none: the section
-        // has had rows up to that key, and a deleted row keeps its line and its key.
-        std::array<double, kSectionCount> lastKeyOf{};
-        for (int row = 1; row <= lastRow(*nextKeys); ++row) {
-            const QString name = Vb::textForm((*nextKeys)(1, row));
-            const QVariant& next = (*nextKeys)(2, row);
-            if (!Vb::isNumeric(next) || Vb::toDouble(next) <= 1)
-                continue;
-            for (int section = 0; section < kSectionCount; ++section)
-                if (infoOf(section).name.compare(name, Qt::CaseInsensitive) == 0 &&
-                    lastKeyOf[size_t(section)] == 0)
-                    lastKeyOf[size_t(section)] = Vb::toDouble(next) - 1;
-        }
-        // A file cut short lacks the sections after the cut, which needs none of them read. The
-        // last are asked first: the file holds them last, and most cuts lose them.
-        for (int section = kSectionCount - 1; section >= 0; --section)
-            if (lastKeyOf[size_t(section)] > 0 && !holdsSection(infoOf(section).name))
-                return missingSection(infoOf(section).name);
-
-        // Every section is read now, so that a damaged row is told before a session and not in
-        // its middle.
-        std::array<const TableArray*, kSectionCount> rowsOf{};
-        std::array<TableArray, kSectionCount> uncachedRows;
-        for (int section = 0; section < kSectionCount; ++section) {
-            rowsOf[size_t(section)] =
-                readUnlessDamaged(Section(section), uncachedRows[size_t(section)]);
-            if (!rowsOf[size_t(section)])
-                return m_shapes[size_t(section)].damagedRow;
-        }
-        // A last row without its line end is cut short when it is narrower than the rows before
-        // it (and was left out), or, alone in its section, narrower than any its readers take.
-        for (int section = 0; section < kSectionCount; ++section) {
-            const SectionShape& shape = m_shapes[size_t(section)];
-            const TableArray& rows = *rowsOf[size_t(section)];
-            if (shape.cutShort || (shape.lastRowUnterminated && lastRow(rows) == 1 &&
-                                   lastColumn(rows) < infoOf(section).narrowest))
-                return cutShortRow(infoOf(section).name);
-        }
-        for (int section = 0; section < kSectionCount; ++section) {
-            const TableArray& rows = *rowsOf[size_t(section)];
-            const SectionInfo& info = infoOf(section);
-            if (lastRow(rows) > 0 && lastColumn(rows) < info.narrowest)
-                return damagedRowText(info.name, Vb::textForm(rows(1, 1)), lastColumn(rows),
-                                      info.narrowest);
-        }
-        for (int section = 0; section < kSectionCount; ++section) {
-            const SectionShape& shape = m_shapes[size_t(section)];
-            const double lastKey = lastKeyOf[size_t(section)];
-            // A header without rows leaves the test its defaults.
-            if (lastKey == 0 || !shape.read || Section(section) == Section::Test)
-                continue;
-            if (!shape.hasRowLines)
-                return QStringLiteral("the section ") + sectionName(infoOf(section).name) +
-                       QStringLiteral(" has no rows");
-            if (shape.highestKey && double(*shape.highestKey) < lastKey)
-                return QStringLiteral("the section ") + sectionName(infoOf(section).name) +
-                       QStringLiteral(" ends before its row ") + QString::number(lastKey, 'g', 15);
-        }
-        // A copy cut inside [NextKeys] keeps only the first of its entries, or cut at a line end
-        // none that names a missing section: every test has objectives and questions.
-        for (const Section needed : {Section::Objectives, Section::Questions})
-            if (lastRow(*rowsOf[size_t(needed)]) == 0)
-                return missingSection(infoOf(int(needed)).name);
-
-        const TableArray& questions = *rowsOf[size_t(Section::Questions)];
-        const RowCache& answers = cacheOf(Section::Answers);
-        for (int row = 1; row <= lastRow(questions); ++row) {
-            if (lastColumn(questions) < kQuestionTypeColumn)
-                break;
-            const QVariant& type = questions(kQuestionTypeColumn, row);
-            if (!Vb::isNumeric(type))
-                continue;
-            const double kind = Vb::toDouble(type);
-            if (kind != kSingleChoice && kind != kMultipleChoice)
-                continue;
-            const QString id = Vb::textForm(questions(kQuestionIDColumn, row));
-            if (answers.rowsWhere(kAnswerQuestionIDColumn, id).empty())
-                return QStringLiteral("the choice question ") + id +
-                       QStringLiteral(" has no answers");
-        }
-        // A last row that kept its fields but lost its line end is whole unless a cut left an ID
-        // of it naming nothing; a file edited by hand often ends without a line end.
-        for (int section = 0; section < kSectionCount; ++section)
-            if (m_shapes[size_t(section)].lastRowUnterminated &&
-                cacheOf(Section(section)).isLoaded() && lastRowNamesNothing(Section(section)))
-                return cutShortRow(infoOf(section).name);
-        return QString();
+        QString found = missingSections();
+        SectionsRead read;
+        if (found.isEmpty())
+            found = readEverySection(read);
+        if (found.isEmpty())
+            found = cutLastRow(read);
+        if (found.isEmpty())
+            found = damagedRows(read);
+        if (found.isEmpty())
+            found = unansweredChoiceQuestion(*read.rows[size_t(Section::Questions)]);
+        return found;
     });
+}
+
+QString CFileAccess::missingSections()
+{
+    TableArray uncached;
+    const TableArray* nextKeys = readUnlessDamaged(Section::NextKeys, uncached);
+    if (!nextKeys)
+        return m_shapes[size_t(Section::NextKeys)].damagedRow;
+    // The sections that have had rows, as the first counter of each tells, as the keys are
+    // handed out: a cut loses every section after it, and the counters still name them.
+    std::array<bool, kSectionCount> numbered{};
+    std::array<bool, kSectionCount> counted{};
+    for (int row = 1; row <= lastRow(*nextKeys); ++row) {
+        const QString name = Vb::textForm((*nextKeys)(1, row));
+        for (int section = 0; section < kSectionCount; ++section) {
+            if (counted[size_t(section)] ||
+                infoOf(section).name.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            counted[size_t(section)] = true;
+            const QVariant& next = (*nextKeys)(2, row);
+            const std::optional<int16_t> key = counterValue(next);
+            if (!key)
+                return unreadableCounter(infoOf(section).name, next);
+            numbered[size_t(section)] = *key > 1;
+        }
+    }
+    // Every test has questions. The last sections are asked first: the file holds them last, and
+    // most cuts lose them.
+    numbered[size_t(Section::Questions)] = true;
+    for (int section = kSectionCount - 1; section >= 0; --section)
+        if (numbered[size_t(section)] && !holdsSection(infoOf(section).name))
+            return missingSection(infoOf(section).name);
+    return QString();
+}
+
+QString CFileAccess::readEverySection(SectionsRead& read)
+{
+    // Every section is read now, so that a damaged row is told before a session and not in its
+    // middle.
+    for (int section = 0; section < kSectionCount; ++section) {
+        read.rows[size_t(section)] = readUnlessDamaged(Section(section), read.uncached[size_t(section)]);
+        if (!read.rows[size_t(section)])
+            return m_shapes[size_t(section)].damagedRow;
+    }
+    return QString();
+}
+
+QString CFileAccess::cutLastRow(const SectionsRead& read)
+{
+    // Only the section that ends the file can end in a line without its line end. Such a row is
+    // cut short when it is narrower than the rows before it (and was left out), or, alone in its
+    // section, narrower than any its readers take; a row that kept its fields but lost its line
+    // end is whole unless a cut left an ID of it naming nothing: a file edited by hand often ends
+    // without a line end.
+    for (int section = 0; section < kSectionCount; ++section) {
+        const SectionShape& shape = m_shapes[size_t(section)];
+        const TableArray& rows = *read.rows[size_t(section)];
+        const bool narrowAlone = shape.lastRowUnterminated && lastRow(rows) == 1 &&
+                                 lastColumn(rows) < infoOf(section).narrowest();
+        if (shape.cutShort || narrowAlone ||
+            (shape.lastRowUnterminated && cacheOf(Section(section)).isLoaded() &&
+             lastRowNamesNothing(Section(section))))
+            return cutShortRow(infoOf(section).name);
+    }
+    return QString();
+}
+
+QString CFileAccess::damagedRows(const SectionsRead& read)
+{
+    // Rows of one section that differ in width were told when read. A row alone in its section
+    // has no neighbour to differ from: it must have one of the widths its readers take, as a
+    // damaged separator gives it one field more or fewer. Rows together need the narrowest.
+    for (int section = 0; section < kSectionCount; ++section) {
+        const TableArray& rows = *read.rows[size_t(section)];
+        const SectionInfo& info = infoOf(section);
+        const int width = lastColumn(rows);
+        const bool fits =
+            lastRow(rows) == 1 ? info.layouts.contains(width) : width >= info.narrowest();
+        if (lastRow(rows) > 0 && !fits)
+            return damagedRowText(info.name, Vb::textForm(rows(1, 1)), width,
+                                  info.nearestLayout(width));
+    }
+    return QString();
+}
+
+QString CFileAccess::unansweredChoiceQuestion(const TableArray& questions)
+{
+    // A cut at a line end of [Answers] leaves the last choice questions without their answers.
+    if (lastColumn(questions) < kQuestionTypeColumn)
+        return QString();
+    const RowCache& answers = cacheOf(Section::Answers);
+    for (int row = 1; row <= lastRow(questions); ++row) {
+        const QVariant& type = questions(kQuestionTypeColumn, row);
+        if (!Vb::isNumeric(type))
+            continue;
+        const double kind = Vb::toDouble(type);
+        if (kind != kSingleChoice && kind != kMultipleChoice)
+            continue;
+        const QString id = Vb::textForm(questions(kQuestionIDColumn, row));
+        if (answers.rowsWhere(kAnswerQuestionIDColumn, id).empty())
+            return unansweredQuestion(id);
+    }
+    return QString();
 }
 
 // ---- Row caches -------------------------------------------------------------------------------
@@ -1420,7 +1476,7 @@ void CFileAccess::AddToCache(Section section, const TableArray& row, bool append
         int target = 0;
         if (!append && lastColumn(stored) >= 2)
             target = rows.firstRowWhere(2, Vb::textForm(row(2, 1)));
-        const int width = target == 0 && lastRow(stored) == 0 ? info.columns : lastColumn(stored);
+        const int width = target == 0 && lastRow(stored) == 0 ? info.columns() : lastColumn(stored);
         // Tested before the cache changes, so that a failed insert leaves it as it was.
         if (lastColumn(row) < width || lastRow(row) < 1)
             RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
@@ -1428,9 +1484,9 @@ void CFileAccess::AddToCache(Section section, const TableArray& row, bool append
         rows.editRow(written, [&](TableArray& cache) {
             if (target == 0) {
                 if (lastRow(cache) == 0) {
-                    cache = TableArray(info.columns, 1);
+                    cache = TableArray(info.columns(), 1);
                 } else {
-                    if (lastColumn(cache) != info.columns)
+                    if (lastColumn(cache) != info.columns())
                         RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
                     cache.resizeRows(Vb::checkedInt16(lastRow(cache) + 1));
                 }
@@ -1759,10 +1815,10 @@ QByteArray CFileAccess::flushSection(Section section)
         const TableArray& table = cacheOf(section).table();
         QString text = u'[' + info.name + u']' + kLineBreak;
         if (section == Section::Test) {
-            text += rowLine(table, 1, QStringLiteral("1"), info.columns) + kLineBreak;
+            text += rowLine(table, 1, QStringLiteral("1"), info.columns()) + kLineBreak;
         } else {
             for (int row = 1; row <= lastRow(table); ++row)
-                text += rowLine(table, row, table(1, row), info.columns) + kLineBreak;
+                text += rowLine(table, row, table(1, row), info.columns()) + kLineBreak;
         }
         return Win1252::encode(text);
     });

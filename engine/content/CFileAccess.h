@@ -238,6 +238,20 @@ private:
     const TableArray* readUnlessDamaged(Section section, TableArray& uncached);
     // Whether a column of the last row names a row that is not there, as an ID cut short does.
     bool lastRowNamesNothing(Section section);
+    // The rows of every section, as the whole-file check reads them.
+    struct SectionsRead {
+        std::array<const TableArray*, kSectionCount> rows{};
+        std::array<TableArray, kSectionCount> uncached;
+    };
+    // The steps of IncompleteContent, each the words that tell what it found, or empty text:
+    // sections lost after a cut (or a counter that cannot be read), rows of a section that differ
+    // in width, a last row cut short, a row alone in its section of a width no reader takes, and
+    // a choice question left without answers.
+    QString missingSections();
+    QString readEverySection(SectionsRead& read);
+    QString cutLastRow(const SectionsRead& read);
+    QString damagedRows(const SectionsRead& read);
+    QString unansweredChoiceQuestion(const TableArray& questions);
     // The test records, and where a row cut short by a crash begins in the file, if one ends it.
     TableArray retrieveTestRecords(std::optional<qint64>& tornRowAt);
     // Finds the section's rows: the bytes read (the whole file, or only the rows while the file

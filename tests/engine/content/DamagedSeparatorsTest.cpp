@@ -1,11 +1,12 @@
 // The shipped sample test with one field separator damaged, as a hand edit or a careless transfer
 // leaves it: a character of "<z|>" lost or changed joins two fields, so the row has a field fewer
-// than the rows of its section need. Loading the file for a session refuses it with the one
-// sentence that names the row, in whichever section the row lies and wherever in the row the
-// separator was.
+// than the rows of its section need, and a separator doubled splits one. Loading the file for a
+// session refuses it with the one sentence that names the row, in whichever section the row lies,
+// alone or among others, and wherever in the row the separator was.
 #include "SampleLoad.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,16 +19,14 @@ struct SampleRow {
     QByteArray key;
 };
 
-// The first and the last row of every section whose rows hold fields. The single row of [Test]
-// sets its section's width alone, and a header of 20 to 24 columns loads; its columns are read
-// with messages of their own.
+// The first and the last row of every section whose rows hold fields.
 std::vector<SampleRow> firstAndLastRows(const QByteArray& text)
 {
     std::vector<SampleRow> rows;
     QByteArray section;
     std::vector<SampleRow> ofSection;
     const auto keepEnds = [&] {
-        if (ofSection.empty() || section == "Test")
+        if (ofSection.empty())
             return;
         rows.push_back(ofSection.front());
         if (ofSection.size() > 1)
@@ -57,7 +56,7 @@ TEST(DamagedSeparators, EachSeparatorOfARowDamagedIsRefusedNamingTheRow)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("damaged.zuv"));
     const std::vector<SampleRow> rows = firstAndLastRows(whole);
-    ASSERT_EQ(rows.size(), 21u) << "eleven sections, one of them of a single row";
+    ASSERT_EQ(rows.size(), 22u) << "twelve sections, two of them of a single row";
 
     int damaged = 0;
     QStringList wrong;
@@ -85,6 +84,41 @@ TEST(DamagedSeparators, EachSeparatorOfARowDamagedIsRefusedNamingTheRow)
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " of " << damaged << ":\n"
                                  << wrong.join(u'\n').toStdString();
+}
+
+// A row alone in its section has no neighbour to differ from: a separator doubled gives it a
+// field more than its readers take, and that is told too.
+TEST(DamagedSeparators, ASeparatorDoubledInARowAloneIsRefusedNamingTheRow)
+{
+    const QByteArray whole = sampleTestBytes();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("doubled.zuv"));
+    int alone = 0;
+    const std::vector<SampleRow> rows = firstAndLastRows(whole);
+    for (const SampleRow& row : rows) {
+        const bool aloneInSection =
+            std::count_if(rows.cbegin(), rows.cend(),
+                          [&](const SampleRow& other) { return other.section == row.section; }) == 1;
+        if (!aloneInSection)
+            continue;
+        ++alone;
+        const int fields = int(whole.mid(row.begin, row.end - row.begin).count("<z|>")) + 1;
+        for (const qsizetype at : {whole.indexOf("<z|>", row.begin),
+                                   whole.lastIndexOf("<z|>", row.end)}) {
+            SCOPED_TRACE(row.section.toStdString() + " at " + std::to_string(at));
+            QByteArray content = whole;
+            content.insert(at, "<z|>");
+            writeTestFile(path, content);
+            EXPECT_EQ(loadForSession(path),
+                      incompleteFileRefusal(path) +
+                          QStringLiteral("the row %1 of the section [%2] has %3 fields where it "
+                                         "needs %4.")
+                              .arg(QString::fromLatin1(row.key), QString::fromLatin1(row.section))
+                              .arg(fields + 1)
+                              .arg(fields));
+        }
+    }
+    EXPECT_EQ(alone, 2) << "[Test] and [CaseStudies]";
 }
 
 } // namespace

@@ -59,20 +59,17 @@ TEST_F(SessionTest, AFreeTestTakesItsFreeQuestionsAndAMinuteAndAHalfForEach)
     EXPECT_EQ(test.TimerLength(), 10);
 }
 
-TEST_F(SessionTest, HeadersOfEveryWidthFromTwentyColumnsLoad)
+// A header has 24 columns, or 20 in older files, which the store widens and which take the
+// defaults of the newer columns.
+TEST_F(SessionTest, HeadersOfBothLayoutsLoad)
 {
     struct Case {
         int columns;
         const char* permittedModes;
         const char* emailCommentsTo;
     };
-    // A 20-column header is widened by the store; 21 to 23 columns stop before the newer columns
-    // and take the same defaults.
     const Case cases[] = {
         {20, "1,2,3", ""},
-        {21, "1,2,3", ""},
-        {22, "1,2,3,4,5", ""},
-        {23, "1,2,3,4,5", "fixture@example.invalid"},
         {24, "1,2,3,4,5", "fixture@example.invalid"},
     };
     for (const Case& c : cases) {
@@ -85,6 +82,25 @@ TEST_F(SessionTest, HeadersOfEveryWidthFromTwentyColumnsLoad)
         EXPECT_EQ(test.PassingScore(), 700);
         EXPECT_EQ(test.PermittedModes(), c.permittedModes);
         EXPECT_EQ(test.EmailCommentsTo(), c.emailCommentsTo);
+    }
+}
+
+// A header of any other width is one whose separators were damaged: a session refuses it in one
+// sentence, and the test list still reads its name.
+TEST_F(SessionTest, AHeaderOfAnotherWidthIsRefusedForASessionAndListed)
+{
+    for (const int columns : {21, 22, 23}) {
+        SCOPED_TRACE(columns);
+        const QString path =
+            install(withHeader(headerOfWidth(columns)), QStringLiteral("w%1.zuv").arg(columns));
+        CTest test;
+        test.Initialize(path, QStringLiteral("LocalIface"), 3);
+        EXPECT_EQ(raisedBy([&] { test.Retrieve(1, false, kProgramCallerMarker); }).description,
+                  QStringLiteral("The test file %1 is incomplete: the row 1 of the section [Test] "
+                                 "has %2 fields where it needs %3.")
+                      .arg(path)
+                      .arg(columns - 1)
+                      .arg(columns == 21 ? 19 : 23));
 
         CTest summary;
         summary.Initialize(path, QString(), 3, kProgramCallerMarker);
@@ -294,13 +310,10 @@ TEST_F(SessionTest, AFileThatIsNotWholeIsRefusedAtTheLoad)
         {"cut inside a row", cutRow, "the last row of the section [Answers] is cut short"},
         {"the sub-objectives left out", without("[SubObjectives]", "[Questions]"),
          "the section [SubObjectives] is missing"},
-        // [NextKeys] has handed out the keys up to 18.
-        {"the last question left out", without("18=b33", "[Answers]"),
-         "the section [Questions] ends before its row 18"},
         {"a choice question without answer rows", without("1=R<z|>a11", "3=R<z|>a12"),
          "the choice question a11 has no answers"},
         {"no test at all", "Dear candidate,\nthis is a letter = not a test.\n",
-         "the section [NextKeys] is missing"},
+         "the section [Questions] is missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
