@@ -98,21 +98,6 @@ const SectionInfo& infoOf(int section)
     return sections[section];
 }
 
-// A key that is a whole number, as the keys of every stored row are.
-std::optional<qint64> wholeNumberKey(QByteArrayView key)
-{
-    constexpr qsizetype kDigits = 18;
-    if (key.isEmpty() || key.size() > kDigits)
-        return std::nullopt;
-    qint64 number = 0;
-    for (const char c : key) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
-
 // The number of columns that the rows of a section share: the one most rows have; on a tie the
 // section's own layout, else the widest, as a damaged separator joins two fields into one.
 int sharedWidth(std::span<const int> widths, int layout)
@@ -444,8 +429,6 @@ TableArray CFileAccess::parseSection(QByteArrayView body, const QString& psSecti
     const bool testRecords = psSection == kTestRecords;
     const std::optional<Section> section = contentSection(psSection);
     SectionShape shape;
-    shape.read = true;
-    bool numberedKeys = true;
     RowCells cells;
     std::vector<RowCells::Row> rows;
     std::vector<int> widths;
@@ -457,12 +440,6 @@ TableArray CFileAccess::parseSection(QByteArrayView body, const QString& psSecti
         const qsizetype equals = line.indexOf('=');
         if (equals < 0)
             continue;
-        // A deleted row keeps its key in the file, and the key in [NextKeys] with it.
-        shape.hasRowLines = true;
-        const std::optional<qint64> key = wholeNumberKey(line.first(equals));
-        numberedKeys = numberedKeys && key.has_value();
-        if (numberedKeys)
-            shape.highestKey = std::max(*key, shape.highestKey.value_or(0));
         if (line.sliced(equals + 1).startsWith('*'))
             continue;
         const RowCells::Row row = cells.scan(line, equals);
@@ -487,8 +464,6 @@ TableArray CFileAccess::parseSection(QByteArrayView body, const QString& psSecti
         widths.push_back(width);
         shape.lastRowUnterminated = unterminated;
     }
-    if (!numberedKeys)
-        shape.highestKey.reset();
     const bool sameWidths = std::all_of(widths.cbegin(), widths.cend(),
                                         [&](int width) { return width == widths.front(); });
     // The rows that stray from the width most of them share are named, so that a damaged row is

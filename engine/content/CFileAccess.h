@@ -213,11 +213,6 @@ private:
 
     // What reading a section of a test content file showed besides its rows.
     struct SectionShape {
-        bool read = false;
-        // A row line, deleted or not, was there.
-        bool hasRowLines = false;
-        // The highest key of those lines, while every key is a whole number.
-        std::optional<qint64> highestKey;
         // The last row had no line end and was left out, not being as wide as a whole row.
         bool cutShort = false;
         // The last row kept has no line end: it may end where the file was cut.
