@@ -58,16 +58,45 @@ QString sameCommand(const QString& text)
     return Vb::trim(text).toLower();
 }
 
-// Where the command may begin in a typed line (trimmed): at its start, and behind each prompt
-// typed or pasted in front of it, the blanks after that prompt skipped. Only the front is looked
-// at: a short prompt such as ">" or "#" may well stand inside a command ("echo a > f").
-std::vector<qsizetype> commandStarts(QStringView line, QStringView prompt)
+// A tab typed or pasted between a prompt and the command separates them as a space does.
+bool isBlank(QChar c)
 {
+    return c == u' ' || c == u'\t';
+}
+
+QStringView withoutBlanks(QStringView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// Whether a command word may begin with c: a letter or digit, a variable ("$EDITOR") or a path
+// ("./run", "~/bin/x", "\\host\share"); marks such as ">" or "#" cannot.
+bool mayBeginWord(QChar c)
+{
+    return c.isLetterOrNumber() || QStringView(u"_$./\\~-").contains(c);
+}
+
+// Where the command may begin in a typed line (trimmed): at its start, and behind each prompt
+// typed or pasted in front of it, the blanks after that prompt skipped. The prompt is the one in
+// force without the blanks around it, as the question may store it with them. Only the front is
+// looked at: a short prompt such as ">" or "#" may well stand inside a command ("echo a > f").
+// A prompt that ends as a word may begin ("router") is taken off only where a blank or the end of
+// the line follows it: "routershow run" is a command of its own, not "show run".
+std::vector<qsizetype> commandStarts(QStringView line, QStringView promptInForce)
+{
+    const QStringView prompt = withoutBlanks(promptInForce);
+    const bool needsBlank = !prompt.isEmpty() && mayBeginWord(prompt.back());
     std::vector<qsizetype> starts{0};
     qsizetype at = 0;
     while (!prompt.isEmpty() && line.sliced(at).startsWith(prompt)) {
         at += prompt.size();
-        while (at < line.size() && line[at] == u' ')
+        if (needsBlank && at < line.size() && !isBlank(line[at]))
+            break;
+        while (at < line.size() && isBlank(line[at]))
             ++at;
         starts.push_back(at);
     }

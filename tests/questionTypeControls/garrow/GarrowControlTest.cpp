@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -46,10 +47,18 @@ protected:
         return control.findChild<QPlainTextEdit*>(QStringLiteral("Textbox1"));
     }
 
-    // Types a command at the caret and enters it with the Enter key or the "Enter" button.
+    // Types a command at the caret and enters it with the Enter key or the "Enter" button. A
+    // character beyond ASCII has no key of its own: it arrives as the text of an unnamed key, as
+    // an input method sends it.
     static void enter(GarrowControl& control, const QString& command, bool byKey)
     {
-        QTest::keyClicks(console(control), command);
+        for (const QChar c : command) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(console(control), char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, console(control), Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+        }
         if (byKey)
             QTest::keyClick(console(control), Qt::Key_Return);
         else
@@ -270,7 +279,7 @@ TEST_F(GarrowControlTest, APromptTypedInFrontOfTheCommandIsNotPartOfIt)
     // A question of one step whose prompt stays the same. The console shows the prompt and a
     // blank; the candidate types (or pastes) the line as it reads there, the prompt included.
     struct Case {
-        const char* name;
+        std::string name;
         QString prompt; // as the question writes it
         QString command;
         QString typed;
@@ -278,7 +287,7 @@ TEST_F(GarrowControlTest, APromptTypedInFrontOfTheCommandIsNotPartOfIt)
         // The command as the answer logs it.
         QString logged;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"the sample's prompt", QStringLiteral("array01&gt;"), kMap,
          QStringLiteral("array01> ") + kMap, true, kMap},
         {"the prompt twice", QStringLiteral("array01&gt;"), kMap,
@@ -316,7 +325,52 @@ TEST_F(GarrowControlTest, APromptTypedInFrontOfTheCommandIsNotPartOfIt)
          QStringLiteral("C:\\>dir /w"), true, QStringLiteral("dir /w")},
         {"no prompt at all", QString(), QStringLiteral("ls"), QStringLiteral(" ls "), true,
          QStringLiteral("ls")},
+        {"a prompt ending in a letter, the command run into it", QStringLiteral("router"),
+         QStringLiteral("show run"), QStringLiteral("routershow run"), false,
+         QStringLiteral("routershow run")},
+        {"a prompt ending in a letter, then a blank", QStringLiteral("router"),
+         QStringLiteral("show run"), QStringLiteral("router show run"), true,
+         QStringLiteral("show run")},
+        {"a prompt ending in a letter, alone", QStringLiteral("router"), QStringLiteral("show run"),
+         QStringLiteral("router"), false, QString()},
+        {"a prompt ending in a letter, twice, the second run into the command",
+         QStringLiteral("router"), QStringLiteral("show run"),
+         QStringLiteral("router routershow run"), false, QStringLiteral("routershow run")},
+        {"a tab after the prompt", QStringLiteral("array01&gt;"), kMap,
+         QStringLiteral("array01>\t") + kMap, true, kMap},
+        {"blanks and tabs after each prompt", QStringLiteral("router"), QStringLiteral("show run"),
+         QStringLiteral("router \t router\tshow run"), true, QStringLiteral("show run")},
+        {"a prompt stored with a trailing blank", QStringLiteral("array01&gt; "), kMap,
+         QStringLiteral("array01>") + kMap, true, kMap},
+        {"a prompt stored with a leading blank", QStringLiteral(" array01&gt;"), kMap,
+         QStringLiteral("array01> ") + kMap, true, kMap},
+        {"a prompt stored with blanks and tabs around it", QStringLiteral("\t router \t"),
+         QStringLiteral("show run"), QStringLiteral("router\tshow run"), true,
+         QStringLiteral("show run")},
+        {"a prompt stored with a trailing blank, the command run into it",
+         QStringLiteral("router "), QStringLiteral("show run"), QStringLiteral("routershow run"),
+         false, QStringLiteral("routershow run")},
+        {"a prompt of blanks only", QStringLiteral("  "), QStringLiteral("ls"),
+         QStringLiteral("ls"), true, QStringLiteral("ls")},
     };
+    // Every way a prompt may end, with the command run into it, then after a blank or a tab. A
+    // prompt that ends as a command word may begin (a letter, a digit, a variable, a path) is told
+    // from a command typed against it only by the blank; one ending in a mark such as ">" or "#"
+    // needs none.
+    const QString endsAsWord = QStringLiteral("r1_$./\\~-\u00e9");
+    const QString endsInMark = QStringLiteral(">#%:])\u00bb");
+    for (const QChar last : endsAsWord + endsInMark) {
+        const QString prompt = QStringLiteral("sw") + last;
+        const QString command = QStringLiteral("show run");
+        const bool apart = endsInMark.contains(last);
+        const std::string name = "the prompt " + prompt.toStdString();
+        cases.push_back({name + ", the command run into it", prompt, command, prompt + command,
+                         apart, apart ? command : prompt + command});
+        cases.push_back(
+            {name + ", then a blank", prompt, command, prompt + u' ' + command, true, command});
+        cases.push_back(
+            {name + ", then a tab", prompt, command, prompt + u'\t' + command, true, command});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GarrowControl control;
