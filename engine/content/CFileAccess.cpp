@@ -81,18 +81,26 @@ const SectionInfo& infoOf(int section)
         {QStringLiteral("Test"), {20, 24}, false, QStringLiteral("FlushTestCache")},
         {QStringLiteral("Objectives"), {9}, false, QStringLiteral("FlushObjectiveCache")},
         {QStringLiteral("SubObjectives"), {4, 5}, false, QStringLiteral("FlushSubObjectiveCache")},
-        {QStringLiteral("ReferenceProducts"), {15, 16}, false,
+        {QStringLiteral("ReferenceProducts"),
+         {15, 16},
+         false,
          QStringLiteral("FlushReferenceProductCache")},
         {QStringLiteral("References"), {9}, false, QStringLiteral("FlushReferenceCache")},
         {QStringLiteral("Questions"), {14, 15, 16}, false, QStringLiteral("FlushQuestionCache")},
         {QStringLiteral("Answers"), {6}, false, QStringLiteral("FlushAnswerCache")},
-        {QStringLiteral("ObjectiveReferenceLinks"), {3}, false,
+        {QStringLiteral("ObjectiveReferenceLinks"),
+         {3},
+         false,
          QStringLiteral("FlushObjectiveRefLinkCache")},
-        {QStringLiteral("QuestionReferenceLinks"), {3}, false,
+        {QStringLiteral("QuestionReferenceLinks"),
+         {3},
+         false,
          QStringLiteral("FlushQuestionRefLinkCache")},
         {QStringLiteral("Recommendations"), {10}, true, QStringLiteral("FlushRecommendationCache")},
         {QStringLiteral("CaseStudies"), {4}, false, QStringLiteral("FlushCaseStudyCache")},
-        {QStringLiteral("QuestionCaseStudyLinks"), {3}, true,
+        {QStringLiteral("QuestionCaseStudyLinks"),
+         {3},
+         true,
          QStringLiteral("FlushCaseStudyQuestionLinkCache")},
     };
     return sections[section];
@@ -1369,7 +1377,8 @@ QString CFileAccess::readEverySection(SectionsRead& read)
     // Every section is read now, so that a damaged row is told before a session and not in its
     // middle.
     for (int section = 0; section < kSectionCount; ++section) {
-        read.rows[size_t(section)] = readUnlessDamaged(Section(section), read.uncached[size_t(section)]);
+        read.rows[size_t(section)] =
+            readUnlessDamaged(Section(section), read.uncached[size_t(section)]);
         if (!read.rows[size_t(section)])
             return m_shapes[size_t(section)].damagedRow;
     }

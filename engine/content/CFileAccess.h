@@ -258,8 +258,7 @@ private:
     // Opens the file for reading anew, so that a file replaced since is the one read.
     void reopenForReading();
     // AdvanceToSection on the file opened for it.
-    QByteArray readOpenSection(const QString& psSection,
-                               std::optional<TableFileText::Range>& body);
+    QByteArray readOpenSection(const QString& psSection, std::optional<TableFileText::Range>& body);
     // Opens the file in mode under a new file number, or under number when it is given.
     void openFile(const QString& mode, int32_t number = 0);
     void reopenFile();

@@ -97,14 +97,15 @@ TEST(DamagedSeparators, ASeparatorDoubledInARowAloneIsRefusedNamingTheRow)
     const std::vector<SampleRow> rows = firstAndLastRows(whole);
     for (const SampleRow& row : rows) {
         const bool aloneInSection =
-            std::count_if(rows.cbegin(), rows.cend(),
-                          [&](const SampleRow& other) { return other.section == row.section; }) == 1;
+            std::count_if(rows.cbegin(), rows.cend(), [&](const SampleRow& other) {
+                return other.section == row.section;
+            }) == 1;
         if (!aloneInSection)
             continue;
         ++alone;
         const int fields = int(whole.mid(row.begin, row.end - row.begin).count("<z|>")) + 1;
-        for (const qsizetype at : {whole.indexOf("<z|>", row.begin),
-                                   whole.lastIndexOf("<z|>", row.end)}) {
+        for (const qsizetype at :
+             {whole.indexOf("<z|>", row.begin), whole.lastIndexOf("<z|>", row.end)}) {
             SCOPED_TRACE(row.section.toStdString() + " at " + std::to_string(at));
             QByteArray content = whole;
             content.insert(at, "<z|>");

@@ -74,17 +74,17 @@ std::vector<Variant> editedVariants(const QByteArray& whole)
 {
     std::vector<Variant> variants;
     for (const int ahead : {1, 10, 500})
-        variants.push_back({QStringLiteral("counters %1 ahead").arg(ahead),
-                            countersAhead(whole, ahead)});
+        variants.push_back(
+            {QStringLiteral("counters %1 ahead").arg(ahead), countersAhead(whole, ahead)});
     const SampleText parsed = SampleText::parse(whole);
     for (const SampleText::Section& section : parsed.sections) {
         if (section.lines.isEmpty())
             continue;
         SampleText text = parsed;
         text.section(section.name)->lines.removeLast();
-        variants.push_back({QStringLiteral("last line of [%1] removed")
-                                .arg(QString::fromLatin1(section.name)),
-                            text.bytes()});
+        variants.push_back(
+            {QStringLiteral("last line of [%1] removed").arg(QString::fromLatin1(section.name)),
+             text.bytes()});
     }
     for (const QByteArray name : {"ReferenceProducts", "Recommendations", "CaseStudies"}) {
         SampleText text = parsed;
