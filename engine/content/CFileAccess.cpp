@@ -1345,8 +1345,9 @@ QString CFileAccess::missingSections()
     const TableArray* nextKeys = readUnlessDamaged(Section::NextKeys, uncached);
     if (!nextKeys)
         return m_shapes[size_t(Section::NextKeys)].damagedRow;
-    // The sections that have had rows, as the first counter of each tells, as the keys are
-    // handed out: a cut loses every section after it, and the counters still name them.
+    // The sections that have had rows, as their counters tell (the first row that names a section
+    // is the one the keys are handed out from): a cut loses every section after it, and the
+    // counters at the head of the file still name them.
     std::array<bool, kSectionCount> numbered{};
     std::array<bool, kSectionCount> counted{};
     for (int row = 1; row <= lastRow(*nextKeys); ++row) {
