@@ -14,6 +14,7 @@
 #include "ProgramFolder.h"
 #include "Service.h"
 #include "Trap.h"
+#include "WindowPlacement.h"
 
 #include <QDir>
 #include <QEvent>
@@ -163,6 +164,7 @@ void frmReferenceProduct::Display(const QString& psReferenceProductID)
         QFont bold = title.font();
         bold.setBold(true);
         title.setFont(bold);
+        WindowPlacement::CentreOnOwner(window);
         ShowModal();
     } catch (...) {
         // A display that fails part-way leaves nothing behind for the next one.

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QStyle>
 
@@ -225,6 +227,41 @@ TEST_F(QuestionList, OpensWithoutAMissingStatusPictureAndNamesItOnce)
             named += box.prompt.contains(QDir::toNativeSeparators(missing));
         EXPECT_EQ(named, 1);
         copyShipped(folder, QStringLiteral("Images/") + QString::fromLatin1(c.file));
+    }
+}
+
+// The list is left through its own buttons, as the launcher and the score report are: a title
+// alone, no control box, so that the maximised list puts no minimise, restore or close box into
+// the main window's menu bar and no key closes it onto an empty workspace mid-session.
+TEST_F(QuestionList, StandsWithATitleAloneAndCannotBeClosedFromTheDesktop)
+{
+    constexpr Qt::WindowFlags kControlBox =
+        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+        Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint | Qt::WindowShadeButtonHint;
+    startTest(kUpgradeTest, tstStudy);
+    for (const bool scored : {false, true}) {
+        SCOPED_TRACE(scored ? "scored" : "running");
+        if (scored)
+            score();
+        openList();
+        ASSERT_TRUE(showing(list()));
+        auto* child = qobject_cast<QMdiSubWindow*>(list()->Window());
+        ASSERT_NE(child, nullptr);
+        ASSERT_TRUE(child->isMaximized());
+        const Qt::WindowFlags flags = child->windowFlags();
+        EXPECT_EQ(Qt::WindowType(int(flags & Qt::WindowType_Mask)), Qt::SubWindow);
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_EQ(flags & kControlBox, Qt::WindowFlags());
+        for (const Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+            const QWidget* buttons = window()->menuBar()->cornerWidget(corner);
+            EXPECT_TRUE(!buttons || !buttons->isVisible()) << int(corner);
+        }
+
+        // The close key of a child window leaves the list standing.
+        QApplication::setActiveWindow(window());
+        child->setFocus();
+        QTest::keySequence(child, QKeySequence::Close);
+        EXPECT_TRUE(showing(list()));
     }
 }
 

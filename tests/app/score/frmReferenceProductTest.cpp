@@ -1,4 +1,5 @@
 // The reference-product window: the product's details, its link, and links that may not open.
+#include "MainWindowSupport.h"
 #include "ScoreFixture.h"
 
 #include "score/frmReferenceProduct.h"
@@ -6,6 +7,7 @@
 #include "engine/history/CReferenceProduct.h"
 #include "engine/history/CReferenceProducts.h"
 
+#include <QMainWindow>
 #include <QTest>
 #include <QTimer>
 
@@ -93,6 +95,70 @@ TEST_F(ReferenceProduct, AnUnknownProductIsPassedOnAndLeavesNoWindow)
 {
     EXPECT_THROW(windows->ReferenceProduct->Display("99"), AppError);
     EXPECT_FALSE(windows->ReferenceProduct->IsLoaded());
+}
+
+// The window over the running program, whose main window owns it: it stands centred on its owner,
+// for every product of the sample test (windows of their own heights), over the maximised main
+// window as the program starts and over a smaller one moved off the middle of the screen.
+class ReferenceProductOverProgram : public MainWindowFixture {
+protected:
+    struct Places {
+        QRect window;
+        QRect owner;
+    };
+    // The places of the window and its owner while the window shows; empty when it never showed.
+    std::optional<Places> shownPlaces(const QString& id)
+    {
+        std::optional<Places> places;
+        QTimer whileShown;
+        whileShown.setSingleShot(true);
+        QObject::connect(&whileShown, &QTimer::timeout, [&] {
+            app::frmReferenceProduct& form = *program->Scores().ReferenceProduct;
+            if (form.IsLoaded() && form.Window()->isVisible())
+                places = Places{form.Window()->geometry(), window()->geometry()};
+            form.Unload();
+        });
+        whileShown.start(0);
+        program->ReferenceProductDisplay(id);
+        return places;
+    }
+};
+
+TEST_F(ReferenceProductOverProgram, StandsCentredOnTheMainWindow)
+{
+    start();
+    main().RetrieveTest(path(kSampleTest), false);
+    const auto products = program->CurrentTest->ReferenceProducts()->NewEnum();
+    ASSERT_FALSE(products.empty());
+    QMainWindow& owner = *window();
+    const std::function<void()> ownerStates[] = {
+        [&] { ASSERT_TRUE(owner.isMaximized()); },
+        [&] {
+            owner.showNormal();
+            owner.move(40, 70);
+        },
+    };
+    for (const auto& putOwner : ownerStates) {
+        putOwner();
+        QCoreApplication::processEvents();
+        for (const auto& product : products) {
+            SCOPED_TRACE("product " + product->Key().toStdString());
+            const std::optional<Places> places = shownPlaces(product->Key());
+            ASSERT_TRUE(places.has_value()) << "not shown";
+            SCOPED_TRACE(QString("at %1,%2 over %3,%4 %5x%6")
+                             .arg(places->window.x())
+                             .arg(places->window.y())
+                             .arg(places->owner.x())
+                             .arg(places->owner.y())
+                             .arg(places->owner.width())
+                             .arg(places->owner.height())
+                             .toStdString());
+            const QPoint offCentre = places->window.center() - places->owner.center();
+            EXPECT_LE(std::abs(offCentre.x()), 1);
+            EXPECT_LE(std::abs(offCentre.y()), 1);
+        }
+    }
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 } // namespace
