@@ -4,6 +4,8 @@
 #include "shell/Form.h"
 #include "shell/RunningProgram.h"
 
+#include "DialogDecorations.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -11,7 +13,7 @@ namespace app {
 
 void PlaceLauncherWindow(RunningProgram& program, QWidget& window)
 {
-    window.setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window.setWindowFlags(DialogDecorations::TitleAlone());
     program.Main().SizeChildForm(window);
 }
 

@@ -10,6 +10,7 @@
 
 #include "Controls.h"
 #include "VbConvert.h"
+#include "WindowPlacement.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -75,8 +76,7 @@ void frmGraphic::Display(const QVariant&, int16_t piHeight, int16_t piWidth,
             Unload();
             return;
         }
-        if (QWidget* owner = window.parentWidget())
-            window.move(owner->geometry().center() - window.rect().center());
+        WindowPlacement::CentreOnOwner(window);
         ShowModal();
     });
 }

@@ -14,6 +14,7 @@
 #include "Controls.h"
 #include "MessageBox.h"
 #include "ObjectRef.h"
+#include "WindowPlacement.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -114,8 +115,7 @@ void frmKvGoTo::Form_Load()
         QWidget& window = *Window();
         window.setFixedSize(Twips::toPixels(window, m_layout.width),
                             Twips::toPixels(window, m_layout.height));
-        if (QWidget* owner = window.parentWidget())
-            window.move(owner->geometry().center() - window.rect().center());
+        WindowPlacement::CentreOnOwner(window);
     });
 }
 
@@ -162,8 +162,7 @@ void frmKvGoTo::FitCaptions()
     if (width == window.width())
         return;
     window.setFixedSize(width, window.height());
-    if (QWidget* owner = window.parentWidget())
-        window.move(owner->geometry().center() - window.rect().center());
+    WindowPlacement::CentreOnOwner(window);
 }
 
 bool frmKvGoTo::Selected(int piIndex) const
