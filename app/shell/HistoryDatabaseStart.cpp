@@ -190,12 +190,12 @@ HistoryDatabaseStart::Result HistoryDatabaseStart::Prepare(const QString& connec
                 {}};
     }
     // Reading may play a journal into the file: a file that turns out to be no history database
-    // is set aside as it was before. One whose state before cannot be kept is not read.
+    // is set aside as it was before.
     HistoryFileAsFound asFound(path);
-    const Found found =
-        file.isFile() && asFound.IsKept() ? inspect(path, lockWaitMs) : Found::Failed;
+    const Found found = file.isFile() ? inspect(path, lockWaitMs) : Found::Failed;
     switch (found) {
     case Found::Good:
+        asFound.RemoveCopies();
         return {};
     case Found::Locked:
         return {Outcome::Locked,

@@ -128,5 +128,5 @@ protected:
     Service<Clock>::Scoped clockScope{clock};
 };
 
-inline const QStringList kHistoryTables = {"LearningPlans", "ScoreHistory", "ScoreHistoryObjectives",
-                                    "UserAccts"};
+inline const QStringList kHistoryTables = {"LearningPlans", "ScoreHistory",
+                                           "ScoreHistoryObjectives", "UserAccts"};
