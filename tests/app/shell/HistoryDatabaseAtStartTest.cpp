@@ -247,6 +247,45 @@ TEST_F(HistoryAtStart, AFileHeldByAnotherCopyIsLeftAloneAndNamed)
     EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal-*"}), QStringList());
 }
 
+// Another copy of the program, or another connection, in the middle of its own work on the
+// history: it still lets the file be read, so the file is checked and used. The change that shows
+// whether the file can be written waits for it in vain, which says nothing of a file that only
+// saving a session later writes; the candidate is not told.
+TEST_F(HistoryAtStart, AHistoryThatAnotherConnectionWritesIsUsed)
+{
+    writeFile(database(), soundDatabase(folder));
+    const QByteArray before = readFile(database());
+    struct Case {
+        const char* name;
+        QStringList statements;
+    };
+    const Case cases[] = {
+        {"a write transaction begun", {"BEGIN IMMEDIATE"}},
+        {"a change not yet committed",
+         {"BEGIN", "INSERT INTO UserAccts (UserName) VALUES ('another')"}},
+        {"a read under way", {"BEGIN", "SELECT COUNT(*) FROM UserAccts"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+            other.setDatabaseName(database());
+            ASSERT_TRUE(other.open());
+            QSqlQuery hold(other);
+            for (const QString& statement : c.statements)
+                ASSERT_TRUE(hold.exec(statement)) << hold.lastError().text().toStdString();
+            const HistoryDatabaseStart::Result result = HistoryDatabaseStart::Prepare(connect(), 0);
+            EXPECT_EQ(result.outcome, Outcome::Ready);
+            EXPECT_EQ(result.message, QString());
+            hold.finish();
+            hold.exec("ROLLBACK");
+        }
+        QSqlDatabase::removeDatabase("other");
+        EXPECT_TRUE(readFile(database()) == before);
+        EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal*"}), QStringList{"KvLocal.mdb"});
+    }
+}
+
 TEST_F(HistoryAtStart, ADatabaseThatCannotBeMadeIsNamed)
 {
     const QString missing = folder.file("no/such/folder");
