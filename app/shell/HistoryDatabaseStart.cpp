@@ -33,20 +33,37 @@ int primaryCode(const QSqlError& error)
     return error.nativeErrorCode().toInt() & 0xFF;
 }
 
-Found classify(const QSqlError& error)
+// What a read of the file or a change to it says of the file when it fails.
+enum class Step { Read, Change };
+
+Found failure(const QSqlError& error, Step step)
 {
+    Found found = Found::Failed;
     switch (primaryCode(error)) {
     case kBusy:
     case kLocked:
-        return Found::Locked;
+        found = Found::Locked;
+        break;
     case kReadOnly:
-        return Found::ReadOnly;
+        found = Found::ReadOnly;
+        break;
+    case kPermission:
+    case kCannotOpen:
+        // A change that cannot make the journal beside the file: a folder the program may not
+        // write in. A read that cannot open the file says only that.
+        found = step == Step::Change ? Found::ReadOnly : Found::Failed;
+        break;
     case kCorrupt:
     case kNotADatabase:
-        return Found::NotADatabase;
-    default:
-        return Found::Failed;
+        found = Found::NotADatabase;
+        break;
     }
+    // Only a file that cannot be written is news when a change fails: another connection in the
+    // middle of its own write holds the change off, as a full disk refuses it, and saving a
+    // session waits for the one and offers a retry for the other.
+    if (step == Step::Change && found != Found::ReadOnly)
+        return Found::Good;
+    return found;
 }
 
 // Whether each of the four names a table that holds every column that the program reads and
@@ -58,11 +75,11 @@ Found checkTables(QSqlQuery& query)
                                      "name = ? COLLATE NOCASE"));
         query.addBindValue(table);
         if (!query.exec())
-            return classify(query.lastError());
+            return failure(query.lastError(), Step::Read);
         if (!query.next())
             return Found::NotADatabase;
         if (!query.exec(QStringLiteral("PRAGMA table_info(") + table + u')'))
-            return classify(query.lastError());
+            return failure(query.lastError(), Step::Read);
         QStringList found;
         while (query.next())
             found << query.value(1).toString();
@@ -74,23 +91,6 @@ Found checkTables(QSqlQuery& query)
     return Found::Good;
 }
 
-// What a change that failed says of the file. A change refused for another reason than these (a
-// full disk) is no sign that the file cannot be written: saving a session offers a retry.
-Found changeFailure(const QSqlError& error)
-{
-    switch (primaryCode(error)) {
-    case kBusy:
-    case kLocked:
-        return Found::Locked;
-    case kPermission:
-    case kReadOnly:
-    case kCannotOpen:
-        return Found::ReadOnly;
-    default:
-        return Found::Good;
-    }
-}
-
 // Whether the file takes a change: one begun and rolled back, which touches the file's first page
 // and so needs the journal beside it. SQLite opens a file that it may not write for reading alone
 // without a word, and a folder that it may not write in fails only the first change; without this
@@ -98,15 +98,15 @@ Found changeFailure(const QSqlError& error)
 Found checkWritable(QSqlQuery& query)
 {
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return classify(query.lastError());
+        return failure(query.lastError(), Step::Read);
     const QString version = query.value(0).toString();
     query.finish();
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return changeFailure(query.lastError());
+        return failure(query.lastError(), Step::Change);
     const bool changed = query.exec(QStringLiteral("PRAGMA user_version = ") + version);
     const QSqlError error = query.lastError();
     query.exec(QStringLiteral("ROLLBACK"));
-    return changed ? Found::Good : changeFailure(error);
+    return changed ? Found::Good : failure(error, Step::Change);
 }
 
 // Reads the file, changing it only as SQLite's own recovery does: the rollback journal of a write
@@ -122,11 +122,11 @@ Found inspect(const QString& path, int lockWaitMs)
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs));
         if (!db.open()) {
-            found = classify(db.lastError());
+            found = failure(db.lastError(), Step::Read);
         } else {
             QSqlQuery query(db);
             if (!query.exec(QStringLiteral("PRAGMA quick_check")))
-                found = classify(query.lastError());
+                found = failure(query.lastError(), Step::Read);
             else if (!query.next() || query.value(0).toString() != QStringLiteral("ok"))
                 found = Found::NotADatabase;
             else
@@ -190,12 +190,12 @@ HistoryDatabaseStart::Result HistoryDatabaseStart::Prepare(const QString& connec
                 {}};
     }
     // Reading may play a journal into the file: a file that turns out to be no history database
-    // is set aside as it was before. One whose state before cannot be kept is not read.
+    // is set aside as it was before.
     HistoryFileAsFound asFound(path);
-    const Found found =
-        file.isFile() && asFound.IsKept() ? inspect(path, lockWaitMs) : Found::Failed;
+    const Found found = file.isFile() ? inspect(path, lockWaitMs) : Found::Failed;
     switch (found) {
     case Found::Good:
+        asFound.RemoveCopies();
         return {};
     case Found::Locked:
         return {Outcome::Locked,

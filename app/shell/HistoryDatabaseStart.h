@@ -9,9 +9,9 @@ namespace app {
 // never finished is brought back to its last committed state and used; a file that is no history
 // database (garbage, cut short, empty, without the tables or without the columns the program
 // writes) is set aside as it was found under a dated name beside it and a new one is made; a file
-// that another copy of the program holds is waited for, then left alone; a file that cannot be
-// written is named at once, not when a finished test cannot be saved. Whatever happens, tests can
-// still be taken.
+// that another copy of the program keeps from being read is waited for, then left alone, and one
+// that it is only writing is used; a file that cannot be written is named at once, not when a
+// finished test cannot be saved. Whatever happens, tests can still be taken.
 class HistoryDatabaseStart {
 public:
     enum class Outcome {
@@ -19,7 +19,7 @@ public:
         Ready,
         // The file found was set aside and a new, empty database made in its place.
         Replaced,
-        // Another program held the file for longer than the wait.
+        // Another program kept the file from being read for longer than the wait.
         Locked,
         // No history database can be used: it cannot be made, read or written.
         Unusable,

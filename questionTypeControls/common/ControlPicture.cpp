@@ -51,10 +51,18 @@ QString PathIn(const QString& psFolder, const QString& psName)
     if (!inside(path, folder))
         return {};
     const QFileInfo file(path);
-    // A link inside the folder may still lead out of it.
-    if (file.exists() && !inside(file.canonicalFilePath(), QFileInfo(folder).canonicalFilePath()))
+    // A link inside the folder may still lead out of it; one that leads nowhere has no canonical
+    // path and so lies nowhere inside.
+    if ((file.exists() || file.isSymLink()) &&
+        !inside(file.canonicalFilePath(), QFileInfo(folder).canonicalFilePath()))
         return {};
     return path;
+}
+
+QString WritablePathIn(const QString& psFolder, const QString& psName)
+{
+    const QString path = PathIn(psFolder, psName);
+    return path.isEmpty() || QFileInfo(path).isSymLink() ? QString() : path;
 }
 
 bool Decodes(const QByteArray& pbytData)

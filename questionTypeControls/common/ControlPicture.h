@@ -14,8 +14,12 @@ namespace ControlPicture {
 inline constexpr int kMaxSide = 8192;
 
 // The name as a file inside the folder: "\" read as "/", and "" for an empty name, a rooted one,
-// one that climbs with "..", or a file that lies outside the folder once links are followed.
+// one that climbs with "..", a file that lies outside the folder once links are followed, or a
+// link that leads nowhere, which may lead out of the folder once something stands where it points.
 QString PathIn(const QString& psFolder, const QString& psName);
+// The same path where a fetched picture may be written: "" also for a link that leads into the
+// folder. A write follows a link and lands where it points; it goes only to a plain file.
+QString WritablePathIn(const QString& psFolder, const QString& psName);
 // True when the bytes decode as a picture of at most kMaxSide pixels a side.
 bool Decodes(const QByteArray& pbytData);
 // The picture at psPath; the program's "missing.gif" when there is none, it does not decode, or

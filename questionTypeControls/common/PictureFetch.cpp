@@ -71,11 +71,14 @@ bool DownloadImage(const QString& psLocation, const QString& psFileName, const Q
     const QUrl url(psLocation + psFileName);
     if (name.isEmpty() || !webAddress(url))
         return false;
-    const QString path = ControlPicture::PathIn(psFolder, name);
+    const QString path = ControlPicture::WritablePathIn(psFolder, name);
     if (path.isEmpty())
         return false;
     const QByteArray data = fetch(url, piDeadlineMs);
     if (data.isEmpty() || !ControlPicture::Decodes(data))
+        return false;
+    // The fetch took its time: a link put in the picture's place meanwhile is not written through.
+    if (ControlPicture::WritablePathIn(psFolder, name).isEmpty())
         return false;
     return WholeFile::Replace(path, data) == WholeFile::Outcome::Replaced;
 }

@@ -1,4 +1,5 @@
 // What every question control shares: the safety answers and the picture fetch.
+#include "ControlPicture.h"
 #include "GuidToText.h"
 #include "ObjectSafety.h"
 #include "PictureFetch.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <memory>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -82,8 +84,8 @@ public:
                 requests << path;
                 const QByteArray body = bodies.value(path);
                 const QByteArray status = bodies.contains(path) ? "200 OK" : "404 Not Found";
-                socket->write("HTTP/1.1 " + status + "\r\nContent-Length: " +
-                              QByteArray::number(body.size()) +
+                socket->write("HTTP/1.1 " + status +
+                              "\r\nContent-Length: " + QByteArray::number(body.size()) +
                               "\r\nConnection: close\r\n\r\n" + body);
                 socket->disconnectFromHost();
             });
@@ -157,6 +159,86 @@ TEST(ControlFrameTest, AMissingPictureIsFetchedIntoItsFolderOnlyWhenItIsAPicture
     EXPECT_FALSE(QDir(folder.file(QStringLiteral("Tests/escape"))).exists());
     // No temporary file stays behind.
     EXPECT_EQ(QDir(pictures).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A link in the picture's place in its folder, whether its target is there or not, is never
+// written through, by a fetch of the bare name or of a name with folders, which lands on the same
+// place: the fetch is refused before anything is asked of the server, the question shows the
+// missing picture, and nothing is written where the link leads. A link to a picture inside the
+// folder is still read.
+TEST(ControlFrameTest, AFetchWritesNoPictureThroughALinkInItsPlace)
+{
+    struct Case {
+        const char* name;
+        // Where the link in the picture's place leads, from the picture folder.
+        const char* target;
+        // The size of the picture shown; none for the missing picture.
+        QSize shown;
+    };
+    const Case cases[] = {
+        {"dangling, out of the folder", "../../outside/shot.png", QSize()},
+        {"dangling, inside the folder", "absent.png", QSize()},
+        {"dangling, through a second link", "hop.png", QSize()},
+        {"to a picture out of the folder", "../../outside/secret.png", QSize()},
+        {"to a picture inside the folder", "other.png", QSize(7, 7)},
+    };
+    const QByteArray secret = pngBytes(5, 5);
+    const QByteArray other = pngBytes(7, 7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder folder;
+        const QString pictures = folder.file(QStringLiteral("Tests/pics"));
+        const QString outside = folder.file(QStringLiteral("outside"));
+        QDir().mkpath(pictures);
+        QDir().mkpath(outside);
+        writeBytes(outside + QStringLiteral("/secret.png"), secret);
+        writeBytes(pictures + QStringLiteral("/other.png"), other);
+        ASSERT_EQ(
+            symlink("../../outside/hop.png", qPrintable(pictures + QStringLiteral("/hop.png"))), 0);
+        const QString place = pictures + QStringLiteral("/shot.png");
+        ASSERT_EQ(symlink(c.target, qPrintable(place)), 0);
+        PictureServer server;
+        for (const char* path : {"/shot.png", "/sub/shot.png", "/sub%5Cshot.png",
+                                 "/escape/shot.png", "/../escape/shot.png"})
+            server.bodies[path] = pngBytes(30, 20);
+
+        for (const char* name :
+             {"shot.png", "sub/shot.png", "sub\\shot.png", "../escape/shot.png"}) {
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(PictureFetch::DownloadImage(server.address(), name, pictures));
+        }
+        for (const char* name : {"shot.png", "sub/shot.png", "sub\\shot.png"}) {
+            SCOPED_TRACE(name);
+            bool loaded = false;
+            const QPixmap shown = ControlPicture::Load(
+                PictureFetch::FetchIfMissing(server.address(), name, pictures), &loaded);
+            EXPECT_EQ(loaded, c.shown.isValid());
+            EXPECT_EQ(loaded ? shown.size() : QSize(), c.shown);
+        }
+        EXPECT_EQ(server.requests, QList<QByteArray>());
+        EXPECT_EQ(QFile::symLinkTarget(place),
+                  QFileInfo(pictures + u'/' + c.target).absoluteFilePath());
+        EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{"secret.png"});
+        EXPECT_EQ(QDir(pictures).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  (QStringList{"hop.png", "other.png", "shot.png"}));
+        EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Tests/escape"))));
+        EXPECT_EQ(readBytes(outside + QStringLiteral("/secret.png")), secret);
+        EXPECT_EQ(readBytes(pictures + QStringLiteral("/other.png")), other);
+    }
 }
 
 // A web server on 127.0.0.1 that answers every request with one picture, sent whole or one byte
