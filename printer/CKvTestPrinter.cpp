@@ -27,22 +27,6 @@ const QString kClass = QStringLiteral("CKvTestPrinter");
 const QString kSetUpFailed =
     QStringLiteral("The Printer could not be initialized.  Please make sure you have\r\n"
                    "a Default Printer set up through Control Panel.");
-const QString kNotWritten =
-    QStringLiteral("The document could not be printed.  Please check the printer, or choose a "
-                   "folder where the PDF file can be written.");
-
-// What the candidate is told of a document that did not reach its file or printer: the print
-// service's own sentence where it gave one.
-QString NotPrintedMessage(const LinePrinter& page, const QPrinter& printer)
-{
-    if (!page.Failure().isEmpty())
-        return page.Failure();
-    if (PrinterList::IsPdf(printer))
-        return kNotWritten;
-    return QStringLiteral("The document could not be printed on ") + printer.printerName() +
-           QStringLiteral(".  Please check the printer, or choose another one.");
-}
-
 // The separator is this long where the paper allows it; a narrower page shows what fits.
 constexpr int kSeparatorLength = 142;
 
@@ -210,8 +194,7 @@ void CKvTestPrinter::RunJob(const QString& procedure, int16_t doneCode,
             body();
             m_pagesPrinted = m_page->HasPrinted() ? m_page->Pages() : 0;
             if (!m_page->EndDoc())
-                m_err.RaiseApplicationErr(kClass, procedure, errUnanticipated,
-                                          NotPrintedMessage(*m_page, printer));
+                m_err.RaiseApplicationErr(kClass, procedure, errUnanticipated, m_page->Failure());
             m_page.reset();
         });
         emit TestPrinterDone(doneCode);

@@ -39,8 +39,7 @@ public:
     void PaintPicture(const QImage& picture, double left, double top);
     // Ends the document; false when it did not reach its file or printer.
     bool EndDoc();
-    // The sentence that tells why the document did not reach its printer, where the print service
-    // said so; else empty.
+    // The sentence that tells the candidate that the document did not reach its file or printer.
     QString Failure() const { return m_document.Failure(); }
     // Abandons the document.
     void KillDoc();

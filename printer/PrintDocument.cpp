@@ -53,6 +53,17 @@ bool PrintDocument::Close()
     return m_failure.isEmpty() && m_printer.printerState() != QPrinter::Error;
 }
 
+QString PrintDocument::Failure() const
+{
+    if (!m_failure.isEmpty())
+        return m_failure;
+    if (m_file)
+        return QStringLiteral("The document could not be printed.  Please check the printer, or "
+                              "choose a folder where the PDF file can be written.");
+    return QStringLiteral("The document could not be printed on ") + m_printer.printerName() +
+           QStringLiteral(".  Please check the printer, or choose another one.");
+}
+
 void PrintDocument::Abandon()
 {
     if (m_file)

@@ -28,9 +28,9 @@ public:
     bool Close();
     // Drops what was written; an existing file of the chosen name stays as it was.
     void Abandon();
-    // The sentence that tells the candidate why the document did not reach its printer, where the
-    // print service said so; empty for a PDF file.
-    QString Failure() const { return m_failure; }
+    // The sentence that tells the candidate that the document did not reach its file or printer:
+    // the print service's own where it gave one.
+    QString Failure() const;
 
 private:
     QPrinter& m_printer;
@@ -38,5 +38,6 @@ private:
     QBuffer m_pdfBytes;
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<QPdfWriter> m_pdf;
+    // What the print service said of the queue or of the job; empty where it said nothing.
     QString m_failure;
 };

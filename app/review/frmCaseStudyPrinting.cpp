@@ -8,6 +8,7 @@
 #include "shell/RequiredObject.h"
 #include "shell/RunningProgram.h"
 
+#include "engine/common/ErrorCodes.h"
 #include "engine/session/CCaseStudy.h"
 #include "engine/session/CCaseStudys.h"
 #include "engine/session/CExhibit.h"
@@ -15,6 +16,7 @@
 #include "engine/session/CTest.h"
 
 #include "PrintDialog.h"
+#include "PrintDocument.h"
 #include "PrinterList.h"
 
 #include "Controls.h"
@@ -26,6 +28,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -33,6 +36,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <cmath>
+#include <functional>
 
 namespace app {
 namespace {
@@ -47,28 +51,25 @@ QString pdfJobFile(const QString& psFirstFile, int piJob)
                                 suffix);
 }
 
-// Prints the whole document as its own job, without the page numbers that Qt adds to a document
-// it paginates itself.
-void printDocument(const QTextEdit& poText, QPrinter& poPrinter)
+// Prints the whole document, without the page numbers that Qt adds to a document it paginates
+// itself.
+void printDocument(const QTextEdit& poText, QPagedPaintDevice& poDevice)
 {
     std::unique_ptr<QTextDocument> copy(poText.document()->clone());
     // The page is laid out on the screen's grid of dots, from which the print scales it.
-    const double scale = double(poText.logicalDpiX()) / poPrinter.resolution();
-    copy->setPageSize(QSizeF(poPrinter.width() * scale, poPrinter.height() * scale));
-    copy->print(&poPrinter);
-    // The document prints without telling whether the printer took the job.
-    if (poPrinter.printerState() == QPrinter::Error)
-        RuntimeError::raise(RuntimeError::PathFileAccess);
+    const double scale = double(poText.logicalDpiX()) / poDevice.logicalDpiX();
+    copy->setPageSize(QSizeF(poDevice.width() * scale, poDevice.height() * scale));
+    copy->print(&poDevice);
 }
 
-// One exhibit as a job of its own: its caption centred at the top of the page in a bold,
-// underlined font of twice the base size, its picture below at its own size, shrunk only where
-// the page is too small for it.
-void printExhibit(const QLabel& poPicture, QPrinter& poPrinter, int piFontSize)
+// One exhibit: its caption centred at the top of the page in a bold, underlined font of twice the
+// base size, its picture below at its own size, shrunk only where the page is too small for it.
+// False when nothing could be painted.
+bool printExhibit(const QLabel& poPicture, QPagedPaintDevice& poDevice, int piFontSize)
 {
     QPainter painter;
-    if (!painter.begin(&poPrinter))
-        RuntimeError::raise(RuntimeError::PathFileAccess);
+    if (!painter.begin(&poDevice))
+        return false;
     // The printer's engine keeps the scale of the job before until the painter sets one.
     painter.setTransform(QTransform());
     QFont font = painter.font();
@@ -84,16 +85,27 @@ void printExhibit(const QLabel& poPicture, QPrinter& poPrinter, int piFontSize)
 
     const QPixmap picture = poPicture.pixmap();
     if (!picture.isNull()) {
-        const double toPrinter = double(poPrinter.resolution()) / poPicture.logicalDpiX();
+        const double toDevice = double(poDevice.logicalDpiX()) / poPicture.logicalDpiX();
         const int top = metrics.height();
-        QSizeF size = QSizeF(picture.size()) * toPrinter;
+        QSizeF size = QSizeF(picture.size()) * toDevice;
         const QSizeF room(page.width(), page.height() - top);
         if (size.width() > room.width() || size.height() > room.height())
             size.scale(room, Qt::KeepAspectRatio);
         painter.drawPixmap(QRectF(QPointF(0, top), size), picture, QRectF(picture.rect()));
     }
-    if (!painter.end())
-        RuntimeError::raise(RuntimeError::PathFileAccess);
+    return painter.end();
+}
+
+// Prints one job on the printer through the printing layer's document, which writes a PDF file
+// whole or not at all and asks a printer queue whether it took the job. Returns the sentence that
+// tells the candidate that the job did not reach its file or printer; empty when it did.
+QString printJob(QPrinter& poPrinter, const std::function<bool(QPagedPaintDevice&)>& paint)
+{
+    PrintDocument document(poPrinter);
+    if (document.Open() && paint(document.Device()) && document.Close())
+        return {};
+    document.Abandon();
+    return document.Failure();
 }
 
 } // namespace
@@ -171,13 +183,25 @@ void frmCaseStudy::Print_All()
         QPrinter& printer = requiredObject(dialog.Printer().get());
 
         text.selectAll();
-        printDocument(text, printer);
+        // A job that did not reach its file or printer ends the print; the files of the jobs not
+        // printed keep what they held.
+        const auto fail = [&](const QString& psFailure) {
+            if (!psFailure.isEmpty())
+                m_err.RaiseApplicationErr(m_class, QStringLiteral("Print_All"), errUnanticipated,
+                                          psFailure);
+        };
+        fail(printJob(printer, [&](QPagedPaintDevice& device) {
+            printDocument(text, device);
+            return true;
+        }));
         const QString firstFile = printer.outputFileName();
         int job = 1;
         for (const QLabel* picture : m_picturePrinting) {
             if (PrinterList::IsPdf(printer))
                 printer.setOutputFileName(pdfJobFile(firstFile, ++job));
-            printExhibit(*picture, printer, fontSize);
+            fail(printJob(printer, [&](QPagedPaintDevice& device) {
+                return printExhibit(*picture, device, fontSize);
+            }));
         }
         dialog.CancelError = false;
         UnloadPicturesForPrinting();

@@ -10,6 +10,8 @@
 #include "engine/session/CExhibit.h"
 #include "engine/session/CExhibits.h"
 
+#include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "PopplerTool.h"
 #include "PrintDialog.h"
 #include "PrinterList.h"
@@ -93,6 +95,17 @@ protected:
     QTemporaryDir output;
     ScriptedPrintDialog dialog;
 };
+
+// The files of a print of the case study to "case.pdf": the print text's, then one per exhibit.
+QStringList jobFiles()
+{
+    return {QStringLiteral("case.pdf"), QStringLiteral("case (2).pdf"),
+            QStringLiteral("case (3).pdf")};
+}
+
+const QString kPdfNotWritten =
+    QStringLiteral("The document could not be printed.  Please check the printer, or choose a "
+                   "folder where the PDF file can be written.");
 
 TEST_F(CaseStudyPrint, PrintsTheWholeCaseStudyAndEachExhibitAsAJobOfItsOwn)
 {
@@ -199,10 +212,98 @@ TEST_F(CaseStudyPrint, AJobThatCannotBeWrittenIsReportedByThePrintButton)
     dialog.answer = output.filePath(QStringLiteral("no such folder/case.pdf"));
     pressPrint();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"btnPrint_Click"))
-        << boxes.shown[0].prompt.toStdString();
+    EXPECT_EQ(boxes.shown[0].title, "Application Message");
+    EXPECT_EQ(boxes.shown[0].prompt, kPdfNotWritten);
     EXPECT_EQ(loadedPictureBoxes(), 0);
     EXPECT_FALSE(commonDialog().CancelError);
+}
+
+// A disk that fills up, or a file-size limit, cuts a PDF short while Qt's PDF writer still ends
+// its document as printed. At every limit, across every job and within each large stream (such as
+// a picture, written at once): the jobs that fit are written whole, the first that does not fails
+// with the print job's sentence, and its file and those of the jobs after it keep what they held.
+TEST_F(CaseStudyPrint, APdfCutShortFailsItsJobAndKeepsTheEarlierFiles)
+{
+    showAdministrationCaseStudy();
+    dialog.answer = output.filePath(QStringLiteral("case.pdf"));
+    pressPrint();
+    ASSERT_TRUE(boxes.shown.empty());
+    std::vector<QByteArray> whole;
+    for (const QString& file : jobFiles()) {
+        whole.push_back(readAll(output.filePath(file)));
+        ASSERT_TRUE(whole.back().startsWith("%PDF")) << file.toStdString();
+    }
+
+    std::vector<qsizetype> limits;
+    qsizetype largest = 0;
+    for (const QByteArray& job : whole) {
+        largest = std::max(largest, job.size());
+        for (qsizetype at = job.indexOf("stream\n"); at >= 0; at = job.indexOf("stream\n", at)) {
+            const qsizetype begin = at + 7;
+            const qsizetype end = job.indexOf("endstream", begin);
+            ASSERT_GT(end, begin);
+            if (end - begin > 16 * 1024)
+                limits.insert(limits.end(), {begin + 1, (begin + end) / 2, end - 1});
+            at = end + 9;
+        }
+    }
+    ASSERT_FALSE(limits.empty());
+    // Past the largest job every one is written whole, under a limit too.
+    for (qsizetype limit = 1024; limit < largest + 2048; limit += 1024)
+        limits.push_back(limit);
+    std::sort(limits.begin(), limits.end());
+    limits.erase(std::unique(limits.begin(), limits.end()), limits.end());
+
+    QStringList sorted = jobFiles();
+    sorted.sort();
+    QStringList cut;    // the files left neither whole nor as they were, by limit
+    QStringList untold; // the limits at which a job failed and nothing was said
+    for (const qsizetype limit : limits) {
+        SCOPED_TRACE(limit);
+        QStringList earlier;
+        for (const QString& file : jobFiles()) {
+            earlier << QStringLiteral("earlier ") + file;
+            QFile held(output.filePath(file));
+            ASSERT_TRUE(held.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            held.write(earlier.back().toUtf8());
+        }
+        boxes.shown.clear();
+        {
+            FileSizeLimit limited(limit);
+            pressPrint();
+        }
+        const auto fits = [&](const QByteArray& job) { return job.size() <= limit; };
+        const size_t failed = std::find_if_not(whole.begin(), whole.end(), fits) - whole.begin();
+        for (size_t job = 0; job < whole.size(); ++job) {
+            const QByteArray held = readAll(output.filePath(jobFiles()[job]));
+            // A job that fits writes the same document again, but for the moment it was made.
+            const bool asExpected =
+                job < failed ? held.size() == whole[job].size() && held.endsWith("%%EOF\n")
+                             : held == earlier[job].toUtf8();
+            if (!asExpected)
+                cut << QStringLiteral("%1: %2 holds %3 bytes")
+                           .arg(limit)
+                           .arg(jobFiles()[job])
+                           .arg(held.size());
+        }
+        QStringList left = QDir(output.path()).entryList(QDir::Files);
+        left.sort();
+        EXPECT_EQ(left, sorted);
+        if (failed < whole.size()) {
+            if (boxes.shown.empty())
+                untold << QString::number(limit);
+            for (const auto& shown : boxes.shown) {
+                EXPECT_EQ(shown.title, "Application Message");
+                EXPECT_EQ(shown.prompt, kPdfNotWritten);
+            }
+            EXPECT_LE(boxes.shown.size(), 1u);
+        } else {
+            EXPECT_TRUE(boxes.shown.empty());
+        }
+        EXPECT_EQ(loadedPictureBoxes(), 0);
+    }
+    EXPECT_EQ(cut, QStringList()) << "of " << limits.size() << " limits";
+    EXPECT_EQ(untold, QStringList()) << "of " << limits.size() << " limits";
 }
 
 } // namespace
