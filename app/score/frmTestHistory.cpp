@@ -345,9 +345,8 @@ void frmTestHistory::PrintTestHistory()
         for (int index = 0; index < tree->topLevelItemCount(); ++index)
             print(*tree->topLevelItem(index));
         if (!page.EndDoc())
-            throw AppError(0, QString(),
-                           QStringLiteral("The test history could not be printed on ") +
-                               PrinterList::NameOf(printer) + u'.');
+            m_err.RaiseApplicationErr(kClass, QStringLiteral("PrintTestHistory"), errUnanticipated,
+                                      page.Failure());
     });
 }
 

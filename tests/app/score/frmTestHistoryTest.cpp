@@ -4,10 +4,14 @@
 
 #include "score/frmTestHistory.h"
 
+#include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "PrinterList.h"
 #include "ScriptedFileDialog.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
@@ -162,10 +166,14 @@ TEST_F(TestHistory, PrintsTheStudentTheDateAndEveryNodeOneALine)
     // characters of its 12-point type that the line holds.
     ASSERT_EQ(rules.size(), 1) << rules.join(u'\n').toStdString();
     EXPECT_EQ(rules[0].size(), 78);
-    const QStringList expected{"Test History", "Student: Ada Lovelace", "Date: " + date.simplified(),
-                               "Practice Tests", "(FX-100) Session Fixture Test",
+    const QStringList expected{"Test History",
+                               "Student: Ada Lovelace",
+                               "Date: " + date.simplified(),
+                               "Practice Tests",
+                               "(FX-100) Session Fixture Test",
                                "      3/14/2026 9:30:00 AM      100%    PASS    Study",
-                               "Demo Tests", "(FX-100) Session Fixture Test",
+                               "Demo Tests",
+                               "(FX-100) Session Fixture Test",
                                "      3/14/2026 9:30:00 AM      0%      FAIL    Study"};
     const QLocale shown = QLocale::system();
     if (shown.zeroDigit() == u'0' && shown.textDirection() == Qt::LeftToRight) {
@@ -181,6 +189,45 @@ TEST_F(TestHistory, PrintsTheStudentTheDateAndEveryNodeOneALine)
             EXPECT_TRUE(lines[i].contains("3/14/2026 9:30:00 AM")) << lines[i].toStdString();
             EXPECT_TRUE(lines[i].contains(result)) << lines[i].toStdString();
         }
+    }
+}
+
+// A PDF that the disk cuts short anywhere is not printed: the candidate is told so with the print
+// job's sentence, the history printed before stays byte for byte, and nothing is left beside it.
+TEST_F(TestHistory, APdfCutShortAnywhereKeepsTheEarlierFile)
+{
+    if (!PrinterList::IsPdf(*PrinterList::DefaultPrinter()))
+        GTEST_SKIP() << "an installed printer would take the print";
+    recordSession("fixture.zuv", u'R');
+    ScriptedFileDialog files;
+    QTemporaryDir output;
+    // Named whole, the file is replaced without a question.
+    const QString pdf = output.filePath("history.pdf");
+    files.answer = pdf;
+    app::frmTestHistory& history = *windows->TestHistory;
+    whileShown(history, [&] { history.btnPrintHistory_Click(); });
+    const qint64 whole = QFileInfo(pdf).size();
+    ASSERT_GT(whole, 0);
+    const QByteArray earlier = "the history printed before";
+    for (qint64 limit = 0; limit < whole; limit += 512) {
+        SCOPED_TRACE(limit);
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(earlier);
+        file.close();
+        boxes.shown.clear();
+        whileShown(history, [&] {
+            FileSizeLimit full(limit);
+            history.btnPrintHistory_Click();
+        });
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, "Application Message");
+        EXPECT_EQ(boxes.shown[0].prompt,
+                  "The document could not be printed.  Please check the printer, or choose a "
+                  "folder where the PDF file can be written.");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), earlier);
+        EXPECT_EQ(QDir(output.path()).entryList(QDir::Files), QStringList{"history.pdf"});
     }
 }
 
