@@ -13,39 +13,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
-// A history database made as the first start makes it, with one row, as bytes.
-inline QByteArray soundDatabase(const TempProgramFolder& folder)
-{
-    const QString connect = HistoryDatabaseFile::connectString(folder.file("made"));
-    QDir().mkpath(folder.file("made"));
-    HistoryDatabaseFile::createIfMissing(connect);
-    const QString path = HistoryDatabaseFile::databasePath(connect);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "made");
-        db.setDatabaseName(path);
-        EXPECT_TRUE(db.open());
-        QSqlQuery insert(db);
-        EXPECT_TRUE(insert.exec("INSERT INTO UserAccts (UserName) VALUES ('someone')"));
-    }
-    QSqlDatabase::removeDatabase("made");
-    return readFile(path);
-}
-
-// A database file of another program: sound, but without the history's tables.
-inline QByteArray otherDatabase(const TempProgramFolder& folder)
-{
-    const QString path = folder.file("other.db");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
-        db.setDatabaseName(path);
-        EXPECT_TRUE(db.open());
-        QSqlQuery create(db);
-        EXPECT_TRUE(create.exec("CREATE TABLE Notes (Text TEXT)"));
-    }
-    QSqlDatabase::removeDatabase("other");
-    return readFile(path);
-}
-
+// Runs the statements on the database file, each of which must succeed.
 inline void runOn(const QString& path, const QStringList& statements)
 {
     {
@@ -57,6 +25,25 @@ inline void runOn(const QString& path, const QStringList& statements)
             EXPECT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
     }
     QSqlDatabase::removeDatabase("run-on");
+}
+
+// A history database made as the first start makes it, with one row, as bytes.
+inline QByteArray soundDatabase(const TempProgramFolder& folder)
+{
+    const QString connect = HistoryDatabaseFile::connectString(folder.file("made"));
+    QDir().mkpath(folder.file("made"));
+    HistoryDatabaseFile::createIfMissing(connect);
+    const QString path = HistoryDatabaseFile::databasePath(connect);
+    runOn(path, {QStringLiteral("INSERT INTO UserAccts (UserName) VALUES ('someone')")});
+    return readFile(path);
+}
+
+// A database file of another program: sound, but without the history's tables.
+inline QByteArray otherDatabase(const TempProgramFolder& folder)
+{
+    const QString path = folder.file("other.db");
+    runOn(path, {QStringLiteral("CREATE TABLE Notes (Text TEXT)")});
+    return readFile(path);
 }
 
 // Leaves the database as a crash in the middle of a write leaves it: a write transaction large
