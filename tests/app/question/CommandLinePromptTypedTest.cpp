@@ -28,6 +28,41 @@ protected:
         ADD_FAILURE() << "no command line on screen";
         return nullptr;
     }
+
+    // Shows question 54 afresh, types the lines into its console after the prompt it shows, moves
+    // on with Next, and checks what the console shows and what the engine judged. Returns the
+    // answer the control compiled.
+    QString answerWithKeys(const QString& prompt, const QStringList& lines, bool right)
+    {
+        // Each case answers afresh, not on top of the answer recorded before.
+        if (questions().Item(QStringLiteral("54"))->IsAnswered())
+            questions().Item(QStringLiteral("54"))->ClearAnswer();
+        showQuestion(QStringLiteral("54"));
+        GarrowControl* commandLine = shownCommandLine();
+        if (!commandLine)
+            return {};
+        auto* console = commandLine->findChild<QPlainTextEdit*>(QStringLiteral("Textbox1"));
+        EXPECT_EQ(console->toPlainText(), prompt);
+        QTest::mouseClick(console->viewport(), Qt::LeftButton);
+        for (const QString& line : lines) {
+            QTest::keyClicks(console, line);
+            QTest::keyClick(console, Qt::Key_Return);
+        }
+        // The console shows the lines as typed; the answer logs the commands without the prompt.
+        for (const QString& line : lines)
+            EXPECT_TRUE(console->toPlainText().contains(prompt + line + u'\n'));
+        const QString answer = commandLine->CompileAnswer();
+        EXPECT_EQ(
+            answer.contains(QStringLiteral("<command>") + kMap + QStringLiteral("</command>")),
+            right);
+        click(QStringLiteral("btnNext"));
+        EXPECT_TRUE(boxes.shown.empty())
+            << (boxes.shown.empty() ? "" : boxes.shown[0].prompt.toStdString());
+        const auto question = questions().Item(QStringLiteral("54"));
+        EXPECT_TRUE(question->IsAnswered());
+        EXPECT_EQ(question->IsCorrect(), right);
+        return answer;
+    }
 };
 
 TEST_F(CommandLinePromptTypedTest, CommandsTypedAfterTheShownPromptAreJudgedByTheEngine)
@@ -57,33 +92,57 @@ TEST_F(CommandLinePromptTypedTest, CommandsTypedAfterTheShownPromptAreJudgedByTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Each case answers afresh, not on top of the answer recorded before.
-        if (questions().Item(QStringLiteral("54"))->IsAnswered())
-            questions().Item(QStringLiteral("54"))->ClearAnswer();
-        showQuestion(QStringLiteral("54"));
-        GarrowControl* commandLine = shownCommandLine();
-        ASSERT_NE(commandLine, nullptr);
-        auto* console = commandLine->findChild<QPlainTextEdit*>(QStringLiteral("Textbox1"));
-        EXPECT_EQ(console->toPlainText(), prompt);
-        QTest::mouseClick(console->viewport(), Qt::LeftButton);
-        for (const QString& line : c.lines) {
-            QTest::keyClicks(console, line);
-            QTest::keyClick(console, Qt::Key_Return);
-        }
-        // The console shows the lines as typed; the answer logs the commands without the prompt.
-        for (const QString& line : c.lines)
-            EXPECT_TRUE(console->toPlainText().contains(prompt + line + u'\n'));
-        const QString answer = commandLine->CompileAnswer();
+        const QString answer = answerWithKeys(prompt, c.lines, c.right);
         EXPECT_FALSE(answer.contains(QStringLiteral("<command>array01")));
-        EXPECT_EQ(
-            answer.contains(QStringLiteral("<command>") + kMap + QStringLiteral("</command>")),
-            c.right);
-        click(QStringLiteral("btnNext"));
-        EXPECT_TRUE(boxes.shown.empty())
-            << (boxes.shown.empty() ? "" : boxes.shown[0].prompt.toStdString());
-        const auto question = questions().Item(QStringLiteral("54"));
-        EXPECT_TRUE(question->IsAnswered());
-        EXPECT_EQ(question->IsCorrect(), c.right);
+    }
+}
+
+// The prompt as the question stores it, with the lines the candidate types after the prompt shown
+// and whether the engine judges them right: blanks stored around the prompt are no part of it, a
+// tab after it parts it from the command as a blank does, and a prompt that ends as a command word
+// may begin is the prompt only where a blank follows it.
+TEST_F(CommandLinePromptTypedTest, ThePromptsEdgesAreJudgedByTheEngine)
+{
+    struct Case {
+        const char* name;
+        const char* stored;
+        QString shown;
+        QStringList lines;
+        bool right;
+    };
+    const Case cases[] = {
+        {"a tab after the prompt",
+         "array01&gt;",
+         QStringLiteral("array01> "),
+         {kCreate, QStringLiteral("array01>\t") + kMap},
+         true},
+        {"stored with blanks around it",
+         " array01&gt; ",
+         QStringLiteral("array01> "),
+         {kCreate, QStringLiteral("array01> ") + kMap},
+         true},
+        {"a prompt ending in a letter, then a blank",
+         "router",
+         QStringLiteral("router "),
+         {kCreate, QStringLiteral("router ") + kMap},
+         true},
+        {"a prompt ending in a letter run into the command",
+         "router",
+         QStringLiteral("router "),
+         {kCreate, QStringLiteral("router") + kMap},
+         false},
+    };
+    const QString file = folder.file(kSampleTest);
+    const QByteArray shipped = readFile(file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray content = shipped;
+        content.replace("prompt>array01&gt;</", QByteArray("prompt>") + c.stored + "</");
+        writeFile(file, content);
+        startSession(tstCert, ansrWhenComplete, timrText, true, kSampleTest, QStringList{"3"}, 0);
+        window->Window()->window()->show();
+        QApplication::setActiveWindow(window->Window()->window());
+        answerWithKeys(c.shown, c.lines, c.right);
     }
 }
 
