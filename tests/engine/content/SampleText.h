@@ -20,15 +20,14 @@ struct SampleText {
     QByteArrayList preamble;
     QList<Section> sections;
 
+    // Lines end at CR LF or at a lone CR.
     static SampleText parse(const QByteArray& bytes)
     {
         SampleText text;
-        QByteArrayList lines = bytes.split('\n');
+        QByteArrayList lines = QByteArray(bytes).replace("\r\n", "\r").split('\r');
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
-        for (QByteArray line : lines) {
-            if (line.endsWith('\r'))
-                line.chop(1);
+        for (const QByteArray& line : lines) {
             if (line.startsWith('[')) {
                 text.sections.append({line.mid(1, line.indexOf(']') - 1), line, {}});
             } else if (text.sections.isEmpty()) {

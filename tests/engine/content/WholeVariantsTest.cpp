@@ -114,6 +114,22 @@ std::vector<Variant> editedVariants(const QByteArray& whole)
         }
         variants.push_back({QStringLiteral("older layouts"), text.bytes()});
     }
+    {
+        // What the format allows besides rows: a note behind a header, a line without "=", and
+        // rows marked deleted, the last of each section among them.
+        SampleText text = parsed;
+        for (SampleText::Section& section : text.sections) {
+            section.header += " edited by hand";
+            if (!section.lines.isEmpty() && section.name != "Test" && section.name != "NextKeys") {
+                QByteArray& last = section.lines.last();
+                last.insert(last.indexOf('=') + 1, '*');
+            }
+            section.lines.append("a note without an equals sign");
+        }
+        variants.push_back({QStringLiteral("notes and deleted rows"), text.bytes()});
+    }
+    variants.push_back(
+        {QStringLiteral("lone CR line ends"), QByteArray(whole).replace("\r\n", "\r")});
     variants.push_back({QStringLiteral("no final line end"), whole.chopped(2)});
     variants.push_back({QStringLiteral("blank lines at the end"), whole + "\r\n\r\n"});
     return variants;
