@@ -220,13 +220,20 @@ TEST_F(TestHistory, APdfCutShortAnywhereKeepsTheEarlierFile)
             FileSizeLimit full(limit);
             history.btnPrintHistory_Click();
         });
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].title, "Application Message");
-        EXPECT_EQ(boxes.shown[0].prompt,
-                  "The document could not be printed.  Please check the printer, or choose a "
-                  "folder where the PDF file can be written.");
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), earlier);
+        const QByteArray left = file.readAll();
+        // The history shows the time it was opened, so its document may be a little shorter than
+        // the first: near the first's size it may fit. It is then whole, and nothing is said.
+        if (boxes.shown.empty() && limit >= whole - 1024) {
+            EXPECT_TRUE(left.startsWith("%PDF") && left.trimmed().endsWith("%%EOF"));
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].title, "Application Message");
+            EXPECT_EQ(boxes.shown[0].prompt,
+                      "The document could not be printed.  Please check the printer, or choose a "
+                      "folder where the PDF file can be written.");
+            EXPECT_EQ(left, earlier);
+        }
         EXPECT_EQ(QDir(output.path()).entryList(QDir::Files), QStringList{"history.pdf"});
     }
 }
