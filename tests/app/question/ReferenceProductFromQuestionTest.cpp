@@ -11,6 +11,8 @@
 
 #include "RandomSource.h"
 
+#include "CentredOn.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -129,19 +131,7 @@ TEST_F(ReferenceProductFromQuestion, AProductRowOpensTheProductCentredOnTheMainW
     ASSERT_TRUE(seen.has_value()) << "the reference-product window did not show";
     EXPECT_EQ(seen->title, title);
     EXPECT_TRUE(seen->modal);
-    SCOPED_TRACE(QStringLiteral("at %1,%2 %3x%4 over %5,%6 %7x%8")
-                     .arg(seen->place.x())
-                     .arg(seen->place.y())
-                     .arg(seen->place.width())
-                     .arg(seen->place.height())
-                     .arg(seen->owner.x())
-                     .arg(seen->owner.y())
-                     .arg(seen->owner.width())
-                     .arg(seen->owner.height())
-                     .toStdString());
-    const QPoint offCentre = seen->place.center() - seen->owner.center();
-    EXPECT_LE(std::abs(offCentre.x()), 1);
-    EXPECT_LE(std::abs(offCentre.y()), 1);
+    EXPECT_TRUE(centredOn(seen->place, seen->owner));
     EXPECT_TRUE(closedByButton);
 
     // Back on the same question, and nothing else came up: no message, no page opened.

@@ -7,6 +7,8 @@
 #include "engine/history/CReferenceProduct.h"
 #include "engine/history/CReferenceProducts.h"
 
+#include "CentredOn.h"
+
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
@@ -145,17 +147,7 @@ TEST_F(ReferenceProductOverProgram, StandsCentredOnTheMainWindow)
             SCOPED_TRACE("product " + product->Key().toStdString());
             const std::optional<Places> places = shownPlaces(product->Key());
             ASSERT_TRUE(places.has_value()) << "not shown";
-            SCOPED_TRACE(QString("at %1,%2 over %3,%4 %5x%6")
-                             .arg(places->window.x())
-                             .arg(places->window.y())
-                             .arg(places->owner.x())
-                             .arg(places->owner.y())
-                             .arg(places->owner.width())
-                             .arg(places->owner.height())
-                             .toStdString());
-            const QPoint offCentre = places->window.center() - places->owner.center();
-            EXPECT_LE(std::abs(offCentre.x()), 1);
-            EXPECT_LE(std::abs(offCentre.y()), 1);
+            EXPECT_TRUE(centredOn(places->window, places->owner));
         }
     }
     EXPECT_TRUE(boxes.shown.empty());
