@@ -1,0 +1,83 @@
+#include "PathTrouble.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <dirent.h>
+
+namespace {
+// Opening tells what the file's mode and the running account allow, also for the superuser whose
+// power over modes was laid down, where the mode bits and access() would not.
+bool opens(const QString& path, QIODevice::OpenMode mode)
+{
+    QFile file(path);
+    return file.open(mode);
+}
+
+bool folderOpens(const QString& path)
+{
+    DIR* dir = ::opendir(QFile::encodeName(path).constData());
+    if (dir)
+        ::closedir(dir);
+    return dir != nullptr;
+}
+
+bool folderTakesNewFiles(const QString& folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".kv-probe-XXXXXX")));
+    return probe.open();
+}
+} // namespace
+
+QString PathTrouble::Quoted(const QString& path)
+{
+    return u'"' + QDir::toNativeSeparators(path) + u'"';
+}
+
+QString PathTrouble::FileCause(const QString& path, Use use)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("is a folder, not a file");
+    if (!info.exists()) {
+        if (use == Use::Read || !info.dir().exists())
+            return QStringLiteral("is missing");
+        return folderTakesNewFiles(info.absolutePath())
+                   ? QStringLiteral("could not be written whole: the disk may be full")
+                   : QStringLiteral("cannot be written: its folder is read-only");
+    }
+    if (use == Use::Read)
+        return opens(path, QIODevice::ReadOnly)
+                   ? QStringLiteral("cannot be read")
+                   : QStringLiteral("cannot be read: the program is not allowed to read it");
+    if (!opens(path, QIODevice::ReadWrite))
+        return QStringLiteral("is read-only");
+    // A file is replaced by a new one written beside it.
+    if (!folderTakesNewFiles(info.absolutePath()))
+        return QStringLiteral("cannot be replaced: its folder is read-only");
+    return QStringLiteral("could not be written whole: the disk may be full");
+}
+
+QString PathTrouble::FolderCause(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("is missing");
+    if (!info.isDir())
+        return QStringLiteral("is a file, not a folder");
+    if (!folderOpens(path))
+        return QStringLiteral("cannot be read: the program is not allowed to read it");
+    return QStringLiteral("cannot be read");
+}
+
+QString PathTrouble::FileSentence(const QString& subject, const QString& path, Use use)
+{
+    return subject + u' ' + Quoted(path) + u' ' + FileCause(path, use) + u'.';
+}
+
+QString PathTrouble::FolderSentence(const QString& subject, const QString& path)
+{
+    return subject + u' ' + Quoted(path) + u' ' + FolderCause(path) + u'.';
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// What keeps the program from reading or writing a file or folder that lies outside it (a test
+// file, a record file, the Tests folder, a picture, a help page), found by looking at the place
+// once the use failed and told in the candidate's words. A failure of the program itself has no
+// such cause and keeps the error report.
+namespace PathTrouble {
+enum class Use { Read, Write };
+
+// The cause as the end of a sentence about the file: "is missing", "is a folder, not a file",
+// "cannot be read: the program is not allowed to read it", "is read-only", "cannot be replaced:
+// its folder is read-only", "could not be written whole: the disk may be full", or, for a read
+// where nothing is in the way, "cannot be read".
+QString FileCause(const QString& path, Use use);
+
+// The same for a folder the program reads: "is missing", "is a file, not a folder", "cannot be
+// read: the program is not allowed to read it", or "cannot be read".
+QString FolderCause(const QString& path);
+
+// One sentence naming the file and its cause: `The record file "/tests/a.zuv.tst" is read-only.`
+// subject begins the sentence ("The record file").
+QString FileSentence(const QString& subject, const QString& path, Use use);
+QString FolderSentence(const QString& subject, const QString& path);
+
+// The path as the candidate reads it, in quotation marks.
+QString Quoted(const QString& path);
+} // namespace PathTrouble
