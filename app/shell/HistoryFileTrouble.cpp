@@ -50,8 +50,7 @@ void HistoryFileTrouble::raiseSentence(CError& err, const QString& psClass,
         caught.number != errUnanticipated)
         err.ReRaiseErr(caught);
     err.LogErrorMessage(caught, psClass, psProcedure, QString(), false);
-    err.RaiseApplicationErr(psClass, psProcedure, errNoConnectToDB,
-                            Sentence(connectString, use));
+    err.RaiseApplicationErr(psClass, psProcedure, errNoConnectToDB, Sentence(connectString, use));
 }
 
 } // namespace app

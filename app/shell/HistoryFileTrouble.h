@@ -36,8 +36,8 @@ public:
 private:
     // Call only inside a catch block.
     [[noreturn]] static void raiseSentence(CError& err, const QString& psClass,
-                                           const QString& psProcedure,
-                                           const QString& connectString, PathTrouble::Use use);
+                                           const QString& psProcedure, const QString& connectString,
+                                           PathTrouble::Use use);
 };
 
 } // namespace app

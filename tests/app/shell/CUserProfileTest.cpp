@@ -116,9 +116,9 @@ TEST_F(UserProfile, FailuresOfTheHistoryDatabaseReachTheCaller)
     broken.Initialize(HistoryDatabaseFile::connectString(folder.file("missing/dir")));
     const AppError unreachable = raisedBy([&] { broken.ProfileExists("x"); });
     EXPECT_EQ(unreachable.source, "CUserProfile.ProfileExists");
-    EXPECT_EQ(unreachable.description,
-              "The test history file \"" + folder.file("missing/dir/KvLocal.mdb") +
-                  "\" is missing.");
+    EXPECT_EQ(unreachable.description, "The test history file \"" +
+                                           folder.file("missing/dir/KvLocal.mdb") +
+                                           "\" is missing.");
     save("Ann", "a");
     // A second profile of the same name is refused by the database in its own words and changes
     // nothing here.
