@@ -1,6 +1,7 @@
 #include "frmScoreReport.h"
 
 #include "question/ClickLabel.h"
+#include "shell/HistoryFileTrouble.h"
 #include "shell/RunningProgram.h"
 
 #include "engine/history/CDbAccess.h"
@@ -349,13 +350,18 @@ void frmScoreReport::RecordSession()
                 m_program.UserProfile ? Vb::toInt32(m_program.UserProfile->UniqueID()) : 0;
             // The score and its plan in one transaction: a session is never kept without its
             // plan.
-            m_recordID = m_program.HistoryDb->InsertScoreHistoryWithPlan(
-                userID, m_scoreHistory.toRow(),
-                QVariant::fromValue(ScoreHistoryObjective::toRows(m_scoreObjectives)),
-                m_learningPlan);
+            m_recordID = HistoryFileTrouble::Run(
+                m_err, kClass, QStringLiteral("RecordSession"), m_program.DbConnectString,
+                PathTrouble::Use::Update, [&] {
+                    return m_program.HistoryDb->InsertScoreHistoryWithPlan(
+                        userID, m_scoreHistory.toRow(),
+                        QVariant::fromValue(ScoreHistoryObjective::toRows(m_scoreObjectives)),
+                        m_learningPlan);
+                });
             m_recordPending = false;
             return;
         } catch (...) {
+            // One sentence of what stands in the way; the engine's chain is in the log.
             const AppError error = AppError::current();
             const QString prompt =
                 QStringLiteral("The results of this test could not be saved in your test "
@@ -694,7 +700,10 @@ void frmScoreReport::LoadLearningPlan()
                 m_err.RaiseApplicationErr(kClass, QStringLiteral("LoadLearningPlan"), -1,
                                           QStringLiteral("The history database is not open."));
             QVariant plan;
-            m_program.HistoryDb->RetrieveLearningPlan(m_scoreHistory.recordID, plan);
+            HistoryFileTrouble::Run(
+                m_err, kClass, QStringLiteral("LoadLearningPlan"), m_program.DbConnectString,
+                PathTrouble::Use::Read,
+                [&] { m_program.HistoryDb->RetrieveLearningPlan(m_scoreHistory.recordID, plan); });
             if (plan.value<TableArray>().upperBound(2) >= 1)
                 m_learningPlan = plan;
         } else {

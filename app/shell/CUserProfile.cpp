@@ -1,5 +1,6 @@
 #include "CUserProfile.h"
 
+#include "HistoryFileTrouble.h"
 #include "VersionInfo.h"
 
 #include "engine/history/PasswordHash.h"
@@ -26,8 +27,9 @@ QSettings programSettings()
 
 bool CUserProfile::ProfileExists(const QString& psUserName)
 {
-    return passApplicationErrors(m_err, kClass, QStringLiteral("ProfileExists"),
-                                 [&] { return m_db.UserExists(psUserName); });
+    return HistoryFileTrouble::Run(m_err, kClass, QStringLiteral("ProfileExists"), m_connectStr,
+                                   PathTrouble::Use::Read,
+                                   [&] { return m_db.UserExists(psUserName); });
 }
 
 QString CUserProfile::LastLoggedInUser()
@@ -53,7 +55,9 @@ void CUserProfile::RetrieveSettings(const QString& psUserName)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("RetrieveSettings"), [&] {
         QVariant row;
-        m_db.RetrieveUser(psUserName, row);
+        HistoryFileTrouble::Run(m_err, kClass, QStringLiteral("RetrieveSettings"), m_connectStr,
+                                PathTrouble::Use::Read,
+                                [&] { m_db.RetrieveUser(psUserName, row); });
         if (!row.isValid())
             return;
         const QVariantList fields = row.toList();
@@ -85,7 +89,8 @@ void CUserProfile::SaveSettings(const QString& psFirstName, const QString& psLas
         row[6] = psJobTitle;
         row[7] = psEmail;
         row[8] = psPassword;
-        m_db.InsertUser(row);
+        HistoryFileTrouble::Run(m_err, kClass, QStringLiteral("SaveSettings"), m_connectStr,
+                                PathTrouble::Use::Update, [&] { m_db.InsertUser(row); });
         RetrieveSettings(psUserName);
     });
 }
@@ -105,7 +110,8 @@ void CUserProfile::UpdateSettings(const QString& psFirstName, const QString& psL
         row[7] = psEmail;
         // The stored hash handed back unchanged keeps the password.
         row[8] = psPassword.isEmpty() ? m_password : psPassword;
-        m_db.UpdateUser(row);
+        HistoryFileTrouble::Run(m_err, kClass, QStringLiteral("UpdateSettings"), m_connectStr,
+                                PathTrouble::Use::Update, [&] { m_db.UpdateUser(row); });
         RetrieveSettings(m_userName);
     });
 }

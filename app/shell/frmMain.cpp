@@ -2,6 +2,7 @@
 
 #include "BrandedCaptions.h"
 #include "HistoryDatabaseStart.h"
+#include "HistoryFileTrouble.h"
 #include "MainMenuTree.h"
 #include "MenuStates.h"
 #include "ProductUpdateRequest.h"
@@ -39,6 +40,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <functional>
 
 namespace app {
 namespace {
@@ -507,9 +509,13 @@ void frmMain::RetrieveTestScoreInfo(const QVariant& pvTestStartDate, const QStri
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("RetrieveTestScoreInfo"), [&] {
         CDbAccess& history = objectRef(m_program.HistoryDb);
+        const auto read = [&](const std::function<void()>& body) {
+            HistoryFileTrouble::Run(m_err, kClass, QStringLiteral("RetrieveTestScoreInfo"),
+                                    m_program.DbConnectString, PathTrouble::Use::Read, body);
+        };
+        const int32_t userID = objectRef(m_program.UserProfile).UniqueID().toInt();
         QVariant scoreHistory;
-        history.RetrieveScoreHistory(objectRef(m_program.UserProfile).UniqueID().toInt(),
-                                     pvTestStartDate, scoreHistory);
+        read([&] { history.RetrieveScoreHistory(userID, pvTestStartDate, scoreHistory); });
         if (!scoreHistory.isValid()) {
             Service<MessageBox>::get().Show(QStringLiteral("Score information not found for ") +
                                                 psTestName + kCrLf + QStringLiteral("taken ") +
@@ -519,7 +525,7 @@ void frmMain::RetrieveTestScoreInfo(const QVariant& pvTestStartDate, const QStri
         }
         const ScoreHistoryRecord record = ScoreHistoryRecord::fromRow(scoreHistory.toList());
         QVariant objectives;
-        history.RetrieveScoreHistoryObjs(record.recordID, objectives);
+        read([&] { history.RetrieveScoreHistoryObjs(record.recordID, objectives); });
         m_program.ScoreReportDisplay(
             true, record, ScoreHistoryObjective::fromRows(objectives.value<TableArray>()));
     });

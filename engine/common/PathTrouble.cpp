@@ -42,7 +42,7 @@ QString PathTrouble::FileCause(const QString& path, Use use)
     if (info.isDir())
         return QStringLiteral("is a folder, not a file");
     if (!info.exists()) {
-        if (use == Use::Read || !info.dir().exists())
+        if (use != Use::Write || !info.dir().exists())
             return QStringLiteral("is missing");
         return folderTakesNewFiles(info.absolutePath())
                    ? QStringLiteral("could not be written whole: the disk may be full")
@@ -54,9 +54,10 @@ QString PathTrouble::FileCause(const QString& path, Use use)
                    : QStringLiteral("cannot be read: the program is not allowed to read it");
     if (!opens(path, QIODevice::ReadWrite))
         return QStringLiteral("is read-only");
-    // A file is replaced by a new one written beside it.
+    // A file is replaced by a new one written beside it, and updated with its journal beside it.
     if (!folderTakesNewFiles(info.absolutePath()))
-        return QStringLiteral("cannot be replaced: its folder is read-only");
+        return use == Use::Update ? QStringLiteral("cannot be written: its folder is read-only")
+                                  : QStringLiteral("cannot be replaced: its folder is read-only");
     return QStringLiteral("could not be written whole: the disk may be full");
 }
 

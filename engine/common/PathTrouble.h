@@ -7,12 +7,16 @@
 // once the use failed and told in the candidate's words. A failure of the program itself has no
 // such cause and keeps the error report.
 namespace PathTrouble {
-enum class Use { Read, Write };
+// Write: the file is replaced by a new one written beside it, or made when it is missing.
+// Update: the file is changed where it lies, with a journal written beside it meanwhile (a
+// database); it is never made, so a missing one is missing.
+enum class Use { Read, Write, Update };
 
 // The cause as the end of a sentence about the file: "is missing", "is a folder, not a file",
 // "cannot be read: the program is not allowed to read it", "is read-only", "cannot be replaced:
-// its folder is read-only", "could not be written whole: the disk may be full", or, for a read
-// where nothing is in the way, "cannot be read".
+// its folder is read-only" (for an update "cannot be written: its folder is read-only"), "could
+// not be written whole: the disk may be full", or, for a read where nothing is in the way,
+// "cannot be read".
 QString FileCause(const QString& path, Use use);
 
 // The same for a folder the program reads: "is missing", "is a file, not a folder", "cannot be

@@ -67,6 +67,7 @@ protected:
     {
         const QString connect = HistoryDatabaseFile::connectString(folder.path());
         HistoryDatabaseFile::createIfMissing(connect);
+        program.DbConnectString = connect;
         program.HistoryDb = std::make_unique<CDbAccess>();
         program.HistoryDb->Initialize(connect);
         program.UserProfile = std::make_unique<app::CUserProfile>();

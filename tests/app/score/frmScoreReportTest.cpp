@@ -2,6 +2,9 @@
 // database, the historical view of that record, and the failures a candidate must be told about.
 #include "ScoreFixture.h"
 
+#include "DatabaseHeldElsewhere.h"
+#include "FileSizeLimit.h"
+#include "PermissionsEnforced.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -12,6 +15,9 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -39,8 +45,47 @@ int countRows(const QString& connect, const QString& table)
     return count;
 }
 
+// What SQLite says of the database as a whole.
+QString integrityOf(const QString& connect)
+{
+    const QString name = QStringLiteral("integrity");
+    QString answer;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(HistoryDatabaseFile::databasePath(connect));
+        db.open();
+        QSqlQuery query(QStringLiteral("PRAGMA integrity_check"), db);
+        if (query.next())
+            answer = query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return answer;
+}
+
+// Answers from its script, having first put right what stood in the way.
+class PuttingRightBox : public ScriptedMessageBox {
+public:
+    int16_t Show(const QString& prompt, int16_t style, const QString& title) override
+    {
+        if (putRight)
+            std::exchange(putRight, {})();
+        return ScriptedMessageBox::Show(prompt, style, title);
+    }
+
+    std::function<void()> putRight;
+};
+
 class LiveReport : public ScoreReportTest {
 protected:
+    QString databasePath() const { return HistoryDatabaseFile::databasePath(connect()); }
+    QString savePrompt(const QString& cause) const
+    {
+        return "The results of this test could not be saved in your test history.\n\nThe test "
+               "history file \"" +
+               databasePath() + "\" " + cause +
+               ".\n\nRetry now?  Cancel keeps the results and offers to save them again when the "
+               "report is shown or closed.";
+    }
     // A wins every question of objective A and b11 to b13 of objective B: 12 of 18, 67%, one
     // answer short of the 13 needed.
     void scoreSession()
@@ -307,7 +352,7 @@ TEST_F(LiveReport, AFailedHistoryWriteIsOfferedAgainUntilItIsStored)
 {
     scoreSession();
     // The database file is missing: the write fails and the candidate keeps the results.
-    program.HistoryDb->Initialize(HistoryDatabaseFile::connectString(folder.file("missing")));
+    ASSERT_TRUE(QFile::rename(databasePath(), databasePath() + ".aside"));
     boxes.answers = {MessageBox::Retry, MessageBox::Cancel};
     report().Display(false);
     ASSERT_EQ(boxes.shown.size(), 2u);
@@ -317,7 +362,7 @@ TEST_F(LiveReport, AFailedHistoryWriteIsOfferedAgainUntilItIsStored)
     EXPECT_TRUE(report().RecordPending());
 
     // Shown again once the database is back: the record is stored, once.
-    program.HistoryDb->Initialize(connect());
+    ASSERT_TRUE(QFile::rename(databasePath() + ".aside", databasePath()));
     report().Window()->hide();
     report().Display(false);
     EXPECT_FALSE(report().RecordPending());
@@ -328,13 +373,140 @@ TEST_F(LiveReport, AFailedHistoryWriteIsOfferedAgainUntilItIsStored)
 TEST_F(LiveReport, AFailedHistoryWriteIsOfferedOnceMoreWhenTheReportCloses)
 {
     scoreSession();
-    program.HistoryDb->Initialize(HistoryDatabaseFile::connectString(folder.file("missing")));
+    ASSERT_TRUE(QFile::rename(databasePath(), databasePath() + ".aside"));
     boxes.answers = {MessageBox::Cancel};
     report().Display(false);
-    program.HistoryDb->Initialize(connect());
+    ASSERT_TRUE(QFile::rename(databasePath() + ".aside", databasePath()));
     boxes.answers = {MessageBox::Retry};
     report().Unload();
     EXPECT_EQ(countRows(connect(), "ScoreHistory"), 1);
+}
+
+// What stands in the way of saving is told in one sentence that names the file; the report stays
+// usable, and a Retry once the cause is gone saves the session, once.
+TEST_F(LiveReport, WhatStandsInTheWayOfTheSaveIsToldAndARetrySavesTheResults)
+{
+    const QString db = databasePath();
+    const QString aside = db + ".aside";
+    const auto setMode = [](const QString& path, QFileDevice::Permissions mode) {
+        ASSERT_TRUE(QFile::setPermissions(path, mode));
+    };
+    const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    std::optional<DatabaseHeldElsewhere> other;
+    const struct {
+        const char* name;
+        std::function<void()> layOut;
+        std::function<void()> putRight;
+        const char* cause;
+    } cases[] = {
+        {"removed", [&] { QFile::rename(db, aside); }, [&] { QFile::rename(aside, db); },
+         "is missing"},
+        {"a folder in its place",
+         [&] {
+             QFile::rename(db, aside);
+             QDir().mkdir(db);
+         },
+         [&] {
+             QDir().rmdir(db);
+             QFile::rename(aside, db);
+         },
+         "is a folder, not a file"},
+        {"read-only", [&] { setMode(db, QFileDevice::ReadOwner); }, [&] { setMode(db, rw); },
+         "is read-only"},
+        {"in a read-only folder",
+         [&] { setMode(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner); },
+         [&] { setMode(folder.path(), rw | QFileDevice::ExeOwner); },
+         "cannot be written: its folder is read-only"},
+        {"held by another program that writes to it", [&] { other.emplace(db, "BEGIN IMMEDIATE"); },
+         [&] { other.reset(); }, "is in use by another program"},
+        {"held by another program that commits to it",
+         [&] { other.emplace(db, "BEGIN EXCLUSIVE"); }, [&] { other.reset(); },
+         "is in use by another program"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scoreSession();
+        const int saved = countRows(connect(), "ScoreHistory");
+        PuttingRightBox box;
+        const Service<MessageBox>::Scoped boxScope(box);
+        box.answers = {MessageBox::Retry};
+        box.putRight = c.putRight;
+        c.layOut();
+        {
+            PermissionsEnforced asAnAccount;
+            report().Display(false);
+        }
+        ASSERT_EQ(box.shown.size(), 1u);
+        EXPECT_EQ(box.shown[0].prompt, savePrompt(c.cause));
+        EXPECT_EQ(box.shown[0].title, "Save Test Results");
+        EXPECT_EQ(box.shown[0].style, 5 + 48);
+        EXPECT_EQ(label("lblScore"), "67% (FAIL)");
+        EXPECT_FALSE(report().RecordPending());
+        EXPECT_EQ(countRows(connect(), "ScoreHistory"), saved + 1);
+        report().Unload();
+    }
+}
+
+// A disk that fills at any point of the save: the database keeps its earlier rows whole, the
+// candidate is told, and a Retry with room again saves the session once.
+TEST_F(LiveReport, AFullDiskAtAnyPointOfTheSaveIsToldAndARetrySavesTheResults)
+{
+    const qint64 before = QFileInfo(databasePath()).size();
+    bool failed = false;
+    bool savedAtOnce = false;
+    for (qint64 bytes = 0; bytes <= before + 8192; bytes += 2048) {
+        SCOPED_TRACE(bytes);
+        scoreSession();
+        // The session's own record is written before the disk fills.
+        program.CurrentTest->EndTest(false, kProgramCallerMarker);
+        const int saved = countRows(connect(), "ScoreHistory");
+        std::optional<FileSizeLimit> full;
+        PuttingRightBox box;
+        const Service<MessageBox>::Scoped boxScope(box);
+        box.answers = {MessageBox::Retry};
+        box.putRight = [&] { full.reset(); };
+        full.emplace(bytes);
+        report().Display(false);
+        full.reset();
+        if (box.shown.empty()) {
+            savedAtOnce = true;
+        } else {
+            failed = true;
+            ASSERT_EQ(box.shown.size(), 1u);
+            EXPECT_EQ(box.shown[0].prompt,
+                      savePrompt("could not be written whole: the disk may be full"));
+        }
+        EXPECT_FALSE(report().RecordPending());
+        EXPECT_EQ(countRows(connect(), "ScoreHistory"), saved + 1);
+        EXPECT_EQ(integrityOf(connect()), "ok");
+        report().Unload();
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(savedAtOnce);
+}
+
+// A past report whose learning plan cannot be read names the history file and still shows its
+// scores.
+TEST_F(LiveReport, APastReportWhosePlanCannotBeReadNamesTheHistoryFile)
+{
+    scoreSession();
+    report().Display(false);
+    report().Unload();
+    QVariant stored;
+    program.HistoryDb->RetrieveScoreHistory(Vb::toInt32(program.UserProfile->UniqueID()),
+                                            program.CurrentTest->TestStartTime(), stored);
+    QVariant objectives;
+    program.HistoryDb->RetrieveScoreHistoryObjs(stored.toList().value(0).toInt(), objectives);
+    ASSERT_TRUE(QFile::rename(databasePath(), databasePath() + ".aside"));
+
+    report().Display(true, ScoreHistoryRecord::fromRow(stored.toList()),
+                     ScoreHistoryObjective::fromRows(objectives.value<TableArray>()));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt,
+              "The test history file \"" + databasePath() + "\" is missing.");
+    EXPECT_EQ(boxes.shown[0].title, "Application Message");
+    EXPECT_TRUE(report().IsLoaded());
+    EXPECT_TRUE(label("lblScore").startsWith("67%")) << label("lblScore").toStdString();
 }
 
 // A start that found no usable history told the candidate that results cannot be saved, and

@@ -4,6 +4,7 @@
 
 #include "score/frmTestHistory.h"
 
+#include "DatabaseHeldElsewhere.h"
 #include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "PrinterList.h"
@@ -126,6 +127,33 @@ TEST_F(TestHistory, ARecordFileThatCannotBeReadIsNamed)
     EXPECT_TRUE(boxes.shown[0].prompt.contains("broken.zuv"))
         << boxes.shown[0].prompt.toStdString();
     EXPECT_NE(boxes.shown[0].prompt, "Test history not found.");
+}
+
+// Score Detail names a history database that another program holds; once it is free the lookup
+// runs again.
+TEST_F(TestHistory, ScoreDetailNamesAHistoryFileHeldByAnotherProgram)
+{
+    recordSession("fixture.zuv", u'R');
+    const QString db = HistoryDatabaseFile::databasePath(program.DbConnectString);
+    const auto scoreDetail = [&] {
+        whileShown(*windows->TestHistory, [&] {
+            auto* tree = windows->TestHistory->Control<QTreeWidget>("treTestHistory");
+            tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(0));
+            windows->TestHistory->Control<QPushButton>("btnScoreDetail")->click();
+        });
+    };
+    {
+        DatabaseHeldElsewhere held(db, "BEGIN EXCLUSIVE");
+        scoreDetail();
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt,
+              "The test history file \"" + db + "\" is in use by another program.");
+    EXPECT_EQ(boxes.shown[0].title, "Application Message");
+
+    scoreDetail();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].title, "User score lookup warning");
 }
 
 TEST_F(TestHistory, PrintsTheStudentTheDateAndEveryNodeOneALine)

@@ -4,6 +4,7 @@
 
 #include "ShellTestSupport.h"
 
+#include "engine/common/ErrorCodes.h"
 #include "engine/history/HistoryDatabaseFile.h"
 #include "engine/history/PasswordHashCost.h"
 
@@ -110,12 +111,18 @@ TEST_F(UserProfile, AClearPasswordOfAnEarlierVersionMatchesOnlyExactly)
 
 TEST_F(UserProfile, FailuresOfTheHistoryDatabaseReachTheCaller)
 {
+    // A file it cannot reach is named in one sentence.
     app::CUserProfile broken;
     broken.Initialize(HistoryDatabaseFile::connectString(folder.file("missing/dir")));
-    EXPECT_EQ(raisedBy([&] { broken.ProfileExists("x"); }).source, "CDbAccess.OpenDBConnection");
+    const AppError unreachable = raisedBy([&] { broken.ProfileExists("x"); });
+    EXPECT_EQ(unreachable.source, "CUserProfile.ProfileExists");
+    EXPECT_EQ(unreachable.description, "The test history file \"" +
+                                           folder.file("missing/dir/KvLocal.mdb") +
+                                           "\" is missing.");
     save("Ann", "a");
-    // A second profile of the same name is refused by the database and changes nothing here.
-    raisedBy([&] { save("ANN", "b"); });
+    // A second profile of the same name is refused by the database in its own words and changes
+    // nothing here.
+    EXPECT_EQ(raisedBy([&] { save("ANN", "b"); }).number, errInvalidField);
     EXPECT_EQ(profile.UserName(), "Ann");
     EXPECT_TRUE(profile.PasswordMatches("a"));
 }

@@ -4,6 +4,8 @@
 
 #include "engine/common/ErrorCodes.h"
 
+#include "PermissionsEnforced.h"
+
 #include <QFocusEvent>
 
 namespace {
@@ -181,6 +183,52 @@ TEST_F(ProfileWindow, UpdateModeShowsTheProfileAndKeepsOrChangesThePassword)
     });
     EXPECT_NE(storedPassword("Halvord"), before);
     EXPECT_TRUE(program->UserProfile->PasswordMatches("n3w"));
+}
+
+// A profile that the history database cannot take is told in one sentence naming the file; the
+// window keeps what was typed, and the same click once the file takes it saves the profile.
+TEST_F(ProfileWindow, AProfileTheHistoryCannotTakeIsToldAndSavedOnceItCan)
+{
+    const QString db = path("KvLocal.mdb");
+    const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const struct {
+        const char* name;
+        int16_t mode;
+        QString place;
+        QFileDevice::Permissions readOnly;
+        QFileDevice::Permissions writable;
+        QString cause;
+    } cases[] = {
+        {"a new profile, the folder read-only", 1, folder.path(),
+         QFileDevice::ReadOwner | QFileDevice::ExeOwner, rw | QFileDevice::ExeOwner,
+         "cannot be written: its folder is read-only"},
+        {"a changed profile, the file read-only", 2, db, QFileDevice::ReadOwner, rw,
+         "is read-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        Entries entries;
+        entries.email = "new@example.test";
+        open(c.mode, [&] {
+            fill(entries);
+            ASSERT_TRUE(QFile::setPermissions(c.place, c.readOnly));
+            {
+                PermissionsEnforced asAnAccount;
+                click(profile(), "btnUpdateAccount");
+            }
+            ASSERT_TRUE(QFile::setPermissions(c.place, c.writable));
+            EXPECT_TRUE(profile().IsLoaded());
+            EXPECT_EQ(profile().Control<QLineEdit>("txtEmail")->text(), entries.email);
+            click(profile(), "btnUpdateAccount");
+            EXPECT_FALSE(profile().IsLoaded());
+        });
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt, "The test history file \"" + db + "\" " + c.cause + ".");
+        EXPECT_EQ(boxes.shown[0].title, "Application Message");
+        EXPECT_FALSE(profile().mbCancelled);
+        EXPECT_EQ(program->UserProfile->Email(), entries.email);
+    }
 }
 
 TEST_F(ProfileWindow, CancelAfterAFailedCheckReturnsCancelledWithNothingSaved)

@@ -62,6 +62,23 @@ const FileCase kFileCases[] = {
      Use::Write, "cannot be written: its folder is read-only"},
     {"nothing in the way of a write", [](const QString&, const QString& file) { writeFile(file); },
      Use::Write, "could not be written whole: the disk may be full"},
+    // An update never makes the file, and writes its journal beside it.
+    {"missing, updated", [](const QString&, const QString&) {}, Use::Update, "is missing"},
+    {"read-only file, updated",
+     [](const QString&, const QString& file) {
+         writeFile(file);
+         QFile::setPermissions(file, QFileDevice::ReadOwner);
+     },
+     Use::Update, "is read-only"},
+    {"read-only folder, updated",
+     [](const QString& folder, const QString& file) {
+         writeFile(file);
+         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+     },
+     Use::Update, "cannot be written: its folder is read-only"},
+    {"nothing in the way of an update",
+     [](const QString&, const QString& file) { writeFile(file); }, Use::Update,
+     "could not be written whole: the disk may be full"},
 };
 
 TEST(PathTrouble, EachPlaceIsToldByWhatStandsInTheWay)

@@ -1,0 +1,128 @@
+#include "HistoryFileInspection.h"
+
+#include "engine/history/HistoryDatabaseFile.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QUuid>
+
+namespace app {
+namespace {
+
+using Found = HistoryFileInspection::Found;
+using Step = HistoryFileInspection::Step;
+using Finding = HistoryFileInspection::Finding;
+
+// SQLite's primary result codes, which the driver gives as the native error code.
+constexpr int kPermission = 3;
+constexpr int kBusy = 5;
+constexpr int kLocked = 6;
+constexpr int kReadOnly = 8;
+constexpr int kCorrupt = 11;
+constexpr int kCannotOpen = 14;
+constexpr int kNotADatabase = 26;
+
+int primaryCode(const QSqlError& error)
+{
+    return error.nativeErrorCode().toInt() & 0xFF;
+}
+
+Finding failure(const QSqlError& error, Step step)
+{
+    Found found = Found::Failed;
+    switch (primaryCode(error)) {
+    case kBusy:
+    case kLocked:
+        found = Found::Locked;
+        break;
+    case kReadOnly:
+        found = Found::ReadOnly;
+        break;
+    case kPermission:
+    case kCannotOpen:
+        // A change that cannot make the journal beside the file: a folder the program may not
+        // write in. A read that cannot open the file says only that.
+        found = step == Step::Change ? Found::ReadOnly : Found::Failed;
+        break;
+    case kCorrupt:
+    case kNotADatabase:
+        found = Found::NotADatabase;
+        break;
+    }
+    return {found, step};
+}
+
+// Whether each of the four names a table that holds every column that the program reads and
+// writes. A view of that name shows the columns but takes no row.
+Finding checkTables(QSqlQuery& query)
+{
+    for (const auto& [table, columns] : HistoryDatabaseFile::tableColumns()) {
+        query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                                     "name = ? COLLATE NOCASE"));
+        query.addBindValue(table);
+        if (!query.exec())
+            return failure(query.lastError(), Step::Read);
+        if (!query.next())
+            return {Found::NotADatabase, Step::Read};
+        if (!query.exec(QStringLiteral("PRAGMA table_info(") + table + u')'))
+            return failure(query.lastError(), Step::Read);
+        QStringList found;
+        while (query.next())
+            found << query.value(1).toString();
+        // A missing table has no columns at all.
+        for (const QString& column : columns)
+            if (!found.contains(column, Qt::CaseInsensitive))
+                return {Found::NotADatabase, Step::Read};
+    }
+    return {};
+}
+
+// Whether the file takes a change: one begun and rolled back, which touches the file's first page
+// and so needs the journal beside it. SQLite opens a file that it may not write for reading alone
+// without a word, and a folder that it may not write in fails only the first change.
+Finding checkWritable(QSqlQuery& query)
+{
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return failure(query.lastError(), Step::Read);
+    const QString version = query.value(0).toString();
+    query.finish();
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failure(query.lastError(), Step::Change);
+    const bool changed = query.exec(QStringLiteral("PRAGMA user_version = ") + version);
+    const QSqlError error = query.lastError();
+    query.exec(QStringLiteral("ROLLBACK"));
+    return changed ? Finding{} : failure(error, Step::Change);
+}
+
+} // namespace
+
+HistoryFileInspection::Finding HistoryFileInspection::Inspect(const QString& path, int lockWaitMs)
+{
+    const QString name = QStringLiteral("KvHistoryCheck-") + QUuid::createUuid().toString();
+    Finding finding;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs));
+        if (!db.open()) {
+            finding = failure(db.lastError(), Step::Read);
+        } else {
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+                finding = failure(query.lastError(), Step::Read);
+            else if (!query.next() || query.value(0).toString() != QStringLiteral("ok"))
+                finding = {Found::NotADatabase, Step::Read};
+            else
+                finding = checkTables(query);
+            if (finding.found == Found::Good)
+                finding = checkWritable(query);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return finding;
+}
+
+} // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+// What SQLite says of the history database file when it reads it and tries a change to it: its
+// pages must be sound, its four tables hold the program's columns, and it must take a change, one
+// begun and rolled back. The answer is SQLite's own, read from its result codes; what a caller
+// makes of it (a lock met by a change may be worth a wait, or worth telling) is the caller's.
+class HistoryFileInspection {
+public:
+    enum class Found {
+        Good,
+        // Garbage, cut short, empty, or without the tables or columns the program uses.
+        NotADatabase,
+        // Another program holds the file.
+        Locked,
+        // The file, or its folder where the journal goes, cannot be written.
+        ReadOnly,
+        // Any other failure.
+        Failed,
+    };
+    // Where the first failure met the file.
+    enum class Step { Read, Change };
+
+    struct Finding {
+        Found found = Found::Good;
+        Step step = Step::Read;
+    };
+
+    // Inspects the existing file at path, waiting up to lockWaitMs for a held file. Reading may
+    // replay the journal of a write that never finished, as SQLite's own recovery does.
+    static Finding Inspect(const QString& path, int lockWaitMs);
+};
+
+} // namespace app
