@@ -800,14 +800,9 @@ void frmQuestion::DisplayQuestionText()
                 picture = question->IsCorrect() ? 17 : 15;
             else if (Test().TestOver())
                 picture = 13;
-            try {
-                icon.setPixmap(m_program.Module().GetApplicationImage(picture));
-            } catch (...) {
-                // The status picture only decorates the question: the candidate is told which
-                // file is missing, and still sees the correct answer and the explanation.
-                icon.clear();
-                showHandlerError(m_err, kClass, QStringLiteral("DisplayQuestionText"));
-            }
+            // The status picture only decorates the question: without it the candidate still
+            // sees the correct answer and the explanation.
+            icon.setPixmap(m_program.Module().StatusPicture(picture));
         } else {
             Place(icon, iconPlace);
             icon.setVisible(false);

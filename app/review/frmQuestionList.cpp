@@ -124,20 +124,8 @@ QTableWidget& frmQuestionList::Grid() const
 QPixmap frmQuestionList::Picture(int32_t plPicture)
 {
     auto found = m_pictures.constFind(plPicture);
-    if (found == m_pictures.constEnd()) {
-        QPixmap picture;
-        try {
-            picture = m_program.Module().GetApplicationImage(plPicture);
-        } catch (...) {
-            // A status picture only decorates the list: the candidate is told once which file is
-            // missing, and the list opens without that picture.
-            if (!m_missingPictures.contains(plPicture)) {
-                m_missingPictures.insert(plPicture);
-                showHandlerError(m_err, kClass, QStringLiteral("Picture"));
-            }
-        }
-        found = m_pictures.insert(plPicture, picture);
-    }
+    if (found == m_pictures.constEnd())
+        found = m_pictures.insert(plPicture, m_program.Module().StatusPicture(plPicture));
     return *found;
 }
 

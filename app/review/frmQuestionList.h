@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QPixmap>
-#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -110,8 +109,6 @@ private:
     QString m_lastListedID;
     bool m_lastSection = false;
     QHash<int32_t, QPixmap> m_pictures;
-    // The status pictures found missing, each named to the candidate once.
-    QSet<int32_t> m_missingPictures;
     std::unordered_map<int32_t, std::unique_ptr<QTableWidgetItem>> m_pictureCells;
     std::unique_ptr<QTableWidgetItem> m_numberCell;
     std::unique_ptr<QTableWidgetItem> m_textCell;

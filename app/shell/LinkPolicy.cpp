@@ -1,6 +1,9 @@
 #include "LinkPolicy.h"
 
+#include "PathTrouble.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRegularExpression>
@@ -73,12 +76,20 @@ LinkPolicy::Decision checkFile(const QString& target, const QString& path,
     if (!isInside(absolute, testsFolder))
         return refused(target);
 
+    // A document that is gone or stands in the way is named for the candidate.
+    const auto trouble = [&] {
+        return LinkPolicy::Decision{{},
+                                    PathTrouble::FileSentence(QStringLiteral("The document"),
+                                                              absolute, PathTrouble::Use::Read)};
+    };
     const QFileInfo file(absolute);
     if (!file.exists())
-        return {};
+        return trouble();
     const QString real = file.canonicalFilePath();
-    if (!isInside(real, QFileInfo(testsFolder).canonicalFilePath()) || !file.isFile())
+    if (!isInside(real, QFileInfo(testsFolder).canonicalFilePath()))
         return refused(target);
+    if (!file.isFile() || !QFile(real).open(QIODevice::ReadOnly))
+        return trouble();
     if (file.isExecutable() || !isDocument(file))
         return {{},
                 QStringLiteral("The file \"") + shown(target) +
@@ -104,10 +115,12 @@ LinkPolicy::Decision LinkPolicy::Check(const QString& target, const QString& pro
         return {url, {}};
     if (url.isValid() && url.isLocalFile())
         return checkFile(target, url.toLocalFile(), programFolder);
-    // The message shows a web address without its query, where codes and names travel.
-    return refused(url.isValid() ? url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo |
-                                                       QUrl::RemoveFragment)
-                                 : target);
+    return refused(url.isValid() ? ShownAddress(url) : target);
+}
+
+QString LinkPolicy::ShownAddress(const QUrl& url)
+{
+    return url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
 }
 
 } // namespace app

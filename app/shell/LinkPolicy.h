@@ -20,8 +20,12 @@ public:
     };
 
     // Relative paths are taken from the program folder; "\" separates folders as well as "/".
-    // A file in the Tests folder that does not exist gives neither a url nor a refusal.
+    // A file in the Tests folder that is missing, is a folder or cannot be read is refused with
+    // the sentence that names it and what stands in the way.
     static Decision Check(const QString& target, const QString& programFolder);
+    // A web address as the candidate is shown it: without its query, where codes and names
+    // travel.
+    static QString ShownAddress(const QUrl& url);
 };
 
 } // namespace app

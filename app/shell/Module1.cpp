@@ -6,13 +6,16 @@
 #include "RunningProgram.h"
 
 #include "DesktopShell.h"
+#include "ErrorCodes.h"
 #include "MessageBox.h"
+#include "PathTrouble.h"
 #include "ProgramFolder.h"
 #include "Trap.h"
 #include "VbConvert.h"
 #include "Win1252.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QUrl>
@@ -33,8 +36,6 @@ const std::array<const char*, 17> kStatusPictures = {
 // The article numbers of the three web links of a demo test.
 const std::array<const char*, 3> kDemoArticles = {"483", "484", "485"};
 
-constexpr int32_t kInvalidPicture = 481;
-
 QString programFolder()
 {
     return Service<ProgramFolder>::get().path();
@@ -50,6 +51,14 @@ QString withoutSpaces(const QString& name)
     return QString(name).remove(u' ');
 }
 
+const QString kHelpNotOpened = QStringLiteral("Help not opened");
+
+// What keeps a link or help page from opening is the candidate's to know; the program goes on.
+void tell(const QString& psSentence, const QString& psTitle)
+{
+    Service<MessageBox>::get().Show(psSentence, 48, psTitle);
+}
+
 } // namespace
 
 QPixmap Module1::GetApplicationImage(int32_t plPicture)
@@ -57,18 +66,34 @@ QPixmap Module1::GetApplicationImage(int32_t plPicture)
     return passApplicationErrors(m_err, kModule, QStringLiteral("GetApplicationImage"), [&] {
         if (plPicture < 1 || plPicture > int32_t(kStatusPictures.size()))
             return QPixmap();
-        const QString path = programFolder() + QStringLiteral("/Images/") +
-                             QString::fromLatin1(kStatusPictures[size_t(plPicture - 1)]);
-        // The candidate or the support desk has to know which file of the program folder is
-        // missing.
-        if (!QFileInfo(path).isFile())
-            RuntimeError::raise(RuntimeError::FileNotFound,
-                                QStringLiteral("File not found: ") + QDir::toNativeSeparators(path));
+        const QString folder = programFolder() + QStringLiteral("/Images");
+        const QString path =
+            folder + u'/' + QString::fromLatin1(kStatusPictures[size_t(plPicture - 1)]);
         QPixmap picture(path);
+        // The candidate or the support desk has to know which file or folder of the program
+        // folder to put right.
         if (picture.isNull())
-            RuntimeError::raise(kInvalidPicture, QStringLiteral("Invalid picture"));
+            m_err.RaiseApplicationErr(
+                kModule, QStringLiteral("GetApplicationImage"), errUnanticipated,
+                QFileInfo(folder).isDir()
+                    ? PathTrouble::FileSentence(QStringLiteral("The status picture"), path,
+                                                PathTrouble::Use::Read)
+                    : PathTrouble::FolderSentence(QStringLiteral("The Images folder"), folder));
         return picture;
     });
+}
+
+QPixmap Module1::StatusPicture(int32_t plPicture)
+{
+    try {
+        return GetApplicationImage(plPicture);
+    } catch (...) {
+        if (!m_toldPictureTroubles.contains(AppError::current().description)) {
+            m_toldPictureTroubles.insert(AppError::current().description);
+            showHandlerError(m_err, kModule, QStringLiteral("StatusPicture"));
+        }
+        return {};
+    }
 }
 
 void Module1::SelectAllText(QLineEdit& poTextBox)
@@ -111,13 +136,16 @@ void Module1::OpenWithShell(const QString& psTarget)
 {
     try {
         const LinkPolicy::Decision decision = LinkPolicy::Check(psTarget, programFolder());
-        if (!decision.url.isEmpty())
-            Service<DesktopShell>::get().open(decision.url);
-        else if (!decision.refusal.isEmpty())
-            Service<MessageBox>::get().Show(decision.refusal, 48,
-                                            QStringLiteral("Link not opened"));
+        if (!decision.refusal.isEmpty())
+            tell(decision.refusal, kLinkNotOpened);
+        else if (decision.url.isLocalFile())
+            OpenOnDesktop(decision.url, QStringLiteral("The document"), decision.url.toLocalFile(),
+                          kLinkNotOpened);
+        else if (!decision.url.isEmpty())
+            OpenOnDesktop(decision.url, QStringLiteral("The link"),
+                          LinkPolicy::ShownAddress(decision.url), kLinkNotOpened);
     } catch (...) {
-        // Opening a link is a courtesy: whatever fails here, the program carries on.
+        // Opening a link is a courtesy: whatever else fails here, the program carries on.
     }
 }
 
@@ -125,18 +153,36 @@ void Module1::OpenHelpFile(const QString& psHelpFile)
 {
     try {
         const QString base = QFileInfo(psHelpFile).completeBaseName();
-        // The help files are named in different letter case in different places.
+        // The help files are named in different letter case in different places; a page that is
+        // not there is named as it ships.
+        QString page = programFolder() + u'/' + base + QStringLiteral(".html");
         const QFileInfoList pages =
             QDir(programFolder())
                 .entryInfoList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
-        for (const QFileInfo& page : pages)
-            if (page.completeBaseName().compare(base, Qt::CaseInsensitive) == 0) {
-                Service<DesktopShell>::get().open(QUrl::fromLocalFile(page.absoluteFilePath()));
-                return;
+        for (const QFileInfo& shipped : pages)
+            if (shipped.completeBaseName().compare(base, Qt::CaseInsensitive) == 0) {
+                page = shipped.absoluteFilePath();
+                break;
             }
+        if (!QFile(page).open(QIODevice::ReadOnly))
+            tell(PathTrouble::FileSentence(QStringLiteral("The help page"), page,
+                                           PathTrouble::Use::Read),
+                 kHelpNotOpened);
+        else
+            OpenOnDesktop(QUrl::fromLocalFile(page), QStringLiteral("The help page"), page,
+                          kHelpNotOpened);
     } catch (...) {
-        // As with any link, a help page that does not open leaves the program as it was.
+        // As with any link, whatever else fails here leaves the program as it was.
     }
+}
+
+void Module1::OpenOnDesktop(const QUrl& pUrl, const QString& psSubject, const QString& psShown,
+                            const QString& psTitle)
+{
+    if (!Service<DesktopShell>::get().open(pUrl))
+        tell(psSubject + u' ' + PathTrouble::Quoted(psShown) +
+                 QStringLiteral(" could not be opened: the desktop has no program that opens it."),
+             psTitle);
 }
 
 void Module1::WarnFor16ColorDisplays(int piBitsPerPixel)

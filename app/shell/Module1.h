@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <cstdint>
 
@@ -24,9 +26,13 @@ class Module1 {
 public:
     explicit Module1(RunningProgram& program) : m_program(program) {}
 
-    // Status picture 1 to 17 from the Images folder; none for any other number. A missing or
-    // unreadable picture file is an error.
+    // Status picture 1 to 17 from the Images folder; none for any other number. A picture that
+    // does not load is an application error whose one sentence names the file or the folder and
+    // what stands in the way.
     QPixmap GetApplicationImage(int32_t plPicture);
+    // The status picture for a window that it only decorates: none when it does not load. What
+    // stands in the way is told once in the run, and the window goes on without the picture.
+    QPixmap StatusPicture(int32_t plPicture);
     static void SelectAllText(QLineEdit& poTextBox);
     // True for a file or a folder that exists.
     static bool FileExists(const QString& psPath);
@@ -39,12 +45,20 @@ public:
     // Every psCharacter replaced by psReplacement; an empty replacement removes it.
     static QString ReplaceCharacter(const QString& psText, const QString& psCharacter,
                                     const QString& psReplacement);
-    // Opens a link from the private-label file or a test when the link policy allows it, and
-    // tells the candidate when it does not. Whether the desktop then manages is not examined.
+    // Opens a link from the private-label file or a test when the link policy allows it. The
+    // candidate is told in one sentence when it does not, and when the desktop takes no request
+    // to open it.
     void OpenWithShell(const QString& psTarget);
     // Opens one of the program's help files ("HowTo.hlp" ...): the page of that base name that
-    // ships in the program folder.
+    // ships in the program folder. A page that is missing or cannot be read, or that the desktop
+    // does not open, is told in one sentence naming it.
     void OpenHelpFile(const QString& psHelpFile);
+    // Hands the address to the desktop. When the desktop takes no request, the candidate is told
+    // in one sentence under psTitle that begins with psSubject and names psShown.
+    static void OpenOnDesktop(const QUrl& pUrl, const QString& psSubject, const QString& psShown,
+                              const QString& psTitle);
+    // The title of what the candidate is told about a link that did not open.
+    inline static const QString kLinkNotOpened = QStringLiteral("Link not opened");
     // Warns once when the display shows 16 colours or fewer; the program goes on.
     void WarnFor16ColorDisplays(int piBitsPerPixel);
     // True when the caption of a loaded window contains the text (letter case counts).
@@ -64,6 +78,8 @@ public:
 private:
     RunningProgram& m_program;
     CError m_err;
+    // What kept a status picture from loading, as the candidate was told it.
+    QSet<QString> m_toldPictureTroubles;
 };
 
 } // namespace app

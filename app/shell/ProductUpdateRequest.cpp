@@ -6,7 +6,6 @@
 #include "RunningProgram.h"
 #include "VersionInfo.h"
 
-#include "DesktopShell.h"
 #include "ProgramFolder.h"
 #include "TableArray.h"
 #include "Trap.h"
@@ -130,7 +129,9 @@ void ProductUpdateRequest::Post(const QString& psCaption, const QString& psTarge
             RuntimeError::raise(RuntimeError::PathFileAccess);
         page.close();
         page.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        Service<DesktopShell>::get().open(QUrl::fromLocalFile(page.fileName()));
+        Module1::OpenOnDesktop(QUrl::fromLocalFile(page.fileName()),
+                               QStringLiteral("The update page"), LinkPolicy::ShownAddress(target),
+                               Module1::kLinkNotOpened);
     });
 }
 

@@ -62,7 +62,9 @@ TEST_F(ContentFaults, AFillInQuestionWithoutAnswerRowsShowsItsExplanationWithout
     }
 }
 
-TEST_F(ContentFaults, AMissingStatusPictureIsNamedAndTheAnswerAndExplanationStillShow)
+// The missing picture is named in one sentence once in the run, not again at the next question
+// that wants it.
+TEST_F(ContentFaults, AMissingStatusPictureIsNamedOnceAndTheAnswerAndExplanationStillShow)
 {
     const QString missing = folder.file(QStringLiteral("Images/incorrectbig.bmp"));
     ASSERT_TRUE(QFile::remove(missing));
@@ -72,14 +74,21 @@ TEST_F(ContentFaults, AMissingStatusPictureIsNamedAndTheAnswerAndExplanationStil
     click(QStringLiteral("btnNext"));
 
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].prompt.contains(QDir::toNativeSeparators(missing)))
-        << boxes.shown[0].prompt.toStdString();
+    EXPECT_EQ(boxes.shown[0].prompt, "The status picture \"" + missing + "\" is missing.");
+    EXPECT_EQ(boxes.shown[0].title, "Application Message");
     EXPECT_EQ(window->ShownQuestionID(), "q1");
     EXPECT_TRUE(window->AnswersShown());
     EXPECT_TRUE(explanation().startsWith("Because q1."));
     EXPECT_TRUE(control<QWidget>(QStringLiteral("lblEnhancedExplanation"))->isVisible());
     EXPECT_TRUE(control<QWidget>(QStringLiteral("lblExplanationHeader"))->isVisible());
     EXPECT_FALSE(control<QPushButton>(QStringLiteral("btnExplanation"))->isEnabled());
+
+    showQuestion(QStringLiteral("q2"));
+    box(QStringLiteral("M2"))->click();
+    click(QStringLiteral("btnNext"));
+    EXPECT_EQ(window->ShownQuestionID(), "q2");
+    EXPECT_TRUE(window->AnswersShown());
+    EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
 // A stored size is content: a 30 x 20 picture stored as 12000 x 12000 is drawn no larger than the

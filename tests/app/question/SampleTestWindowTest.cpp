@@ -15,6 +15,23 @@ protected:
                      QStringList{"1", "2", "3", "4", "5"}, count);
     }
 
+    // The first study reference with a link of a question of the session, with the answer shown;
+    // nullptr when none of ten questions has one.
+    QLabel* firstReferenceLink()
+    {
+        for (int shown = 0; shown < 10; ++shown) {
+            window->Display(true, true);
+            for (auto* row : window->Window()->findChildren<QLabel*>()) {
+                const QString tag = row->property("Tag").toString();
+                if (row->isVisible() && row->objectName().startsWith(u"lblReference") &&
+                    !tag.isEmpty() && !tag.startsWith(u"RP:"))
+                    return row;
+            }
+            click(QStringLiteral("btnNext"));
+        }
+        return nullptr;
+    }
+
     // Answers the shown question with its first row, or a typed entry.
     void answerSomething()
     {
@@ -52,25 +69,18 @@ TEST_F(SampleTestWindowTest, AnAdaptiveTestCountsItsQuestionsAndWantsAnAnswer)
 TEST_F(SampleTestWindowTest, ReferencesFollowTheExplanationAndTheirLinksOpenAsAllowed)
 {
     startSample(tstStudy, ansrWhenComplete, 10);
-    for (int shown = 0; shown < 10 && shell.opened.empty(); ++shown) {
-        window->Display(true, true);
-        EXPECT_TRUE(control<QWidget>(QStringLiteral("lblReferences"))->isVisible());
-        for (auto* row : window->Window()->findChildren<QLabel*>()) {
-            const QString tag = row->property("Tag").toString();
-            if (row->isVisible() && row->objectName().startsWith(u"lblReference") &&
-                tag.startsWith(u"http")) {
-                QTextDocument tip;
-                tip.setHtml(row->toolTip());
-                EXPECT_EQ(tip.toPlainText(), tag);
-                QTest::mouseClick(row, Qt::LeftButton);
-                ASSERT_EQ(shell.opened.size(), 1u);
-                EXPECT_EQ(shell.opened[0].toString(), tag);
-                break;
-            }
-        }
-        click(QStringLiteral("btnNext"));
-    }
-    EXPECT_EQ(shell.opened.size(), 1u);
+    QLabel* link = firstReferenceLink();
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(control<QWidget>(QStringLiteral("lblReferences"))->isVisible());
+    const QString tag = link->property("Tag").toString();
+    ASSERT_TRUE(tag.startsWith(u"http"));
+    QTextDocument tip;
+    tip.setHtml(link->toolTip());
+    EXPECT_EQ(tip.toPlainText(), tag);
+    QTest::mouseClick(link, Qt::LeftButton);
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(shell.opened[0].toString(), tag);
+    EXPECT_TRUE(boxes.shown.empty());
 
     // The product row opens the reference-product window for its product.
     QStringList products;
@@ -86,6 +96,48 @@ TEST_F(SampleTestWindowTest, ReferencesFollowTheExplanationAndTheirLinksOpenAsAl
     window->Display(false, false);
     EXPECT_FALSE(control<QWidget>(QStringLiteral("lblReferences"))->isVisible());
     EXPECT_EQ(control<QLabel>(QStringLiteral("lblReference1")), nullptr);
+}
+
+// A study reference whose document in the Tests folder is gone, or whose page no program of the
+// desktop opens, is told in one sentence naming it, and the question stays as it was.
+TEST_F(SampleTestWindowTest, AReferenceLinkThatCannotBeOpenedIsToldInOneSentence)
+{
+    struct Case {
+        const char* name;
+        QByteArray target;
+        bool desktopOpens;
+        QString said;
+    };
+    const Case cases[] = {
+        {"document gone from the Tests folder", "Tests\\Guides\\gone.pdf", true,
+         "The document \"" + path("Tests/Guides/gone.pdf") + "\" is missing."},
+        {"web page without a program to show it", "https://www.example.com/guide", false,
+         "The link \"https://www.example.com/guide\" could not be opened: the desktop has no "
+         "program that opens it."},
+    };
+    const QByteArray shipped = readFile(shippedFile(kSampleTest));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray content = shipped;
+        for (const char* link : {"https://www.example.com/oskary/storage-access/episode-3",
+                                 "https://www.example.com/vandrel/data-protection/snapshots",
+                                 "https://www.example.com/aldermoor/nsa/labs/raid-rebuild"})
+            content.replace(link, c.target);
+        writeFile(path(kSampleTest), content);
+        shell.takesRequests = c.desktopOpens;
+        startSample(tstStudy, ansrWhenComplete, 10);
+        QLabel* link = firstReferenceLink();
+        ASSERT_NE(link, nullptr);
+        const QString shown = window->ShownQuestionID();
+        boxes.shown.clear();
+
+        QTest::mouseClick(link, Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt, c.said);
+        EXPECT_EQ(boxes.shown[0].title, "Link not opened");
+        EXPECT_EQ(window->ShownQuestionID(), shown);
+        EXPECT_TRUE(window->AnswersShown());
+    }
 }
 
 } // namespace

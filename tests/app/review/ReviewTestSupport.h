@@ -38,13 +38,18 @@ class ReviewFixture : public MainWindowFixtureFor<StandInProgram> {
 protected:
     ReviewFixture()
     {
-        for (const char* shipped : {"Images", "Tests"}) {
-            QDirIterator files(shippedFile(QString::fromLatin1(shipped)), QDir::Files,
-                               QDirIterator::Subdirectories);
-            while (files.hasNext()) {
-                const QString file = files.next();
-                copyShipped(folder, file.mid(QStringLiteral(KV_SHIPPED_DATA_DIR "/").size()));
-            }
+        for (const char* shipped : {"Images", "Tests"})
+            copyShippedFolder(shipped);
+    }
+
+    // Puts every file of the shipped folder in its place in the program folder.
+    void copyShippedFolder(const char* name)
+    {
+        QDirIterator files(shippedFile(QString::fromLatin1(name)), QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            copyShipped(folder, file.mid(QStringLiteral(KV_SHIPPED_DATA_DIR "/").size()));
         }
     }
 

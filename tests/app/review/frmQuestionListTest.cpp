@@ -3,7 +3,9 @@
 #include "ReviewTestSupport.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -197,22 +199,34 @@ TEST_F(QuestionList, OpensOnTheDefaultOrderWhenTheMarkedOrderWasInUse)
     EXPECT_TRUE(questions().Item(question()->ShownQuestionID())->IsMarked());
 }
 
-// A status picture missing from the Images folder is named once, and the list opens without it
-// while the test runs and after scoring, as often as it is opened.
-TEST_F(QuestionList, OpensWithoutAMissingStatusPictureAndNamesItOnce)
+// A status picture that is missing from the Images folder, or the folder itself, is told in one
+// sentence once in the run, and the list opens without the picture while the test runs and after
+// scoring, as often as it is opened.
+TEST_F(QuestionList, OpensWithoutAMissingStatusPictureAndTellsItOnce)
 {
+    enum class Trouble { Gone, Folder };
     struct Case {
-        const char* file;
+        const char* place;
+        Trouble trouble;
         bool scored;
+        const char* told;
     };
     const Case cases[] = {
-        {"unanswered.bmp", false}, {"correct.bmp", true}, {"incorrect.bmp", true}};
+        {"Images/unanswered.bmp", Trouble::Gone, false, "The status picture \"%1\" is missing."},
+        {"Images/correct.bmp", Trouble::Folder, true,
+         "The status picture \"%1\" is a folder, not a file."},
+        {"Images", Trouble::Gone, true, "The Images folder \"%1\" is missing."},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        const QString missing = path(QStringLiteral("Images/") + QString::fromLatin1(c.file));
-        ASSERT_TRUE(QFile::remove(missing));
+        SCOPED_TRACE(c.place);
+        const QString place = path(QString::fromLatin1(c.place));
+        ASSERT_TRUE(QFileInfo(place).isDir() ? QDir(place).removeRecursively()
+                                             : QFile::remove(place));
+        if (c.trouble == Trouble::Folder) {
+            ASSERT_TRUE(QDir().mkdir(place));
+        }
         boxes.shown.clear();
-        // A new run of the program for each file: the legend wants each picture in every run.
+        // A new run of the program for each place: the legend wants each picture in every run.
         start();
         startTest(kUpgradeTest, tstStudy);
         if (c.scored)
@@ -222,11 +236,14 @@ TEST_F(QuestionList, OpensWithoutAMissingStatusPictureAndNamesItOnce)
             ASSERT_TRUE(showing(list()));
             EXPECT_GT(grid().rowCount(), 0);
         }
-        qsizetype named = 0;
+        QStringList told;
         for (const auto& box : boxes.shown)
-            named += box.prompt.contains(QDir::toNativeSeparators(missing));
-        EXPECT_EQ(named, 1);
-        copyShipped(folder, QStringLiteral("Images/") + QString::fromLatin1(c.file));
+            if (box.prompt != "Are you sure you want to end your test?")
+                told << box.prompt;
+        EXPECT_EQ(told, QStringList{QString::fromLatin1(c.told).arg(place)});
+
+        QDir(place).removeRecursively();
+        copyShippedFolder("Images");
     }
 }
 

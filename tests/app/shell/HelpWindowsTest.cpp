@@ -1,7 +1,12 @@
 // The help files by number, the help-topic chooser and the how-to window.
 #include "ShellWindowSupport.h"
 
+#include "PermissionsEnforced.h"
+
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace {
 
@@ -74,6 +79,76 @@ TEST_F(HelpWindows, CancelAndEscapeCloseTheChooserWithoutOpeningAFile)
     QTest::keyClick(chooser().Window(), Qt::Key_Escape);
     EXPECT_FALSE(chooser().IsLoaded());
     EXPECT_TRUE(shell.opened.empty());
+}
+
+// A help page that is gone, that cannot be read or that no program of the desktop opens is told
+// in one sentence naming the page, whichever way help was asked for; the program goes on.
+TEST_F(HelpWindows, AHelpPageThatCannotBeOpenedIsToldInOneSentence)
+{
+    enum class Trouble { Gone, Folder, Unreadable, NoViewer };
+    const std::function<void()> contents = [&] { entry("mnuContents")->trigger(); };
+    const auto fromChooser = [&](int topic) {
+        return std::function<void()>([&, topic] {
+            chooser().Display();
+            topics().setCurrentIndex(topic);
+            click(chooser(), "btnDisplay");
+        });
+    };
+    struct Case {
+        const char* name;
+        const char* page;
+        Trouble trouble;
+        std::function<void()> ask;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"Help, Contents with the page gone", "HowTo.html", Trouble::Gone, contents, "is missing"},
+        {"the chooser with a folder in the page's place", "CaseStudyHelp.html", Trouble::Folder,
+         fromChooser(0), "is a folder, not a file"},
+        {"Help, Contents with a page the program may not read", "HowTo.html", Trouble::Unreadable,
+         contents, "cannot be read: the program is not allowed to read it"},
+        {"the chooser on a desktop without a program for pages", "HowTo.html", Trouble::NoViewer,
+         fromChooser(1), "could not be opened: the desktop has no program that opens it"},
+    };
+    const PermissionsEnforced enforced;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString page = path(QString::fromLatin1(c.page));
+        switch (c.trouble) {
+        case Trouble::Gone:
+            ASSERT_TRUE(QFile::remove(page));
+            break;
+        case Trouble::Folder:
+            ASSERT_TRUE(QFile::remove(page) && QDir().mkdir(page));
+            break;
+        case Trouble::Unreadable:
+            ASSERT_TRUE(QFile::setPermissions(page, QFile::WriteOwner));
+            break;
+        case Trouble::NoViewer:
+            shell.takesRequests = false;
+            break;
+        }
+        shell.opened.clear();
+        boxes.shown.clear();
+        c.ask();
+
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt, "The help page \"" + page + "\" " + c.told + ".");
+        EXPECT_EQ(boxes.shown[0].title, "Help not opened");
+        EXPECT_EQ(boxes.shown[0].style, 48);
+        EXPECT_EQ(shell.opened.size(), c.trouble == Trouble::NoViewer ? 1u : 0u);
+        EXPECT_FALSE(chooser().IsLoaded());
+        EXPECT_TRUE(main().IsLoaded());
+
+        shell.takesRequests = true;
+        QDir(page).removeRecursively();
+        QFile::remove(page);
+        copyShipped(folder, QString::fromLatin1(c.page));
+    }
+    // Once the page is back, help opens it.
+    shell.opened.clear();
+    contents();
+    EXPECT_EQ(openedPages(), QStringList({"HowTo.html"}));
 }
 
 TEST_F(HelpWindows, TheHowToWindowShowsItsParagraphsInTheirOrder)

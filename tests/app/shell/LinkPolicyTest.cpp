@@ -1,6 +1,7 @@
 #include "Program.h"
 #include "shell/Module1.h"
 
+#include "PermissionsEnforced.h"
 #include "ShellTestSupport.h"
 
 #include <QFile>
@@ -38,15 +39,22 @@ struct LinkCase {
     // What the desktop is asked to open, relative to the program folder for files; empty when
     // nothing is opened.
     QString opened;
-    // The target as the refusal names it; empty when nothing is refused.
-    QString refusedAs;
+    // What the candidate is told; empty when nothing is.
+    QString said;
 };
+
+QString refusal(const QString& shownTarget)
+{
+    return "The link \"" + shownTarget + kRefused;
+}
 
 } // namespace
 
 TEST_F(LinkTargets, OnlyWebPagesAndFilesInsideTheTestsFolderOpen)
 {
     const QString guide = "Tests/Storage/guide.pdf";
+    writeFile(folder.file("Tests/locked.pdf"), "%PDF-1.4\n");
+    QFile::setPermissions(folder.file("Tests/locked.pdf"), QFile::WriteOwner);
     const LinkCase cases[] = {
         {"https page", "https://www.korsa.example/kv?a=1", "https://www.korsa.example/kv?a=1", ""},
         {"http page, scheme in capitals", "HTTP://korsa.example/", "http://korsa.example/", ""},
@@ -54,19 +62,26 @@ TEST_F(LinkTargets, OnlyWebPagesAndFilesInsideTheTestsFolderOpen)
         {"Windows separators", "Tests\\Storage\\guide.pdf", guide, ""},
         {"absolute file in Tests", folder.file(guide), guide, ""},
         {"file address in Tests", QUrl::fromLocalFile(folder.file(guide)).toString(), guide, ""},
-        {"missing file in Tests opens nothing and says nothing", "Tests/none.pdf", "", ""},
-        {"file beside the program", "korsa.plf", "", "korsa.plf"},
-        {"climbing out of Tests", "Tests/../korsa.plf", "", "Tests/../korsa.plf"},
-        {"absolute path elsewhere", "/etc/passwd", "", "/etc/passwd"},
-        {"symbolic link leading out", "Tests/escape.pdf", "", "Tests/escape.pdf"},
-        {"folder in Tests", "Tests/Storage", "", "Tests/Storage"},
-        {"file address elsewhere", "file:///etc/passwd", "", "file:///etc/passwd"},
-        {"other scheme", "ftp://korsa.example/x", "", "ftp://korsa.example/x"},
-        {"script scheme", "javascript:alert(1)", "", "javascript:alert(1)"},
-        {"mail address", "mailto:tests@korsa.example", "", "mailto:tests@korsa.example"},
-        {"web address without a host", "https:///path", "", "https:///path"},
-        {"query left out of the message", "smb://host/share?token=secret", "", "smb://host/share"},
+        {"missing file in Tests", "Tests/none.pdf", "",
+         "The document \"" + folder.file("Tests/none.pdf") + "\" is missing."},
+        {"folder in Tests", "Tests\\Storage", "",
+         "The document \"" + folder.file("Tests/Storage") + "\" is a folder, not a file."},
+        {"file in Tests the program may not read", "Tests/locked.pdf", "",
+         "The document \"" + folder.file("Tests/locked.pdf") +
+             "\" cannot be read: the program is not allowed to read it."},
+        {"file beside the program", "korsa.plf", "", refusal("korsa.plf")},
+        {"climbing out of Tests", "Tests/../korsa.plf", "", refusal("Tests/../korsa.plf")},
+        {"absolute path elsewhere", "/etc/passwd", "", refusal("/etc/passwd")},
+        {"symbolic link leading out", "Tests/escape.pdf", "", refusal("Tests/escape.pdf")},
+        {"file address elsewhere", "file:///etc/passwd", "", refusal("file:///etc/passwd")},
+        {"other scheme", "ftp://korsa.example/x", "", refusal("ftp://korsa.example/x")},
+        {"script scheme", "javascript:alert(1)", "", refusal("javascript:alert(1)")},
+        {"mail address", "mailto:tests@korsa.example", "", refusal("mailto:tests@korsa.example")},
+        {"web address without a host", "https:///path", "", refusal("https:///path")},
+        {"query left out of the message", "smb://host/share?token=secret", "",
+         refusal("smb://host/share")},
     };
+    const PermissionsEnforced enforced;
     for (const LinkCase& c : cases) {
         shell.opened.clear();
         boxes.shown.clear();
@@ -81,14 +96,34 @@ TEST_F(LinkTargets, OnlyWebPagesAndFilesInsideTheTestsFolderOpen)
                                       : QUrl::fromLocalFile(folder.file(c.opened));
             EXPECT_EQ(shell.opened[0], expected) << c.name;
         }
-        if (c.refusedAs.isEmpty()) {
+        if (c.said.isEmpty()) {
             EXPECT_TRUE(boxes.shown.empty()) << c.name;
         } else {
             ASSERT_EQ(boxes.shown.size(), 1u) << c.name;
-            EXPECT_EQ(boxes.shown[0].prompt, "The link \"" + c.refusedAs + kRefused) << c.name;
+            EXPECT_EQ(boxes.shown[0].prompt, c.said) << c.name;
             EXPECT_EQ(boxes.shown[0].title, "Link not opened");
             EXPECT_EQ(boxes.shown[0].style, 48);
         }
+    }
+}
+
+// A link the policy lets through that no program of the desktop opens is told, a web address
+// without its query.
+TEST_F(LinkTargets, ALinkTheDesktopDoesNotOpenIsTold)
+{
+    shell.takesRequests = false;
+    const std::pair<QString, QString> cases[] = {
+        {"https://www.korsa.example/kv?code=secret", "The link \"https://www.korsa.example/kv\""},
+        {"Tests/Storage/guide.pdf",
+         "The document \"" + folder.file("Tests/Storage/guide.pdf") + "\""},
+    };
+    for (const auto& [target, named] : cases) {
+        boxes.shown.clear();
+        program.Module().OpenWithShell(target);
+        ASSERT_EQ(boxes.shown.size(), 1u) << target.toStdString();
+        EXPECT_EQ(boxes.shown[0].prompt,
+                  named + " could not be opened: the desktop has no program that opens it.");
+        EXPECT_EQ(boxes.shown[0].title, "Link not opened");
     }
 }
 

@@ -46,12 +46,18 @@ TEST_F(ProgramHelpers, StatusPicturesComeFromTheImagesFolderByNumber)
     EXPECT_TRUE(module.GetApplicationImage(0).isNull());
     EXPECT_TRUE(module.GetApplicationImage(18).isNull());
 
+    // A picture that does not load is the candidate's to put right, named in one sentence.
     QFile::remove(folder.file("Images/correct.bmp"));
-    const AppError missing = raisedBy([&] { module.GetApplicationImage(16); });
-    EXPECT_EQ(missing.source, "Module1.GetApplicationImage");
-    EXPECT_TRUE(missing.description.endsWith("[Corvane] [53] File not found: " +
-                                             folder.file("Images/correct.bmp")))
-        << missing.description.toStdString();
+    writeFile(folder.file("Images/incorrect.bmp"), "not a picture");
+    const std::pair<int, QString> troubles[] = {
+        {16, "The status picture \"" + folder.file("Images/correct.bmp") + "\" is missing."},
+        {14, "The status picture \"" + folder.file("Images/incorrect.bmp") + "\" cannot be read."}};
+    for (const auto& [n, told] : troubles) {
+        const AppError raised = raisedBy([&] { module.GetApplicationImage(n); });
+        EXPECT_EQ(raised.source, "Module1.GetApplicationImage");
+        EXPECT_LT(raised.number, 0) << "an application error";
+        EXPECT_EQ(raised.description, told);
+    }
 }
 
 TEST_F(ProgramHelpers, PicturesFallBackToTheMissingPicture)
@@ -203,8 +209,12 @@ TEST_F(ProgramHelpers, HelpFilesOpenAsTheShippedPagesOfTheirBaseName)
         ASSERT_EQ(shell.opened.size(), 1u) << helpFile.toStdString();
         EXPECT_EQ(shell.opened[0], QUrl::fromLocalFile(folder.file(page)));
     }
+    EXPECT_TRUE(boxes.shown.empty());
+    // A help file without a page of its own is the page that is missing.
     shell.opened.clear();
     program.Module().OpenHelpFile("Printing.hlp");
     EXPECT_TRUE(shell.opened.empty());
-    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt,
+              "The help page \"" + folder.file("Printing.html") + "\" is missing.");
 }

@@ -159,6 +159,20 @@ TEST_F(UpdateRequest, ThePageSubmitsExactlyTheEscapedValuesToTheTarget)
     EXPECT_FALSE(page.contains("<script>"));
 }
 
+// On a desktop without a program for web pages the request is told in one sentence naming the
+// update page, without its query; the program goes on.
+TEST_F(UpdateRequest, ARequestTheDesktopDoesNotOpenIsTold)
+{
+    shell.takesRequests = false;
+    entry("mnuPrivateLabel2")->trigger();
+    EXPECT_EQ(shell.opened.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, "The update page \"https://updates.example/check\" could not "
+                                     "be opened: the desktop has no program that opens it.");
+    EXPECT_EQ(boxes.shown[0].title, "Link not opened");
+    EXPECT_TRUE(main().IsLoaded());
+}
+
 TEST_F(UpdateRequest, TheAccessKeyReachesNoLog)
 {
     program->TestListCache = testList({"\u4E2D"});
