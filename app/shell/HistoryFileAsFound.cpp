@@ -37,6 +37,12 @@ QStringList copiesOf(const QString& path)
     return copies;
 }
 
+// Gives the file a second name in its folder.
+bool addName(const QString& path, const QString& name)
+{
+    return ::link(QFile::encodeName(path).constData(), QFile::encodeName(name).constData()) == 0;
+}
+
 // The other name of a file that stands under two in its folder, or "" when it stands under one.
 QString otherNameOf(const QString& path)
 {
@@ -110,8 +116,7 @@ bool HistoryFileAsFound::SetAsideAs(const QString& psAside)
     // The copy's own name goes last: until its journal stands beside the name set aside, the copy
     // stands under both, and a start that would remove it puts the journal there instead. Where
     // the folder takes no second name for a file, the copy is moved at once.
-    if (::link(QFile::encodeName(m_copy).constData(), QFile::encodeName(psAside).constData()) != 0 &&
-        !QFile::rename(m_copy, psAside))
+    if (!addName(m_copy, psAside) && !QFile::rename(m_copy, psAside))
         return false;
     const QString copy = std::exchange(m_copy, QString());
     // A step that fails leaves what a kill there leaves, for the next start to finish.

@@ -98,9 +98,10 @@ CutsFound loadEveryCut(const QByteArray& whole, const QString& path)
             ++found.loadedWhy[why];
         else if (!said.startsWith(refusal) || !said.endsWith(u'.'))
             found.wrong << QString::number(at) + QStringLiteral(" (") +
-                               QString::fromLatin1(
-                                   whole.mid(std::max<qsizetype>(at - 12, 0), std::min<qsizetype>(at, 12))
-                                       .toPercentEncoding()) +
+                               QString::fromLatin1(whole
+                                                       .mid(std::max<qsizetype>(at - 12, 0),
+                                                            std::min<qsizetype>(at, 12))
+                                                       .toPercentEncoding()) +
                                QStringLiteral("|): ") + said;
     }
     return found;
@@ -137,9 +138,8 @@ TEST(CutSample, EveryCutIsRefusedButInTheLastRowsWhereTheFileSeemsWhole)
         ASSERT_TRUE(whole.endsWith("\r\n"));
         QTemporaryDir folder;
         const CutsFound found = loadEveryCut(whole, folder.filePath(QStringLiteral("cut.zuv")));
-        EXPECT_TRUE(found.wrong.isEmpty())
-            << found.wrong.size() << " cuts:\n"
-            << found.wrong.join(u'\n').toStdString();
+        EXPECT_TRUE(found.wrong.isEmpty()) << found.wrong.size() << " cuts:\n"
+                                           << found.wrong.join(u'\n').toStdString();
         EXPECT_EQ(found.loadedWhy, expected.value(name));
     }
     // A sample added to the Tests folder is added to the table above.
@@ -171,7 +171,7 @@ TEST(CutSample, ARowAloneInTheLastSectionCutShortIsToldAsCutShort)
         {"1=15<z|>CS", cutShort},
         {"1=15<z|>CS1", QStringLiteral("loaded")},
         {"1=15\r\n", damagedRowRefusal(path, QStringLiteral("QuestionCaseStudyLinks"),
-                                        QStringLiteral("1"), 1, 2)},
+                                       QStringLiteral("1"), 1, 2)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ending.toStdString());

@@ -1,7 +1,8 @@
 // Whole test files open for a session with every question and product they hold, however an
 // editor or the engine's own members left them: [NextKeys] counters ahead of the rows, rows
 // removed from the end of a section, keys skipped, a section header left without rows or left out
-// when its counter never moved, no final line end or blank lines at the end. Only the end of a file shows a cut.
+// when its counter never moved, no final line end or blank lines at the end. Only the end of a file
+// shows a cut.
 #include "CFileAccess.h"
 #include "CObjectives.h"
 #include "CReferenceProducts.h"
@@ -110,7 +111,8 @@ std::vector<Variant> editedVariants(const QByteArray& whole)
                 if (line.startsWith(name + '='))
                     line = name + "=1";
         }
-        variants.push_back({QStringLiteral("case studies left out, their counters 1"), text.bytes()});
+        variants.push_back(
+            {QStringLiteral("case studies left out, their counters 1"), text.bytes()});
     }
     {
         // The last question's key skips ahead, past the counter too.

@@ -277,8 +277,8 @@ TEST(ControlFrameTest, AFetchAsksNothingWhereSomethingButAPlainFileStandsInItsPl
         EXPECT_FALSE(PictureFetch::DownloadImage(server.address(), "shot.png", pictures));
         for (int shown = 0; shown < 2; ++shown) {
             bool loaded = true;
-            ControlPicture::Load(PictureFetch::FetchIfMissing(server.address(), "shot.png", pictures),
-                                 &loaded);
+            ControlPicture::Load(
+                PictureFetch::FetchIfMissing(server.address(), "shot.png", pictures), &loaded);
             EXPECT_FALSE(loaded);
         }
         EXPECT_EQ(server.requests, QList<QByteArray>());
