@@ -65,7 +65,7 @@ QString otherNameOf(const QString& path)
 void removeCopiesOf(const QString& path)
 {
     for (const QString& copy : copiesOf(path)) {
-        if (copy.endsWith(QStringLiteral("-journal")) || !QFileInfo::exists(copy))
+        if (copy.endsWith(QStringLiteral("-journal")))
             continue;
         const QString aside = otherNameOf(copy);
         if (!aside.isEmpty() && QFileInfo::exists(journalOf(copy)) &&
