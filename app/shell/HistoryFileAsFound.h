@@ -12,6 +12,9 @@ namespace app {
 // set aside as it was found; the copies go with this object. A start that is killed while it reads
 // the file leaves its copies behind: the next start that copies removes them first, so that one
 // copy stands at most, and a start that finds the history sound removes whatever copy is left.
+// Setting the file aside never leaves it without its journal: a copy that a killed start had begun
+// to set aside stands under the name set aside too, and the start that would remove it puts its
+// journal beside that name instead.
 class HistoryFileAsFound {
 public:
     // Without room for the copies the file is read as it is: a history that its journal brings
@@ -25,7 +28,8 @@ public:
     void RemoveCopies();
     // Puts the file as found under psAside and its journal, when one stood beside it, under
     // psAside's journal name; removes what reading left in their place. Without copies, the file
-    // and what stands of its journal go as reading left them. False when a step fails.
+    // and what stands of its journal go as reading left them. False when a step fails; a failure
+    // once the file stands under psAside leaves the rest to the next start, as a kill there does.
     bool SetAsideAs(const QString& psAside);
 
 private:

@@ -130,9 +130,11 @@ int sharedWidth(std::span<const int> widths, int layout)
 // the file names it: by its key, counting the fields after the key.
 QString damagedRowText(const QString& section, const QString& key, int width, int needed)
 {
-    return QStringLiteral("the row %1 of the section [%2] has %3 fields where it needs %4")
+    const int fields = width - 1;
+    return QStringLiteral("the row %1 of the section [%2] has %3 %4 where it needs %5")
         .arg(key, section)
-        .arg(width - 1)
+        .arg(fields)
+        .arg(fields == 1 ? QStringLiteral("field") : QStringLiteral("fields"))
         .arg(needed - 1);
 }
 

@@ -174,10 +174,11 @@ public:
     void WriteAllCachesToDisk();
     // What a test content file that was cut short, lost sections or has a damaged row lacks, in a
     // few words ("the section [Answers] is missing"), or the empty text for a whole file: every
-    // section that [NextKeys] numbers rows for is there and reaches the last key it numbers, every
-    // row has the fields its section needs, no row ends cut short, objectives and questions are
-    // there, and every choice question has answer rows. Reads (and keeps) every section but the
-    // reference products, which take the test's ID when they are kept.
+    // section whose [NextKeys] counter has handed out a key (is above 1) is there, and so are the
+    // questions, every counter is a key, every row has the fields its section needs, the last row
+    // is not cut short, and every choice question has answer rows. Keys skipped or removed, and
+    // counters ahead of the rows, are what editing leaves and are no fault. Reads (and keeps)
+    // every section but the reference products, which take the test's ID when they are kept.
     QString IncompleteContent();
     // The distinct question types 4 to 15 of the test, comma-separated, in file order.
     QString GetTestXMLContentTypes(int32_t plTestID);

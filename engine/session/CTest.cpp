@@ -233,7 +233,9 @@ void CTest::FillProperties(const TableArray& header, const QVariant& pbFreeTest)
             m_defaultQuestions = row.value(16, "DefaultQuestions", Vb::toInt16);
         }
         m_passingScore = row.value(17, "PassingScore", Vb::toInt16);
-        // Headers of 21 to 23 columns stop before these; they read as the store's defaults.
+        // The older 20-column header stops before these; it reads as the store's defaults. One of
+        // 21 to 23 columns is damaged: a load for a session refuses it, and only the header read
+        // alone (RetrieveTestOnly) takes the defaults for it.
         m_permittedModes = columns >= kPermittedModesColumn
                                ? row.value(kPermittedModesColumn, "PermittedModes", Vb::textForm)
                                : kDefaultPermittedModes;

@@ -62,7 +62,11 @@ QString PathIn(const QString& psFolder, const QString& psName)
 QString WritablePathIn(const QString& psFolder, const QString& psName)
 {
     const QString path = PathIn(psFolder, psName);
-    return path.isEmpty() || QFileInfo(path).isSymLink() ? QString() : path;
+    const QFileInfo place(path);
+    // A folder or any other thing but a plain file in the picture's place would take no picture.
+    if (path.isEmpty() || place.isSymLink() || (place.exists() && !place.isFile()))
+        return {};
+    return path;
 }
 
 bool Decodes(const QByteArray& pbytData)

@@ -18,7 +18,8 @@ inline constexpr int kMaxSide = 8192;
 // link that leads nowhere, which may lead out of the folder once something stands where it points.
 QString PathIn(const QString& psFolder, const QString& psName);
 // The same path where a fetched picture may be written: "" also for a link that leads into the
-// folder. A write follows a link and lands where it points; it goes only to a plain file.
+// folder, and for a folder or anything else but a plain file standing there. A write follows a
+// link and lands where it points; it goes only to a plain file or to a place where nothing is.
 QString WritablePathIn(const QString& psFolder, const QString& psName);
 // True when the bytes decode as a picture of at most kMaxSide pixels a side.
 bool Decodes(const QByteArray& pbytData);

@@ -177,6 +177,32 @@ TEST_F(HistoryAtStart, CopiesThatKilledStartsLeftGoAtTheNextStartThatFindsTheHis
     }
 }
 
+// Setting the file aside takes a step for the file and one for its journal. A start that stops
+// between them, killed there or failing at the second, leaves the file as found under the name set
+// aside and its journal under its copy's name, and later starts put the journal beside it: the
+// file as found keeps its journal under names that no start removes.
+TEST_F(HistoryAtStart, AFileSetAsideKeepsItsJournalWhenTheStartStopsBetweenTheSteps)
+{
+    const QByteArray journal = journalOfACrashedWriteOn(folder, soundDatabase(folder));
+    const QByteArray garbage = QByteArray("This is not a database at all.\n").repeated(300);
+    writeFile(database(), garbage);
+    writeFile(database() + "-journal", journal);
+    // The journal's name set aside is taken by a folder: the second step fails.
+    const QString aside = folder.file("KvLocal-20260314-093005.mdb");
+    ASSERT_TRUE(QDir().mkpath(aside + "-journal/held"));
+    EXPECT_EQ(HistoryDatabaseStart::Prepare(connect(), 0).outcome, Outcome::Unusable);
+    EXPECT_EQ(readFile(aside), garbage);
+    ASSERT_TRUE(QDir(aside + "-journal").removeRecursively());
+
+    // The next start finds the file no history database again and sets it aside under a name of
+    // its own; the one after finds the new history sound.
+    EXPECT_EQ(HistoryDatabaseStart::Prepare(connect(), 0).outcome, Outcome::Replaced);
+    EXPECT_EQ(HistoryDatabaseStart::Prepare(connect(), 0).outcome, Outcome::Ready);
+    EXPECT_TRUE(readFile(aside) == garbage);
+    EXPECT_TRUE(readFile(aside + "-journal") == journal);
+    EXPECT_EQ(copiesIn(folder.path()), QStringList());
+}
+
 // Starts on a disk with room for files of at most `limit` bytes.
 HistoryDatabaseStart::Result prepareWithRoomFor(qint64 limit, const QString& connect)
 {

@@ -68,12 +68,8 @@ TEST(DamagedSeparators, EachSeparatorOfARowDamagedIsRefusedNamingTheRow)
             content.replace(at, 4, damages[damaged++ % std::size(damages)]);
             writeTestFile(path, content);
             const QString expected =
-                incompleteFileRefusal(path) +
-                QStringLiteral("the row %1 of the section [%2] has %3 "
-                               "fields where it needs %4.")
-                    .arg(QString::fromLatin1(row.key), QString::fromLatin1(row.section))
-                    .arg(fields - 1)
-                    .arg(fields);
+                damagedRowRefusal(path, QString::fromLatin1(row.section),
+                                  QString::fromLatin1(row.key), fields - 1, fields);
             const QString said = loadForSession(path);
             if (said != expected)
                 wrong << QStringLiteral("[%1] row %2, byte %3: %4")
@@ -111,12 +107,8 @@ TEST(DamagedSeparators, ASeparatorDoubledInARowAloneIsRefusedNamingTheRow)
             content.insert(at, "<z|>");
             writeTestFile(path, content);
             EXPECT_EQ(loadForSession(path),
-                      incompleteFileRefusal(path) +
-                          QStringLiteral("the row %1 of the section [%2] has %3 fields where it "
-                                         "needs %4.")
-                              .arg(QString::fromLatin1(row.key), QString::fromLatin1(row.section))
-                              .arg(fields + 1)
-                              .arg(fields));
+                      damagedRowRefusal(path, QString::fromLatin1(row.section),
+                                        QString::fromLatin1(row.key), fields + 1, fields));
         }
     }
     EXPECT_EQ(alone, 2) << "[Test] and [CaseStudies]";

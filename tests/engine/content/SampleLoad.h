@@ -48,3 +48,16 @@ inline QString incompleteFileRefusal(const QString& path)
 {
     return QStringLiteral("The test file ") + path + QStringLiteral(" is incomplete: ");
 }
+
+// The refusal of a file whose row has `fields` fields after its key where its section needs
+// `needed`.
+inline QString damagedRowRefusal(const QString& path, const QString& section, const QString& key,
+                                 int fields, int needed)
+{
+    return incompleteFileRefusal(path) +
+           QStringLiteral("the row %1 of the section [%2] has %3 %4 where it needs %5.")
+               .arg(key, section)
+               .arg(fields)
+               .arg(fields == 1 ? QStringLiteral("field") : QStringLiteral("fields"))
+               .arg(needed);
+}

@@ -1,17 +1,26 @@
 // Whole test files open for a session with every question and product they hold, however an
 // editor or the engine's own members left them: [NextKeys] counters ahead of the rows, rows
-// removed from the end of a section, keys skipped, a section header left without rows, no final
-// line end or blank lines at the end. Only the end of a file shows a cut.
+// removed from the end of a section, keys skipped, a section header left without rows or left out
+// when its counter never moved, no final line end or blank lines at the end. Only the end of a file
+// shows a cut.
+#include "CFileAccess.h"
 #include "CObjectives.h"
 #include "CReferenceProducts.h"
 #include "SampleLoad.h"
 #include "SampleText.h"
+#include "VbConvert.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,6 +100,19 @@ std::vector<Variant> editedVariants(const QByteArray& whole)
         text.section(name)->lines.clear();
         variants.push_back(
             {QStringLiteral("[%1] without rows").arg(QString::fromLatin1(name)), text.bytes()});
+    }
+    {
+        // Sections that never held a row, left out whole: a counter of 1 has handed out no key.
+        SampleText text = parsed;
+        for (const QByteArray name : {"CaseStudies", "QuestionCaseStudyLinks"}) {
+            text.sections.removeIf(
+                [&](const SampleText::Section& section) { return section.name == name; });
+            for (QByteArray& line : text.section("NextKeys")->lines)
+                if (line.startsWith(name + '='))
+                    line = name + "=1";
+        }
+        variants.push_back(
+            {QStringLiteral("case studies left out, their counters 1"), text.bytes()});
     }
     {
         // The last question's key skips ahead, past the counter too.

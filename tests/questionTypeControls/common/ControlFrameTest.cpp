@@ -15,7 +15,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUuid>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -239,6 +241,62 @@ TEST(ControlFrameTest, AFetchWritesNoPictureThroughALinkInItsPlace)
         EXPECT_EQ(readBytes(outside + QStringLiteral("/secret.png")), secret);
         EXPECT_EQ(readBytes(pictures + QStringLiteral("/other.png")), other);
     }
+}
+
+// Something other than a plain file in the picture's place takes no picture: the fetch is refused
+// before anything is asked of the server, however often the question is shown, the question shows
+// the missing picture, and the place stays as it was. A plain file there, a picture that no longer
+// decodes, is still replaced by a fetch.
+TEST(ControlFrameTest, AFetchAsksNothingWhereSomethingButAPlainFileStandsInItsPlace)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& place)> make;
+    };
+    const Case cases[] = {
+        {"an empty folder", [](const QString& place) { ASSERT_TRUE(QDir().mkpath(place)); }},
+        {"a folder holding a file",
+         [](const QString& place) {
+             ASSERT_TRUE(QDir().mkpath(place));
+             writeBytes(place + QStringLiteral("/note.txt"), "kept");
+         }},
+        {"a named pipe",
+         [](const QString& place) { ASSERT_EQ(mkfifo(qPrintable(place), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder folder;
+        const QString pictures = folder.file(QStringLiteral("Tests/pics"));
+        QDir().mkpath(pictures);
+        const QString place = pictures + QStringLiteral("/shot.png");
+        c.make(place);
+        const QFileInfo before(place);
+        const QStringList held = QDir(place).entryList(QDir::Files);
+        PictureServer server;
+        server.bodies["/shot.png"] = pngBytes(30, 20);
+        EXPECT_FALSE(PictureFetch::DownloadImage(server.address(), "shot.png", pictures));
+        for (int shown = 0; shown < 2; ++shown) {
+            bool loaded = true;
+            ControlPicture::Load(
+                PictureFetch::FetchIfMissing(server.address(), "shot.png", pictures), &loaded);
+            EXPECT_FALSE(loaded);
+        }
+        EXPECT_EQ(server.requests, QList<QByteArray>());
+        EXPECT_EQ(QFileInfo(place).isDir(), before.isDir());
+        EXPECT_EQ(QDir(pictures).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                           QDir::System),
+                  QStringList{"shot.png"});
+        EXPECT_EQ(QDir(place).entryList(QDir::Files), held);
+    }
+
+    TempProgramFolder folder;
+    const QString pictures = folder.file(QStringLiteral("Tests/pics"));
+    QDir().mkpath(pictures);
+    writeBytes(pictures + QStringLiteral("/shot.png"), "no longer a picture");
+    PictureServer server;
+    server.bodies["/shot.png"] = pngBytes(30, 20);
+    EXPECT_TRUE(PictureFetch::DownloadImage(server.address(), "shot.png", pictures));
+    EXPECT_EQ(QImage(pictures + QStringLiteral("/shot.png")).size(), QSize(30, 20));
 }
 
 // A web server on 127.0.0.1 that answers every request with one picture, sent whole or one byte
