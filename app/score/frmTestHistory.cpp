@@ -168,8 +168,7 @@ void frmTestHistory::Display()
     m_program.Busy().UnDisplay();
 
     if (!unreadable.isEmpty())
-        Service<MessageBox>::get().Show(unreadable.join(u'\n'), 48,
-                                        QStringLiteral("Test Records"));
+        Service<MessageBox>::get().Show(unreadable.join(u'\n'), 48, QStringLiteral("Test Records"));
     auto* tree = Control<QTreeWidget>(QStringLiteral("treTestHistory"));
     if (tree->topLevelItemCount() == 0) {
         m_program.TestHistoryExists = false;

@@ -500,13 +500,13 @@ std::shared_ptr<CTestRecord> frmMain::GetPrevSessionTestRecord(const QString& ps
         try {
             if (records.Retrieve(objectRef(m_program.UserProfile).UniqueID().toInt(),
                                  kProgramCallerMarker) == enuSUCCESS)
-                previous = records.PreviousSessionTestRecord(
-                    objectRef(m_program.CurrentTest).ID(), kProgramCallerMarker);
+                previous = records.PreviousSessionTestRecord(objectRef(m_program.CurrentTest).ID(),
+                                                             kProgramCallerMarker);
         } catch (const RecordFileTrouble& trouble) {
-            m_err.RaiseApplicationErr(
-                kClass, QStringLiteral("GetPrevSessionTestRecord"), errNotInitialized,
-                trouble.Sentence(
-                    QStringLiteral("The test cannot be started because the record file")));
+            m_err.RaiseApplicationErr(kClass, QStringLiteral("GetPrevSessionTestRecord"),
+                                      errNotInitialized,
+                                      trouble.Sentence(QStringLiteral(
+                                          "The test cannot be started because the record file")));
         }
         return previous;
     });

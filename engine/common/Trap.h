@@ -65,8 +65,8 @@ auto wrapErrors(CError& err, const QString& className, const QString& procedure,
 
 // wrapErrors, except that a failure of the kind Passed leaves as it is, for the program to tell.
 template <class Passed, class Body>
-auto wrapErrorsPassing(CError& err, const QString& className, const QString& procedure,
-                       Body&& body) -> std::invoke_result_t<Body>
+auto wrapErrorsPassing(CError& err, const QString& className, const QString& procedure, Body&& body)
+    -> std::invoke_result_t<Body>
 {
     try {
         return body();

@@ -500,9 +500,8 @@ TableArray CFileAccess::parseSection(QByteArrayView body, const QString& psSecti
                                         [](int width) { return width != kTestRecordColumns; });
         if (stray != widths.cend()) {
             const RowCells::Row& row = rows[size_t(stray - widths.cbegin())];
-            m_damagedTestRecord =
-                damagedRowText(psSection, Win1252::decode(row.line.first(row.equals)), *stray,
-                               kTestRecordColumns);
+            m_damagedTestRecord = damagedRowText(
+                psSection, Win1252::decode(row.line.first(row.equals)), *stray, kTestRecordColumns);
             raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::SubscriptOutOfRange);
         }
     }
@@ -1217,8 +1216,8 @@ int CFileAccess::UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray,
             RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
         const auto& update = pvTestRecordUpdateArray;
         const bool whole = !pvWholeRow.isEmpty();
-        TableArray records = whole && !FileExists(m_fileName) ? TableArray()
-                                                               : RetrieveSection(kTestRecords);
+        TableArray records =
+            whole && !FileExists(m_fileName) ? TableArray() : RetrieveSection(kTestRecords);
         if (lastRow(records) > 0 && lastColumn(records) != kTestRecordColumns)
             RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
         const QString testID = Vb::textForm(update.at(4));

@@ -75,10 +75,10 @@ void CTestRecord::Update()
     if (!writeWhole && !QFileInfo::exists(path))
         throw RecordFileTrouble::Found(source, path, PathTrouble::Use::Read, QString());
     const int completed = useRecordFile(QStringLiteral("Update"), [&] {
-        return m_dataAccess->UpdateTestRecord(
-            {QVariant(), m_score, m_passed, m_unanswered, m_testID, m_customerID, m_startTime,
-             m_missedQuestionIDList, m_insertedKey},
-            writeWhole ? insertArray() : QVariantList());
+        return m_dataAccess->UpdateTestRecord({QVariant(), m_score, m_passed, m_unanswered,
+                                               m_testID, m_customerID, m_startTime,
+                                               m_missedQuestionIDList, m_insertedKey},
+                                              writeWhole ? insertArray() : QVariantList());
     });
     if (completed == 0)
         throw RecordFileTrouble(source, path,
@@ -89,8 +89,8 @@ void CTestRecord::Update()
 
 QVariantList CTestRecord::insertArray() const
 {
-    return {QVariant(), m_testID,    m_customerID,      m_startTime, m_timer,
-            m_allowChanges, m_questions, m_studyMode, m_purchasedTestID, m_testMode};
+    return {QVariant(),     m_testID,    m_customerID, m_startTime,       m_timer,
+            m_allowChanges, m_questions, m_studyMode,  m_purchasedTestID, m_testMode};
 }
 
 template <class Use>
@@ -99,8 +99,8 @@ auto CTestRecord::useRecordFile(const QString& procedure, Use&& use) -> std::inv
     try {
         return use();
     } catch (...) {
-        const QString path = m_dataAccess ? m_dataAccess->FileName()
-                                          : testRecordFileOf(m_testFilePath);
+        const QString path =
+            m_dataAccess ? m_dataAccess->FileName() : testRecordFileOf(m_testFilePath);
         throw RecordFileTrouble::Found(kClass + u'.' + procedure, path, PathTrouble::Use::Write,
                                        m_dataAccess ? m_dataAccess->DamagedTestRecord()
                                                     : QString());

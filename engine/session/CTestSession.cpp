@@ -156,10 +156,9 @@ ReturnType CTest::EndTest(bool pbScoreOnlyQuestionsTaken, const QString& psParen
                 if (!m_recordWritten)
                     WriteTestRecord();
                 const int16_t mode = record.TestMode();
-                record.setMissedQuestionIDList(
-                    mode >= tstStudy && mode <= kLastModeWithMissedList
-                        ? m_questions->MissedQuestionsList()
-                        : QString());
+                record.setMissedQuestionIDList(mode >= tstStudy && mode <= kLastModeWithMissedList
+                                                   ? m_questions->MissedQuestionsList()
+                                                   : QString());
                 record.Update();
             } catch (const RecordFileTrouble& found) {
                 trouble = found;

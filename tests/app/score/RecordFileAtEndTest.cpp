@@ -27,6 +27,17 @@ public:
     std::function<void()> atFirst;
 };
 
+// What stands at a path: its bytes, or what is there instead.
+QByteArray standing(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return "<folder>";
+    if (!info.exists())
+        return "<nothing>";
+    return readAll(path);
+}
+
 class RecordFileAtEnd : public ScoreReportTest {
 protected:
     RecordFileAtEnd() : mendingScope(mending) {}
@@ -44,8 +55,7 @@ protected:
     static QString prompt(const QString& path, const QString& cause)
     {
         return "The end of this test could not be recorded because the record file \"" + path +
-               "\" " + cause +
-               ".\n\nRetry now?  Cancel leaves the end of this test unrecorded.";
+               "\" " + cause + ".\n\nRetry now?  Cancel leaves the end of this test unrecorded.";
     }
     // The session as the test history lists it.
     QStringList historyOf(const QString& result) const
@@ -55,21 +65,24 @@ protected:
                     (result == QLocale::system().toString(100) ? "PASS" : "FAIL") + "--Study"};
     }
     QString allRight() const { return QLocale::system().toString(100); }
+    // Builds the report, which ends the session, answering Retry to the first box once mend has
+    // run; returns what stood at the record file while that box was shown.
+    std::optional<QByteArray> endRetryingAfter(const std::function<void()>& mend)
+    {
+        mending.shown.clear();
+        mending.answers = {MessageBox::Retry};
+        std::optional<QByteArray> whileTold;
+        mending.atFirst = [&] {
+            whileTold = standing(recordFile());
+            mend();
+        };
+        report().Display(false);
+        return whileTold;
+    }
 
     BoxThatMends mending;
     Service<MessageBox>::Scoped mendingScope;
 };
-
-// What stands at a path: its bytes, or what is there instead.
-QByteArray standing(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return "<folder>";
-    if (!info.exists())
-        return "<nothing>";
-    return readAll(path);
-}
 
 void setWritable(const QString& path, bool writable)
 {
@@ -89,16 +102,15 @@ TEST_F(RecordFileAtEnd, EachCauseIsToldInOneSentenceAndARetryOnceItIsGoneRecords
     };
     const auto nothing = [] {};
     const Case cases[] = {
-        {"removed", [this] { QFile::remove(recordFile()); }, "is missing",
-         nothing},
+        {"removed", [this] { QFile::remove(recordFile()); }, "is missing", nothing},
         {"a folder in its place",
          [this] {
              QFile::remove(recordFile());
              QDir().mkpath(recordFile());
          },
          "is a folder, not a file", [this] { QDir().rmdir(recordFile()); }},
-        {"read-only", [this] { setWritable(recordFile(), false); },
-         "is read-only", [this] { setWritable(recordFile(), true); }},
+        {"read-only", [this] { setWritable(recordFile(), false); }, "is read-only",
+         [this] { setWritable(recordFile(), true); }},
         {"in a read-only folder", [this] { setWritable(testsFolder(), false); },
          "cannot be replaced: its folder is read-only",
          [this] { setWritable(testsFolder(), true); }},
@@ -130,14 +142,7 @@ TEST_F(RecordFileAtEnd, EachCauseIsToldInOneSentenceAndARetryOnceItIsGoneRecords
         answerAllRight();
         c.spoil();
         const QByteArray before = standing(recordFile());
-        mending.shown.clear();
-        mending.answers = {MessageBox::Retry};
-        std::optional<QByteArray> whileTold;
-        mending.atFirst = [&] {
-            whileTold = standing(recordFile());
-            c.mend();
-        };
-        report().Display(false);
+        const std::optional<QByteArray> whileTold = endRetryingAfter(c.mend);
 
         ASSERT_EQ(mending.shown.size(), 1u);
         EXPECT_EQ(mending.shown[0].prompt,
@@ -159,7 +164,6 @@ TEST_F(RecordFileAtEnd, EachCauseIsToldInOneSentenceAndARetryOnceItIsGoneRecords
 TEST_F(RecordFileAtEnd, ADiskThatFillsAnywhereInTheRewriteKeepsTheFileUntilARetry)
 {
     answerAllRight();
-    QFile::copy(recordFile(), recordFile() + ".started");
     const qint64 started = QFileInfo(recordFile()).size();
     report().Display(false);
     const qint64 ended = QFileInfo(recordFile()).size();
@@ -174,14 +178,7 @@ TEST_F(RecordFileAtEnd, ADiskThatFillsAnywhereInTheRewriteKeepsTheFileUntilARetr
         answerAllRight();
         const QByteArray before = readAll(recordFile());
         auto full = std::make_unique<FileSizeLimit>(limit);
-        mending.shown.clear();
-        mending.answers = {MessageBox::Retry};
-        std::optional<QByteArray> whileTold;
-        mending.atFirst = [&] {
-            whileTold = readAll(recordFile());
-            full.reset();
-        };
-        report().Display(false);
+        const std::optional<QByteArray> whileTold = endRetryingAfter([&] { full.reset(); });
         full.reset();
         ASSERT_EQ(mending.shown.size(), 1u);
         EXPECT_EQ(mending.shown[0].prompt,
@@ -189,11 +186,10 @@ TEST_F(RecordFileAtEnd, ADiskThatFillsAnywhereInTheRewriteKeepsTheFileUntilARetr
                          "could not be written whole: the disk may be full"));
         EXPECT_EQ(whileTold, before);
         EXPECT_EQ(readAll(recordFile()), whole);
-        EXPECT_EQ(QDir(testsFolder()).entryList(QDir::Files).size(), 3);
+        EXPECT_EQ(QDir(testsFolder()).entryList(QDir::Files).size(), 2);
         report().Unload();
     }
     program.CurrentTest.reset();
-    QFile::remove(recordFile() + ".started");
     EXPECT_EQ(shownHistoryTree(), historyOf(allRight()));
 }
 

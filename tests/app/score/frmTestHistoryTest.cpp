@@ -5,8 +5,8 @@
 #include "score/frmTestHistory.h"
 
 #include "FileSizeLimit.h"
-#include "PermissionsEnforced.h"
 #include "PdfText.h"
+#include "PermissionsEnforced.h"
 #include "PrinterList.h"
 #include "ScriptedFileDialog.h"
 
@@ -64,11 +64,12 @@ TEST_F(TestHistory, ListsTheCandidatesSessionsByKindOfTest)
     // The start as the record keeps it; the score in the candidate's own digits.
     const QString all = QLocale::system().toString(100);
     const QString none = QLocale::system().toString(0);
-    EXPECT_EQ(shownHistoryTree(), (QStringList{"Practice Tests", "  (FX-100) Session Fixture Test",
-                                        "    3/14/2026 9:30:00 AM--" + all + "%--PASS--Study",
-                                        "    3/14/2026 9:30:00 AM--" + none + "%--FAIL--Study",
-                                        "Demo Tests", "  (FX-100) Session Fixture Test",
-                                        "    3/14/2026 9:30:00 AM--" + all + "%--PASS--Study"}));
+    EXPECT_EQ(shownHistoryTree(),
+              (QStringList{"Practice Tests", "  (FX-100) Session Fixture Test",
+                           "    3/14/2026 9:30:00 AM--" + all + "%--PASS--Study",
+                           "    3/14/2026 9:30:00 AM--" + none + "%--FAIL--Study", "Demo Tests",
+                           "  (FX-100) Session Fixture Test",
+                           "    3/14/2026 9:30:00 AM--" + all + "%--PASS--Study"}));
     EXPECT_TRUE(program.TestHistoryExists);
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt.toStdString();
 }
@@ -113,7 +114,8 @@ TEST_F(TestHistory, ARecordFileThatCannotBeReadIsNamedWithItsCause)
         {"a short row", append("9=7<z|>1\r\n"),
          "is damaged: the row 9 of the section [TestRecords] has 2 fields where it needs 20"},
         {"a row of the candidate that is no number",
-         append("9=7<z|>" + user + "<z|>then<z|><z|><z|><z|><z|><z|><z|>18<z|>x<z|><z|><z|><z|>"
+         append("9=7<z|>" + user +
+                "<z|>then<z|><z|><z|><z|><z|><z|><z|>18<z|>x<z|><z|><z|><z|>"
                 "<z|><z|><z|>0<z|>1<z|>\r\n"),
          "is damaged: the row 9 of the section [TestRecords] cannot be read"},
     };

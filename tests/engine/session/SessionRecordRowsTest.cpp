@@ -161,8 +161,8 @@ TEST_F(RecordRowsTest, TheEndFindsItsRowByItsKeyOrFails)
     // the session's row whole under a key of its own.
     const QDateTime lostAt(QDate(2026, 3, 14), QTime(9, 30, 0));
     clock.set(lostAt);
-    const auto lost = sessionRow(header + recordRow(1, started(lostAt.addDays(-1), "True", "3",
-                                                               "1", "2")));
+    const auto lost =
+        sessionRow(header + recordRow(1, started(lostAt.addDays(-1), "True", "3", "1", "2")));
     const QByteArray before = fileBytes(recordFile());
     const AppError raised = raisedBy([&] { lost->EndTest(false, kProgramCallerMarker); });
     EXPECT_EQ(raised.description, "The record file \"" + recordFile() +
