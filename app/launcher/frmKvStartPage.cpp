@@ -3,6 +3,7 @@
 #include "ClickableImage.h"
 #include "FormPanel.h"
 #include "LauncherWindow.h"
+#include "RecordAtStart.h"
 #include "StartPageTexts.h"
 
 #include "shell/RequiredObject.h"
@@ -202,7 +203,7 @@ void frmKvStartPage::btnStartTest_Click()
                 timer->start();
         }
         main.MenuEnable(QStringLiteral("STARTTEST"));
-        test.WriteTestRecord();
+        WriteRecordAtStart(m_err, m_class, test);
         main.setTestInProgress(true);
         m_program.QuestionDisplayFull(false, false, QVariant(), false, false);
         Unload();

@@ -1,6 +1,7 @@
 #include "frmKvTestOptions.h"
 
 #include "LauncherWindow.h"
+#include "RecordAtStart.h"
 
 #include "FormPanel.h"
 #include "HiddenKeyDelegate.h"
@@ -24,8 +25,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
@@ -823,27 +822,11 @@ void frmKvTestOptions::btnStartTest_Click(int piIndex)
                 timer->start();
         }
         m_program.Main().MenuEnable(QStringLiteral("STARTTEST"));
-        WriteTestRecord(test);
+        WriteRecordAtStart(m_err, kClass, test);
         m_program.Main().setTestInProgress(true);
         m_program.QuestionDisplayFull(false, false, QVariant(), true, false);
         Unload();
     });
-}
-
-void frmKvTestOptions::WriteTestRecord(CTest& poTest)
-{
-    try {
-        poTest.WriteTestRecord();
-    } catch (...) {
-        // Mostly a Tests folder the candidate may not write to: what the engine says about it
-        // helps nobody at this point, the folder does.
-        const QString folder =
-            QDir::toNativeSeparators(QFileInfo(m_program.CurrentTestFile).absolutePath());
-        m_err.RaiseApplicationErr(kClass, QStringLiteral("WriteTestRecord"), errNotInitialized,
-                                  QStringLiteral("The test cannot be started because its record "
-                                                 "file cannot be written in the folder \"") +
-                                      folder + QStringLiteral("\"."));
-    }
 }
 
 int32_t frmKvTestOptions::StartTest(int16_t piTestingMode, bool pbMissedQuestionMode)

@@ -71,9 +71,6 @@ private:
     int16_t MissedQuestionTotal() const;
 
     int32_t StartTest(int16_t piTestingMode, bool pbMissedQuestionMode);
-    // Records the started session beside its test file; a record that cannot be written stops
-    // the start with a message that names the folder.
-    void WriteTestRecord(CTest& poTest);
     void CheckDefaultQuestions(int16_t piTestingMode);
     void CheckTimer(int16_t piTestingMode);
     bool GetChangeAnswers(int16_t piTestingMode) const;

@@ -8,6 +8,7 @@
 #include "engine/history/CRecommendation.h"
 #include "engine/history/CRecommendations.h"
 #include "engine/history/LearningPlanSettings.h"
+#include "engine/history/RecordFileTrouble.h"
 #include "engine/history/ReferenceType.h"
 #include "engine/history/ScoreRules.h"
 #include "engine/questions/CQuestions.h"
@@ -376,6 +377,28 @@ void frmScoreReport::RecordSession()
     }
 }
 
+void frmScoreReport::EndSession(CTest& test)
+{
+    // A session that cannot be ended is reported, and its scores are still read.
+    for (;;) {
+        try {
+            test.EndTest(false, kProgramCallerMarker);
+            return;
+        } catch (const RecordFileTrouble& trouble) {
+            const QString prompt =
+                trouble.Sentence(QStringLiteral("The end of this test could not be recorded "
+                                                "because the record file")) +
+                QStringLiteral("\n\nRetry now?  Cancel leaves the end of this test unrecorded.");
+            if (Service<MessageBox>::get().Show(prompt, 5 + 48, QStringLiteral("End Test")) !=
+                MessageBox::Retry)
+                return;
+        } catch (...) {
+            showHandlerError(m_err, kClass, QStringLiteral("LoadNonHistoricalView"));
+            return;
+        }
+    }
+}
+
 void frmScoreReport::InitGrids()
 {
     wrapErrors(m_err, kClass, QStringLiteral("InitGrids"), [&] {
@@ -458,14 +481,8 @@ void frmScoreReport::LoadNonHistoricalView()
         if (!test)
             m_err.RaiseApplicationErr(kClass, QStringLiteral("LoadNonHistoricalView"), -1,
                                       QStringLiteral("No test is loaded."));
-        // A session that cannot be ended is reported, and its scores are still read.
-        if (!test->TestOver()) {
-            try {
-                test->EndTest(false, kProgramCallerMarker);
-            } catch (...) {
-                showHandlerError(m_err, kClass, QStringLiteral("LoadNonHistoricalView"));
-            }
-        }
+        if (!test->TestOver())
+            EndSession(*test);
         TableArray scoreArray;
         QVariant percentScore;
         test->GetScoreByTest(scoreArray, percentScore, false, kProgramCallerMarker);

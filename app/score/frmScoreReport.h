@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class CTest;
 class QTableWidget;
 class QTabWidget;
 
@@ -73,6 +74,9 @@ private:
     // Writes what the history database does not hold yet; on failure asks whether to try again
     // and keeps the record for a later attempt.
     void RecordSession();
+    // Ends the session in the engine: what keeps the record file from taking the end is told with
+    // Retry, and Cancel leaves the session to be ended again.
+    void EndSession(CTest& test);
     void SetTestNames(const QString& testName, const QString& vendorCode);
     void SwitchTab(int index, bool on);
     void Form_Resize();

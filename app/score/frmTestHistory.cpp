@@ -4,6 +4,7 @@
 
 #include "engine/history/CTestRecord.h"
 #include "engine/history/CTestRecords.h"
+#include "engine/history/RecordFileTrouble.h"
 #include "engine/history/ScoreRules.h"
 #include "engine/session/CTest.h"
 
@@ -155,18 +156,19 @@ void frmTestHistory::Display()
                 const bool lesson = name.startsWith(QStringLiteral("__"));
                 AddRecordsToTree(!lesson && name.startsWith(u'_'), records, path, lesson);
             }
+        } catch (const RecordFileTrouble& trouble) {
+            unreadable << trouble.description;
         } catch (...) {
-            unreadable << name + QStringLiteral(": ") + AppError::current().description;
+            unreadable << QStringLiteral("The test history of ") + name +
+                              QStringLiteral(" could not be read: ") +
+                              AppError::current().description;
         }
     }
     CleanUpTree();
     m_program.Busy().UnDisplay();
 
     if (!unreadable.isEmpty())
-        Service<MessageBox>::get().Show(
-            QStringLiteral("The test history of these tests could not be read:\n\n") +
-                unreadable.join(u'\n'),
-            48, QStringLiteral("Test Records"));
+        Service<MessageBox>::get().Show(unreadable.join(u'\n'), 48, QStringLiteral("Test Records"));
     auto* tree = Control<QTreeWidget>(QStringLiteral("treTestHistory"));
     if (tree->topLevelItemCount() == 0) {
         m_program.TestHistoryExists = false;

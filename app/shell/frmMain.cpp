@@ -15,6 +15,8 @@
 #include "engine/history/CTestRecord.h"
 #include "engine/history/CTestRecords.h"
 #include "engine/history/HistoryDatabaseFile.h"
+#include "engine/history/RecordFileTrouble.h"
+#include "engine/history/TestRecordFile.h"
 #include "engine/questions/CQuestions.h"
 #include "engine/session/CTest.h"
 
@@ -116,7 +118,7 @@ void unloadWindow(const QString& name)
 // on it deep in the engine, so the candidate is told which file stands in the way instead.
 QString unreadableRecordFile(const QString& testFile)
 {
-    const QString recordFile = testFile + QStringLiteral(".tst");
+    const QString recordFile = testRecordFileOf(testFile);
     const QFileInfo info(recordFile);
     if (!info.exists())
         return {};
@@ -497,10 +499,17 @@ std::shared_ptr<CTestRecord> frmMain::GetPrevSessionTestRecord(const QString& ps
         CTestRecords records;
         records.Initialize(psTestFile, QString(), kProgramCallerMarker);
         std::shared_ptr<CTestRecord> previous;
-        if (records.Retrieve(objectRef(m_program.UserProfile).UniqueID().toInt(),
-                             kProgramCallerMarker) == enuSUCCESS)
-            previous = records.PreviousSessionTestRecord(objectRef(m_program.CurrentTest).ID(),
-                                                         kProgramCallerMarker);
+        try {
+            if (records.Retrieve(objectRef(m_program.UserProfile).UniqueID().toInt(),
+                                 kProgramCallerMarker) == enuSUCCESS)
+                previous = records.PreviousSessionTestRecord(objectRef(m_program.CurrentTest).ID(),
+                                                             kProgramCallerMarker);
+        } catch (const RecordFileTrouble& trouble) {
+            m_err.RaiseApplicationErr(kClass, QStringLiteral("GetPrevSessionTestRecord"),
+                                      errNotInitialized,
+                                      trouble.Sentence(QStringLiteral(
+                                          "The test cannot be started because the record file")));
+        }
         return previous;
     });
 }

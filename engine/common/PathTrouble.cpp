@@ -73,12 +73,17 @@ QString PathTrouble::FolderCause(const QString& path)
     return QStringLiteral("cannot be read");
 }
 
+QString PathTrouble::Sentence(const QString& subject, const QString& path, const QString& cause)
+{
+    return subject + u' ' + Quoted(path) + u' ' + cause + u'.';
+}
+
 QString PathTrouble::FileSentence(const QString& subject, const QString& path, Use use)
 {
-    return subject + u' ' + Quoted(path) + u' ' + FileCause(path, use) + u'.';
+    return Sentence(subject, path, FileCause(path, use));
 }
 
 QString PathTrouble::FolderSentence(const QString& subject, const QString& path)
 {
-    return subject + u' ' + Quoted(path) + u' ' + FolderCause(path) + u'.';
+    return Sentence(subject, path, FolderCause(path));
 }

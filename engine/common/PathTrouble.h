@@ -27,6 +27,8 @@ QString FolderCause(const QString& path);
 // subject begins the sentence ("The record file").
 QString FileSentence(const QString& subject, const QString& path, Use use);
 QString FolderSentence(const QString& subject, const QString& path);
+// The same sentence with a cause found otherwise, such as by reading the file.
+QString Sentence(const QString& subject, const QString& path, const QString& cause);
 
 // The path as the candidate reads it, in quotation marks.
 QString Quoted(const QString& path);

@@ -63,6 +63,31 @@ auto wrapErrors(CError& err, const QString& className, const QString& procedure,
     }
 }
 
+// wrapErrors, except that a failure of the kind Passed leaves as it is, for the program to tell.
+template <class Passed, class Body>
+auto wrapErrorsPassing(CError& err, const QString& className, const QString& procedure, Body&& body)
+    -> std::invoke_result_t<Body>
+{
+    try {
+        return body();
+    } catch (const Passed&) {
+        throw;
+    } catch (...) {
+        err.RaiseError(className, procedure);
+    }
+}
+
+// A refusal that a member found inside its trap: raised as it is when psParent is the program's
+// marker, otherwise written as an error report.
+template <class Refusal>
+void raiseOrLogRefusal(CError& err, const QString& psParent, const TrapSite& site,
+                       const Refusal& refusal)
+{
+    if (isProgramCaller(psParent))
+        throw refusal;
+    err.LogErrorMessage(refusal, site.className, site.procedure, site.loggedKey(), site.severe);
+}
+
 // Runs body; an application error passes unchanged, any other is wrapped.
 template <class Body>
 auto passApplicationErrors(CError& err, const QString& className, const QString& procedure,

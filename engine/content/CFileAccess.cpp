@@ -189,6 +189,12 @@ QString rowLine(const TableArray& table, int row, const QVariant& key, int lastF
     return storedText(Vb::textForm(key)) + u'=' + storedText(value);
 }
 
+// The line of a row from its key and the fields of columns 2 on, with its line end.
+QString rowText(const QString& key, const QStringList& fields)
+{
+    return storedText(key) + u'=' + storedText(fields.join(kFieldSeparator)) + kLineBreak;
+}
+
 // The bytes of a section body.
 QByteArrayView sectionBytes(const QByteArray& bytes, TableFileText::Range body)
 {
@@ -437,6 +443,8 @@ TableArray CFileAccess::parseSection(QByteArrayView body, const QString& psSecti
                                      qsizetype* tornRowAt)
 {
     const bool testRecords = psSection == kTestRecords;
+    if (testRecords)
+        m_damagedTestRecord.clear();
     const std::optional<Section> section = contentSection(psSection);
     SectionShape shape;
     RowCells cells;
@@ -488,6 +496,17 @@ TableArray CFileAccess::parseSection(QByteArrayView body, const QString& psSecti
     }
     if (section)
         m_shapes[size_t(*section)] = shape;
+    // A test record has its width whatever the other rows: one of another is damaged, also alone.
+    if (testRecords) {
+        const auto stray = std::find_if(widths.cbegin(), widths.cend(),
+                                        [](int width) { return width != kTestRecordColumns; });
+        if (stray != widths.cend()) {
+            const RowCells::Row& row = rows[size_t(stray - widths.cbegin())];
+            m_damagedTestRecord = damagedRowText(
+                psSection, Win1252::decode(row.line.first(row.equals)), *stray, kTestRecordColumns);
+            raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::SubscriptOutOfRange);
+        }
+    }
     if (!sameWidths)
         raiseIn(m_err, QStringLiteral("AddToMultiArray"), RuntimeError::SubscriptOutOfRange);
     if (rows.empty())
@@ -592,11 +611,14 @@ void CFileAccess::WriteRecord(const QString&, const QString& psKey, const QStrin
 }
 
 // Replaces the whole file only once the new content is completely on disk, so that a failed
-// rewrite leaves the old file as it was.
+// rewrite leaves the old file as it was. A file made read-only keeps its content: the new one
+// written beside it would otherwise take its name whatever its mode.
 void CFileAccess::replaceFile(const QByteArray& content)
 {
     m_sections.clear();
     closeFile();
+    if (QFile existing(m_fileName); existing.exists() && !existing.open(QIODevice::ReadWrite))
+        RuntimeError::raise(openFailure(m_fileName, false));
     switch (WholeFile::Replace(m_fileName, content)) {
     case WholeFile::Outcome::Replaced:
         return;
@@ -1140,6 +1162,38 @@ TableArray CFileAccess::RetrieveTestRecords()
                       [&] { return RetrieveSection(kTestRecords); });
 }
 
+namespace {
+
+// One more than the largest key, so that a key stays unique after rows were removed.
+QString nextTestRecordKey(const TableArray& records)
+{
+    int32_t largest = 0;
+    for (int row = 1; row <= lastRow(records); ++row) {
+        const QVariant& key = records(1, row);
+        if (Vb::isNumeric(key))
+            largest = qMax(largest, Vb::toInt32(key));
+    }
+    if (largest == std::numeric_limits<int32_t>::max())
+        RuntimeError::raise(RuntimeError::Overflow);
+    return QString::number(largest + 1);
+}
+
+// Columns 2 to 21 of a new row from the insert array; the end of the session fills the empty ones.
+QStringList insertedFields(const QVariantList& insert)
+{
+    const auto element = [&](int index) {
+        if (index >= insert.size())
+            RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
+        return Vb::textForm(insert.at(index));
+    };
+    return {
+        element(1), element(2), element(3), {}, {}, {}, {}, element(4), element(5), element(6),
+        element(7), {},         {},         {}, {}, {}, {}, element(8), element(9), {},
+    };
+}
+
+} // namespace
+
 void CFileAccess::InsertTestRecord(const QVariantList& pvTestRecordArray)
 {
     wrapErrors(m_err, kClass, QStringLiteral("InsertTestRecord"), [&] {
@@ -1149,39 +1203,23 @@ void CFileAccess::InsertTestRecord(const QVariantList& pvTestRecordArray)
         // A row cut short by an earlier crash goes, or the new row would seal it into the file.
         if (tornRowAt)
             truncateFile(*tornRowAt);
-        // One more than the largest key, so that a key stays unique after rows were removed.
-        int32_t largest = 0;
-        for (int row = 1; row <= lastRow(records); ++row) {
-            const QVariant& key = records(1, row);
-            if (Vb::isNumeric(key))
-                largest = qMax(largest, Vb::toInt32(key));
-        }
-        if (largest == std::numeric_limits<int32_t>::max())
-            RuntimeError::raise(RuntimeError::Overflow);
-        m_testRecordKey = QString::number(largest + 1);
-
-        const auto element = [&](int index) {
-            if (index >= pvTestRecordArray.size())
-                RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
-            return Vb::textForm(pvTestRecordArray.at(index));
-        };
-        // Columns 2 to 21; the end of the session fills the empty ones.
-        const QStringList fields = {
-            element(1), element(2), element(3), {}, {}, {}, {}, element(4), element(5), element(6),
-            element(7), {},         {},         {}, {}, {}, {}, element(8), element(9), {},
-        };
-        WriteRecord(kTestRecords, m_testRecordKey, fields.join(kFieldSeparator));
+        m_testRecordKey = nextTestRecordKey(records);
+        WriteRecord(kTestRecords, m_testRecordKey,
+                    insertedFields(pvTestRecordArray).join(kFieldSeparator));
     });
 }
 
-int CFileAccess::UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray)
+int CFileAccess::UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray,
+                                  const QVariantList& pvWholeRow)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("UpdateTestRecord"), [&] {
         IsInitialized();
         if (pvTestRecordUpdateArray.size() <= 7)
             RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
         const auto& update = pvTestRecordUpdateArray;
-        TableArray records = RetrieveSection(kTestRecords);
+        const bool whole = !pvWholeRow.isEmpty();
+        TableArray records =
+            whole && !FileExists(m_fileName) ? TableArray() : RetrieveSection(kTestRecords);
         if (lastRow(records) > 0 && lastColumn(records) != kTestRecordColumns)
             RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
         const QString testID = Vb::textForm(update.at(4));
@@ -1192,21 +1230,33 @@ int CFileAccess::UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray)
         // written in a form the file's code page could not hold no longer reads as it was given.
         const QString key = update.size() > 8 ? Vb::textForm(update.at(8)) : QString();
         const QString endTime = StoredTime::text(Service<Clock>::get().now());
+        const auto complete = [&](QStringList& fields) {
+            fields[5 - 2] = endTime;
+            fields[6 - 2] = Vb::textForm(update.at(1));
+            fields[7 - 2] = Vb::textForm(update.at(2));
+            fields[13 - 2] = Vb::textForm(update.at(3));
+            fields[21 - 2] = Vb::textForm(update.at(7));
+        };
         QString text = u'[' + kTestRecords + u']' + kLineBreak;
         int completed = 0;
         for (int row = 1; row <= lastRow(records); ++row) {
-            if ((key.isEmpty() ? Vb::textForm(records(4, row)) == startTime
+            QStringList fields;
+            for (int column = 2; column <= kTestRecordColumns; ++column)
+                fields << Vb::textForm(records(column, row));
+            if ((key.isEmpty() ? fields[4 - 2] == startTime
                                : Vb::textForm(records(1, row)) == key) &&
-                Vb::textForm(records(2, row)) == testID &&
-                Vb::textForm(records(3, row)) == customerID) {
-                records(5, row) = endTime;
-                records(6, row) = update.at(1);
-                records(7, row) = update.at(2);
-                records(13, row) = update.at(3);
-                records(21, row) = update.at(7);
+                fields[2 - 2] == testID && fields[3 - 2] == customerID) {
+                complete(fields);
                 ++completed;
             }
-            text += rowLine(records, row, records(1, row), kTestRecordColumns) + kLineBreak;
+            text += rowText(Vb::textForm(records(1, row)), fields);
+        }
+        if (completed == 0 && whole) {
+            QStringList fields = insertedFields(pvWholeRow);
+            complete(fields);
+            m_testRecordKey = nextTestRecordKey(records);
+            text += rowText(m_testRecordKey, fields);
+            ++completed;
         }
         if (completed > 0)
             replaceFile(Win1252::encode(text));

@@ -115,8 +115,14 @@ public:
     // Update array elements 1..7: Score, Passed, Unanswered, TestID, CustomerID, StartTime,
     // MissedQuestionIDList; an optional element 8, the row's key, finds the row in place of the
     // start time. The end time is written in the stored form (StoredTime). Returns the number of
-    // rows completed; the file is left as it was when none matched.
-    int UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray);
+    // rows completed; the file is left as it was when none matched. Given the session's insert
+    // array as pvWholeRow, a row that no longer matches is written again whole under a new key
+    // (TestRecordKey), and a missing file anew with it.
+    int UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray,
+                         const QVariantList& pvWholeRow = {});
+    // The TestRecords row that kept the last read of them from succeeding, in a few words ("the
+    // row 3 of the section [TestRecords] has 9 fields where it needs 20"); empty when none did.
+    QString DamagedTestRecord() const { return m_damagedTestRecord; }
     // Joined reference rows (16 columns) of one question (psType "QUESTION") or objective.
     TableArray RetrieveReferences(const QVariant& pvID, const QString& psType,
                                   const QVariant& pvPublisher = QVariant());
@@ -319,6 +325,7 @@ private:
     int32_t m_fileId = 0;
     QString m_fileMode;
     QString m_testRecordKey;
+    QString m_damagedTestRecord;
     std::unique_ptr<QFile> m_file;
     SectionIndex m_sections;
     // Sections are read from the file's start up to their end, neither whole nor indexed.

@@ -2,9 +2,12 @@
 
 #include "CFileAccess.h"
 #include "ErrorCodes.h"
+#include "RecordFileTrouble.h"
 #include "TestRecordFile.h"
 #include "Trap.h"
 #include "VbConvert.h"
+
+#include <QFileInfo>
 
 namespace {
 const QString kClass = QStringLiteral("CTestRecord");
@@ -31,21 +34,22 @@ void CTestRecord::Initialize(const QString& psConnectString, const QVariant& pvD
         m_testHistoryLevel = pvTestHistoryLevel;
         m_initialized = true;
         m_inserted = false;
+        m_troubleTold = false;
         m_insertedKey.clear();
     });
 }
 
 void CTestRecord::Insert()
 {
-    wrapErrors(m_err, kClass, QStringLiteral("Insert"), [&] {
+    wrapErrorsPassing<RecordFileTrouble>(m_err, kClass, QStringLiteral("Insert"), [&] {
         IsInitialized();
         if (recordsNothing())
             return;
-        if (!m_dataAccess)
-            m_dataAccess = openTestRecordFile(m_testFilePath);
-        m_dataAccess->InsertTestRecord({QVariant(), m_testID, m_customerID, m_startTime, m_timer,
-                                        m_allowChanges, m_questions, m_studyMode, m_purchasedTestID,
-                                        m_testMode});
+        useRecordFile(QStringLiteral("Insert"), [&] {
+            if (!m_dataAccess)
+                m_dataAccess = openTestRecordFile(m_testFilePath);
+            m_dataAccess->InsertTestRecord(insertArray());
+        });
         m_insertedKey = m_dataAccess->TestRecordKey();
         m_inserted = true;
     });
@@ -60,19 +64,47 @@ void CTestRecord::Update()
         m_err.RaiseApplicationErr(kClass, QStringLiteral("Update"), errNotAllPropertiesSet,
                                   QStringLiteral("Attempt to update a TestRecord that has not "
                                                  "been inserted."));
-    const int completed = wrapErrors(m_err, kClass, QStringLiteral("Update"), [&] {
+    const QString source = kClass + QStringLiteral(".Update");
+    const QString path = m_dataAccess->FileName();
+    // A session whose row is gone (the file removed, replaced or edited meanwhile) has not been
+    // recorded, and its caller must not report that it was. Once the caller has been told what
+    // kept the end from the file, and the candidate may have put the file back or not, a row or
+    // file still gone is written again whole.
+    const bool writeWhole = m_troubleTold;
+    m_troubleTold = true;
+    if (!writeWhole && !QFileInfo::exists(path))
+        throw RecordFileTrouble::Found(source, path, PathTrouble::Use::Read, QString());
+    const int completed = useRecordFile(QStringLiteral("Update"), [&] {
         return m_dataAccess->UpdateTestRecord({QVariant(), m_score, m_passed, m_unanswered,
                                                m_testID, m_customerID, m_startTime,
-                                               m_missedQuestionIDList, m_insertedKey});
+                                               m_missedQuestionIDList, m_insertedKey},
+                                              writeWhole ? insertArray() : QVariantList());
     });
-    // A session whose row is gone (the file replaced or edited meanwhile) has not been recorded,
-    // and its caller must not report that it was.
     if (completed == 0)
-        m_err.RaiseApplicationErr(kClass, QStringLiteral("Update"), errNoRecordsFound,
-                                  QStringLiteral("The record of this session was not found in "
-                                                 "the test-record file ") +
-                                      m_dataAccess->FileName() +
-                                      QStringLiteral(", so its end could not be recorded."));
+        throw RecordFileTrouble(source, path,
+                                QStringLiteral("is damaged: the row of this session is gone"));
+    m_insertedKey = m_dataAccess->TestRecordKey();
+    m_troubleTold = false;
+}
+
+QVariantList CTestRecord::insertArray() const
+{
+    return {QVariant(),     m_testID,    m_customerID, m_startTime,       m_timer,
+            m_allowChanges, m_questions, m_studyMode,  m_purchasedTestID, m_testMode};
+}
+
+template <class Use>
+auto CTestRecord::useRecordFile(const QString& procedure, Use&& use) -> std::invoke_result_t<Use>
+{
+    try {
+        return use();
+    } catch (...) {
+        const QString path =
+            m_dataAccess ? m_dataAccess->FileName() : testRecordFileOf(m_testFilePath);
+        throw RecordFileTrouble::Found(kClass + u'.' + procedure, path, PathTrouble::Use::Write,
+                                       m_dataAccess ? m_dataAccess->DamagedTestRecord()
+                                                    : QString());
+    }
 }
 
 bool CTestRecord::recordsNothing() const

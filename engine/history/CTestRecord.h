@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 class CFileAccess;
 class CObjectiveRecords;
@@ -83,15 +85,23 @@ public:
     void Initialize(const QString& psConnectString, const QVariant& pvDSNType,
                     const QVariant& pvTestHistoryLevel);
     // Appends the session's row under one more than the largest key in the file; nothing at
-    // history level enuNoHistory.
+    // history level enuNoHistory. What keeps the file from taking the row is raised as its
+    // RecordFileTrouble.
     void Insert();
     // Writes the end values into the row that this record's Insert wrote, found by its key (the
-    // current local time as the end); nothing at history level enuNoHistory. Raises
-    // errNoRecordsFound when that row is no longer in the file.
+    // current local time as the end); nothing at history level enuNoHistory. What keeps the file
+    // from taking them is raised as its RecordFileTrouble, the file left as it was, among them a
+    // file gone or without the session's row; after one, the next Update writes the row whole
+    // where it is still gone.
     void Update();
 
 private:
     void IsInitialized();
+    // The values that Insert writes, as the insert array of the data-access object.
+    QVariantList insertArray() const;
+    // Runs a use of the record file: any failure in it is the file's, told by its trouble.
+    template <class Use>
+    auto useRecordFile(const QString& procedure, Use&& use) -> std::invoke_result_t<Use>;
     // History level enuNoHistory: the session leaves no row.
     bool recordsNothing() const;
 
@@ -103,6 +113,8 @@ private:
     QVariant m_testHistoryLevel;
     bool m_initialized = false;
     bool m_inserted = false;
+    // The last Update raised what kept the end from the file, for the caller to tell.
+    bool m_troubleTold = false;
     // The key of the row that Insert wrote: two sessions started in the same second share test,
     // user and start time, so only the key tells their rows apart.
     QString m_insertedKey;

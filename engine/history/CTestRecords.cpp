@@ -2,11 +2,13 @@
 
 #include "CFileAccess.h"
 #include "CTestRecord.h"
+#include "RecordFileTrouble.h"
 #include "TestRecordFile.h"
 #include "Trap.h"
 #include "VbConvert.h"
 
 #include <QDateTime>
+#include <optional>
 
 namespace {
 
@@ -99,17 +101,40 @@ void CTestRecords::Clear(const QString& psParent)
 
 ReturnType CTestRecords::Retrieve(int32_t plUserID, const QString& psParent)
 {
-    return raiseOrLog(
-        m_err, psParent, {kClass, QStringLiteral("Retrieve"), m_errorKey, true},
+    const TrapSite site{kClass, QStringLiteral("Retrieve"), m_errorKey, true};
+    const QString source = kClass + QStringLiteral(".Retrieve");
+    // What keeps the record file from being read reaches the program as it is.
+    std::optional<RecordFileTrouble> trouble;
+    const ReturnType result = raiseOrLog(
+        m_err, psParent, site,
         [&] {
             IsInitialized();
             // No record file yet: no session of this test was ever started.
-            const TableArray rows =
-                m_dataAccess ? m_dataAccess->RetrieveTestRecords() : TableArray();
+            TableArray rows;
+            if (m_dataAccess) {
+                try {
+                    rows = m_dataAccess->RetrieveTestRecords();
+                } catch (...) {
+                    trouble = RecordFileTrouble::Found(source, m_dataAccess->FileName(),
+                                                       PathTrouble::Use::Read,
+                                                       m_dataAccess->DamagedTestRecord());
+                    return enuFAILURE;
+                }
+            }
             for (int row = 1; row <= rows.upperBound(2); ++row) {
-                if (Vb::toDouble(rows(kCustomerIDColumn, row)) != double(plUserID))
-                    continue;
-                auto record = recordOf(rows, row);
+                std::shared_ptr<CTestRecord> record;
+                try {
+                    if (Vb::toDouble(rows(kCustomerIDColumn, row)) != double(plUserID))
+                        continue;
+                    record = recordOf(rows, row);
+                } catch (...) {
+                    trouble = RecordFileTrouble(
+                        source, m_dataAccess->FileName(),
+                        QStringLiteral("is damaged: the row %1 of the section [TestRecords] "
+                                       "cannot be read")
+                            .arg(Vb::textForm(rows(1, row))));
+                    return enuFAILURE;
+                }
                 const QString key = QString::number(record->TestRecordID());
                 m_col.items().Add(std::move(record), key);
             }
@@ -117,6 +142,9 @@ ReturnType CTestRecords::Retrieve(int32_t plUserID, const QString& psParent)
             return enuSUCCESS;
         },
         enuFAILURE);
+    if (trouble)
+        raiseOrLogRefusal(m_err, psParent, site, *trouble);
+    return result;
 }
 
 void CTestRecords::Remove(const QVariant& vntIndexKey, const QString& psParent)

@@ -40,7 +40,8 @@ public:
     // Releases the collection for good: every later member that uses it fails.
     void Clear(const QString& psParent = QString());
     // Adds the rows of user plUserID in file order (the collection is not emptied first).
-    // enuSUCCESS, or enuFAILURE after a failure that it logged.
+    // enuSUCCESS, or enuFAILURE after a failure that it logged. A record file that cannot be read
+    // (a folder in its place, not readable, a damaged row) is raised as its RecordFileTrouble.
     ReturnType Retrieve(int32_t plUserID, const QString& psParent = QString());
     void Remove(const QVariant& vntIndexKey, const QString& psParent = QString());
     // The held record of test plTestID that ended last (the earlier row on a tie); nullptr when

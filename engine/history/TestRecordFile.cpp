@@ -2,25 +2,23 @@
 
 #include "CFileAccess.h"
 
-namespace {
-QString recordFileOf(const QString& testFilePath)
+QString testRecordFileOf(const QString& testFilePath)
 {
     return testFilePath + QStringLiteral(".tst");
 }
-} // namespace
 
 std::unique_ptr<CFileAccess> existingTestRecordFile(const QString& testFilePath)
 {
     auto access = std::make_unique<CFileAccess>();
-    if (!access->FileExists(recordFileOf(testFilePath)))
+    if (!access->FileExists(testRecordFileOf(testFilePath)))
         return nullptr;
-    access->Initialize(recordFileOf(testFilePath), enuOpen);
+    access->Initialize(testRecordFileOf(testFilePath), enuOpen);
     return access;
 }
 
 std::unique_ptr<CFileAccess> openTestRecordFile(const QString& testFilePath)
 {
-    const QString recordFile = recordFileOf(testFilePath);
+    const QString recordFile = testRecordFileOf(testFilePath);
     auto access = std::make_unique<CFileAccess>();
     if (access->FileExists(recordFile)) {
         access->Initialize(recordFile, enuOpen);

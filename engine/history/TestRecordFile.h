@@ -6,6 +6,7 @@
 class CFileAccess;
 
 // The test-record file of a test content file: its path with ".tst" appended.
+QString testRecordFileOf(const QString& testFilePath);
 
 // A data-access object bound to the record file when it exists, otherwise none: looking at a test
 // (listing it, reading its history) writes nothing beside it, which also keeps tests in a

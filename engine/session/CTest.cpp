@@ -319,9 +319,7 @@ ReturnType CTest::retrieve(const QString& procedure, const QVariant& plTestID,
 
 void CTest::refuse(const AppError& refusal, const QString& psParent, const QString& procedure)
 {
-    if (isProgramCaller(psParent))
-        throw refusal;
-    m_err.LogErrorMessage(refusal, kClass, procedure, m_errorKey, true);
+    raiseOrLogRefusal(m_err, psParent, site(procedure, true), refusal);
 }
 
 void CTest::closeAfterFailure() noexcept

@@ -11,10 +11,13 @@
 #include "Clock.h"
 #include "ErrorCodes.h"
 #include "ObjectRef.h"
+#include "RecordFileTrouble.h"
 #include "SessionRules.h"
 #include "StoredTime.h"
 #include "Trap.h"
 #include "VbConvert.h"
+
+#include <optional>
 
 namespace {
 
@@ -129,7 +132,8 @@ ReturnType CTest::StartTest(const QVariant& piTestingMode, const QVariant& pbAll
 
 ReturnType CTest::EndTest(bool pbScoreOnlyQuestionsTaken, const QString& psParent)
 {
-    return raiseOrLog(
+    std::optional<RecordFileTrouble> trouble;
+    const ReturnType result = raiseOrLog(
         m_err, psParent, site(QStringLiteral("EndTest"), true),
         [&] {
             IsInitialized();
@@ -141,22 +145,32 @@ ReturnType CTest::EndTest(bool pbScoreOnlyQuestionsTaken, const QString& psParen
             GetScoreByTest(scores, percent, pbScoreOnlyQuestionsTaken, kProgramCallerMarker);
             const int16_t score = Vb::toInt16(percent);
 
-            // A session whose start did not record it still ends with its row completed.
-            if (!m_recordWritten)
-                WriteTestRecord();
             CTestRecord& record = *m_testRecord;
             record.setScore(score);
             record.setPassed(SessionRules::passed(score, m_passingScore, adaptive()));
             record.setUnanswered(m_questions->UnansweredQuestions(kProgramCallerMarker));
-            const int16_t mode = record.TestMode();
-            record.setMissedQuestionIDList(mode >= tstStudy && mode <= kLastModeWithMissedList
-                                               ? m_questions->MissedQuestionsList()
-                                               : QString());
-            record.Update();
+            // What keeps the record file from taking the end reaches the program as it is, for
+            // the candidate to put right and end the session again.
+            try {
+                // A session whose start did not record it still ends with its row completed.
+                if (!m_recordWritten)
+                    WriteTestRecord();
+                const int16_t mode = record.TestMode();
+                record.setMissedQuestionIDList(mode >= tstStudy && mode <= kLastModeWithMissedList
+                                                   ? m_questions->MissedQuestionsList()
+                                                   : QString());
+                record.Update();
+            } catch (const RecordFileTrouble& found) {
+                trouble = found;
+                return enuFAILURE;
+            }
             m_testOver = true;
             return enuSUCCESS;
         },
         enuFAILURE);
+    if (trouble)
+        raiseOrLogRefusal(m_err, psParent, site(QStringLiteral("EndTest"), true), *trouble);
+    return result;
 }
 
 QString CTest::DisplayQuestionFormBegin(const QString& psAction, const QVariant& psQuestionID) const
@@ -226,7 +240,7 @@ ReturnType CTest::ProcessLocalEngineQuestion(bool& pbDoNavigate, const QString& 
 
 void CTest::WriteTestRecord()
 {
-    wrapErrors(m_err, kClass, QStringLiteral("WriteTestRecord"), [&] {
+    wrapErrorsPassing<RecordFileTrouble>(m_err, kClass, QStringLiteral("WriteTestRecord"), [&] {
         CTestRecord& record = *m_testRecord;
         if (Vb::toDouble(record.TestHistoryLevel()) == double(enuNoHistory))
             return;

@@ -1,5 +1,6 @@
 #include "LauncherTestSupport.h"
 
+#include "PermissionsEnforced.h"
 #include "Twips.h"
 
 #include "engine/history/CTestRecord.h"
@@ -452,40 +453,70 @@ TEST_F(TestOptions, AnEngineFailureReportsItClosesTheWindowAndKeepsTheTestLoaded
     EXPECT_TRUE(launcher().IsLoaded());
 }
 
-// A record file that cannot be written beside the test (a read-only Tests folder, or a folder in
-// its place) stops the start with one plain sentence naming the folder; the options window stays,
-// no count-down runs, and the menus are those of the options window and then of the launcher.
-TEST_F(TestOptions, ARecordFileThatCannotBeWrittenNamesTheFolderAndLeavesNoSessionMenus)
+// A record file that cannot be written beside the test stops the start with one plain sentence
+// naming the file and the cause; the options window stays, no count-down runs, and the menus are
+// those of the options window and then of the launcher.
+TEST_F(TestOptions, ARecordFileThatCannotBeWrittenIsNamedWithItsCauseAndLeavesNoSessionMenus)
 {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& record)> spoil;
+        const char* cause;
+        std::function<void(const QString& record)> mend;
+    };
+    const auto tests = [](const QString& record) { return QFileInfo(record).absolutePath(); };
+    const Case cases[] = {
+        {"a folder in its place", [](const QString& record) { QDir().mkpath(record); },
+         "is a folder, not a file",
+         [](const QString& record) { QDir(record).removeRecursively(); }},
+        {"read-only",
+         [](const QString& record) {
+             writeFile(record, "[TestRecords]\r\n");
+             QFile::setPermissions(record, QFile::ReadOwner);
+         },
+         "is read-only", [](const QString& record) { QFile::remove(record); }},
+        {"in a read-only Tests folder",
+         [&](const QString& record) {
+             QFile::setPermissions(tests(record), QFile::ReadOwner | QFile::ExeOwner);
+         },
+         "cannot be written: its folder is read-only",
+         [&](const QString& record) {
+             QFile::setPermissions(tests(record),
+                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+         }},
+    };
+    const PermissionsEnforced enforced;
     load();
-    for (const int mode : {1, 2}) {
-        SCOPED_TRACE(mode);
-        if (!options().IsLoaded())
-            program.Main().RetrieveTest(testPath("Fixture.zuv"), false);
-        QDir().mkpath(testPath("Fixture.zuv.tst"));
-        boxes.shown.clear();
-        pressOk(mode);
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].prompt,
-                  "The test cannot be started because its record file cannot be written in the "
-                  "folder \"" +
-                      QDir::toNativeSeparators(QFileInfo(testPath("Fixture.zuv")).absolutePath()) +
-                      "\".");
-        EXPECT_EQ(boxes.shown[0].title, "Application Message");
-        EXPECT_EQ(boxes.shown[0].style, 48);
-        EXPECT_FALSE(program.Main().Timer1()->isActive());
-        EXPECT_FALSE(program.Main().TestInProgress());
-        EXPECT_TRUE(options().IsLoaded());
-        EXPECT_FALSE(program.Busy().IsLoaded());
-        for (const char* entry : {"mnuNavigation", "mnuScore", "mnuPrint", "mnuTestOptions"})
-            EXPECT_FALSE(program.Main().MenuEnabled(entry)) << entry;
-        EXPECT_EQ(program.Main().MenuEntry("mnuOpen")->text(), "&Start New Test");
+    const QString record = testPath("Fixture.zuv.tst");
+    for (const Case& c : cases) {
+        for (const int mode : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(mode));
+            if (!options().IsLoaded())
+                program.Main().RetrieveTest(testPath("Fixture.zuv"), false);
+            c.spoil(record);
+            boxes.shown.clear();
+            pressOk(mode);
+            c.mend(record);
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].prompt,
+                      "The test cannot be started because the record file \"" +
+                          QDir::toNativeSeparators(record) + "\" " + QString::fromUtf8(c.cause) +
+                          ".");
+            EXPECT_EQ(boxes.shown[0].title, "Application Message");
+            EXPECT_EQ(boxes.shown[0].style, 48);
+            EXPECT_FALSE(program.Main().Timer1()->isActive());
+            EXPECT_FALSE(program.Main().TestInProgress());
+            EXPECT_TRUE(options().IsLoaded());
+            EXPECT_FALSE(program.Busy().IsLoaded());
+            for (const char* entry : {"mnuNavigation", "mnuScore", "mnuPrint", "mnuTestOptions"})
+                EXPECT_FALSE(program.Main().MenuEnabled(entry)) << entry;
+            EXPECT_EQ(program.Main().MenuEntry("mnuOpen")->text(), "&Start New Test");
 
-        control<QPushButton>(mode == 1 ? "btnCancel1" : "btnCancel2")->click();
-        EXPECT_TRUE(launcher().IsLoaded());
-        EXPECT_FALSE(program.Main().MenuEnabled("mnuNavigation"));
-        EXPECT_FALSE(program.Main().MenuEnabled("mnuScore"));
-        QDir(testPath("Fixture.zuv.tst")).removeRecursively();
+            control<QPushButton>(mode == 1 ? "btnCancel1" : "btnCancel2")->click();
+            EXPECT_TRUE(launcher().IsLoaded());
+            EXPECT_FALSE(program.Main().MenuEnabled("mnuNavigation"));
+            EXPECT_FALSE(program.Main().MenuEnabled("mnuScore"));
+        }
     }
 }
 

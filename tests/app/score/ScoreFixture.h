@@ -3,6 +3,7 @@
 #include "Program.h"
 #include "score/ScoreWindows.h"
 #include "score/frmScoreReport.h"
+#include "score/frmTestHistory.h"
 
 #include "engine/history/CDbAccess.h"
 #include "engine/history/HistoryDatabaseFile.h"
@@ -20,8 +21,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 // The session fixture (test 7, objectives A and B, questions a11 .. b33 with the answers "R" and
@@ -136,6 +141,37 @@ protected:
             rows << cells.join(u'|');
         }
         return rows;
+    }
+
+    // Opens the window and reads its tree (root, test, record texts indented by level) while it
+    // is shown; an empty list when it never showed.
+    QStringList shownHistoryTree()
+    {
+        QStringList lines;
+        // A timer of the call's own, so that it dies with the call when no window showed.
+        QTimer whileShown;
+        whileShown.setSingleShot(true);
+        QObject::connect(&whileShown, &QTimer::timeout, [&] {
+            // The wait box lets events through before the window is shown.
+            QWidget* window = windows->TestHistory->Window();
+            if (!window || !window->isVisible()) {
+                whileShown.start(0);
+                return;
+            }
+            auto* tree = windows->TestHistory->Control<QTreeWidget>("treTestHistory");
+            const std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item,
+                                                                        int depth) {
+                lines << QString(depth * 2, u' ') + item->text(0);
+                for (int child = 0; child < item->childCount(); ++child)
+                    walk(item->child(child), depth + 1);
+            };
+            for (int index = 0; index < tree->topLevelItemCount(); ++index)
+                walk(tree->topLevelItem(index), 0);
+            windows->TestHistory->Control<QPushButton>("btnClose")->click();
+        });
+        whileShown.start(0);
+        windows->TestHistory->Display();
+        return lines;
     }
 
     TempProgramFolder folder;

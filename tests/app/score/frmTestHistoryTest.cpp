@@ -7,6 +7,7 @@
 #include "DatabaseHeldElsewhere.h"
 #include "FileSizeLimit.h"
 #include "PdfText.h"
+#include "PermissionsEnforced.h"
 #include "PrinterList.h"
 #include "ScriptedFileDialog.h"
 
@@ -34,37 +35,6 @@ protected:
             answer(id, how);
         ASSERT_EQ(program.CurrentTest->EndTest(false, kProgramCallerMarker), enuSUCCESS);
         program.CurrentTest.reset();
-    }
-
-    // Opens the window and reads its tree (root, test, record texts indented by level) while it
-    // is shown; an empty list when it never showed.
-    QStringList shownTree()
-    {
-        QStringList lines;
-        // A timer of the call's own, so that it dies with the call when no window showed.
-        QTimer whileShown;
-        whileShown.setSingleShot(true);
-        QObject::connect(&whileShown, &QTimer::timeout, [&] {
-            // The wait box lets events through before the window is shown.
-            QWidget* window = windows->TestHistory->Window();
-            if (!window || !window->isVisible()) {
-                whileShown.start(0);
-                return;
-            }
-            auto* tree = windows->TestHistory->Control<QTreeWidget>("treTestHistory");
-            const std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item,
-                                                                        int depth) {
-                lines << QString(depth * 2, u' ') + item->text(0);
-                for (int child = 0; child < item->childCount(); ++child)
-                    walk(item->child(child), depth + 1);
-            };
-            for (int index = 0; index < tree->topLevelItemCount(); ++index)
-                walk(tree->topLevelItem(index), 0);
-            windows->TestHistory->Control<QPushButton>("btnClose")->click();
-        });
-        whileShown.start(0);
-        windows->TestHistory->Display();
-        return lines;
     }
 };
 
@@ -95,11 +65,12 @@ TEST_F(TestHistory, ListsTheCandidatesSessionsByKindOfTest)
     // The start as the record keeps it; the score in the candidate's own digits.
     const QString all = QLocale::system().toString(100);
     const QString none = QLocale::system().toString(0);
-    EXPECT_EQ(shownTree(), (QStringList{"Practice Tests", "  (FX-100) Session Fixture Test",
-                                        "    3/14/2026 9:30:00 AM--" + all + "%--PASS--Study",
-                                        "    3/14/2026 9:30:00 AM--" + none + "%--FAIL--Study",
-                                        "Demo Tests", "  (FX-100) Session Fixture Test",
-                                        "    3/14/2026 9:30:00 AM--" + all + "%--PASS--Study"}));
+    EXPECT_EQ(shownHistoryTree(),
+              (QStringList{"Practice Tests", "  (FX-100) Session Fixture Test",
+                           "    3/14/2026 9:30:00 AM--" + all + "%--PASS--Study",
+                           "    3/14/2026 9:30:00 AM--" + none + "%--FAIL--Study", "Demo Tests",
+                           "  (FX-100) Session Fixture Test",
+                           "    3/14/2026 9:30:00 AM--" + all + "%--PASS--Study"}));
     EXPECT_TRUE(program.TestHistoryExists);
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt.toStdString();
 }
@@ -107,26 +78,71 @@ TEST_F(TestHistory, ListsTheCandidatesSessionsByKindOfTest)
 TEST_F(TestHistory, NoSessionSaysSoAndShowsNoWindow)
 {
     installTest(scoredFixtureContent(), "fixture.zuv");
-    EXPECT_TRUE(shownTree().isEmpty());
+    EXPECT_TRUE(shownHistoryTree().isEmpty());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].prompt, "Test history not found.");
     EXPECT_EQ(boxes.shown[0].title, "Test Records");
     EXPECT_FALSE(program.TestHistoryExists);
 }
 
-TEST_F(TestHistory, ARecordFileThatCannotBeReadIsNamed)
+// A record file that cannot be read, or that holds a damaged row, is named in one sentence with
+// its cause; the sessions of the other tests are listed, and with none left the window says so
+// without claiming that there is no history.
+TEST_F(TestHistory, ARecordFileThatCannotBeReadIsNamedWithItsCause)
 {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> spoil;
+        const char* cause;
+    };
+    const auto append = [](const QByteArray& row) {
+        return [row](const QString& path) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write(row);
+        };
+    };
+    const QByteArray user = program.UserProfile->UniqueID().toString().toUtf8();
+    const Case cases[] = {
+        {"a folder in its place",
+         [](const QString& path) {
+             QFile::remove(path);
+             QDir().mkpath(path);
+         },
+         "is a folder, not a file"},
+        {"not readable", [](const QString& path) { QFile::setPermissions(path, {}); },
+         "cannot be read: the program is not allowed to read it"},
+        {"a short row", append("9=7<z|>1\r\n"),
+         "is damaged: the row 9 of the section [TestRecords] has 2 fields where it needs 20"},
+        {"a row of the candidate that is no number",
+         append("9=7<z|>" + user +
+                "<z|>then<z|><z|><z|><z|><z|><z|><z|>18<z|>x<z|><z|><z|><z|>"
+                "<z|><z|><z|>0<z|>1<z|>\r\n"),
+         "is damaged: the row 9 of the section [TestRecords] cannot be read"},
+    };
+    const PermissionsEnforced enforced;
     recordSession("fixture.zuv", u'R');
-    startSession(scoredFixtureContent(), "broken.zuv");
-    program.CurrentTest.reset();
     const QString records = folder.file("Tests/broken.zuv.tst");
-    QFile::remove(records);
-    QDir().mkpath(records);
-    EXPECT_EQ(shownTree().size(), 3);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].prompt.contains("broken.zuv"))
-        << boxes.shown[0].prompt.toStdString();
-    EXPECT_NE(boxes.shown[0].prompt, "Test history not found.");
+    for (const bool alone : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (alone ? ", alone" : ""));
+            recordSession("broken.zuv", u'R');
+            c.spoil(records);
+            boxes.shown.clear();
+            const QStringList tree = shownHistoryTree();
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].prompt, "The record file \"" +
+                                                 QDir::toNativeSeparators(records) + "\" " +
+                                                 QString::fromUtf8(c.cause) + ".");
+            EXPECT_EQ(boxes.shown[0].title, "Test Records");
+            EXPECT_EQ(tree.size(), alone ? 0 : 3);
+            EXPECT_EQ(program.TestHistoryExists, !alone);
+            QFile::setPermissions(records, QFile::ReadOwner | QFile::WriteOwner);
+            QDir(records).removeRecursively();
+            QFile::remove(records);
+        }
+        QFile::remove(folder.file("Tests/fixture.zuv.tst"));
+    }
 }
 
 // Score Detail names a history database that another program holds; once it is free the lookup

@@ -132,6 +132,8 @@ TEST_F(TestRecordFile, FailedUpdateLeavesTheFileAsItWas)
     auto access = open(wide, "wide.tst");
     const AppError error = raisedBy([&] { access->UpdateTestRecord(updateArray(1, "x")); });
     EXPECT_EQ(error.source, "CFileAccess.UpdateTestRecord");
+    EXPECT_EQ(access->DamagedTestRecord(),
+              "the row 1 of the section [TestRecords] has 22 fields where it needs 20");
     EXPECT_EQ(read("wide.tst"), wide);
 }
 

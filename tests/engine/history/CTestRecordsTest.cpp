@@ -213,12 +213,14 @@ TEST_F(TestRecordsTest, RecordThatCannotBeWrittenFailsAndLeavesTheFile)
     {
         // Room for part of a row only: the part that went out is taken back.
         FileSizeLimit limit(before.size() + 10);
+        const QString full = "The record file \"" + folder.file("Sample.zuv.tst") +
+                             "\" could not be written whole: the disk may be full.";
         const AppError insert = raisedBy([&] { started("later")->Insert(); });
-        EXPECT_EQ(insert.number, errUnanticipated);
+        EXPECT_EQ(insert.description, full);
         EXPECT_EQ(insert.source, "CTestRecord.Insert");
 
         const AppError update = raisedBy([&] { finish(*record, 850, "Q4,Q9"); });
-        EXPECT_EQ(update.number, errUnanticipated);
+        EXPECT_EQ(update.description, full);
         EXPECT_EQ(update.source, "CTestRecord.Update");
     }
     EXPECT_EQ(recordBytes(), before);

@@ -117,8 +117,10 @@ TEST_F(RecordRowsTest, ARecordFileThatCannotBeWrittenFailsTheStartRowAndTheEnd)
     const QByteArray content = fileBytes(path);
     const auto test = loaded(path);
     ASSERT_EQ(start(*test, tstCert, ansrWhenComplete, {"A"}, 3), enuSUCCESS);
+    // The program is told the file and the cause, not the engine's chain.
     const AppError raised = raisedBy([&] { test->WriteTestRecord(); });
-    EXPECT_EQ(raised.source, "CTest.WriteTestRecord");
+    EXPECT_EQ(raised.description,
+              "The record file \"" + recordFile() + "\" is a folder, not a file.");
     EXPECT_EQ(test->EndTest(), enuFAILURE);
     EXPECT_FALSE(test->TestOver());
     EXPECT_EQ(fileBytes(path), content);
@@ -155,19 +157,27 @@ TEST_F(RecordRowsTest, TheEndFindsItsRowByItsKeyOrFails)
                     {21, "a13,a12,a11"}});
     EXPECT_EQ(fileBytes(recordFile()), header + recordRow(1, mangled));
 
-    // The row gone: nothing is completed, and the end says so.
-    clock.set(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 0)));
+    // The row gone: nothing is completed, and the end says so. Told once, the next end writes
+    // the session's row whole under a key of its own.
+    const QDateTime lostAt(QDate(2026, 3, 14), QTime(9, 30, 0));
+    clock.set(lostAt);
     const auto lost =
-        sessionRow(header + recordRow(1, started(clock.now().addDays(-1), "True", "3", "1", "2")));
+        sessionRow(header + recordRow(1, started(lostAt.addDays(-1), "True", "3", "1", "2")));
     const QByteArray before = fileBytes(recordFile());
     const AppError raised = raisedBy([&] { lost->EndTest(false, kProgramCallerMarker); });
-    EXPECT_TRUE(raised.description.contains("The record of this session was not found in the "
-                                            "test-record file " +
-                                            recordFile()))
-        << raised.description.toStdString();
-    EXPECT_EQ(lost->EndTest(), enuFAILURE);
+    EXPECT_EQ(raised.description, "The record file \"" + recordFile() +
+                                      "\" is damaged: the row of this session is gone.");
     EXPECT_FALSE(lost->TestOver());
     EXPECT_EQ(fileBytes(recordFile()), before);
+    ASSERT_EQ(lost->EndTest(), enuSUCCESS);
+    EXPECT_TRUE(lost->TestOver());
+    auto whole = started(lostAt, "True", "3", "1", "2");
+    whole.insert({{5, StoredTime::text(clock.now())},
+                  {6, "0"},
+                  {7, "False"},
+                  {13, "3"},
+                  {21, "a13,a12,a11"}});
+    EXPECT_EQ(fileBytes(recordFile()), before + recordRow(2, whole));
 }
 
 TEST_F(RecordRowsTest, AnEndAtMidnightIsWrittenWhole)

@@ -1,0 +1,210 @@
+// The end of a session is written into the test's record file when the score report is built.
+// Whatever keeps that write from happening is told in one sentence with Retry; the file keeps its
+// bytes until the write can be made whole, the report still shows the scores, and a Retry once the
+// cause is gone leaves the session with its score in the test history.
+#include "ScoreFixture.h"
+
+#include "FileBytes.h"
+#include "FileSizeLimit.h"
+#include "PermissionsEnforced.h"
+
+#include <QLocale>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Answers the first box with Retry after running its step, then as scripted.
+class BoxThatMends : public ScriptedMessageBox {
+public:
+    int16_t Show(const QString& prompt, int16_t style, const QString& title) override
+    {
+        const int16_t answer = ScriptedMessageBox::Show(prompt, style, title);
+        if (shown.size() == 1 && atFirst)
+            atFirst();
+        return answer;
+    }
+    std::function<void()> atFirst;
+};
+
+// What stands at a path: its bytes, or what is there instead.
+QByteArray standing(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return "<folder>";
+    if (!info.exists())
+        return "<nothing>";
+    return readAll(path);
+}
+
+class RecordFileAtEnd : public ScoreReportTest {
+protected:
+    RecordFileAtEnd() : mendingScope(mending) {}
+
+    // A study session of every question answered right: 100 %, passed.
+    void answerAllRight(const QString& name = "fixture.zuv")
+    {
+        startSession(scoredFixtureContent(), name);
+        for (const QString id : {"a11", "a12", "a13", "a21", "a22", "a23", "a31", "a32", "a33",
+                                 "b11", "b12", "b13", "b21", "b22", "b23", "b31", "b32", "b33"})
+            answer(id, u'R');
+    }
+    QString recordFile() const { return program.CurrentTestFile + ".tst"; }
+    QString testsFolder() const { return folder.file("Tests"); }
+    static QString prompt(const QString& path, const QString& cause)
+    {
+        return "The end of this test could not be recorded because the record file \"" + path +
+               "\" " + cause + ".\n\nRetry now?  Cancel leaves the end of this test unrecorded.";
+    }
+    // The session as the test history lists it.
+    QStringList historyOf(const QString& result) const
+    {
+        return {"Practice Tests", "  (FX-100) Session Fixture Test",
+                "    3/14/2026 9:30:00 AM--" + result + "%--" +
+                    (result == QLocale::system().toString(100) ? "PASS" : "FAIL") + "--Study"};
+    }
+    QString allRight() const { return QLocale::system().toString(100); }
+    // Builds the report, which ends the session, answering Retry to the first box once mend has
+    // run; returns what stood at the record file while that box was shown.
+    std::optional<QByteArray> endRetryingAfter(const std::function<void()>& mend)
+    {
+        mending.shown.clear();
+        mending.answers = {MessageBox::Retry};
+        std::optional<QByteArray> whileTold;
+        mending.atFirst = [&] {
+            whileTold = standing(recordFile());
+            mend();
+        };
+        report().Display(false);
+        return whileTold;
+    }
+
+    BoxThatMends mending;
+    Service<MessageBox>::Scoped mendingScope;
+};
+
+void setWritable(const QString& path, bool writable)
+{
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::ExeOwner;
+    if (writable)
+        permissions |= QFile::WriteOwner;
+    QFile::setPermissions(path, permissions);
+}
+
+TEST_F(RecordFileAtEnd, EachCauseIsToldInOneSentenceAndARetryOnceItIsGoneRecordsTheEnd)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        const char* cause;
+        std::function<void()> mend;
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"removed", [this] { QFile::remove(recordFile()); }, "is missing", nothing},
+        {"a folder in its place",
+         [this] {
+             QFile::remove(recordFile());
+             QDir().mkpath(recordFile());
+         },
+         "is a folder, not a file", [this] { QDir().rmdir(recordFile()); }},
+        {"read-only", [this] { setWritable(recordFile(), false); }, "is read-only",
+         [this] { setWritable(recordFile(), true); }},
+        {"in a read-only folder", [this] { setWritable(testsFolder(), false); },
+         "cannot be replaced: its folder is read-only",
+         [this] { setWritable(testsFolder(), true); }},
+        {"a short row",
+         [this] {
+             QFile file(recordFile());
+             ASSERT_TRUE(file.open(QIODevice::Append));
+             file.write("9=7<z|>1\r\n");
+         },
+         "is damaged: the row 9 of the section [TestRecords] has 2 fields where it needs 20",
+         [this] {
+             QByteArray bytes = readAll(recordFile());
+             bytes.replace("9=7<z|>1\r\n", "");
+             QFile file(recordFile());
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(bytes);
+         }},
+        {"the session's row gone",
+         [this] {
+             QFile file(recordFile());
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("[TestRecords]\r\n");
+         },
+         "is damaged: the row of this session is gone", nothing},
+    };
+    const PermissionsEnforced enforced;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerAllRight();
+        c.spoil();
+        const QByteArray before = standing(recordFile());
+        const std::optional<QByteArray> whileTold = endRetryingAfter(c.mend);
+
+        ASSERT_EQ(mending.shown.size(), 1u);
+        EXPECT_EQ(mending.shown[0].prompt,
+                  prompt(QDir::toNativeSeparators(recordFile()), QString::fromUtf8(c.cause)));
+        EXPECT_EQ(mending.shown[0].title, "End Test");
+        EXPECT_EQ(mending.shown[0].style, 5 + 48);
+        EXPECT_EQ(whileTold, before);
+        EXPECT_TRUE(program.CurrentTest->TestOver());
+        EXPECT_TRUE(rowsOf("grdScores").value(0).endsWith("|100%|(18/18)"));
+        report().Unload();
+        program.CurrentTest.reset();
+        EXPECT_EQ(shownHistoryTree(), historyOf(allRight()));
+
+        QFile::remove(recordFile());
+        boxes.shown.clear();
+    }
+}
+
+TEST_F(RecordFileAtEnd, ADiskThatFillsAnywhereInTheRewriteKeepsTheFileUntilARetry)
+{
+    answerAllRight();
+    const qint64 started = QFileInfo(recordFile()).size();
+    report().Display(false);
+    const qint64 ended = QFileInfo(recordFile()).size();
+    const QByteArray whole = readAll(recordFile());
+    ASSERT_GT(ended, started);
+    report().Unload();
+
+    for (const qint64 limit : {qint64(0), qint64(1), started - 1, started, started + 1,
+                               (started + ended) / 2, ended - 1}) {
+        SCOPED_TRACE(limit);
+        QFile::remove(recordFile());
+        answerAllRight();
+        const QByteArray before = readAll(recordFile());
+        auto full = std::make_unique<FileSizeLimit>(limit);
+        const std::optional<QByteArray> whileTold = endRetryingAfter([&] { full.reset(); });
+        full.reset();
+        ASSERT_EQ(mending.shown.size(), 1u);
+        EXPECT_EQ(mending.shown[0].prompt,
+                  prompt(QDir::toNativeSeparators(recordFile()),
+                         "could not be written whole: the disk may be full"));
+        EXPECT_EQ(whileTold, before);
+        EXPECT_EQ(readAll(recordFile()), whole);
+        EXPECT_EQ(QDir(testsFolder()).entryList(QDir::Files).size(), 2);
+        report().Unload();
+    }
+    program.CurrentTest.reset();
+    EXPECT_EQ(shownHistoryTree(), historyOf(allRight()));
+}
+
+TEST_F(RecordFileAtEnd, CancelLeavesTheRowAsItWasAndTheReportShowsTheScores)
+{
+    answerAllRight();
+    QFile::remove(recordFile());
+    QDir().mkpath(recordFile());
+    mending.answers = {MessageBox::Cancel};
+    report().Display(false);
+    ASSERT_EQ(mending.shown.size(), 1u);
+    EXPECT_EQ(mending.shown[0].title, "End Test");
+    EXPECT_TRUE(report().IsLoaded());
+    EXPECT_TRUE(rowsOf("grdScores").value(0).endsWith("|100%|(18/18)"));
+    EXPECT_TRUE(QFileInfo(recordFile()).isDir());
+}
+
+} // namespace
