@@ -38,20 +38,20 @@ QString PathTrouble::Quoted(const QString& path)
 
 QString PathTrouble::FileCause(const QString& path, Use use)
 {
+    if (use == Use::Read) {
+        const QString block = FileReadBlock(path);
+        return block.isEmpty() ? QStringLiteral("cannot be read") : block;
+    }
     const QFileInfo info(path);
     if (info.isDir())
         return QStringLiteral("is a folder, not a file");
     if (!info.exists()) {
-        if (use == Use::Read || !info.dir().exists())
+        if (!info.dir().exists())
             return QStringLiteral("is missing");
         return folderTakesNewFiles(info.absolutePath())
                    ? QStringLiteral("could not be written whole: the disk may be full")
                    : QStringLiteral("cannot be written: its folder is read-only");
     }
-    if (use == Use::Read)
-        return opens(path, QIODevice::ReadOnly)
-                   ? QStringLiteral("cannot be read")
-                   : QStringLiteral("cannot be read: the program is not allowed to read it");
     if (!opens(path, QIODevice::ReadWrite))
         return QStringLiteral("is read-only");
     // A file is replaced by a new one written beside it.
@@ -62,6 +62,24 @@ QString PathTrouble::FileCause(const QString& path, Use use)
 
 QString PathTrouble::FolderCause(const QString& path)
 {
+    const QString block = FolderReadBlock(path);
+    return block.isEmpty() ? QStringLiteral("cannot be read") : block;
+}
+
+QString PathTrouble::FileReadBlock(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("is a folder, not a file");
+    if (!info.exists())
+        return QStringLiteral("is missing");
+    if (!opens(path, QIODevice::ReadOnly))
+        return QStringLiteral("cannot be read: the program is not allowed to read it");
+    return {};
+}
+
+QString PathTrouble::FolderReadBlock(const QString& path)
+{
     const QFileInfo info(path);
     if (!info.exists())
         return QStringLiteral("is missing");
@@ -69,7 +87,7 @@ QString PathTrouble::FolderCause(const QString& path)
         return QStringLiteral("is a file, not a folder");
     if (!folderOpens(path))
         return QStringLiteral("cannot be read: the program is not allowed to read it");
-    return QStringLiteral("cannot be read");
+    return {};
 }
 
 QString PathTrouble::FileSentence(const QString& subject, const QString& path, Use use)
