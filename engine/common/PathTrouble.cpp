@@ -8,6 +8,9 @@
 #include <dirent.h>
 
 namespace {
+// The end of a sentence about a place that stands open to a read which failed all the same.
+const QString kReadFailed = QStringLiteral("cannot be read");
+
 // Opening tells what the file's mode and the running account allow, also for the superuser whose
 // power over modes was laid down, where the mode bits and access() would not.
 bool opens(const QString& path, QIODevice::OpenMode mode)
@@ -38,20 +41,20 @@ QString PathTrouble::Quoted(const QString& path)
 
 QString PathTrouble::FileCause(const QString& path, Use use)
 {
-    if (use == Use::Read) {
-        const QString block = FileReadBlock(path);
-        return block.isEmpty() ? QStringLiteral("cannot be read") : block;
-    }
     const QFileInfo info(path);
     if (info.isDir())
         return QStringLiteral("is a folder, not a file");
     if (!info.exists()) {
-        if (!info.dir().exists())
+        if (use == Use::Read || !info.dir().exists())
             return QStringLiteral("is missing");
         return folderTakesNewFiles(info.absolutePath())
                    ? QStringLiteral("could not be written whole: the disk may be full")
                    : QStringLiteral("cannot be written: its folder is read-only");
     }
+    if (use == Use::Read)
+        return opens(path, QIODevice::ReadOnly)
+                   ? kReadFailed
+                   : QStringLiteral("cannot be read: the program is not allowed to read it");
     if (!opens(path, QIODevice::ReadWrite))
         return QStringLiteral("is read-only");
     // A file is replaced by a new one written beside it.
@@ -62,24 +65,6 @@ QString PathTrouble::FileCause(const QString& path, Use use)
 
 QString PathTrouble::FolderCause(const QString& path)
 {
-    const QString block = FolderReadBlock(path);
-    return block.isEmpty() ? QStringLiteral("cannot be read") : block;
-}
-
-QString PathTrouble::FileReadBlock(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return QStringLiteral("is a folder, not a file");
-    if (!info.exists())
-        return QStringLiteral("is missing");
-    if (!opens(path, QIODevice::ReadOnly))
-        return QStringLiteral("cannot be read: the program is not allowed to read it");
-    return {};
-}
-
-QString PathTrouble::FolderReadBlock(const QString& path)
-{
     const QFileInfo info(path);
     if (!info.exists())
         return QStringLiteral("is missing");
@@ -87,7 +72,19 @@ QString PathTrouble::FolderReadBlock(const QString& path)
         return QStringLiteral("is a file, not a folder");
     if (!folderOpens(path))
         return QStringLiteral("cannot be read: the program is not allowed to read it");
-    return {};
+    return kReadFailed;
+}
+
+QString PathTrouble::FileReadBlock(const QString& path)
+{
+    const QString cause = FileCause(path, Use::Read);
+    return cause == kReadFailed ? QString() : cause;
+}
+
+QString PathTrouble::FolderReadBlock(const QString& path)
+{
+    const QString cause = FolderCause(path);
+    return cause == kReadFailed ? QString() : cause;
 }
 
 QString PathTrouble::FileSentence(const QString& subject, const QString& path, Use use)

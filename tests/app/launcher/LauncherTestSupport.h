@@ -139,13 +139,7 @@ inline QString testFileSentence(const QString& path, const char* cause)
 // history database and profile and opens the launcher on the Tests folder.
 class LauncherFixture : public ::testing::Test {
 protected:
-    // The program folder as installed: its branding and a Tests folder, empty until a test adds
-    // files.
-    LauncherFixture() : program(testEdition(), {})
-    {
-        copyShipped(folder, "korsa.plf");
-        QDir().mkpath(folder.file(QStringLiteral("Tests")));
-    }
+    LauncherFixture() : program(testEdition(), {}) { copyShipped(folder, "korsa.plf"); }
 
     void addTest(const QString& fileName, const FixtureTest& test = {})
     {
@@ -211,6 +205,15 @@ protected:
         auto* startButton = launcher().Control<QPushButton>(QStringLiteral("btnOK"));
         ASSERT_TRUE(startButton->isEnabled());
         QTest::mouseClick(startButton, Qt::LeftButton);
+    }
+
+    // The last of boxCount boxes shown tells, as an application message, that the test file
+    // cannot be read, and why.
+    void expectTestFileNamed(const QString& path, const char* cause, size_t boxCount = 1)
+    {
+        ASSERT_EQ(boxes.shown.size(), boxCount);
+        EXPECT_EQ(boxes.shown.back().title, "Application Message");
+        EXPECT_EQ(boxes.shown.back().prompt, testFileSentence(path, cause));
     }
 
     QStringList cacheRows() const

@@ -139,9 +139,7 @@ TEST_F(Chooser, AVersionGoneSinceTheListIsNamedAndTheOtherStarts)
             QTest::mouseClick(chooser().Control<QPushButton>(QStringLiteral("btnOK")),
                               Qt::LeftButton);
         }
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].title, "Application Message");
-        EXPECT_EQ(boxes.shown[0].prompt, testFileSentence(path, c.cause));
+        expectTestFileNamed(path, c.cause);
         EXPECT_TRUE(chooser().IsLoaded());
         EXPECT_FALSE(options().IsLoaded());
 

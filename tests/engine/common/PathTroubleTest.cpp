@@ -78,9 +78,10 @@ TEST(PathTrouble, EachPlaceIsToldByWhatStandsInTheWay)
             const QString cause = QString::fromUtf8(c.cause);
             EXPECT_EQ(PathTrouble::FileCause(file, c.use), cause);
             // Only a place that stands in the way blocks a read; a file that opens does not.
-            if (c.use == Use::Read)
+            if (c.use == Use::Read) {
                 EXPECT_EQ(PathTrouble::FileReadBlock(file),
                           cause == QStringLiteral("cannot be read") ? QString() : cause);
+            }
         }
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);
