@@ -1,5 +1,6 @@
 #include "TestHeaderRead.h"
 
+#include "engine/common/PathTrouble.h"
 #include "engine/common/Trap.h"
 #include "engine/content/CFileAccess.h"
 #include "engine/session/CTest.h"
@@ -22,14 +23,16 @@ const QString kCrLf = QStringLiteral("\r\n");
 // One test object per file, for its header alone.
 TestHeader ReadTestHeader(const QString& psFolder, const QString& psFileName)
 {
+    const QString path = psFolder + psFileName;
     QVariantList header;
     try {
         CTest test;
-        test.Initialize(psFolder + psFileName, QStringLiteral("LocalIface"), enuFile,
-                        kProgramCallerMarker);
+        test.Initialize(path, QStringLiteral("LocalIface"), enuFile, kProgramCallerMarker);
         test.RetrieveTestArr(1, false, header, kProgramCallerMarker);
     } catch (...) {
-        return {{}, {}, AppError::current().description};
+        // A file the program may not read is told as such, not by the engine's failure on it.
+        const QString block = PathTrouble::FileReadBlock(path);
+        return {{}, {}, block.isEmpty() ? AppError::current().description : block + u'.'};
     }
     if (header.size() <= kHeaderVendorCode)
         return {{}, {}, QStringLiteral("it holds no test header.")};

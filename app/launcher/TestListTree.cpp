@@ -3,6 +3,8 @@
 #include "TestFolder.h"
 #include "TestHeaderRead.h"
 
+#include "engine/common/PathTrouble.h"
+
 #include "shell/Form.h"
 #include "shell/RunningProgram.h"
 
@@ -11,6 +13,8 @@
 #include "Service.h"
 #include "TableArray.h"
 
+#include <QDir>
+#include <QStringList>
 #include <QTreeWidget>
 
 namespace app {
@@ -81,18 +85,23 @@ void CleanUpTestTree(QTreeWidget& poTree, const QString& psMainRoot, const QStri
 
 // One header read per file. A file that cannot be read is named to the candidate once the others
 // are listed; it has no row, so it reaches no later listing either.
-QStringList ListTests(TableArray& poCache, const TestNodeAdder& poAdd)
+QString ListTests(TableArray& poCache, const TestNodeAdder& poAdd)
 {
-    QStringList unreadable;
     if (poCache.upperBound(2) >= 1) {
         for (int row = 1; row <= poCache.upperBound(2); ++row)
             poAdd(poCache(kCacheFileName, row).toString(),
                   poCache(kCacheVendorCode, row).toString(),
                   poCache(kCacheTestName, row).toString());
-        return unreadable;
+        return {};
     }
     poCache = TableArray(kCacheTestName, 0);
     const QString folder = TestsFolder();
+    // A folder that is not there to read lists no test, as an empty one does: the candidate is
+    // told which it is, and the next display, with the cache still empty, looks again.
+    if (!PathTrouble::FolderReadBlock(folder).isEmpty())
+        return PathTrouble::FolderSentence(QStringLiteral("The Tests folder"),
+                                           QDir::cleanPath(folder));
+    QStringList unreadable;
     for (const QString& fileName : TestContentFiles(folder)) {
         const TestHeader header = ReadTestHeader(folder, fileName);
         if (!header.error.isEmpty()) {
@@ -106,17 +115,16 @@ QStringList ListTests(TableArray& poCache, const TestNodeAdder& poAdd)
         poCache(kCacheVendorCode, row) = header.vendorCode;
         poCache(kCacheTestName, row) = header.testName;
     }
-    return unreadable;
+    return unreadable.isEmpty() ? QString() : UnreadableTestsMessage(unreadable);
 }
 
-void ShowTestList(RunningProgram& poProgram, Form& poWindow, const QStringList& poUnreadable)
+void ShowTestList(RunningProgram& poProgram, Form& poWindow, const QString& psNotListed)
 {
     poProgram.Main().MenuEnable(QStringLiteral("TESTLAUNCH"));
     poProgram.Busy().UnDisplay();
     poWindow.Show();
-    if (!poUnreadable.isEmpty())
-        Service<MessageBox>::get().Show(UnreadableTestsMessage(poUnreadable), 48,
-                                        QStringLiteral("Tests not listed"));
+    if (!psNotListed.isEmpty())
+        Service<MessageBox>::get().Show(psNotListed, 48, QStringLiteral("Tests not listed"));
 }
 
 void ForgetTestList(RunningProgram& poProgram)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -38,12 +37,13 @@ void CleanUpTestTree(QTreeWidget& poTree, const QString& psMainRoot, const QStri
 using TestNodeAdder =
     std::function<void(const QString& fileName, const QString& vendorCode, const QString& name)>;
 // Hands every listed test to poAdd: the rows of the cache when it holds any, otherwise the
-// readable files of the Tests folder, which then fill the cache. Returns a line ("file: reason")
-// for each test file that could not be read.
-QStringList ListTests(TableArray& poCache, const TestNodeAdder& poAdd);
-// Shows the launcher poWindow with its list: the launcher's menus, no busy box, and a message
-// that names the test files in poUnreadable, which the others are listed without.
-void ShowTestList(RunningProgram& poProgram, Form& poWindow, const QStringList& poUnreadable);
+// readable files of the Tests folder, which then fill the cache. Returns what the candidate is
+// told once the list shows: the Tests folder that could not be read, or the test files that
+// could not, one line each ("file: reason"); empty when every test is listed.
+QString ListTests(TableArray& poCache, const TestNodeAdder& poAdd);
+// Shows the launcher poWindow with its list: the launcher's menus, no busy box, and psNotListed,
+// the message of ListTests, when there is one.
+void ShowTestList(RunningProgram& poProgram, Form& poWindow, const QString& psNotListed);
 // After a launcher failed to show its list: the busy box goes, and the next display reads the
 // folder again.
 void ForgetTestList(RunningProgram& poProgram);

@@ -174,7 +174,7 @@ void frmKvOpen::Display()
         } else {
             Fill();
         }
-        ShowTestList(m_program, *this, m_unreadable);
+        ShowTestList(m_program, *this, m_notListed);
     });
 }
 
@@ -226,7 +226,7 @@ void frmKvOpen::Fill()
     Control<QPushButton>(QStringLiteral("btnOK"))->setEnabled(false);
     m_program.Main().SetCaption();
     InitTree();
-    m_unreadable =
+    m_notListed =
         ListTests(m_program.TestListCache,
                   [this](const QString& fileName, const QString& vendorCode, const QString& name) {
                       AddTestNode(fileName, vendorCode, name);

@@ -6,7 +6,6 @@
 #include "KeyedList.h"
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -66,8 +65,8 @@ private:
     std::unique_ptr<KeyedList<QString>> m_pairCodes;
     // Filled by Prepare and not shown yet.
     bool m_prepared = false;
-    // The test files that the last filling could not read, one line each.
-    QStringList m_unreadable;
+    // What the last filling could not list (the Tests folder, or test files), for the candidate.
+    QString m_notListed;
 };
 
 } // namespace app

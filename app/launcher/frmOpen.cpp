@@ -98,12 +98,12 @@ void frmOpen::Display()
         Control<QPushButton>(QStringLiteral("btnOK"))->setEnabled(false);
         m_program.Main().SetCaption();
         InitTree();
-        const QStringList unreadable =
+        const QString notListed =
             ListTests(m_program.TestListCache,
                       [this](const QString& fileName, const QString& vendorCode,
                              const QString& name) { AddTestNode(fileName, vendorCode, name); });
         CleanUpTree();
-        ShowTestList(m_program, *this, unreadable);
+        ShowTestList(m_program, *this, notListed);
     } catch (...) {
         const AppError caught = AppError::current();
         ForgetTestList(m_program);

@@ -10,6 +10,7 @@
 #include "StartFindings.h"
 
 #include "engine/common/ErrorCodes.h"
+#include "engine/common/PathTrouble.h"
 #include "engine/content/CFileAccess.h"
 #include "engine/history/CDbAccess.h"
 #include "engine/history/CTestRecord.h"
@@ -126,6 +127,18 @@ QString unreadableRecordFile(const QString& testFile)
     if (info.isFile() && file.open(QIODevice::ReadOnly))
         return {};
     return recordFile;
+}
+
+// After a failed load: the list that offered the test was read earlier, and the file may have gone
+// since or become one this account may not read. Nothing in it was read then, so the failure is
+// told as the file's, in place of the engine's failure on it, which would tell the candidate
+// nothing.
+void raiseTestFileBlock(CError& err, const QString& testFile)
+{
+    if (!PathTrouble::FileReadBlock(testFile).isEmpty())
+        err.RaiseApplicationErr(kClass, QStringLiteral("RetrieveTest"), errNotInitialized,
+                                PathTrouble::FileSentence(QStringLiteral("The test file"),
+                                                          testFile, PathTrouble::Use::Read));
 }
 
 } // namespace
@@ -444,15 +457,20 @@ void frmMain::RetrieveTest(const QString& psTestFile, bool pbDemoTest)
     passApplicationErrors(m_err, kClass, QStringLiteral("RetrieveTest"), [&] {
         m_program.CurrentTest = std::make_shared<CTest>();
         CTest& test = *m_program.CurrentTest;
-        // A failed Initialize is logged; Retrieve then raises "Object not initialized.".
-        test.Initialize(psTestFile, QStringLiteral("LocalIface"), enuFile);
-        // The candidate was told at start that no history can be kept: without a profile a
-        // session is recorded nowhere, never under a user that does not exist.
-        if (!objectRef(m_program.UserProfile).UniqueID().isValid())
-            if (const std::shared_ptr<CTestRecord> record = test.TestRecord())
-                record->Initialize(psTestFile, enuFile, enuNoHistory);
-        test.Retrieve(QStringLiteral("1"), false, kProgramCallerMarker);
-        test.RetrieveReferenceProducts(kProgramCallerMarker);
+        try {
+            // A failed Initialize is logged; Retrieve then raises "Object not initialized.".
+            test.Initialize(psTestFile, QStringLiteral("LocalIface"), enuFile);
+            // The candidate was told at start that no history can be kept: without a profile a
+            // session is recorded nowhere, never under a user that does not exist.
+            if (!objectRef(m_program.UserProfile).UniqueID().isValid())
+                if (const std::shared_ptr<CTestRecord> record = test.TestRecord())
+                    record->Initialize(psTestFile, enuFile, enuNoHistory);
+            test.Retrieve(QStringLiteral("1"), false, kProgramCallerMarker);
+            test.RetrieveReferenceProducts(kProgramCallerMarker);
+        } catch (...) {
+            raiseTestFileBlock(m_err, psTestFile);
+            throw;
+        }
         m_program.PrevSessionTestRecord = GetPrevSessionTestRecord(psTestFile);
         m_program.DisplayTestOptions(test.PermittedModes());
         m_program.CurrentTestIsDemo = pbDemoTest;

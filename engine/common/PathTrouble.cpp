@@ -8,6 +8,9 @@
 #include <dirent.h>
 
 namespace {
+// The end of a sentence about a place that stands open to a read which failed all the same.
+const QString kReadFailed = QStringLiteral("cannot be read");
+
 // Opening tells what the file's mode and the running account allow, also for the superuser whose
 // power over modes was laid down, where the mode bits and access() would not.
 bool opens(const QString& path, QIODevice::OpenMode mode)
@@ -50,7 +53,7 @@ QString PathTrouble::FileCause(const QString& path, Use use)
     }
     if (use == Use::Read)
         return opens(path, QIODevice::ReadOnly)
-                   ? QStringLiteral("cannot be read")
+                   ? kReadFailed
                    : QStringLiteral("cannot be read: the program is not allowed to read it");
     if (!opens(path, QIODevice::ReadWrite))
         return QStringLiteral("is read-only");
@@ -70,7 +73,19 @@ QString PathTrouble::FolderCause(const QString& path)
         return QStringLiteral("is a file, not a folder");
     if (!folderOpens(path))
         return QStringLiteral("cannot be read: the program is not allowed to read it");
-    return QStringLiteral("cannot be read");
+    return kReadFailed;
+}
+
+QString PathTrouble::FileReadBlock(const QString& path)
+{
+    const QString cause = FileCause(path, Use::Read);
+    return cause == kReadFailed ? QString() : cause;
+}
+
+QString PathTrouble::FolderReadBlock(const QString& path)
+{
+    const QString cause = FolderCause(path);
+    return cause == kReadFailed ? QString() : cause;
 }
 
 QString PathTrouble::Sentence(const QString& subject, const QString& path, const QString& cause)

@@ -23,6 +23,12 @@ QString FileCause(const QString& path, Use use);
 // read: the program is not allowed to read it", or "cannot be read".
 QString FolderCause(const QString& path);
 
+// What stands in the way of reading the file or folder ("is missing", "is a folder, not a file",
+// ...), or an empty text when nothing does: a reader that failed on a place standing open failed
+// on what it read there, which is told its own way.
+QString FileReadBlock(const QString& path);
+QString FolderReadBlock(const QString& path);
+
 // One sentence naming the file and its cause: `The record file "/tests/a.zuv.tst" is read-only.`
 // subject begins the sentence ("The record file").
 QString FileSentence(const QString& subject, const QString& path, Use use);

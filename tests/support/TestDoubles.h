@@ -7,6 +7,7 @@
 #include "QtPrinters.h"
 #include "RandomSource.h"
 
+#include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -37,10 +38,14 @@ public:
     std::deque<int16_t> answers;
 };
 
-// A fresh, empty program folder for the duration of a test.
+// A fresh program folder for the duration of a test. As installed, it holds a Tests folder,
+// empty until a test adds its files: a program that finds none says so at start.
 class TempProgramFolder {
 public:
-    TempProgramFolder() : m_folder(m_dir.path()), m_scope(m_folder) {}
+    TempProgramFolder() : m_folder(m_dir.path()), m_scope(m_folder)
+    {
+        QDir(m_dir.path()).mkdir(QStringLiteral("Tests"));
+    }
     QString path() const { return m_dir.path(); }
     QString file(const QString& name) const { return m_dir.filePath(name); }
 

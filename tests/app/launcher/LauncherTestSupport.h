@@ -12,8 +12,11 @@
 
 #include "Win1252.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -97,6 +100,41 @@ struct FixtureTest {
     }
 };
 
+// What can become of a test file after the launcher listed it, and the end of the sentence that
+// then names it.
+struct TestFileGone {
+    const char* name;
+    void (*make)(const QString& path);
+    const char* cause;
+};
+
+inline const TestFileGone kTestFileGone[] = {
+    {"removed", [](const QString& path) { QFile::remove(path); }, "is missing"},
+    {"a folder in its place",
+     [](const QString& path) {
+         QFile::remove(path);
+         QDir().mkpath(path + QStringLiteral("/inside"));
+     },
+     "is a folder, not a file"},
+    {"unreadable", [](const QString& path) { QFile::setPermissions(path, QFile::WriteOwner); },
+     "cannot be read: the program is not allowed to read it"},
+};
+
+// The test file back as it was, whatever TestFileGone made of it.
+inline void putBack(const QString& path, const QByteArray& bytes)
+{
+    QDir(path).removeRecursively();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    writeFile(path, bytes);
+}
+
+// The one sentence that tells a test file the program cannot read.
+inline QString testFileSentence(const QString& path, const char* cause)
+{
+    return QStringLiteral("The test file \"") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\" ") + QString::fromUtf8(cause) + u'.';
+}
+
 // The program started on a program folder of our own: the main window loads, prepares its
 // history database and profile and opens the launcher on the Tests folder.
 class LauncherFixture : public ::testing::Test {
@@ -154,6 +192,28 @@ protected:
         ASSERT_NE(item, nullptr) << text.toStdString();
         tree()->setCurrentItem(item);
         launcher().Control<QPushButton>(QStringLiteral("btnOK"))->click();
+    }
+
+    // Clicks the node and then Start, as the candidate does.
+    void clickAndStart(const QString& text)
+    {
+        QTreeWidgetItem* item = node(text);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        tree()->scrollToItem(item);
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {},
+                          tree()->visualItemRect(item).center());
+        auto* startButton = launcher().Control<QPushButton>(QStringLiteral("btnOK"));
+        ASSERT_TRUE(startButton->isEnabled());
+        QTest::mouseClick(startButton, Qt::LeftButton);
+    }
+
+    // The last of boxCount boxes shown tells, as an application message, that the test file
+    // cannot be read, and why.
+    void expectTestFileNamed(const QString& path, const char* cause, size_t boxCount = 1)
+    {
+        ASSERT_EQ(boxes.shown.size(), boxCount);
+        EXPECT_EQ(boxes.shown.back().title, "Application Message");
+        EXPECT_EQ(boxes.shown.back().prompt, testFileSentence(path, cause));
     }
 
     QStringList cacheRows() const

@@ -1,8 +1,10 @@
 #include "LauncherTestSupport.h"
 
+#include "PermissionsEnforced.h"
 #include "Twips.h"
 
 #include <QRadioButton>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -111,4 +113,43 @@ TEST_F(Chooser, StartLoadsTheChosenVersionAndExitGoesBack)
     EXPECT_TRUE(options().IsLoaded());
     EXPECT_EQ(program.CurrentTestFile, testPath("B upgrade.zuv"));
     EXPECT_EQ(program.TestCategory, 0);
+}
+
+// The chosen version's file, gone since the launcher listed it, is named in one sentence; the
+// chooser stays open and the other version starts.
+TEST_F(Chooser, AVersionGoneSinceTheListIsNamedAndTheOtherStarts)
+{
+    const QByteArray bytes = [] {
+        FixtureTest test;
+        test.vendorCode = QStringLiteral("ACC-NSS1");
+        return test.bytes();
+    }();
+    addFile("A full.zuv", bytes);
+    addVersion("B upgrade.zuv", "ACC-NSS1U");
+    start();
+    const QString path = testPath("A full.zuv");
+    for (const TestFileGone& c : kTestFileGone) {
+        SCOPED_TRACE(c.name);
+        openPair();
+        c.make(path);
+        boxes.shown.clear();
+        option(1)->click();
+        {
+            PermissionsEnforced asAnAccount;
+            QTest::mouseClick(chooser().Control<QPushButton>(QStringLiteral("btnOK")),
+                              Qt::LeftButton);
+        }
+        expectTestFileNamed(path, c.cause);
+        EXPECT_TRUE(chooser().IsLoaded());
+        EXPECT_FALSE(options().IsLoaded());
+
+        boxes.shown.clear();
+        option(2)->click();
+        QTest::mouseClick(chooser().Control<QPushButton>(QStringLiteral("btnOK")), Qt::LeftButton);
+        EXPECT_TRUE(boxes.shown.empty()) << prompts().join("\n").toStdString();
+        EXPECT_TRUE(options().IsLoaded());
+        EXPECT_EQ(program.CurrentTestFile, testPath("B upgrade.zuv"));
+        putBack(path, bytes);
+        program.Main().TestStartNewTest();
+    }
 }

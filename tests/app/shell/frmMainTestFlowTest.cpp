@@ -18,6 +18,7 @@
 #include "TableArray.h"
 #include "Trap.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -159,10 +160,12 @@ TEST_F(TestFlow, TheCandidatesLastEndedSessionOfTheTestIsThePreviousSession)
     EXPECT_FALSE(program->PrevSessionTestRecord->EndTime().isEmpty());
 }
 
-TEST_F(TestFlow, ATestFileThatCannotBeReadLeavesTheNewTestAndReportsTheRetrieve)
+TEST_F(TestFlow, AMissingTestFileLeavesTheNewTestAndIsNamed)
 {
     const AppError raised = raisedBy([&] { main().RetrieveTest(path("Tests/none.zuv"), false); });
-    EXPECT_EQ(raised.source, "CTest.Retrieve");
+    EXPECT_EQ(raised.description, "The test file \"" +
+                                      QDir::toNativeSeparators(path("Tests/none.zuv")) +
+                                      "\" is missing.");
     ASSERT_NE(program->CurrentTest, nullptr);
     EXPECT_FALSE(program->KvTestOptions().IsLoaded());
 }

@@ -92,7 +92,13 @@ TEST(PathTrouble, EachPlaceIsToldByWhatStandsInTheWay)
         c.lay(folder, file);
         {
             PermissionsEnforced asAnAccount;
-            EXPECT_EQ(PathTrouble::FileCause(file, c.use), QString::fromUtf8(c.cause));
+            const QString cause = QString::fromUtf8(c.cause);
+            EXPECT_EQ(PathTrouble::FileCause(file, c.use), cause);
+            // Only a place that stands in the way blocks a read; a file that opens does not.
+            if (c.use == Use::Read) {
+                EXPECT_EQ(PathTrouble::FileReadBlock(file),
+                          cause == QStringLiteral("cannot be read") ? QString() : cause);
+            }
         }
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);
@@ -103,16 +109,22 @@ TEST(PathTrouble, AFolderIsToldByWhatStandsInTheWay)
 {
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("Tests"));
-    EXPECT_EQ(PathTrouble::FolderCause(folder), QStringLiteral("is missing"));
+    const auto expectCause = [&](const QString& cause) {
+        EXPECT_EQ(PathTrouble::FolderCause(folder), cause);
+        EXPECT_EQ(PathTrouble::FolderReadBlock(folder), cause);
+    };
+    expectCause(QStringLiteral("is missing"));
     writeFile(folder);
-    EXPECT_EQ(PathTrouble::FolderCause(folder), QStringLiteral("is a file, not a folder"));
+    expectCause(QStringLiteral("is a file, not a folder"));
     QFile::remove(folder);
     QDir().mkdir(folder);
+    // An empty folder that opens blocks nothing.
+    EXPECT_EQ(PathTrouble::FolderReadBlock(folder), QString());
+    EXPECT_EQ(PathTrouble::FolderCause(folder), QStringLiteral("cannot be read"));
     QFile::setPermissions(folder, QFileDevice::WriteOwner);
     {
         PermissionsEnforced asAnAccount;
-        EXPECT_EQ(PathTrouble::FolderCause(folder),
-                  QStringLiteral("cannot be read: the program is not allowed to read it"));
+        expectCause(QStringLiteral("cannot be read: the program is not allowed to read it"));
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                       QFileDevice::ExeOwner);
