@@ -13,7 +13,6 @@
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
-#include "DialogDecorations.h"
 #include "MessageBox.h"
 #include "Service.h"
 #include "Trap.h"
@@ -260,8 +259,6 @@ std::unique_ptr<QWidget> frmScoreReport::CreateWidgets()
 
 void frmScoreReport::Form_Load()
 {
-    // No control box: the report is left through its own buttons.
-    Window()->setWindowFlags(DialogDecorations::TitleAlone());
     if (m_program.Main().Workspace())
         m_program.Main().SizeChildForm(*Window());
     if (m_historyRequest)

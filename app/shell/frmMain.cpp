@@ -18,6 +18,7 @@
 #include "engine/session/CTest.h"
 
 #include "DesktopWindowManager.h"
+#include "DialogDecorations.h"
 #include "MessageBox.h"
 #include "ObjectRef.h"
 #include "ProgramFolder.h"
@@ -44,6 +45,20 @@ namespace app {
 namespace {
 
 const QString kClass = QStringLiteral("frmMain");
+
+Qt::WindowFlags childFrameFlags(ChildFrame poFrame)
+{
+    switch (poFrame) {
+    case ChildFrame::Borderless:
+        return Qt::SubWindow | Qt::FramelessWindowHint;
+    case ChildFrame::CloseBox:
+        // A sub-window draws its close box only beside its system menu.
+        return DialogDecorations::Of(Qt::SubWindow) | Qt::WindowSystemMenuHint;
+    case ChildFrame::TitleAlone:
+        break;
+    }
+    return DialogDecorations::TitleAlone();
+}
 // The private-label code under which every run works: the program has no logon step.
 const QString kBuiltInUser = QStringLiteral("Halvord");
 const QString kCrLf = QStringLiteral("\r\n");
@@ -531,10 +546,12 @@ QMdiArea* frmMain::Workspace() const
 }
 
 std::unique_ptr<QWidget> frmMain::CreateChildWindow(const QString& psName,
-                                                    std::unique_ptr<QWidget> poContent)
+                                                    std::unique_ptr<QWidget> poContent,
+                                                    ChildFrame poFrame)
 {
     auto child = std::make_unique<QMdiSubWindow>();
     child->setObjectName(psName);
+    child->setWindowFlags(childFrameFlags(poFrame));
     // The window object drops its widgets itself when it unloads.
     child->setAttribute(Qt::WA_DeleteOnClose, false);
     child->setWidget(poContent.release());
