@@ -753,7 +753,13 @@ void frmMain::KeepCaption()
     QWidget* window = Window();
     if (!window || m_caption.isEmpty())
         return;
-    const QString kept = BrandedCaptions::KeptMainCaption(window->windowTitle(), m_caption);
+    QString kept = BrandedCaptions::KeptMainCaption(window->windowTitle(), m_caption);
+    // Qt drops the child's part when a window loads behind the maximised one (the question
+    // window that the count-down updates behind the list): the caption names the child shown.
+    const QMdiArea* workspace = Workspace();
+    const QMdiSubWindow* shown = workspace ? workspace->activeSubWindow() : nullptr;
+    if (shown && shown->isVisible() && shown->isMaximized() && !shown->windowTitle().isEmpty())
+        kept = m_caption + QStringLiteral(" - [") + shown->windowTitle() + u']';
     if (kept != window->windowTitle())
         window->setWindowTitle(kept);
 }

@@ -131,7 +131,8 @@ private:
     void StartQuietly();
     void ShowStart();
     void MDIForm_Resize();
-    // Puts the caption set last back when Qt's handling of maximised children changed it.
+    // Puts the caption set last back when Qt's handling of maximised children changed it, with the
+    // part that names the child shown maximised.
     void KeepCaption();
     // Makes sure the built-in user profile is in place; the run has no logon step that could
     // turn the candidate away.
