@@ -13,6 +13,7 @@
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
+#include "DialogDecorations.h"
 #include "MessageBox.h"
 #include "Service.h"
 #include "Trap.h"
@@ -254,6 +255,8 @@ std::unique_ptr<QWidget> frmScoreReport::CreateWidgets()
     if (m_program.Main().Workspace())
         return m_program.Main().CreateChildWindow(QStringLiteral("frmScoreReport"),
                                                   std::move(content));
+    // Outside the workspace too the report is left through its own buttons.
+    content->setWindowFlags(DialogDecorations::TitleAlone());
     return content;
 }
 

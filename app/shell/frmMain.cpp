@@ -755,11 +755,16 @@ void frmMain::KeepCaption()
         return;
     QString kept = BrandedCaptions::KeptMainCaption(window->windowTitle(), m_caption);
     // Qt drops the child's part when a window loads behind the maximised one (the question
-    // window that the count-down updates behind the list): the caption names the child shown.
+    // window that the count-down updates behind the list): the caption keeps naming the child
+    // while it stays shown maximised.
     const QMdiArea* workspace = Workspace();
-    const QMdiSubWindow* shown = workspace ? workspace->activeSubWindow() : nullptr;
-    if (shown && shown->isVisible() && shown->isMaximized() && !shown->windowTitle().isEmpty())
+    QMdiSubWindow* shown = workspace ? workspace->activeSubWindow() : nullptr;
+    if (!shown || !shown->isVisible() || !shown->isMaximized())
+        m_namedChild.clear();
+    else if (kept == m_caption && shown == m_namedChild)
         kept = m_caption + QStringLiteral(" - [") + shown->windowTitle() + u']';
+    else if (kept != m_caption)
+        m_namedChild = shown;
     if (kept != window->windowTitle())
         window->setWindowTitle(kept);
 }

@@ -6,6 +6,7 @@
 #include "engine/history/ScoreHistoryObjective.h"
 #include "engine/history/ScoreHistoryRecord.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -18,6 +19,7 @@ class CTestRecord;
 class QAction;
 class QMainWindow;
 class QMdiArea;
+class QMdiSubWindow;
 class QTimer;
 
 namespace app {
@@ -162,6 +164,8 @@ private:
     QString m_helpFile;
     // The caption set last by SetCaption.
     QString m_caption;
+    // The maximised child that the caption names, while it stays shown maximised.
+    QPointer<QMdiSubWindow> m_namedChild;
     // What the quiet part of the start found, until the shown part has told it.
     std::unique_ptr<StartFindings> m_startFindings;
     // Set while Prepare loads the window: the load ends after the quiet part.
