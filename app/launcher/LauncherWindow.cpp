@@ -4,22 +4,14 @@
 #include "shell/Form.h"
 #include "shell/RunningProgram.h"
 
-#include "DialogDecorations.h"
-
 #include <QLabel>
 #include <QWidget>
 
 namespace app {
 
-void PlaceLauncherWindow(RunningProgram& program, QWidget& window)
-{
-    window.setWindowFlags(DialogDecorations::TitleAlone());
-    program.Main().SizeChildForm(window);
-}
-
 void ShowBrandedLauncherWindow(RunningProgram& program, QWidget& window, QLabel& logo)
 {
-    PlaceLauncherWindow(program, window);
+    program.Main().SizeChildForm(window);
     window.setWindowState(Qt::WindowMaximized);
     if (const CPrivateLabel* label = program.PrivateLabel.get()) {
         window.setWindowTitle(label->ApplicationName());

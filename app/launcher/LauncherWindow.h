@@ -8,12 +8,8 @@ namespace app {
 class Form;
 class RunningProgram;
 
-// The windows of choosing a test fill the main window's work area and have no control box: they
-// are left through their own buttons.
-void PlaceLauncherWindow(RunningProgram& program, QWidget& window);
-
-// The launcher and the paired-test chooser also stand maximised under the private label: its
-// application name as caption and its large logo.
+// The launcher and the paired-test chooser fill the main window's work area and stand maximised
+// under the private label: its application name as caption and its large logo.
 void ShowBrandedLauncherWindow(RunningProgram& program, QWidget& window, QLabel& logo);
 // On a resize the logo band spans the panel again, with the private label's large logo.
 void StretchLauncherLogo(RunningProgram& program, const QWidget& panel, QLabel& logo);

@@ -2,13 +2,13 @@
 
 #include "ClickableImage.h"
 #include "FormPanel.h"
-#include "LauncherWindow.h"
 #include "RecordAtStart.h"
 #include "StartPageTexts.h"
 
 #include "shell/RequiredObject.h"
 #include "shell/RunningProgram.h"
 #include "shell/ShellWindows.h"
+#include "shell/frmMain.h"
 
 #include "engine/common/EngineTypes.h"
 #include "engine/common/Trap.h"
@@ -131,7 +131,7 @@ void frmKvStartPage::CreateTextsAndButtons(FormPanel& poPanel, const PagePlaces&
 void frmKvStartPage::Form_Load()
 {
     runHandler(m_err, m_class, QStringLiteral("Form_Load"), [&] {
-        PlaceLauncherWindow(m_program, *Window());
+        m_program.Main().SizeChildForm(*Window());
         Window()->setWindowState(Qt::WindowMaximized);
     });
 }

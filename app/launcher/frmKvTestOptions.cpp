@@ -11,6 +11,7 @@
 
 #include "shell/RunningProgram.h"
 #include "shell/VersionInfo.h"
+#include "shell/frmMain.h"
 
 #include "engine/common/ErrorCodes.h"
 #include "engine/common/Trap.h"
@@ -375,7 +376,7 @@ QLineEdit* frmKvTestOptions::CountBox(int16_t piTestingMode) const
 void frmKvTestOptions::Form_Load()
 {
     runHandler(m_err, kClass, QStringLiteral("Form_Load"), [&] {
-        PlaceLauncherWindow(m_program, *Window());
+        m_program.Main().SizeChildForm(*Window());
         QTabWidget& strip = TabStrip();
         QWidget& panel = *strip.parentWidget();
         strip.move(panel.width() / 2 - strip.width() / 2, Twips::toPixels(panel, 100));

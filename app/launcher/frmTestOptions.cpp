@@ -9,6 +9,7 @@
 #include "shell/RequiredObject.h"
 #include "shell/RunningProgram.h"
 #include "shell/VersionInfo.h"
+#include "shell/frmMain.h"
 
 #include "engine/common/ErrorCodes.h"
 #include "engine/common/Trap.h"
@@ -238,7 +239,7 @@ QLineEdit* frmTestOptions::CountBox(int16_t piTestingMode) const
 void frmTestOptions::Form_Load()
 {
     runHandler(m_err, kClass, QStringLiteral("Form_Load"), [&] {
-        PlaceLauncherWindow(m_program, *Window());
+        m_program.Main().SizeChildForm(*Window());
         Control<QLineEdit>(QStringLiteral("txtTimerLength"))->setMaxLength(3);
         CountBox(tstStudy)->setMaxLength(4);
         CountBox(tstCustom)->setMaxLength(4);

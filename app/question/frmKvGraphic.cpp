@@ -4,6 +4,7 @@
 
 #include "shell/RequiredObject.h"
 #include "shell/RunningProgram.h"
+#include "shell/frmMain.h"
 
 #include "engine/common/Trap.h"
 
@@ -79,10 +80,8 @@ std::unique_ptr<QWidget> frmKvGraphic::CreateWidgets()
 
     if (!m_program.Main().Workspace())
         return panel;
-    auto child = m_program.Main().CreateChildWindow(kClass, std::move(panel));
     // A window of fixed size: no maximise or minimise button.
-    child->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    auto child = m_program.Main().CreateChildWindow(kClass, std::move(panel), ChildFrame::CloseBox);
     child->setWindowTitle(QStringLiteral("Exhibit"));
     return child;
 }

@@ -12,6 +12,7 @@
 #include "TestsPicture.h"
 
 #include "shell/RunningProgram.h"
+#include "shell/frmMain.h"
 
 #include "engine/common/ErrorCodes.h"
 #include "engine/common/Trap.h"
@@ -212,7 +213,7 @@ std::unique_ptr<QWidget> frmQuestion::CreateWidgets()
     BuildButtonBar(*bottom);
 
     if (m_program.Main().Workspace())
-        return m_program.Main().CreateChildWindow(kClass, std::move(panel));
+        return m_program.Main().CreateChildWindow(kClass, std::move(panel), ChildFrame::Borderless);
     return panel;
 }
 
@@ -443,10 +444,8 @@ void frmQuestion::Form_Load()
 {
     runHandler(m_err, kClass, QStringLiteral("Form_Load"), [&] {
         QWidget& window = *Window();
-        if (qobject_cast<QMdiSubWindow*>(&window)) {
-            window.setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+        if (qobject_cast<QMdiSubWindow*>(&window))
             m_program.Main().SizeChildForm(window);
-        }
         if (const CPrivateLabel* label = m_program.PrivateLabel.get())
             Label(QStringLiteral("imgPrivateLabel"))
                 ->setPixmap(m_program.TestCategory == 1 || m_program.TestCategory == 2

@@ -17,7 +17,6 @@
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
-#include "DialogDecorations.h"
 #include "FormatTagStripping.h"
 #include "ObjectRef.h"
 #include "TableArray.h"
@@ -253,9 +252,6 @@ std::unique_ptr<QWidget> frmQuestionList::CreateWidgets()
     if (!m_program.Main().Workspace())
         return panel;
     auto child = m_program.Main().CreateChildWindow(kClass, std::move(panel));
-    // No control box: closed in the middle of a session the list would leave the candidate on an
-    // empty workspace; it is left through its own buttons.
-    child->setWindowFlags(DialogDecorations::TitleAlone());
     child->setWindowTitle(QStringLiteral("Question List"));
     return child;
 }

@@ -257,13 +257,13 @@ std::unique_ptr<QWidget> frmScoreReport::CreateWidgets()
     if (m_program.Main().Workspace())
         return m_program.Main().CreateChildWindow(QStringLiteral("frmScoreReport"),
                                                   std::move(content));
+    // Outside the workspace too the report is left through its own buttons.
+    content->setWindowFlags(DialogDecorations::TitleAlone());
     return content;
 }
 
 void frmScoreReport::Form_Load()
 {
-    // No control box: the report is left through its own buttons.
-    Window()->setWindowFlags(DialogDecorations::TitleAlone());
     if (m_program.Main().Workspace())
         m_program.Main().SizeChildForm(*Window());
     if (m_historyRequest)

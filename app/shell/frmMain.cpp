@@ -22,6 +22,7 @@
 #include "engine/session/CTest.h"
 
 #include "DesktopWindowManager.h"
+#include "DialogDecorations.h"
 #include "MessageBox.h"
 #include "ObjectRef.h"
 #include "ProgramFolder.h"
@@ -49,6 +50,20 @@ namespace app {
 namespace {
 
 const QString kClass = QStringLiteral("frmMain");
+
+Qt::WindowFlags childFrameFlags(ChildFrame poFrame)
+{
+    switch (poFrame) {
+    case ChildFrame::Borderless:
+        return Qt::SubWindow | Qt::FramelessWindowHint;
+    case ChildFrame::CloseBox:
+        // A sub-window draws its close box only beside its system menu.
+        return DialogDecorations::Of(Qt::SubWindow) | Qt::WindowSystemMenuHint;
+    case ChildFrame::TitleAlone:
+        break;
+    }
+    return DialogDecorations::TitleAlone();
+}
 // The private-label code under which every run works: the program has no logon step.
 const QString kBuiltInUser = QStringLiteral("Halvord");
 const QString kCrLf = QStringLiteral("\r\n");
@@ -564,10 +579,12 @@ QMdiArea* frmMain::Workspace() const
 }
 
 std::unique_ptr<QWidget> frmMain::CreateChildWindow(const QString& psName,
-                                                    std::unique_ptr<QWidget> poContent)
+                                                    std::unique_ptr<QWidget> poContent,
+                                                    ChildFrame poFrame)
 {
     auto child = std::make_unique<QMdiSubWindow>();
     child->setObjectName(psName);
+    child->setWindowFlags(childFrameFlags(poFrame));
     // The window object drops its widgets itself when it unloads.
     child->setAttribute(Qt::WA_DeleteOnClose, false);
     child->setWidget(poContent.release());
@@ -769,7 +786,18 @@ void frmMain::KeepCaption()
     QWidget* window = Window();
     if (!window || m_caption.isEmpty())
         return;
-    const QString kept = BrandedCaptions::KeptMainCaption(window->windowTitle(), m_caption);
+    QString kept = BrandedCaptions::KeptMainCaption(window->windowTitle(), m_caption);
+    // Qt drops the child's part when a window loads behind the maximised one (the question
+    // window that the count-down updates behind the list): the caption keeps naming the child
+    // while it stays shown maximised.
+    const QMdiArea* workspace = Workspace();
+    QMdiSubWindow* shown = workspace ? workspace->activeSubWindow() : nullptr;
+    if (!shown || !shown->isVisible() || !shown->isMaximized())
+        m_namedChild.clear();
+    else if (kept == m_caption && shown == m_namedChild)
+        kept = m_caption + QStringLiteral(" - [") + shown->windowTitle() + u']';
+    else if (kept != m_caption)
+        m_namedChild = shown;
     if (kept != window->windowTitle())
         window->setWindowTitle(kept);
 }

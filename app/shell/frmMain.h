@@ -6,6 +6,7 @@
 #include "engine/history/ScoreHistoryObjective.h"
 #include "engine/history/ScoreHistoryRecord.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -18,12 +19,27 @@ class CTestRecord;
 class QAction;
 class QMainWindow;
 class QMdiArea;
+class QMdiSubWindow;
 class QTimer;
 
 namespace app {
 
 class RunningProgram;
 class StartFindings;
+
+// The frame of a child window of the main window. Every child takes it from CreateChildWindow,
+// and one that names none stands as the session's windows do: maximised, left only through its
+// own buttons, so that it puts no minimise, restore or close box into the menu bar and no key of
+// the desktop closes or shrinks it.
+enum class ChildFrame {
+    // A title alone: the launcher, the options, the list, the case study, the score report ...
+    TitleAlone,
+    // No frame at all: the question window, whose own bar carries everything.
+    Borderless,
+    // A title with a close box and nothing else: a window of fixed size that stands beside the
+    // window it belongs to and is closed when the candidate is done with it.
+    CloseBox,
+};
 
 // The program's multiple-document main window: the hub that every other window calls. It
 // prepares the history database, the branding and the built-in profile at start-up, carries the
@@ -87,10 +103,11 @@ public:
     // The workspace in which the child windows stand, while the window is loaded.
     QMdiArea* Workspace() const;
     // The top-level widget of a child window (launcher, options, question window ...): a
-    // sub-window of the workspace named psName that holds poContent. A child window's
-    // CreateWidgets returns it, and its Form_Load places it with SizeChildForm.
+    // sub-window of the workspace named psName that holds poContent, in the frame given. A child
+    // window's CreateWidgets returns it, and its Form_Load places it with SizeChildForm.
     std::unique_ptr<QWidget> CreateChildWindow(const QString& psName,
-                                               std::unique_ptr<QWidget> poContent);
+                                               std::unique_ptr<QWidget> poContent,
+                                               ChildFrame poFrame = ChildFrame::TitleAlone);
     // The one-second count-down timer, while the window is loaded.
     QTimer* Timer1() const;
     // A menu entry by its design name ("mnuScore", "mnuPrivateLabel2" ...), while loaded.
@@ -116,7 +133,8 @@ private:
     void StartQuietly();
     void ShowStart();
     void MDIForm_Resize();
-    // Puts the caption set last back when Qt's handling of maximised children changed it.
+    // Puts the caption set last back when Qt's handling of maximised children changed it, with the
+    // part that names the child shown maximised.
     void KeepCaption();
     // Makes sure the built-in user profile is in place; the run has no logon step that could
     // turn the candidate away.
@@ -146,6 +164,8 @@ private:
     QString m_helpFile;
     // The caption set last by SetCaption.
     QString m_caption;
+    // The maximised child that the caption names, while it stays shown maximised.
+    QPointer<QMdiSubWindow> m_namedChild;
     // What the quiet part of the start found, until the shown part has told it.
     std::unique_ptr<StartFindings> m_startFindings;
     // Set while Prepare loads the window: the load ends after the quiet part.

@@ -282,6 +282,38 @@ TEST_F(QuestionList, StandsWithATitleAloneAndCannotBeClosedFromTheDesktop)
     }
 }
 
+// The main window's caption names the list while it is shown, in an untimed session and in a
+// timed one, whose one-second tick updates the count-down of a question window the list has put
+// away.
+TEST_F(QuestionList, TheCaptionNamesTheListThroughTheTicksOfATimedSession)
+{
+    struct Case {
+        const char* name;
+        int16_t mode;
+        bool timed;
+    };
+    const Case cases[] = {{"study, untimed", tstStudy, false},
+                          {"certification, timed", tstCert, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startTest(kUpgradeTest, c.mode);
+        EXPECT_EQ(test().TimerMode() != timrOff, c.timed);
+        if (c.timed)
+            timer()->start();
+        openList();
+        ASSERT_TRUE(showing(list()));
+        const QString named = caption() + QStringLiteral(" - [Question List]");
+        EXPECT_EQ(window()->windowTitle(), named);
+        for (int tick = 0; tick < 3 && c.timed; ++tick) {
+            main().Timer1_Timer();
+            EXPECT_EQ(window()->windowTitle(), named) << tick;
+            EXPECT_TRUE(showing(list()));
+        }
+        timer()->stop();
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 // Every caption of the legend keeps all its letters beside its number, inside the legend's box,
 // and the status and mark pictures stand in the middle of their cells, before and after scoring.
 TEST_F(QuestionList, LegendCaptionsFitAndPicturesStandInTheMiddleOfTheirCells)

@@ -156,7 +156,8 @@ TEST_F(StartBehindSplash, TheWindowsAreMadeReadyHiddenOnceTheSplashIsDrawnAndSho
     EXPECT_EQ(whatIsSeen(), "splash gone | main shown | launcher shown");
     EXPECT_EQ(program->MainWindow(), window());
     EXPECT_TRUE(window()->isMaximized());
-    EXPECT_EQ(window()->windowTitle(), "KV Practice Tests");
+    // The maximised launcher is named in the caption, as after a start in one go.
+    EXPECT_EQ(window()->windowTitle(), "KV Practice Tests - [KV Practice Tests]");
     EXPECT_TRUE(seen.shown.isEmpty()) << seen.shown.join('\n').toStdString();
 }
 
