@@ -1777,6 +1777,10 @@ void frmQuestion::ExpireTimer()
         // The count-down ends here, so that no later tick scores the test again.
         if (QTimer* timer = m_program.Main().Timer1())
             timer->stop();
+        // The session's own windows go as they go when the candidate ends the test, and the
+        // question forgets its case study as the End Test button makes it.
+        m_caseStudyID.clear();
+        m_program.Main().PutAwaySessionWindows();
         m_program.ScoreReportDisplay(false, {}, {});
         m_program.Main().MenuEnable(QStringLiteral("ENDTEST"));
         m_program.Main().setTestInProgress(false);

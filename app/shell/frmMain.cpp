@@ -246,10 +246,7 @@ void frmMain::TestScoreTest()
             AskUser(QStringLiteral("Are you sure you want to end your test?"), kOkCancelQuestion,
                     QStringLiteral("End Test?")) != MessageBox::Ok)
             return;
-        unloadWindow(QStringLiteral("frmCaseStudy"));
-        unloadWindow(QStringLiteral("frmExhibit"));
-        hideWindow(QStringLiteral("frmQuestion"));
-        hideWindow(QStringLiteral("frmQuestionList"));
+        PutAwaySessionWindows();
         m_program.ScoreReportDisplay(false, ScoreHistoryRecord(),
                                      std::vector<ScoreHistoryObjective>());
         MenuEnable(QStringLiteral("ENDTEST"));
@@ -373,6 +370,16 @@ void frmMain::RemoveExistingTest()
     });
 }
 
+void frmMain::PutAwaySessionWindows()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("PutAwaySessionWindows"), [&] {
+        unloadWindow(QStringLiteral("frmCaseStudy"));
+        unloadWindow(QStringLiteral("frmExhibit"));
+        hideWindow(QStringLiteral("frmQuestion"));
+        hideWindow(QStringLiteral("frmQuestionList"));
+    });
+}
+
 void frmMain::MenuEnable(const QString& psMode)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("MenuEnable"), [&] {
@@ -382,6 +389,8 @@ void frmMain::MenuEnable(const QString& psMode)
             column = StartTestColumn(objectRef(m_program.CurrentTest).TestingMode());
         if (!column)
             return;
+        if (*column != Column::EndTest && *column != Column::Marked)
+            CloseWindowsOfLeftFlows();
         // Each cell reads what it needs when it is reached, so that a failure stops the state at
         // that entry with the earlier ones set.
         const auto debugMode = [&] { return objectRef(m_program.PrivateLabel).InDebugMode(); };
@@ -946,6 +955,11 @@ void frmMain::UnloadOtherWindows()
     for (Form* form : Form::LoadedForms())
         if (form != this)
             form->Unload();
+}
+
+void frmMain::CloseWindowsOfLeftFlows()
+{
+    unloadWindow(QStringLiteral("frmScoreReport"));
 }
 
 QString frmMain::ActiveChildName() const

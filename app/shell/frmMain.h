@@ -83,8 +83,14 @@ public:
     // Places a child window (its top-level widget) over the main window's client area.
     void SizeChildForm(QWidget& poForm);
     void RemoveExistingTest();
+    // The end of a session, by the candidate or by the count-down: the case study and its
+    // exhibits unload, the question window and the question list hide. What stays behind the
+    // score report is out of reach of the keys that bring child windows forward, so that no
+    // window that takes answers can come back once the session is scored.
+    void PutAwaySessionWindows();
     // Sets the menu entries for a state ("STARTUP", "TESTLAUNCH", "TESTOPTIONS", "STARTTEST",
-    // "MARKED", "ENDTEST"; any letter case); any other name changes nothing.
+    // "MARKED", "ENDTEST"; any letter case); any other name changes nothing. A state that begins
+    // a flow also closes the windows of the flow left behind.
     void MenuEnable(const QString& psMode);
     // The application name, followed by "  -  " and the text when one is given.
     void SetCaption(const std::optional<QString>& pvText = std::nullopt);
@@ -150,6 +156,11 @@ private:
     // mnuPrint: the loaded test, with its learning plan once it is over.
     void PrintRequest();
     void UnloadOtherWindows();
+    // Every menu state but the end of a test and a mark begins a flow of its own (the start-up,
+    // the launcher, a test's options, a session): the score report, which belongs to a session
+    // that has ended or to a look at the test history from an earlier launcher, closes, so that
+    // no key brings it back in front of the new flow.
+    void CloseWindowsOfLeftFlows();
     // The name of the workspace's current child window; empty when there is none.
     QString ActiveChildName() const;
     // The question window or the question list, whichever is current, after a new order.
