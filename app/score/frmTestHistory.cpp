@@ -14,6 +14,7 @@
 #include "Controls.h"
 #include "ErrorCodes.h"
 #include "MessageBox.h"
+#include "PathTrouble.h"
 #include "ProgramFolder.h"
 #include "Service.h"
 #include "Trap.h"
@@ -21,6 +22,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QPrinter>
@@ -159,9 +161,7 @@ void frmTestHistory::Display()
         } catch (const RecordFileTrouble& trouble) {
             unreadable << trouble.description;
         } catch (...) {
-            unreadable << QStringLiteral("The test history of ") + name +
-                              QStringLiteral(" could not be read: ") +
-                              AppError::current().description;
+            unreadable << UnreadableTestText(path);
         }
     }
     CleanUpTree();
@@ -179,6 +179,19 @@ void frmTestHistory::Display()
         return;
     }
     ShowModal();
+}
+
+QString frmTestHistory::UnreadableTestText(const QString& psPath) const
+{
+    const AppError caught = AppError::current();
+    // The test file the sessions take their test's name from may be what stands in the way.
+    const QString block = PathTrouble::FileReadBlock(psPath);
+    if (!block.isEmpty())
+        return PathTrouble::Sentence(QStringLiteral("The test file"), psPath, block);
+    if (m_err.IsApplicationError(caught))
+        return caught.description;
+    return QStringLiteral("The test history of ") + QFileInfo(psPath).fileName() +
+           QStringLiteral(" could not be read: ") + caught.description;
 }
 
 void frmTestHistory::InitTree()

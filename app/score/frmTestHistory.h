@@ -39,6 +39,10 @@ private:
     void AddRecordsToTree(bool pbDemo, CTestRecords& poRecords, const QString& psPath,
                           bool pbLessonReview);
     void CleanUpTree();
+    // What the candidate reads of a test whose sessions could not be listed, with the error in
+    // flight: the test file's own trouble, an application error's sentence, or the error itself.
+    // Call only inside a catch block.
+    QString UnreadableTestText(const QString& psPath) const;
     // The student, the date and every node of the tree, one a line, in the order the tree shows.
     void PrintTestHistory();
     QTreeWidgetItem* Root(const QString& key) const;

@@ -145,6 +145,25 @@ TEST_F(TestHistory, ARecordFileThatCannotBeReadIsNamedWithItsCause)
     }
 }
 
+// A test file that its record file's sessions need for their test's name and the program may not
+// read is named with its cause, and the other tests' sessions are listed.
+TEST_F(TestHistory, ATestFileThatCannotBeReadIsNamedWithItsCause)
+{
+    const PermissionsEnforced enforced;
+    recordSession("fixture.zuv", u'R');
+    recordSession("locked.zuv", u'R');
+    const QString test = folder.file("Tests/locked.zuv");
+    QFile::setPermissions(test, {});
+    boxes.shown.clear();
+    const QStringList tree = shownHistoryTree();
+    QFile::setPermissions(test, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt,
+              "The test file \"" + QDir::toNativeSeparators(test) +
+                  "\" cannot be read: the program is not allowed to read it.");
+    EXPECT_EQ(tree.size(), 3);
+}
+
 // Score Detail names a history database that another program holds; once it is free the lookup
 // runs again.
 TEST_F(TestHistory, ScoreDetailNamesAHistoryFileHeldByAnotherProgram)
