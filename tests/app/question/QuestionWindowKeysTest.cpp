@@ -1,0 +1,139 @@
+// The question window's keys over every kind of question of the shipped sample test: the Alt
+// letter of each window button reaches that button alone from wherever in the question and answer
+// area the focus stands, and no answer control takes the key for itself.
+#include "QuestionWindowSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDirIterator>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QShortcutEvent>
+#include <QTextEdit>
+#include <map>
+#include <vector>
+
+namespace {
+
+// Takes the shortcut events of the window's buttons and writes down which button got one, so
+// that a key is seen to reach its button without running the button's command.
+class ShortcutRecorder : public QObject {
+public:
+    struct Delivery {
+        QAbstractButton* button;
+        bool ambiguous;
+    };
+
+    explicit ShortcutRecorder(const std::vector<QAbstractButton*>& buttons)
+    {
+        for (QAbstractButton* button : buttons)
+            button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        deliveries.push_back({static_cast<QAbstractButton*>(watched),
+                              static_cast<QShortcutEvent*>(event)->isAmbiguous()});
+        return true;
+    }
+
+    std::vector<Delivery> deliveries;
+};
+
+class QuestionWindowKeys : public QuestionWindowFixture {
+protected:
+    QuestionWindowKeys()
+    {
+        copyShipped(folder, kSampleTest);
+        QDirIterator pictures(shippedFile(QStringLiteral("Tests/StorageAdmin")), QDir::Files);
+        while (pictures.hasNext())
+            copyShipped(folder,
+                        QStringLiteral("Tests/StorageAdmin/") + pictures.next().section(u'/', -1));
+    }
+
+    // What the widget holds that a key typed into it would change.
+    static QString typed(const QWidget& widget)
+    {
+        if (const auto* text = qobject_cast<const QPlainTextEdit*>(&widget))
+            return text->toPlainText();
+        if (const auto* text = qobject_cast<const QTextEdit*>(&widget))
+            return text->toPlainText();
+        if (const auto* line = qobject_cast<const QLineEdit*>(&widget))
+            return line->text();
+        return {};
+    }
+
+    // The widgets of the question and answer area the candidate can put the focus in.
+    std::vector<QWidget*> focusable()
+    {
+        std::vector<QWidget*> widgets;
+        for (QWidget* widget : control<QWidget>(QStringLiteral("vsTop"))->findChildren<QWidget*>())
+            if (widget->isVisible() && widget->isEnabled() &&
+                (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus && !widget->focusProxy())
+                widgets.push_back(widget);
+        return widgets;
+    }
+
+    // The window's buttons, each with the Alt key of its caption.
+    std::map<QAbstractButton*, QKeySequence> buttonKeys()
+    {
+        std::map<QAbstractButton*, QKeySequence> keys;
+        for (QAbstractButton* button : window->Window()->findChildren<QAbstractButton*>())
+            if (button->objectName().startsWith(u"btn"))
+                keys[button] = QKeySequence::mnemonic(button->text());
+        return keys;
+    }
+};
+
+TEST_F(QuestionWindowKeys, AltLettersReachTheirButtonsFromEveryKindsAnswerArea)
+{
+    // Every question of the sample.
+    startSession(tstCustom, ansrWhenComplete, timrOff, true, kSampleTest,
+                 QStringList{"1", "2", "3", "4", "5"}, 55);
+    QWidget* top = window->Window()->window();
+    top->show();
+    QApplication::setActiveWindow(top);
+    std::map<int16_t, QString> firstOfKind;
+    for (const auto& question : questions().NewEnum())
+        firstOfKind.try_emplace(question->QuestionType(), question->QuestionID());
+    ASSERT_TRUE(firstOfKind.count(enuQuesGarrow));
+    ASSERT_TRUE(firstOfKind.count(enuQuesConsole));
+
+    const std::map<QAbstractButton*, QKeySequence> keys = buttonKeys();
+    std::vector<QAbstractButton*> buttons;
+    for (const auto& [button, key] : keys)
+        buttons.push_back(button);
+    ShortcutRecorder recorder(buttons);
+    for (const auto& [kind, id] : firstOfKind) {
+        showQuestion(id);
+        QApplication::setActiveWindow(top);
+        const std::vector<QWidget*> places = focusable();
+        ASSERT_FALSE(places.empty()) << "kind " << kind;
+        for (QWidget* place : places) {
+            place->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), place);
+            for (const auto& [button, key] : keys) {
+                if (key.isEmpty() || !button->isVisible() || !button->isEnabled())
+                    continue;
+                SCOPED_TRACE(QStringLiteral("kind %1, focus in %2 %3, key %4 of %5")
+                                 .arg(kind)
+                                 .arg(QString::fromLatin1(place->metaObject()->className()),
+                                      place->objectName(), key.toString(), button->objectName())
+                                 .toStdString());
+                const QString before = typed(*place);
+                recorder.deliveries.clear();
+                QTest::keyClick(place, key[0].key(), key[0].keyboardModifiers());
+                ASSERT_EQ(recorder.deliveries.size(), 1u);
+                EXPECT_EQ(recorder.deliveries[0].button, button);
+                EXPECT_FALSE(recorder.deliveries[0].ambiguous);
+                EXPECT_EQ(typed(*place), before);
+            }
+        }
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+} // namespace
