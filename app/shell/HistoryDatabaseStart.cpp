@@ -1,7 +1,7 @@
 #include "HistoryDatabaseStart.h"
 
+#include "HistoryFileAnswer.h"
 #include "HistoryFileAsFound.h"
-#include "HistoryFileInspection.h"
 
 #include "engine/history/HistoryDatabaseFile.h"
 
@@ -13,15 +13,15 @@
 namespace app {
 namespace {
 
-using Found = HistoryFileInspection::Found;
+using Found = HistoryFileAnswer::Found;
 
 // The file as the start finds it. Only a file that cannot be written is news when a change fails:
 // another connection in the middle of its own write holds the change off, as a full disk refuses
 // it, and saving a session waits for the one and offers a retry for the other.
 Found inspect(const QString& path, int lockWaitMs)
 {
-    const HistoryFileInspection::Finding finding = HistoryFileInspection::Inspect(path, lockWaitMs);
-    if (finding.step == HistoryFileInspection::Step::Change && finding.found != Found::ReadOnly)
+    const HistoryFileAnswer::Finding finding = HistoryFileAnswer::Ask(path, lockWaitMs);
+    if (finding.step == HistoryFileAnswer::Step::Change && finding.found != Found::ReadOnly)
         return Found::Good;
     return finding.found;
 }

@@ -1,6 +1,6 @@
 #include "HistoryFileTrouble.h"
 
-#include "HistoryFileInspection.h"
+#include "HistoryFileAnswer.h"
 
 #include "engine/history/HistoryDatabaseFile.h"
 
@@ -16,14 +16,14 @@ namespace {
 // now, or that could not be brought back from a write cut short, could not take the whole of it.
 QString causeOf(const QString& path, PathTrouble::Use use)
 {
-    // A missing file is never made by the inspection: it is told before.
+    // A missing file is never made by asking SQLite of it: it is told before.
     if (!QFileInfo(path).isFile())
         return PathTrouble::FileCause(path, use);
     // The use failed after its own wait for a lock; the look waits no longer.
-    switch (HistoryFileInspection::Inspect(path, 0).found) {
-    case HistoryFileInspection::Found::Locked:
+    switch (HistoryFileAnswer::Ask(path, 0).found) {
+    case HistoryFileAnswer::Found::Locked:
         return QStringLiteral("is in use by another program");
-    case HistoryFileInspection::Found::NotADatabase:
+    case HistoryFileAnswer::Found::NotADatabase:
         return PathTrouble::FileCause(path, PathTrouble::Use::Read);
     default:
         return PathTrouble::FileCause(path, use);

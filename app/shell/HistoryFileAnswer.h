@@ -8,7 +8,7 @@ namespace app {
 // pages must be sound, its four tables hold the program's columns, and it must take a change, one
 // begun and rolled back. The answer is SQLite's own, read from its result codes; what a caller
 // makes of it (a lock met by a change may be worth a wait, or worth telling) is the caller's.
-class HistoryFileInspection {
+class HistoryFileAnswer {
 public:
     enum class Found {
         Good,
@@ -29,9 +29,9 @@ public:
         Step step = Step::Read;
     };
 
-    // Inspects the existing file at path, waiting up to lockWaitMs for a held file. Reading may
-    // replay the journal of a write that never finished, as SQLite's own recovery does.
-    static Finding Inspect(const QString& path, int lockWaitMs);
+    // Asks SQLite of the existing file at path, waiting up to lockWaitMs for a held file. Reading
+    // may replay the journal of a write that never finished, as SQLite's own recovery does.
+    static Finding Ask(const QString& path, int lockWaitMs);
 };
 
 } // namespace app

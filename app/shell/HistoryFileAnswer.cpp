@@ -1,4 +1,4 @@
-#include "HistoryFileInspection.h"
+#include "HistoryFileAnswer.h"
 
 #include "engine/history/HistoryDatabaseFile.h"
 
@@ -11,9 +11,9 @@
 namespace app {
 namespace {
 
-using Found = HistoryFileInspection::Found;
-using Step = HistoryFileInspection::Step;
-using Finding = HistoryFileInspection::Finding;
+using Found = HistoryFileAnswer::Found;
+using Step = HistoryFileAnswer::Step;
+using Finding = HistoryFileAnswer::Finding;
 
 // SQLite's primary result codes, which the driver gives as the native error code.
 constexpr int kPermission = 3;
@@ -98,7 +98,7 @@ Finding checkWritable(QSqlQuery& query)
 
 } // namespace
 
-HistoryFileInspection::Finding HistoryFileInspection::Inspect(const QString& path, int lockWaitMs)
+HistoryFileAnswer::Finding HistoryFileAnswer::Ask(const QString& path, int lockWaitMs)
 {
     const QString name = QStringLiteral("KvHistoryCheck-") + QUuid::createUuid().toString();
     Finding finding;
