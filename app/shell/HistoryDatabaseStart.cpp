@@ -6,8 +6,8 @@
 #include "engine/history/HistoryDatabaseFile.h"
 
 #include "Clock.h"
+#include "PathTrouble.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace app {
@@ -50,13 +50,8 @@ bool create(const QString& connectString)
     }
 }
 
-QString quoted(const QString& path)
-{
-    return u'"' + QDir::toNativeSeparators(path) + u'"';
-}
-
-const QString kStillUsable = QStringLiteral(
-    " You can take tests, but their results cannot be saved in your test history.");
+const QString kStillUsable =
+    QStringLiteral(" You can take tests, but their results cannot be saved in your test history.");
 
 } // namespace
 
@@ -69,7 +64,7 @@ HistoryDatabaseStart::Result HistoryDatabaseStart::Prepare(const QString& connec
         if (create(connectString))
             return {};
         return {Outcome::Unusable,
-                QStringLiteral("The test history file ") + quoted(path) +
+                QStringLiteral("The test history file ") + PathTrouble::Quoted(path) +
                     QStringLiteral(" cannot be created: its folder may be read-only or the disk "
                                    "full.") +
                     kStillUsable,
@@ -85,7 +80,7 @@ HistoryDatabaseStart::Result HistoryDatabaseStart::Prepare(const QString& connec
         return {};
     case Found::Locked:
         return {Outcome::Locked,
-                QStringLiteral("The test history file ") + quoted(path) +
+                QStringLiteral("The test history file ") + PathTrouble::Quoted(path) +
                     QStringLiteral(" is in use by another copy of the program.") + kStillUsable +
                     QStringLiteral(" Close the other copy and start the program again to save "
                                    "them."),
@@ -96,22 +91,23 @@ HistoryDatabaseStart::Result HistoryDatabaseStart::Prepare(const QString& connec
             break;
         if (!create(connectString))
             return {Outcome::Unusable,
-                    QStringLiteral("The test history file ") + quoted(path) +
-                        QStringLiteral(" could not be read and was kept as ") + quoted(aside) +
+                    QStringLiteral("The test history file ") + PathTrouble::Quoted(path) +
+                        QStringLiteral(" could not be read and was kept as ") +
+                        PathTrouble::Quoted(aside) +
                         QStringLiteral(", but a new one cannot be created: its folder may be "
                                        "read-only or the disk full.") +
                         kStillUsable,
                     aside};
         return {Outcome::Replaced,
-                QStringLiteral("The test history file ") + quoted(path) +
+                QStringLiteral("The test history file ") + PathTrouble::Quoted(path) +
                     QStringLiteral(" could not be read, so a new, empty test history was "
                                    "started. The old file was kept as ") +
-                    quoted(aside) + QStringLiteral("."),
+                    PathTrouble::Quoted(aside) + QStringLiteral("."),
                 aside};
     }
     case Found::ReadOnly:
         return {Outcome::Unusable,
-                QStringLiteral("The test history file ") + quoted(path) +
+                QStringLiteral("The test history file ") + PathTrouble::Quoted(path) +
                     QStringLiteral(" cannot be written: the file or its folder may be read-only.") +
                     kStillUsable,
                 {}};
@@ -119,7 +115,7 @@ HistoryDatabaseStart::Result HistoryDatabaseStart::Prepare(const QString& connec
         break;
     }
     return {Outcome::Unusable,
-            QStringLiteral("The test history file ") + quoted(path) +
+            QStringLiteral("The test history file ") + PathTrouble::Quoted(path) +
                 QStringLiteral(" cannot be opened.") + kStillUsable,
             {}};
 }
