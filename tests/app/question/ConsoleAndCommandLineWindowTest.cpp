@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <set>
 
@@ -181,6 +183,45 @@ TEST_F(ConsoleAndCommandLineWindowTest, WrongAnswersAndAConsoleLeftWithoutApply)
     click(QStringLiteral("btnNext"));
     EXPECT_TRUE(questions().Item(QStringLiteral("54"))->IsAnswered());
     EXPECT_FALSE(questions().Item(QStringLiteral("54"))->IsCorrect());
+}
+
+// Instructions, which Alt+I reaches from the answer area, tells how to answer both kinds, as it
+// does every other kind the window shows.
+TEST_F(ConsoleAndCommandLineWindowTest, InstructionsTellHowToAnswerBothKinds)
+{
+    startSample();
+    struct Case {
+        const char* id;
+        const char* starts;
+    };
+    const Case cases[] = {
+        {"53", "Set the controls of the dialog displayed"},
+        {"54", "Type each command after the prompt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        showQuestion(QString::fromLatin1(c.id));
+        QString shown;
+        bool opened = false;
+        // Reads the dialog once its modal loop runs; a dialog that never opens leaves it unread.
+        QTimer reader;
+        reader.setSingleShot(true);
+        QObject::connect(&reader, &QTimer::timeout, [&] {
+            app::Form* dialog = app::Form::LoadedForm(QStringLiteral("frmInstructions"));
+            if (!dialog)
+                return;
+            opened = true;
+            shown = dialog->Control<QTextEdit>(QStringLiteral("rtxtInstructions"))->toPlainText();
+            QTest::mouseClick(dialog->Control<QPushButton>(QStringLiteral("btnClose")),
+                              Qt::LeftButton);
+        });
+        reader.start(0);
+        click(QStringLiteral("btnInstructions"));
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(shown.startsWith(QString::fromLatin1(c.starts))) << shown.toStdString();
+        EXPECT_EQ(app::Form::LoadedForm(QStringLiteral("frmInstructions")), nullptr);
+    }
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 // Tab and Shift+Tab leave the command line as they leave every other text box of the window, so
