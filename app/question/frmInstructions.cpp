@@ -80,6 +80,18 @@ std::optional<QString> frmInstructions::InstructionText(int16_t pintQuestionType
     case enuQuesMultipleMarlix:
         return QStringLiteral(
             "Click on the exhibit displayed to place several marks indicating your answers.");
+    // The window answers these kinds too, so they tell how as every other kind does: a button
+    // that opened nothing would leave the candidate guessing.
+    case enuQuesConsole:
+        return QStringLiteral("Set the controls of the dialog displayed as the question requests. "
+                              "Use the tabs to move between its pages. ") +
+               kParagraph +
+               QStringLiteral("Your settings are recorded each time you click Apply or OK.");
+    case enuQuesGarrow:
+        return QStringLiteral("Type each command after the prompt, then press ENTER or click the "
+                              "Enter button. ") +
+               kParagraph +
+               QStringLiteral("Enter the commands one at a time, in the order requested.");
     default:
         return std::nullopt;
     }

@@ -19,8 +19,8 @@ public:
     explicit frmInstructions(RunningProgram& program);
     ~frmInstructions() override;
 
-    // Shows the dialog for that question kind and returns once it is closed; a kind without
-    // instructions (console, command line, unknown) shows nothing.
+    // Shows the dialog for that question kind and returns once it is closed; an unknown kind
+    // shows nothing.
     void Display(int16_t pintQuestionType);
 
     // The instruction text of a kind: empty for drag and connect, none for a kind without a

@@ -12,6 +12,9 @@ GarrowConsole::GarrowConsole(QWidget* parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab and Shift+Tab move on through the window, as from every other text box: a typed tab
+    // would only look like a blank in the command and keep the keyboard in the console.
+    setTabChangesFocus(true);
 }
 
 namespace {
@@ -23,7 +26,7 @@ constexpr qsizetype kLongestWrappedLine = 4096;
 bool holdsLongLine(const QString& text)
 {
     qsizetype start = 0;
-    for (qsizetype end = text.indexOf(u'\n'); ; end = text.indexOf(u'\n', start)) {
+    for (qsizetype end = text.indexOf(u'\n');; end = text.indexOf(u'\n', start)) {
         if ((end < 0 ? text.size() : end) - start > kLongestWrappedLine)
             return true;
         if (end < 0)

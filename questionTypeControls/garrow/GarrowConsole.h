@@ -4,7 +4,7 @@
 
 // The console text box of the command line: everything up to the protected length is output and
 // cannot be edited; the candidate types the command after it. Enter asks for the command to be
-// entered instead of breaking the line.
+// entered instead of breaking the line; Tab moves the focus on.
 class GarrowConsole : public QPlainTextEdit {
     Q_OBJECT
 public:

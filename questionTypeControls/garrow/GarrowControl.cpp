@@ -42,7 +42,8 @@ constexpr Twips::Rect kEnter{4080, 3720, 1095, 375};
 // Prompts, commands and responses may be written with "&gt;" and "&lt;".
 QString UnescapeAngleBrackets(const QString& text)
 {
-    return QString(text).replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+    return QString(text)
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
         .replace(QStringLiteral("&lt;"), QStringLiteral("<"));
 }
 
@@ -58,7 +59,7 @@ QString sameCommand(const QString& text)
     return Vb::trim(text).toLower();
 }
 
-// A tab typed or pasted between a prompt and the command separates them as a space does.
+// A tab pasted between a prompt and the command separates them as a space does.
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
@@ -199,9 +200,9 @@ void GarrowControl::fill(const QStringList& arrinfo, int16_t QS, const QString& 
         m_problems << QStringLiteral("This question has no steps: every command is invalid.");
     PopulateControls();
     if (!m_problems.isEmpty() && TellsProblems())
-        Service<MessageBox>::get().Show(
-            QStringLiteral("Part of this question cannot be shown:\n") + m_problems.join(u'\n'), 48,
-            kMessageTitle);
+        Service<MessageBox>::get().Show(QStringLiteral("Part of this question cannot be shown:\n") +
+                                            m_problems.join(u'\n'),
+                                        48, kMessageTitle);
 }
 
 void GarrowControl::PopulateControls()
@@ -237,8 +238,8 @@ void GarrowControl::loadExpectedStep()
     m_expectedCommand = UnescapeAngleBrackets(m_commands[step]);
     // A step without its own response or prompt prints nothing and keeps the prompt in force.
     m_expectedResponse = UnescapeAngleBrackets(m_responses.value(step));
-    m_expectedPrompt = step < m_prompts.size() ? UnescapeAngleBrackets(m_prompts[step])
-                                               : m_currentPrompt;
+    m_expectedPrompt =
+        step < m_prompts.size() ? UnescapeAngleBrackets(m_prompts[step]) : m_currentPrompt;
 }
 
 void GarrowControl::replaySteps()
@@ -352,7 +353,8 @@ void GarrowControl::showPicture()
         ControlPicture::Load(ControlPicture::PathIn(m_pictureFolder, value(PictureFile)), &loaded);
     Picture1->setPixmap(image);
     if (!loaded) {
-        Picture1->resize(Twips::toPixels(*this, kPicture.width), Twips::toPixels(*this, kPicture.height));
+        Picture1->resize(Twips::toPixels(*this, kPicture.width),
+                         Twips::toPixels(*this, kPicture.height));
         m_problems << QStringLiteral("The picture \"%1\" cannot be shown.").arg(value(PictureFile));
         return;
     }

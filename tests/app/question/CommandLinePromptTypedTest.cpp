@@ -2,6 +2,8 @@
 // the console's prompt typed in front of the commands as it reads on screen.
 #include "QuestionWindowSupport.h"
 
+#include "CandidateTyping.h"
+
 #include "GarrowControl.h"
 
 #include <QPlainTextEdit>
@@ -45,7 +47,7 @@ protected:
         EXPECT_EQ(console->toPlainText(), prompt);
         QTest::mouseClick(console->viewport(), Qt::LeftButton);
         for (const QString& line : lines) {
-            QTest::keyClicks(console, line);
+            typeAsCandidate(console, line);
             QTest::keyClick(console, Qt::Key_Return);
         }
         // The console shows the lines as typed; the answer logs the commands without the prompt.

@@ -34,6 +34,8 @@ TEST(Instructions, EachKindHasItsFixedText)
         {10, "In the list on the right, select each item.", "from the list on the right.", 3},
         {15, "Click on the exhibit displayed to place several marks", "indicating your answers.",
          1},
+        {13, "Set the controls of the dialog displayed", "click Apply or OK.", 2},
+        {14, "Type each command after the prompt", "in the order requested.", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -43,7 +45,7 @@ TEST(Instructions, EachKindHasItsFixedText)
         EXPECT_EQ(text.split(QStringLiteral("\r\n\r\n")).size(), c.paragraphs);
     }
     EXPECT_EQ(frmInstructions::InstructionText(5), QString());
-    for (int16_t none : {13, 14, 0, 11})
+    for (int16_t none : {0, 11, 16})
         EXPECT_FALSE(frmInstructions::InstructionText(none).has_value());
 }
 

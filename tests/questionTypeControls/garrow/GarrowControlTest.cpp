@@ -1,5 +1,6 @@
-#include "EngineTypes.h"
 #include "GarrowControl.h"
+#include "CandidateTyping.h"
+#include "EngineTypes.h"
 #include "SampleQuestion.h"
 #include "TestDoubles.h"
 
@@ -26,8 +27,9 @@ QString step(const QString& command, const QString& response, const QString& pro
         .arg(n);
 }
 
-const QString kCreated = step(kCreate, QStringLiteral("Volume vol_logs created in pool1 (500 GB, thin)."),
-                              QStringLiteral("array01&gt;"), 1);
+const QString kCreated =
+    step(kCreate, QStringLiteral("Volume vol_logs created in pool1 (500 GB, thin)."),
+         QStringLiteral("array01&gt;"), 1);
 const QString kMapped = step(kMap, QStringLiteral("vol_logs mapped to ig_db01 as LUN 3."),
                              QStringLiteral("array01&gt;"), 2);
 
@@ -47,22 +49,15 @@ protected:
         return control.findChild<QPlainTextEdit*>(QStringLiteral("Textbox1"));
     }
 
-    // Types a command at the caret and enters it with the Enter key or the "Enter" button. A
-    // character beyond ASCII has no key of its own: it arrives as the text of an unnamed key, as
-    // an input method sends it.
+    // Types a command at the caret and enters it with the Enter key or the "Enter" button.
     static void enter(GarrowControl& control, const QString& command, bool byKey)
     {
-        for (const QChar c : command) {
-            if (c.unicode() < 0x80)
-                QTest::keyClick(console(control), char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, console(control), Qt::Key_unknown, QString(c),
-                                    Qt::NoModifier);
-        }
+        typeAsCandidate(console(control), command);
         if (byKey)
             QTest::keyClick(console(control), Qt::Key_Return);
         else
-            QTest::mouseClick(control.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+            QTest::mouseClick(control.findChild<QPushButton*>(QStringLiteral("Command1")),
+                              Qt::LeftButton);
     }
 
     ScriptedMessageBox m_box;
@@ -86,24 +81,34 @@ TEST_F(GarrowControlTest, TypedSessionsGiveTheExactAnswerXmlAndTheEngineJudgesTh
     const std::vector<Case> cases = {
         {"both steps by key", {{kCreate, true}, {kMap, true}}, kCreated + kMapped, true},
         {"both steps by button, in other case and with blanks",
-         {{QStringLiteral("  VOLUME create vol_logs -pool pool1 -size 500GB -thin "), false}, {kMap, false}},
+         {{QStringLiteral("  VOLUME create vol_logs -pool pool1 -size 500GB -thin "), false},
+          {kMap, false}},
          step(QStringLiteral("VOLUME create vol_logs -pool pool1 -size 500GB -thin"),
-              QStringLiteral("Volume vol_logs created in pool1 (500 GB, thin)."), QStringLiteral("array01&gt;"), 1) +
+              QStringLiteral("Volume vol_logs created in pool1 (500 GB, thin)."),
+              QStringLiteral("array01&gt;"), 1) +
              kMapped,
          true},
         {"a wrong command between the steps",
          {{kCreate, true}, {QStringLiteral("lun show"), false}, {kMap, true}},
-         kCreated + step(QStringLiteral("lun show"), invalid, QStringLiteral("array01&gt;"), 1) + kMapped, true},
-        {"second step first", {{kMap, true}, {kCreate, true}},
+         kCreated + step(QStringLiteral("lun show"), invalid, QStringLiteral("array01&gt;"), 1) +
+             kMapped,
+         true},
+        {"second step first",
+         {{kMap, true}, {kCreate, true}},
          step(kMap, invalid, QStringLiteral("array01&gt;"), 0) +
              step(kCreate, QStringLiteral("Volume vol_logs created in pool1 (500 GB, thin)."),
                   QStringLiteral("array01&gt;"), 1),
          false},
-        {"an inner blank too many", {{kCreate, true}, {QStringLiteral("lun  map vol_logs -igroup ig_db01 -lun 3"), true}},
-         kCreated + step(QStringLiteral("lun  map vol_logs -igroup ig_db01 -lun 3"), invalid, QStringLiteral("array01&gt;"), 1),
+        {"an inner blank too many",
+         {{kCreate, true}, {QStringLiteral("lun  map vol_logs -igroup ig_db01 -lun 3"), true}},
+         kCreated + step(QStringLiteral("lun  map vol_logs -igroup ig_db01 -lun 3"), invalid,
+                         QStringLiteral("array01&gt;"), 1),
          false},
-        {"markup characters typed", {{QStringLiteral("echo <a> & \"b\""), true}},
-         step(QStringLiteral("echo &lt;a&gt; &amp; &quot;b&quot;"), invalid, QStringLiteral("array01&gt;"), 0), false},
+        {"markup characters typed",
+         {{QStringLiteral("echo <a> & \"b\""), true}},
+         step(QStringLiteral("echo &lt;a&gt; &amp; &quot;b&quot;"), invalid,
+              QStringLiteral("array01&gt;"), 0),
+         false},
         {"nothing entered", {}, QString(), false},
     };
     for (const Case& c : cases) {
@@ -114,10 +119,12 @@ TEST_F(GarrowControlTest, TypedSessionsGiveTheExactAnswerXmlAndTheEngineJudgesTh
         EXPECT_TRUE(m_box.shown.empty());
         for (const Typed& t : c.typed)
             enter(control, t.command, t.byKey);
-        const QString expected = QStringLiteral("<answer>") + c.answer + QStringLiteral("</answer>");
+        const QString expected =
+            QStringLiteral("<answer>") + c.answer + QStringLiteral("</answer>");
         EXPECT_EQ(control.CompileAnswer(), expected);
         EXPECT_EQ(control.Changed(), c.typed.empty() ? QStringLiteral("0") : QStringLiteral("1"));
-        EXPECT_EQ(SampleQuestion::judgedRight(kSampleId, enuQuesGarrow, control.CompileAnswer()), c.right);
+        EXPECT_EQ(SampleQuestion::judgedRight(kSampleId, enuQuesGarrow, control.CompileAnswer()),
+                  c.right);
     }
 }
 
@@ -132,7 +139,8 @@ TEST_F(GarrowControlTest, ConsoleShowsPromptsResponsesAndInvalidCommands)
     enter(control, kCreate, false);
     EXPECT_EQ(console(control)->toPlainText(),
               QStringLiteral("array01> help\narray01> Invalid command.\narray01> ") + kCreate +
-                  QStringLiteral("\narray01> Volume vol_logs created in pool1 (500 GB, thin).\narray01> "));
+                  QStringLiteral(
+                      "\narray01> Volume vol_logs created in pool1 (500 GB, thin).\narray01> "));
     // The output is protected: Backspace at the prompt deletes nothing, a letter is typed.
     const QString before = console(control)->toPlainText();
     QTest::keyClick(console(control), Qt::Key_Backspace);
@@ -160,12 +168,15 @@ TEST_F(GarrowControlTest, EachFillingStartsFromTheQuestionsOwnState)
     EXPECT_EQ(console(control)->toPlainText(), QStringLiteral("array01> "));
     // A recorded answer replays into a log of its own steps only, and the next command goes on
     // from the step it reached.
-    const QString recorded = kCreate + QStringLiteral("|^Volume vol_logs created in pool1 (500 GB, thin).|^array01>");
+    const QString recorded =
+        kCreate + QStringLiteral("|^Volume vol_logs created in pool1 (500 GB, thin).|^array01>");
     control.ShowAnswer(values, recorded);
     control.ShowAnswer(values, recorded);
-    EXPECT_EQ(control.CompileAnswer(), QStringLiteral("<answer>") + kCreated + QStringLiteral("</answer>"));
+    EXPECT_EQ(control.CompileAnswer(),
+              QStringLiteral("<answer>") + kCreated + QStringLiteral("</answer>"));
     enter(control, kMap, true);
-    EXPECT_EQ(control.CompileAnswer(), QStringLiteral("<answer>") + kCreated + kMapped + QStringLiteral("</answer>"));
+    EXPECT_EQ(control.CompileAnswer(),
+              QStringLiteral("<answer>") + kCreated + kMapped + QStringLiteral("</answer>"));
     EXPECT_TRUE(SampleQuestion::judgedRight(kSampleId, enuQuesGarrow, control.CompileAnswer()));
 }
 
@@ -177,7 +188,9 @@ TEST_F(GarrowControlTest, TheCorrectAnswerReplaysIntoALockedConsole)
     control.SetEnabled(false);
     EXPECT_EQ(console(control)->toPlainText(),
               QStringLiteral("array01> ") + kCreate +
-                  QStringLiteral("\narray01> Volume vol_logs created in pool1 (500 GB, thin).\narray01> ") + kMap +
+                  QStringLiteral(
+                      "\narray01> Volume vol_logs created in pool1 (500 GB, thin).\narray01> ") +
+                  kMap +
                   QStringLiteral("\narray01> vol_logs mapped to ig_db01 as LUN 3.\narray01> "));
     EXPECT_TRUE(SampleQuestion::judgedRight(kSampleId, enuQuesGarrow, control.CompileAnswer()));
     EXPECT_FALSE(control.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
@@ -200,15 +213,29 @@ TEST_F(GarrowControlTest, BadQuestionsShowWhatTheyCan)
         QString logged;
     };
     const std::vector<Case> cases = {
-        {"no steps", {QString(), QStringLiteral("C:\\&gt;"), QString(), QString(), QString(), QString()}, "dir",
-         "no steps", step(QStringLiteral("dir"), QStringLiteral("Invalid command."), QStringLiteral("C:\\&gt;"), 0)},
-        {"an empty command", {QString(), QStringLiteral("$"), QString(), QStringLiteral("|^ls"), QStringLiteral("|^files"), QStringLiteral("$|^$")},
-         "", "cannot be shown", step(QString(), QString(), QStringLiteral("$"), 1)},
-        {"a megabyte of text", {QString(), QStringLiteral("$"), big, manySteps, manySteps, manySteps}, "x", "cannot be shown",
+        {"no steps",
+         {QString(), QStringLiteral("C:\\&gt;"), QString(), QString(), QString(), QString()},
+         "dir",
+         "no steps",
+         step(QStringLiteral("dir"), QStringLiteral("Invalid command."), QStringLiteral("C:\\&gt;"),
+              0)},
+        {"an empty command",
+         {QString(), QStringLiteral("$"), QString(), QStringLiteral("|^ls"),
+          QStringLiteral("|^files"), QStringLiteral("$|^$")},
+         "",
+         "cannot be shown",
+         step(QString(), QString(), QStringLiteral("$"), 1)},
+        {"a megabyte of text",
+         {QString(), QStringLiteral("$"), big, manySteps, manySteps, manySteps},
+         "x",
+         "cannot be shown",
          QString()},
         {"fewer responses and prompts than commands",
-         {QString(), QStringLiteral("$"), QString(), QStringLiteral("a|^b"), QStringLiteral("ra"), QString()}, "a",
-         "cannot be shown", step(QStringLiteral("a"), QStringLiteral("ra"), QStringLiteral("$"), 1)},
+         {QString(), QStringLiteral("$"), QString(), QStringLiteral("a|^b"), QStringLiteral("ra"),
+          QString()},
+         "a",
+         "cannot be shown",
+         step(QStringLiteral("a"), QStringLiteral("ra"), QStringLiteral("$"), 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,10 +244,12 @@ TEST_F(GarrowControlTest, BadQuestionsShowWhatTheyCan)
         control.Init(c.values);
         control.show();
         ASSERT_EQ(m_box.shown.size(), 1u);
-        EXPECT_TRUE(m_box.shown[0].prompt.contains(QString::fromLatin1(c.told))) << m_box.shown[0].prompt.toStdString();
+        EXPECT_TRUE(m_box.shown[0].prompt.contains(QString::fromLatin1(c.told)))
+            << m_box.shown[0].prompt.toStdString();
         enter(control, QString::fromLatin1(c.typed), true);
         if (!c.logged.isEmpty())
-            EXPECT_EQ(control.CompileAnswer(), QStringLiteral("<answer>") + c.logged + QStringLiteral("</answer>"));
+            EXPECT_EQ(control.CompileAnswer(),
+                      QStringLiteral("<answer>") + c.logged + QStringLiteral("</answer>"));
         else
             EXPECT_TRUE(control.CompileAnswer().startsWith(QStringLiteral("<answer><step>")));
     }
