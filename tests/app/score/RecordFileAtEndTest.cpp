@@ -1,7 +1,8 @@
 // The end of a session is written into the test's record file when the score report is built.
 // Whatever keeps that write from happening is told in one sentence with Retry; the file keeps its
 // bytes until the write can be made whole, the report still shows the scores, and a Retry once the
-// cause is gone leaves the session with its score in the test history.
+// cause is gone leaves the session with its score in the test history. Cancel leaves the session
+// over all the same, with its end offered again until it lands or is given up.
 #include "ScoreFixture.h"
 
 #include "FileBytes.h"
