@@ -1767,23 +1767,10 @@ void frmQuestion::ExpireTimer()
             // recorded, and the test is scored with the answers that were.
             showHandlerError(m_err, kClass, QStringLiteral("UpdateTimer"));
         }
-        // The side windows that belong to the question go; the score report takes the front.
-        for (QWidget* side : Form::LoadedWindows())
-            if (QStringList{QStringLiteral("frmAbout"), QStringLiteral("frmOptions"),
-                            QStringLiteral("frmKvGoTo"), QStringLiteral("frmKvGraphic"),
-                            QStringLiteral("frmReferenceProduct")}
-                    .contains(side->objectName()))
-                side->close();
-        // The count-down ends here, so that no later tick scores the test again.
-        if (QTimer* timer = m_program.Main().Timer1())
-            timer->stop();
-        // The session's own windows go as they go when the candidate ends the test, and the
-        // question forgets its case study as the End Test button makes it.
+        // The results come as they come when the candidate ends the test, and the question
+        // forgets its case study as the End Test button makes it.
         m_caseStudyID.clear();
-        m_program.Main().PutAwaySessionWindows();
-        m_program.ScoreReportDisplay(false, {}, {});
-        m_program.Main().MenuEnable(QStringLiteral("ENDTEST"));
-        m_program.Main().setTestInProgress(false);
+        m_program.Main().ShowTestResults();
         Service<MessageBox>::get().Show(
             QStringLiteral("The test timer has expired.  Your test has been scored."), 0,
             QStringLiteral("Time Expired"));

@@ -1,5 +1,7 @@
 #include "frmScoreReport.h"
 
+#include "PendingWrite.h"
+
 #include "question/ClickLabel.h"
 #include "shell/HistoryFileTrouble.h"
 #include "shell/RunningProgram.h"
@@ -274,9 +276,9 @@ void frmScoreReport::Form_Load()
 
 void frmScoreReport::Form_Unload()
 {
-    // A finished session must not be lost with the window: one more chance to store it.
-    if (m_recordPending)
-        RecordSession();
+    // A finished session must not be lost with the window: one more chance to record it.
+    OfferPendingWrites(true, true);
+    m_session.reset();
 }
 
 void frmScoreReport::Form_Event(QEvent& event)
@@ -317,7 +319,8 @@ void frmScoreReport::Display(bool pblnTestHistoryRequest, const ScoreHistoryReco
         // that has just ended gets a report of its own, and is ended and recorded by it.
         if (IsLoaded() && wasHistorical)
             Unload();
-        if (!IsLoaded()) {
+        const bool building = !IsLoaded();
+        if (building) {
             m_scoreHistory = ScoreHistoryRecord();
             m_scoreObjectives.clear();
             m_learningPlan = QVariant();
@@ -329,12 +332,43 @@ void frmScoreReport::Display(bool pblnTestHistoryRequest, const ScoreHistoryReco
         Window()->showMaximized();
         Show();
         Window()->raise();
-        if (m_recordPending)
-            RecordSession();
+        OfferPendingWrites(false, !building);
     });
 }
 
-void frmScoreReport::RecordSession()
+void frmScoreReport::OfferPendingWrites(bool lastOffer, bool endToo)
+{
+    if (endToo)
+        RecordEnd(lastOffer);
+    if (m_recordPending)
+        RecordSession(lastOffer);
+}
+
+void frmScoreReport::RecordEnd(bool lastOffer, std::exception_ptr failed)
+{
+    if (!m_session || (!failed && !m_session->EndPending()))
+        return;
+    const PendingWrite end{
+        QStringLiteral("End Test"), [&] { m_session->RecordEnd(kProgramCallerMarker); },
+        [](const std::exception_ptr& failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const RecordFileTrouble& trouble) {
+                return trouble.Sentence(QStringLiteral("The end of this test could not be "
+                                                       "recorded because the record file"));
+            }
+        },
+        QStringLiteral("Cancel offers to record it again when the report is shown or closed."),
+        QStringLiteral("Cancel leaves the end of this test unrecorded.")};
+    try {
+        end.Offer(lastOffer, failed);
+    } catch (...) {
+        // The session is over and its scores are read all the same.
+        showHandlerError(m_err, kClass, QStringLiteral("EndSession"));
+    }
+}
+
+void frmScoreReport::RecordSession(bool lastOffer)
 {
     // The candidate was told at start that results cannot be saved: without a profile the
     // session is recorded under no user at all.
@@ -342,13 +376,13 @@ void frmScoreReport::RecordSession()
         m_recordPending = false;
         return;
     }
-    for (;;) {
-        try {
+    const PendingWrite save{
+        QStringLiteral("Save Test Results"),
+        [&] {
             if (!m_program.HistoryDb)
                 m_err.RaiseApplicationErr(kClass, QStringLiteral("RecordSession"), -1,
                                           QStringLiteral("The history database is not open."));
-            const int32_t userID =
-                m_program.UserProfile ? Vb::toInt32(m_program.UserProfile->UniqueID()) : 0;
+            const int32_t userID = Vb::toInt32(m_program.UserProfile->UniqueID());
             // The score and its plan in one transaction: a session is never kept without its
             // plan.
             m_recordID = HistoryFileTrouble::Run(
@@ -359,44 +393,33 @@ void frmScoreReport::RecordSession()
                         QVariant::fromValue(ScoreHistoryObjective::toRows(m_scoreObjectives)),
                         m_learningPlan);
                 });
-            m_recordPending = false;
-            return;
-        } catch (...) {
+        },
+        [](const std::exception_ptr& failure) {
             // One sentence of what stands in the way; the engine's chain is in the log.
-            const AppError error = AppError::current();
-            const QString prompt =
-                QStringLiteral("The results of this test could not be saved in your test "
-                               "history.") +
-                QStringLiteral("\n\n") + error.description +
-                QStringLiteral("\n\nRetry now?  Cancel keeps the results and offers to save them "
-                               "again when the report is shown or closed.");
-            if (Service<MessageBox>::get().Show(
-                    prompt, 5 + 48, QStringLiteral("Save Test Results")) != MessageBox::Retry)
-                return;
-        }
-    }
+            try {
+                std::rethrow_exception(failure);
+            } catch (...) {
+                return QStringLiteral("The results of this test could not be saved in your test "
+                                      "history.\n\n") +
+                       AppError::current().description;
+            }
+        },
+        QStringLiteral("Cancel keeps the results and offers to save them again when the report is "
+                       "shown or closed."),
+        QStringLiteral("Cancel leaves the results of this test unsaved.")};
+    m_recordPending = !save.Offer(lastOffer);
 }
 
 void frmScoreReport::EndSession(CTest& test)
 {
-    // A session that cannot be ended is reported, and its scores are still read.
-    for (;;) {
-        try {
-            test.EndTest(false, kProgramCallerMarker);
-            return;
-        } catch (const RecordFileTrouble& trouble) {
-            const QString prompt =
-                trouble.Sentence(QStringLiteral("The end of this test could not be recorded "
-                                                "because the record file")) +
-                QStringLiteral("\n\nRetry now?  Cancel leaves the end of this test unrecorded.");
-            if (Service<MessageBox>::get().Show(prompt, 5 + 48, QStringLiteral("End Test")) !=
-                MessageBox::Retry)
-                return;
-        } catch (...) {
-            showHandlerError(m_err, kClass, QStringLiteral("LoadNonHistoricalView"));
-            return;
-        }
+    std::exception_ptr failed;
+    try {
+        test.EndTest(false, kProgramCallerMarker);
+    } catch (...) {
+        failed = std::current_exception();
     }
+    if (failed)
+        RecordEnd(false, failed);
 }
 
 void frmScoreReport::InitGrids()
@@ -477,7 +500,8 @@ void frmScoreReport::LoadNonHistoricalView()
         InitGrids();
         if (QTimer* timer = m_program.Main().Timer1())
             timer->stop();
-        CTest* test = m_program.CurrentTest.get();
+        m_session = m_program.CurrentTest;
+        CTest* test = m_session.get();
         if (!test)
             m_err.RaiseApplicationErr(kClass, QStringLiteral("LoadNonHistoricalView"), -1,
                                       QStringLiteral("No test is loaded."));

@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <QVariantList>
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -71,12 +73,17 @@ private:
     void AddToRecommendationsGrid(const QString& name, bool bold, const QString& advice,
                                   const QString& description, const QString& link);
     void LoadLearningPlan();
-    // Writes what the history database does not hold yet; on failure asks whether to try again
-    // and keeps the record for a later attempt.
-    void RecordSession();
-    // Ends the session in the engine: what keeps the record file from taking the end is told with
-    // Retry, and Cancel leaves the session to be ended again.
+    // Ends the session in the engine; an end that its record file refuses is offered at once
+    // (RecordEnd), and the session is over all the same.
     void EndSession(CTest& test);
+    // What the report still owes, offered again when it is shown again (lastOffer false) or
+    // closes (true): the session's end, unless the report has just been built, then the results.
+    void OfferPendingWrites(bool lastOffer, bool endToo);
+    // The session's end for its record file (failed: the end's own try, failed already) and the
+    // results for the history database, each as a PendingWrite; a failure that no Retry can mend
+    // is reported and the report goes on.
+    void RecordEnd(bool lastOffer, std::exception_ptr failed = nullptr);
+    void RecordSession(bool lastOffer);
     void SetTestNames(const QString& testName, const QString& vendorCode);
     void SwitchTab(int index, bool on);
     void Form_Resize();
@@ -102,6 +109,9 @@ private:
     QFont m_barFont;
     bool m_recordPending = false;
     int32_t m_recordID = 0;
+    // The session of the live report, kept while the report stands: its end may still have to
+    // be recorded when the report closes after the program has let the test go.
+    std::shared_ptr<CTest> m_session;
 };
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "shell/RunningProgram.h"
 
+#include "engine/history/CDbAccess.h"
 #include "engine/history/CTestRecord.h"
 #include "engine/history/CTestRecords.h"
 #include "engine/history/RecordFileTrouble.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <functional>
+#include <optional>
 
 namespace app {
 namespace {
@@ -49,16 +51,20 @@ bool isRootKey(const QString& key)
     return key == kLessonReview || key == kRegistered || key == kDemo;
 }
 
-QString recordText(const CTestRecord& record)
+// A session's node text: its score and outcome as its row holds them, or, for a row that never
+// took the session's end, as the session's report saved them.
+QString recordText(const CTestRecord& record, const std::optional<ScoreHistoryRecord>& saved)
 {
     const int score = record.Score();
     // In the candidate's digits, the adaptive score (already a percent) as well.
     const QString scoreText =
-        record.TestMode() == tstAdaptive
+        saved ? QLocale::system().toString(saved->percentage)
+        : record.TestMode() == tstAdaptive
             ? QLocale::system().toString(score)
             : QLocale::system().toString(score / 10.0, 'f', score % 10 == 0 ? 0 : 1);
+    const bool passed = saved ? saved->passed : record.Passed();
     return record.StartTime() + QStringLiteral("--") + scoreText + QStringLiteral("%--") +
-           (record.Passed() ? QStringLiteral("PASS--") : QStringLiteral("FAIL--")) +
+           (passed ? QStringLiteral("PASS--") : QStringLiteral("FAIL--")) +
            ScoreRules::TestModeName(record.TestMode());
 }
 
@@ -234,10 +240,29 @@ void frmTestHistory::AddRecordsToTree(bool pbDemo, CTestRecords& poRecords, cons
         root->addChild(testNode);
         root->sortChildren(0, Qt::AscendingOrder);
         for (const auto& record : poRecords.NewEnum()) {
-            auto* node = new QTreeWidgetItem(testNode, {recordText(*record)});
+            auto* node = new QTreeWidgetItem(testNode, {recordText(*record, SavedScore(*record))});
             node->setData(0, kKeyRole, psPath + u'|' + QString::number(record->TestRecordID()));
         }
     });
+}
+
+std::optional<ScoreHistoryRecord> frmTestHistory::SavedScore(const CTestRecord& poRecord) const
+{
+    // A row that took its session's end holds the score; one without an end was scored only when
+    // its report saved the session in the history database.
+    if (!Vb::trim(poRecord.EndTime()).isEmpty() || !m_program.HistoryDb || !m_program.UserProfile)
+        return std::nullopt;
+    try {
+        QVariant stored;
+        m_program.HistoryDb->RetrieveScoreHistory(Vb::toInt32(m_program.UserProfile->UniqueID()),
+                                                  poRecord.StartTime(), stored);
+        if (stored.isValid())
+            return ScoreHistoryRecord::fromRow(stored.toList());
+    } catch (...) {
+        // A history database that cannot be read leaves the row as its file holds it; its
+        // Score Detail tells what stands in the way.
+    }
+    return std::nullopt;
 }
 
 void frmTestHistory::CleanUpTree()

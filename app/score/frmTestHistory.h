@@ -3,10 +3,14 @@
 #include "shell/CError.h"
 #include "shell/Form.h"
 
+#include "engine/history/ScoreHistoryRecord.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
+class CTestRecord;
 class CTestRecords;
 class QPrinter;
 class QTreeWidgetItem;
@@ -39,6 +43,9 @@ private:
     void AddRecordsToTree(bool pbDemo, CTestRecords& poRecords, const QString& psPath,
                           bool pbLessonReview);
     void CleanUpTree();
+    // The score and outcome that the history database holds for a session whose row never took
+    // its end: a session scored while its record file refused the end; none for any other.
+    std::optional<ScoreHistoryRecord> SavedScore(const CTestRecord& poRecord) const;
     // What the candidate reads of a test whose sessions could not be listed, with the error in
     // flight: the test file's own trouble, an application error's sentence, or the error itself.
     // Call only inside a catch block.

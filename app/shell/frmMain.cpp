@@ -234,23 +234,13 @@ void frmMain::TestScoreTest()
             showHandlerError(m_err, kClass, QStringLiteral("TestScoreTest"));
         }
         CTest& test = objectRef(m_program.CurrentTest);
-        if (test.TestOver()) {
-            hideWindow(QStringLiteral("frmQuestion"));
-            hideWindow(QStringLiteral("frmQuestionList"));
-            m_program.ScoreReportDisplay(false, ScoreHistoryRecord(),
-                                         std::vector<ScoreHistoryObjective>());
-            return;
-        }
-        // An adaptive test ends without asking.
-        if (test.TestingMode() != tstAdaptive &&
+        // A test that is over shows its results again without asking; so does an adaptive test
+        // that ends.
+        if (!test.TestOver() && test.TestingMode() != tstAdaptive &&
             AskUser(QStringLiteral("Are you sure you want to end your test?"), kOkCancelQuestion,
                     QStringLiteral("End Test?")) != MessageBox::Ok)
             return;
-        PutAwaySessionWindows();
-        m_program.ScoreReportDisplay(false, ScoreHistoryRecord(),
-                                     std::vector<ScoreHistoryObjective>());
-        MenuEnable(QStringLiteral("ENDTEST"));
-        m_testInProgress = false;
+        ShowTestResults();
     });
 }
 
@@ -370,9 +360,27 @@ void frmMain::RemoveExistingTest()
     });
 }
 
+void frmMain::ShowTestResults()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("ShowTestResults"), [&] {
+        // The count-down ends here, so that no later tick scores the test again.
+        if (QTimer* timer = Timer1())
+            timer->stop();
+        PutAwaySessionWindows();
+        m_program.ScoreReportDisplay(false, ScoreHistoryRecord(),
+                                     std::vector<ScoreHistoryObjective>());
+        MenuEnable(QStringLiteral("ENDTEST"));
+        m_testInProgress = false;
+    });
+}
+
 void frmMain::PutAwaySessionWindows()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("PutAwaySessionWindows"), [&] {
+        // The windows that stand beside the question close; the score report takes the front.
+        for (const char* side :
+             {"frmAbout", "frmOptions", "frmKvGoTo", "frmKvGraphic", "frmReferenceProduct"})
+            unloadWindow(QString::fromLatin1(side));
         unloadWindow(QStringLiteral("frmCaseStudy"));
         unloadWindow(QStringLiteral("frmExhibit"));
         hideWindow(QStringLiteral("frmQuestion"));

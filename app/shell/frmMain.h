@@ -83,10 +83,14 @@ public:
     // Places a child window (its top-level widget) over the main window's client area.
     void SizeChildForm(QWidget& poForm);
     void RemoveExistingTest();
-    // The end of a session, by the candidate or by the count-down: the case study and its
-    // exhibits unload, the question window and the question list hide. What stays behind the
-    // score report is out of reach of the keys that bring child windows forward, so that no
-    // window that takes answers can come back once the session is scored.
+    // Every way to the results of the session (End Test, Test Results during the review, the
+    // count-down's expiry): the count-down stops, the session's windows are put away, the score
+    // report takes the front and the menus take the state of an ended test.
+    void ShowTestResults();
+    // The windows beside the question (its exhibit picture, a reference product, the options ...)
+    // close, the case study and its exhibits unload, the question window and the question list
+    // hide. What stays behind the score report is out of reach of the keys that bring child
+    // windows forward, so that no window of the session can come back over its results.
     void PutAwaySessionWindows();
     // Sets the menu entries for a state ("STARTUP", "TESTLAUNCH", "TESTOPTIONS", "STARTTEST",
     // "MARKED", "ENDTEST"; any letter case); any other name changes nothing. A state that begins

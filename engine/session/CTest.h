@@ -19,6 +19,7 @@ class CQuestions;
 class CRecommendations;
 class CReferenceProducts;
 class CTestRecord;
+struct RecordFileTrouble;
 struct TrapSite;
 
 // One test content file and the one session of it: the header, objectives and case studies read
@@ -150,9 +151,15 @@ public:
                          QVariant* pbMissedQuestionMode = nullptr,
                          const QVariant& psMissedQuestionIDs = QVariant(),
                          const QString& psParent = QString());
-    // Scores the session and completes its row in the test-record file (writing the row first
-    // when the start never wrote it).
+    // Scores the session, which is then over (TestOver), and completes its row in the test-record
+    // file (writing the row first when the start never wrote it). A record file that refuses the
+    // end leaves the session over with its end pending, for RecordEnd.
     ReturnType EndTest(bool pbScoreOnlyQuestionsTaken = false, const QString& psParent = QString());
+    // True while the scored session's end is not in its test-record file.
+    bool EndPending() const { return m_endPending; }
+    // Writes the pending end of the scored session into its test-record file, as EndTest would
+    // have written it; nothing when no end is pending.
+    ReturnType RecordEnd(const QString& psParent = QString());
     QString DisplayQuestionFormBegin(const QString& psAction, const QVariant& psQuestionID) const;
     QString DisplayQuestionFormEnd() const;
     // 1 the order of selection, 2 grouped by objective, 3 marked questions only; other values
@@ -198,6 +205,9 @@ private:
     // refusal is raised unwrapped to the program, or logged as severe for any other caller.
     void refuse(const AppError& refusal, const QString& psParent, const QString& procedure);
     bool adaptive() const { return m_testingMode == tstAdaptive; }
+    // Completes the session's row with the end that EndTest scored; what keeps the record file
+    // from taking it is kept in trouble and the end stays pending.
+    ReturnType writeEnd(std::optional<RecordFileTrouble>& trouble);
 
     std::shared_ptr<CFileAccess> m_dataAccess;
     std::shared_ptr<CTestRecord> m_testRecord;
@@ -247,4 +257,6 @@ private:
     bool m_retrieved = false;
     // Whether this session's row is in the test-record file, so that the end can complete it.
     bool m_recordWritten = false;
+    // The session is scored and over, but its end has not reached the test-record file.
+    bool m_endPending = false;
 };

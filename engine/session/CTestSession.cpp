@@ -85,6 +85,7 @@ ReturnType CTest::StartTest(const QVariant& piTestingMode, const QVariant& pbAll
                 m_optionsButton = true;
                 m_answersAfterTest = true;
                 m_testOver = false;
+                m_endPending = false;
                 if (pbRandomizeQuestions)
                     m_randomizeQuestions = Vb::toBool(*pbRandomizeQuestions);
                 m_testStartTime = now();
@@ -149,28 +150,49 @@ ReturnType CTest::EndTest(bool pbScoreOnlyQuestionsTaken, const QString& psParen
             record.setScore(score);
             record.setPassed(SessionRules::passed(score, m_passingScore, adaptive()));
             record.setUnanswered(m_questions->UnansweredQuestions(kProgramCallerMarker));
-            // What keeps the record file from taking the end reaches the program as it is, for
-            // the candidate to put right and end the session again.
-            try {
-                // A session whose start did not record it still ends with its row completed.
-                if (!m_recordWritten)
-                    WriteTestRecord();
-                const int16_t mode = record.TestMode();
-                record.setMissedQuestionIDList(mode >= tstStudy && mode <= kLastModeWithMissedList
-                                                   ? m_questions->MissedQuestionsList()
-                                                   : QString());
-                record.Update();
-            } catch (const RecordFileTrouble& found) {
-                trouble = found;
-                return enuFAILURE;
-            }
+            // Scored before the candidate's eyes, the session takes no answer any more, whatever
+            // its record file does; an end the file refuses waits for RecordEnd.
             m_testOver = true;
-            return enuSUCCESS;
+            m_endPending = true;
+            return writeEnd(trouble);
         },
         enuFAILURE);
     if (trouble)
         raiseOrLogRefusal(m_err, psParent, site(QStringLiteral("EndTest"), true), *trouble);
     return result;
+}
+
+ReturnType CTest::RecordEnd(const QString& psParent)
+{
+    std::optional<RecordFileTrouble> trouble;
+    const ReturnType result = raiseOrLog(
+        m_err, psParent, site(QStringLiteral("RecordEnd"), true),
+        [&] { return m_endPending ? writeEnd(trouble) : enuSUCCESS; }, enuFAILURE);
+    if (trouble)
+        raiseOrLogRefusal(m_err, psParent, site(QStringLiteral("RecordEnd"), true), *trouble);
+    return result;
+}
+
+ReturnType CTest::writeEnd(std::optional<RecordFileTrouble>& trouble)
+{
+    CTestRecord& record = *m_testRecord;
+    // What keeps the record file from taking the end reaches the program as it is, for the
+    // candidate to put right and record the end again.
+    try {
+        // A session whose start did not record it still ends with its row completed.
+        if (!m_recordWritten)
+            WriteTestRecord();
+        const int16_t mode = record.TestMode();
+        record.setMissedQuestionIDList(mode >= tstStudy && mode <= kLastModeWithMissedList
+                                           ? m_questions->MissedQuestionsList()
+                                           : QString());
+        record.Update();
+    } catch (const RecordFileTrouble& found) {
+        trouble = found;
+        return enuFAILURE;
+    }
+    m_endPending = false;
+    return enuSUCCESS;
 }
 
 QString CTest::DisplayQuestionFormBegin(const QString& psAction, const QVariant& psQuestionID) const

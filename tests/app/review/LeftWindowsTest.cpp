@@ -9,9 +9,6 @@
 
 #include "engine/common/ErrorCodes.h"
 
-#include "Clock.h"
-#include "VbConvert.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiArea>
@@ -24,9 +21,9 @@
 
 namespace {
 
-// The windows in which a session takes answers.
-const QStringList kSessionWindows = {"frmQuestion", "frmQuestionList", "frmCaseStudy",
-                                     "frmExhibit"};
+// The windows in which a session takes answers, and the question's exhibit picture beside them.
+const QStringList kSessionWindows = {"frmQuestion", "frmQuestionList", "frmCaseStudy", "frmExhibit",
+                                     "frmKvGraphic"};
 
 class LeftWindows : public ReviewFixture {
 protected:
@@ -101,6 +98,54 @@ protected:
         ASSERT_EQ(inFront(), "frmCaseStudy");
     }
 
+    // The question's own exhibit picture opened beside it. The shipped questions with pictures are
+    // of the kinds that show them in their controls, so every question gets one of the shipped
+    // pictures to show in a window of its own, and the walk goes on to the first of a kind that
+    // offers it.
+    void showAnExhibitPicture()
+    {
+        for (int32_t index = 1; index <= questions().Count(); ++index)
+            questions().Item(index)->setGraphicFileName(QStringLiteral("nsa-shelf.png"));
+        test().setGraphicsInline(QStringLiteral("False"));
+        if (showing(caseStudy()))
+            click(caseStudy(), QStringLiteral("btnQuestion"));
+        for (int guard = 0; guard < 200; ++guard) {
+            if (showing(question()) &&
+                in<QPushButton>(question(), QStringLiteral("btnJumpToGraphic"))->isEnabled())
+                break;
+            if (showing(question()))
+                click(question(), QStringLiteral("btnNext"));
+            else
+                click(list(), QStringLiteral("btnNextCase"));
+        }
+        click(question(), QStringLiteral("btnJumpToGraphic"));
+        ASSERT_NE(app::Form::LoadedForm(QStringLiteral("frmKvGraphic")), nullptr);
+    }
+
+    // Ends the session by hand from the question on show, and opens the review of its answers.
+    void endAndReview()
+    {
+        click(question(), QStringLiteral("btnEndTest"));
+        ASSERT_TRUE(test().TestOver());
+        click(loaded<app::frmScoreReport>("frmScoreReport"), QStringLiteral("btnReviewAnswers0"));
+        ASSERT_TRUE(showing(list()));
+        clickCell(rowOfNumber(1), 2);
+        ASSERT_TRUE(showing(question()));
+    }
+
+    // In review, on through the questions to the first of the case study, with the case study
+    // shown over it.
+    void reviewTheCaseStudy()
+    {
+        for (int guard = 0; guard < 200 && !showing(caseStudy()); ++guard) {
+            if (in<QPushButton>(question(), QStringLiteral("btnCaseStudy"))->isVisible())
+                click(question(), QStringLiteral("btnCaseStudy"));
+            else
+                click(question(), QStringLiteral("btnNext"));
+        }
+        ASSERT_TRUE(showing(caseStudy()));
+    }
+
     // The Administration test chosen in the launcher and started, which opens its options.
     void startFromLauncher()
     {
@@ -120,15 +165,6 @@ protected:
         for (int page = 0; page < pages->count(); ++page)
             if (pages->tabText(page) == caption)
                 pages->setCurrentIndex(page);
-    }
-
-    // The count-down reaches zero at the next tick, which is fired as the timer fires it.
-    void runOutOfTime()
-    {
-        const QDateTime now = Service<Clock>::get().now();
-        test().setTimerStartTime(Vb::textForm(now.addSecs(-(test().TimerLength() * 60 + 1))));
-        timer()->start();
-        main().Timer1_Timer();
     }
 
     // The candidate's Score Detail on the only session of the test history, as the launcher
@@ -156,9 +192,10 @@ protected:
     }
 };
 
-// However the candidate ends a timed session, and whichever of its windows stands in front, the
-// score report takes the front and the keys bring back none of the windows that take answers: the
-// end by the timer leaves what the end by hand leaves.
+// However the candidate comes to the results of a timed session (its timer, End Test, or Test
+// Results during the review of the scored session), and whichever of its windows stands in front,
+// the score report takes the front and the keys bring back none of the session's windows: every
+// way to the results leaves what the end by hand leaves.
 TEST_F(LeftWindows, AScoredSessionLeavesNoWindowThatTakesAnswersWithinReach)
 {
     struct Case {
@@ -166,36 +203,55 @@ TEST_F(LeftWindows, AScoredSessionLeavesNoWindowThatTakesAnswersWithinReach)
         const char* front;
     };
     const Case cases[] = {{"timer", "frmQuestion"},        {"timer", "frmQuestionList"},
-                          {"timer", "frmCaseStudy"},       {"End Test", "frmQuestion"},
-                          {"End Test", "frmQuestionList"}, {"End Test", "frmCaseStudy"}};
+                          {"timer", "frmCaseStudy"},       {"timer", "frmKvGraphic"},
+                          {"End Test", "frmQuestion"},     {"End Test", "frmQuestionList"},
+                          {"End Test", "frmCaseStudy"},    {"End Test", "frmKvGraphic"},
+                          {"Test Results", "frmQuestion"}, {"Test Results", "frmCaseStudy"},
+                          {"Test Results", "frmKvGraphic"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.end) + " over " + c.front);
         ASSERT_NO_FATAL_FAILURE(startTimedSessionAtTheCaseStudy());
         // The keys reach the workspace: during the session they switch the session's windows.
         EXPECT_NE(windowsInFrontAfterKeys().first(), "frmCaseStudy");
 
+        const QString end = QString::fromLatin1(c.end);
         const QString front = QString::fromLatin1(c.front);
-        if (front == u"frmQuestion") {
+        if (end == u"Test Results") {
             click(caseStudy(), QStringLiteral("btnQuestion"));
+            ASSERT_NO_FATAL_FAILURE(endAndReview());
+            boxes.shown.clear();
+        }
+        if (front == u"frmQuestion") {
+            if (showing(caseStudy()))
+                click(caseStudy(), QStringLiteral("btnQuestion"));
         } else if (front == u"frmQuestionList") {
             // Past the case study's last question the list takes the front.
             for (int guard = 0; guard < 200 && showing(question()); ++guard)
                 click(question(), QStringLiteral("btnNext"));
+        } else if (front == u"frmKvGraphic") {
+            ASSERT_NO_FATAL_FAILURE(showAnExhibitPicture());
+        } else if (end == u"Test Results") {
+            ASSERT_NO_FATAL_FAILURE(reviewTheCaseStudy());
         } else {
             click(question(), QStringLiteral("btnCaseStudy"));
         }
         ASSERT_EQ(inFront(), front);
 
-        if (QString::fromLatin1(c.end) == u"timer") {
+        if (end == u"timer") {
             runOutOfTime();
             ASSERT_FALSE(boxes.shown.empty());
             EXPECT_EQ(boxes.shown.back().title, "Time Expired");
+        } else if (end == u"Test Results") {
+            QAction* results = entry(QStringLiteral("mnuScore"));
+            ASSERT_EQ(results->text(), "&Test Results");
+            results->trigger();
+            EXPECT_TRUE(boxes.shown.empty());
         } else {
             // Where the window in front has no End Test button the menu's entry serves.
             if (front == u"frmCaseStudy")
                 entry(QStringLiteral("mnuScore"))->trigger();
             else
-                click(front == u"frmQuestion" ? static_cast<app::Form*>(question()) : list(),
+                click(front == u"frmQuestionList" ? static_cast<app::Form*>(list()) : question(),
                       QStringLiteral("btnEndTest"));
             ASSERT_FALSE(boxes.shown.empty());
             EXPECT_EQ(boxes.shown.back().title, "End Test?");
@@ -206,9 +262,10 @@ TEST_F(LeftWindows, AScoredSessionLeavesNoWindowThatTakesAnswersWithinReach)
         EXPECT_EQ(shownSessionWindows(), QStringList());
         EXPECT_EQ(caseStudy(), nullptr);
         EXPECT_EQ(exhibit(), nullptr);
+        EXPECT_EQ(app::Form::LoadedForm(QStringLiteral("frmKvGraphic")), nullptr);
         // The question window forgets its case study, as its End Test button makes it, so that
         // a review of the case study's questions opens the case study again.
-        if (front == u"frmQuestion" || QString::fromLatin1(c.end) == u"timer") {
+        if (front == u"frmQuestion" || end == u"timer") {
             EXPECT_EQ(program->Question().CaseStudyID(), "");
         }
 

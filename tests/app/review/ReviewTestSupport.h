@@ -16,7 +16,10 @@
 #include "engine/questions/CQuestions.h"
 #include "engine/session/CTest.h"
 
+#include "Clock.h"
+#include "Service.h"
 #include "TableArray.h"
+#include "VbConvert.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -70,6 +73,15 @@ protected:
             ->click();
         // The count-down is not part of these walks.
         timer()->stop();
+    }
+
+    // The count-down reaches zero at the next tick, which is fired as the timer fires it.
+    void runOutOfTime()
+    {
+        const QDateTime now = Service<Clock>::get().now();
+        test().setTimerStartTime(Vb::textForm(now.addSecs(-(test().TimerLength() * 60 + 1))));
+        timer()->start();
+        main().Timer1_Timer();
     }
 
     // A window of the program while it is loaded, else nullptr.

@@ -1,12 +1,16 @@
 // The end of a session is written into the test's record file when the score report is built.
 // Whatever keeps that write from happening is told in one sentence with Retry; the file keeps its
 // bytes until the write can be made whole, the report still shows the scores, and a Retry once the
-// cause is gone leaves the session with its score in the test history.
+// cause is gone leaves the session with its score in the test history. Cancel leaves the session
+// over all the same, with its end offered again until it lands or is given up.
 #include "ScoreFixture.h"
 
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "PermissionsEnforced.h"
+
+#include "engine/history/CTestRecord.h"
+#include "engine/history/CTestRecords.h"
 
 #include <QLocale>
 #include <memory>
@@ -52,10 +56,40 @@ protected:
     }
     QString recordFile() const { return program.CurrentTestFile + ".tst"; }
     QString testsFolder() const { return folder.file("Tests"); }
-    static QString prompt(const QString& path, const QString& cause)
+    // The sentence of the end's box: Cancel keeps the end for later while the report stays, and
+    // gives it up when the report closes.
+    static QString prompt(const QString& path, const QString& cause, bool lastOffer = false)
     {
         return "The end of this test could not be recorded because the record file \"" + path +
-               "\" " + cause + ".\n\nRetry now?  Cancel leaves the end of this test unrecorded.";
+               "\" " + cause + ".\n\nRetry now?  " +
+               (lastOffer ? "Cancel leaves the end of this test unrecorded."
+                          : "Cancel offers to record it again when the report is shown or "
+                            "closed.");
+    }
+    // The session's row as the record file holds it: its score and outcome once its end is
+    // recorded, "no end" before ("no file" while none stands in its place).
+    QString recordedEnd() const
+    {
+        if (!QFileInfo(recordFile()).isFile())
+            return "no file";
+        CTestRecords records;
+        records.Initialize(program.CurrentTestFile, QString(), kProgramCallerMarker);
+        records.Retrieve(Vb::toInt32(program.UserProfile->UniqueID()), kProgramCallerMarker);
+        const auto rows = records.NewEnum();
+        if (rows.size() != 1)
+            return QString::number(rows.size()) + " rows";
+        if (rows[0]->EndTime().isEmpty())
+            return "no end";
+        return QString::number(rows[0]->Score()) + (rows[0]->Passed() ? " passed" : " failed");
+    }
+    // Tries to change an answer, as review would: true when the session took it.
+    bool takesAnswers()
+    {
+        bool moveOn = false;
+        const QVariant wrong(QVariantList{QVariant(), QStringLiteral("W")});
+        const ReturnType result =
+            program.CurrentTest->ProcessLocalEngineQuestion(moveOn, "a11", false, wrong);
+        return result == enuSUCCESS || !program.CurrentTest->Questions()->Item("a11")->IsCorrect();
     }
     // The session as the test history lists it.
     QStringList historyOf(const QString& result) const
@@ -191,6 +225,128 @@ TEST_F(RecordFileAtEnd, ADiskThatFillsAnywhereInTheRewriteKeepsTheFileUntilARetr
     }
     program.CurrentTest.reset();
     EXPECT_EQ(shownHistoryTree(), historyOf(allRight()));
+}
+
+// Cancel at the end's box ends the session all the same: it takes no answer any more, and its end
+// is offered again, with the same sentence, where the save of the results is offered again (the
+// report shown again or closed), until the record file takes it.
+TEST_F(RecordFileAtEnd, AfterCancelTheSessionIsOverAndItsEndIsOfferedAgainUntilItLands)
+{
+    struct Cause {
+        const char* name;
+        std::function<void()> spoil;
+        const char* told;
+        std::function<void()> mend;
+    };
+    const Cause causes[] = {
+        {"a folder in its place",
+         [this] {
+             QFile::remove(recordFile());
+             QDir().mkpath(recordFile());
+         },
+         "is a folder, not a file",
+         [this] {
+             QDir().rmdir(recordFile());
+             // The session's row went with the file: the end writes it whole.
+             QFile file(recordFile());
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("[TestRecords]\r\n");
+         }},
+        {"read-only", [this] { setWritable(recordFile(), false); }, "is read-only",
+         [this] { setWritable(recordFile(), true); }},
+    };
+    struct Moment {
+        const char* name;
+        std::function<void()> act;
+        bool lastOffer;
+    };
+    const Moment moments[] = {
+        {"the report shown again",
+         [this] {
+             report().Window()->hide();
+             report().Display(false);
+         },
+         false},
+        {"the report closed", [this] { report().Unload(); }, true},
+    };
+    const PermissionsEnforced enforced;
+    for (const Cause& cause : causes)
+        for (const Moment& moment : moments) {
+            SCOPED_TRACE(std::string(cause.name) + ", " + moment.name);
+            answerAllRight();
+            cause.spoil();
+            mending.shown.clear();
+            mending.answers = {MessageBox::Cancel};
+            report().Display(false);
+            const QString path = QDir::toNativeSeparators(recordFile());
+            ASSERT_EQ(mending.shown.size(), 1u);
+            EXPECT_EQ(mending.shown[0].prompt, prompt(path, QString::fromUtf8(cause.told)));
+            EXPECT_EQ(mending.shown[0].title, "End Test");
+            EXPECT_TRUE(program.CurrentTest->TestOver());
+            EXPECT_FALSE(takesAnswers());
+            EXPECT_EQ(label("lblScore"), allRight() + "% (PASS)");
+
+            // Offered again while the cause stands, with the same sentence. While the report
+            // stays, Cancel keeps it for the next offer, which records it once the cause is gone
+            // without a word; at the close a Retry records it.
+            mending.shown.clear();
+            if (moment.lastOffer) {
+                mending.answers = {MessageBox::Retry};
+                mending.atFirst = cause.mend;
+            } else {
+                mending.answers = {MessageBox::Cancel};
+                mending.atFirst = {};
+            }
+            moment.act();
+            ASSERT_EQ(mending.shown.size(), 1u);
+            EXPECT_EQ(mending.shown[0].prompt,
+                      prompt(path, QString::fromUtf8(cause.told), moment.lastOffer));
+            EXPECT_EQ(mending.shown[0].title, "End Test");
+            EXPECT_EQ(mending.shown[0].style, 5 + 48);
+            if (!moment.lastOffer) {
+                EXPECT_NE(recordedEnd(), "1000 passed");
+                cause.mend();
+                moment.act();
+                EXPECT_EQ(mending.shown.size(), 1u);
+            }
+            EXPECT_EQ(recordedEnd(), "1000 passed");
+            // Recorded, the end is offered no more.
+            if (report().IsLoaded())
+                report().Unload();
+            EXPECT_EQ(mending.shown.size(), 1u);
+
+            mending.atFirst = {};
+            program.CurrentTest.reset();
+            QFile::remove(recordFile());
+        }
+}
+
+// An end the candidate gives up at the close stays out of the record file, and the test history
+// still lists the session with the score its report showed and saved: the list and the session's
+// Score Detail agree.
+TEST_F(RecordFileAtEnd, AnEndGivenUpIsListedWithTheScoreTheReportSaved)
+{
+    const PermissionsEnforced enforced;
+    answerAllRight();
+    setWritable(recordFile(), false);
+    const QByteArray before = readAll(recordFile());
+    mending.answers = {MessageBox::Cancel, MessageBox::Cancel};
+    report().Display(false);
+    report().Unload();
+    ASSERT_EQ(mending.shown.size(), 2u);
+    EXPECT_EQ(mending.shown[1].prompt,
+              prompt(QDir::toNativeSeparators(recordFile()), "is read-only", true));
+    EXPECT_EQ(readAll(recordFile()), before);
+    const QString startTime = program.CurrentTest->TestStartTime();
+    program.CurrentTest.reset();
+
+    EXPECT_EQ(shownHistoryTree(), historyOf(allRight()));
+    QVariant stored;
+    program.HistoryDb->RetrieveScoreHistory(Vb::toInt32(program.UserProfile->UniqueID()), startTime,
+                                            stored);
+    const ScoreHistoryRecord saved = ScoreHistoryRecord::fromRow(stored.toList());
+    EXPECT_EQ(saved.percentage, 100);
+    EXPECT_TRUE(saved.passed);
 }
 
 TEST_F(RecordFileAtEnd, CancelLeavesTheRowAsItWasAndTheReportShowsTheScores)

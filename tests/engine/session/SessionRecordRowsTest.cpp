@@ -109,7 +109,7 @@ TEST_F(RecordRowsTest, TwoSessionsStartedInOneSecondKeepTheirOwnRows)
               "[TestRecords]\r\n" + recordRow(1, row) + recordRow(2, ended));
 }
 
-TEST_F(RecordRowsTest, ARecordFileThatCannotBeWrittenFailsTheStartRowAndTheEnd)
+TEST_F(RecordRowsTest, ARecordFileThatCannotBeWrittenFailsTheStartRowAndLeavesTheEndPending)
 {
     // A folder in place of the record file: it exists, but no row can go into it.
     ASSERT_TRUE(QDir(folder.path()).mkdir("session.zuv.tst"));
@@ -122,8 +122,49 @@ TEST_F(RecordRowsTest, ARecordFileThatCannotBeWrittenFailsTheStartRowAndTheEnd)
     EXPECT_EQ(raised.description,
               "The record file \"" + recordFile() + "\" is a folder, not a file.");
     EXPECT_EQ(test->EndTest(), enuFAILURE);
-    EXPECT_FALSE(test->TestOver());
+    // Scored, the session is over all the same, with its end pending.
+    EXPECT_TRUE(test->TestOver());
+    EXPECT_TRUE(test->EndPending());
     EXPECT_EQ(fileBytes(path), content);
+}
+
+// A record file that refuses the end leaves the session scored and over, its answers locked, with
+// the end pending; once the file can take it, RecordEnd writes the row the end would have written,
+// once.
+TEST_F(RecordRowsTest, AnEndTheRecordFileRefusedIsRecordedOnceTheCauseIsGone)
+{
+    const QDateTime startedAt = clock.now();
+    const auto test = loaded(install());
+    ASSERT_EQ(start(*test, tstCert, ansrWhenComplete, {"A"}, 3), enuSUCCESS);
+    test->WriteTestRecord();
+    walk(*test, [](const CQuestion&) { return QChar(u'R'); });
+    EXPECT_FALSE(test->EndPending());
+    ASSERT_TRUE(QFile::remove(recordFile()));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("session.zuv.tst"));
+
+    const AppError raised = raisedBy([&] { test->EndTest(false, kProgramCallerMarker); });
+    EXPECT_EQ(raised.description,
+              "The record file \"" + recordFile() + "\" is a folder, not a file.");
+    EXPECT_TRUE(test->TestOver());
+    EXPECT_TRUE(test->EndPending());
+    // Told to the program again at each try while the cause stands.
+    EXPECT_EQ(raisedBy([&] { test->RecordEnd(kProgramCallerMarker); }).description,
+              raised.description);
+    EXPECT_EQ(test->RecordEnd(), enuFAILURE);
+    EXPECT_EQ(answer(*test, "a11", u'W').result, enuFAILURE);
+    EXPECT_TRUE(test->Questions()->Item("a11")->IsCorrect());
+
+    ASSERT_TRUE(QDir(folder.path()).rmdir("session.zuv.tst"));
+    clock.set(startedAt.addSecs(90));
+    ASSERT_EQ(test->RecordEnd(), enuSUCCESS);
+    EXPECT_FALSE(test->EndPending());
+    auto row = started(startedAt, "True", "3", "1", "2");
+    row.insert({{5, StoredTime::text(clock.now())}, {6, "1000"}, {7, "True"}, {13, "0"}});
+    const QByteArray recorded = "[TestRecords]\r\n" + recordRow(1, row);
+    EXPECT_EQ(fileBytes(recordFile()), recorded);
+    clock.set(startedAt.addSecs(120));
+    ASSERT_EQ(test->RecordEnd(), enuSUCCESS);
+    EXPECT_EQ(fileBytes(recordFile()), recorded);
 }
 
 // The end finds the session's row by the key its start wrote, and says so when it completed none.
@@ -167,10 +208,11 @@ TEST_F(RecordRowsTest, TheEndFindsItsRowByItsKeyOrFails)
     const AppError raised = raisedBy([&] { lost->EndTest(false, kProgramCallerMarker); });
     EXPECT_EQ(raised.description, "The record file \"" + recordFile() +
                                       "\" is damaged: the row of this session is gone.");
-    EXPECT_FALSE(lost->TestOver());
-    EXPECT_EQ(fileBytes(recordFile()), before);
-    ASSERT_EQ(lost->EndTest(), enuSUCCESS);
     EXPECT_TRUE(lost->TestOver());
+    EXPECT_TRUE(lost->EndPending());
+    EXPECT_EQ(fileBytes(recordFile()), before);
+    ASSERT_EQ(lost->RecordEnd(), enuSUCCESS);
+    EXPECT_FALSE(lost->EndPending());
     auto whole = started(lostAt, "True", "3", "1", "2");
     whole.insert({{5, StoredTime::text(clock.now())},
                   {6, "0"},
