@@ -1,30 +1,28 @@
 #include "ProgramFolder.h"
 
 #include <QFileInfo>
-#include <dlfcn.h>
 
 namespace {
 
-// Asks the dynamic loader which file holds this code: the platform library, which lies in the
-// program folder, or the executable when the platform is linked into it.
-class LibraryFolder : public ProgramFolder {
+// The folder of the running executable, as the kernel knows it: also when the program was started
+// through a link to it, and whatever folder its libraries were loaded from.
+class ExecutableFolder : public ProgramFolder {
 public:
     QString path() const override
     {
-        Dl_info info{};
-        if (dladdr(reinterpret_cast<const void*>(&anchor), &info) != 0 && info.dli_fname)
-            return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-        return QFileInfo(QStringLiteral(".")).absoluteFilePath();
+        static const QString folder = [] {
+            const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+            return executable.isEmpty() ? QFileInfo(QStringLiteral(".")).absoluteFilePath()
+                                        : QFileInfo(executable).absolutePath();
+        }();
+        return folder;
     }
-
-private:
-    static void anchor() {}
 };
 
 } // namespace
 
 template <> ProgramFolder& Service<ProgramFolder>::defaultInstance()
 {
-    static LibraryFolder instance;
+    static ExecutableFolder instance;
     return instance;
 }

@@ -4,8 +4,7 @@
 
 #include <QString>
 
-// The folder that holds the platform library, and with it the engine, the program, its logs and
-// its data.
+// The folder of the running program, which holds its libraries, its data and its logs.
 class ProgramFolder {
 public:
     virtual ~ProgramFolder() = default;

@@ -3,6 +3,7 @@
 #include "engine/common/PathTrouble.h"
 #include "engine/common/Trap.h"
 #include "engine/content/CFileAccess.h"
+#include "engine/content/TextFormFault.h"
 #include "engine/session/CTest.h"
 
 #include "AppError.h"
@@ -24,6 +25,9 @@ const QString kCrLf = QStringLiteral("\r\n");
 TestHeader ReadTestHeader(const QString& psFolder, const QString& psFileName)
 {
     const QString path = psFolder + psFileName;
+    // Such a file shows no header, or one with sections that its session would not find.
+    if (const QString form = TextFormFault(path); !form.isEmpty())
+        return {{}, {}, form + u'.'};
     QVariantList header;
     try {
         CTest test;

@@ -14,6 +14,7 @@
 #include "ObjectRef.h"
 #include "StudyReferences.h"
 #include "TestHeaderRow.h"
+#include "TextFormFault.h"
 #include "Trap.h"
 #include "VbConvert.h"
 
@@ -41,6 +42,17 @@ float singlePrecision(const QVariant& value)
     if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max())
         RuntimeError::raise(RuntimeError::Overflow);
     return float(number);
+}
+
+// Why a test file cannot be sat, in one sentence, or empty text for a file that can be.
+QString contentRefusal(CFileAccess& access)
+{
+    const QString file = QStringLiteral("The test file ") + access.FileName();
+    if (const QString form = TextFormFault(access.FileName()); !form.isEmpty())
+        return file + QStringLiteral(" cannot be opened: ") + form + u'.';
+    if (const QString missing = access.IncompleteContent(); !missing.isEmpty())
+        return file + QStringLiteral(" is incomplete: ") + missing + u'.';
+    return QString();
 }
 
 } // namespace
@@ -277,15 +289,13 @@ ReturnType CTest::retrieve(const QString& procedure, const QVariant& plTestID,
             try {
                 CFileAccess& access = objectRef(m_dataAccess);
                 access.OpenDBConnection(QStringLiteral("READ"));
-                // A file cut short or damaged is told as such before anything reads what it
-                // lacks, its header included. The check keeps the sections it reads, for the
-                // properties and the collections after it.
+                // A file saved in a form the format does not read, cut short or damaged is told
+                // as such before anything reads what it lacks, its header included. The check keeps
+                // the sections it reads, for the properties and the collections after it.
                 if (withCollections) {
-                    const QString missing = access.IncompleteContent();
-                    if (!missing.isEmpty()) {
-                        refusal = AppError(errInvalidField, kClass + u'.' + procedure,
-                                           QStringLiteral("The test file ") + access.FileName() +
-                                               QStringLiteral(" is incomplete: ") + missing + u'.');
+                    const QString refused = contentRefusal(access);
+                    if (!refused.isEmpty()) {
+                        refusal = AppError(errInvalidField, kClass + u'.' + procedure, refused);
                         access.CloseDBConnection();
                         return enuFAILURE;
                     }
