@@ -307,8 +307,8 @@ TEST_F(TestHistory, PrintsTheStudentTheDateAndEveryNodeOneALine)
     }
 }
 
-// A PDF that the disk cuts short anywhere is not printed: the candidate is told so with the print
-// job's sentence, the history printed before stays byte for byte, and nothing is left beside it.
+// A PDF that the disk cuts short anywhere is not printed: the candidate is told so, naming the
+// file, the history printed before stays byte for byte, and nothing is left beside it.
 TEST_F(TestHistory, APdfCutShortAnywhereKeepsTheEarlierFile)
 {
     if (!PrinterList::IsPdf(*PrinterList::DefaultPrinter()))
@@ -345,8 +345,8 @@ TEST_F(TestHistory, APdfCutShortAnywhereKeepsTheEarlierFile)
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].title, "Application Message");
             EXPECT_EQ(boxes.shown[0].prompt,
-                      "The document could not be printed.  Please check the printer, or choose a "
-                      "folder where the PDF file can be written.");
+                      "The PDF file \"" + pdf +
+                          "\" could not be written whole: the disk may be full.");
             EXPECT_EQ(left, earlier);
         }
         EXPECT_EQ(QDir(output.path()).entryList(QDir::Files), QStringList{"history.pdf"});
