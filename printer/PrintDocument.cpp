@@ -3,9 +3,25 @@
 #include "PrintQueue.h"
 #include "PrinterList.h"
 
+#include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+
+namespace {
+
+// Whether a file of that name stands there and may not be written; such a file is kept for every
+// account. QSaveFile replaces a file by renaming a new one over it, which the folder allows
+// whatever the file's mode, and its own check of that mode asks access(), which the superuser
+// passes.
+bool earlierFileReadOnly(const QString& path)
+{
+    QFile earlier(path);
+    return earlier.exists() &&
+           !earlier.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly);
+}
+
+} // namespace
 
 PrintDocument::PrintDocument(QPrinter& printer) : m_printer(printer)
 {
@@ -32,8 +48,13 @@ bool PrintDocument::Open()
 {
     // The file is made before the first page, so that a folder that takes no file is known at
     // once.
-    if (m_file)
-        return m_file->open(QIODevice::WriteOnly) && m_pdfBytes.open(QIODevice::WriteOnly);
+    if (m_file) {
+        if (!earlierFileReadOnly(m_file->fileName()) && m_file->open(QIODevice::WriteOnly) &&
+            m_pdfBytes.open(QIODevice::WriteOnly))
+            return true;
+        m_failure = PrinterList::PdfFileTrouble(m_printer.outputFileName());
+        return false;
+    }
     m_failure = PrintQueue::Refusal(m_printer.printerName());
     return m_failure.isEmpty();
 }
@@ -47,7 +68,10 @@ bool PrintDocument::Close()
         // whose count must be the document's.
         const QByteArray& document = m_pdfBytes.data();
         const bool written = m_file->write(document) == document.size() && m_file->flush();
-        return written && m_file->commit();
+        if (written && m_file->commit())
+            return true;
+        m_failure = PrinterList::PdfFileTrouble(m_printer.outputFileName());
+        return false;
     }
     m_failure = PrintQueue::LastSubmissionFailure();
     return m_failure.isEmpty() && m_printer.printerState() != QPrinter::Error;

@@ -29,7 +29,8 @@ public:
     // Drops what was written; an existing file of the chosen name stays as it was.
     void Abandon();
     // The sentence that tells the candidate that the document did not reach its file or printer:
-    // the print service's own where it gave one.
+    // the one naming the PDF file and what kept it from being written, or the print service's own
+    // where it gave one.
     QString Failure() const;
 
 private:
@@ -38,6 +39,7 @@ private:
     QBuffer m_pdfBytes;
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<QPdfWriter> m_pdf;
-    // What the print service said of the queue or of the job; empty where it said nothing.
+    // What kept the PDF file from being written, or what the print service said of the queue or
+    // of the job; empty where nothing was found.
     QString m_failure;
 };

@@ -2,6 +2,7 @@
 
 #include "FileDialog.h"
 #include "MessageBox.h"
+#include "PathTrouble.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,19 +79,31 @@ QString NameOf(const QPrinter& printer)
     return IsPdf(printer) ? PdfName() : printer.printerName();
 }
 
+QString PdfFileTrouble(const QString& path)
+{
+    return PathTrouble::FileSentence(QStringLiteral("The PDF file"), path, PathTrouble::Use::Write);
+}
+
 bool AskPdfFile(QPrinter& printer, QWidget* parent, const QString& documentName)
 {
     QString suggested = documentsFolder() + u'/' + fileNameFor(documentName);
     for (;;) {
-        QString path = Service<FileDialog>::get().SaveFileName(
+        const QString typed = Service<FileDialog>::get().SaveFileName(
             parent, QStringLiteral("Print to PDF"), suggested, QStringLiteral("PDF files (*.pdf)"));
-        if (path.isEmpty())
+        if (typed.isEmpty())
             return false;
         // The dialog checked the name as typed: a file that only the added suffix names is
         // asked about here, and a No goes back to the dialog.
-        const bool suffixAdded = !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-        if (suffixAdded)
-            path += QStringLiteral(".pdf");
+        const bool suffixAdded = !typed.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+        const QString path = suffixAdded ? typed + QStringLiteral(".pdf") : typed;
+        // A folder of that name is no file to replace: the candidate is told so and names
+        // another.
+        if (QFileInfo(path).isDir()) {
+            Service<MessageBox>::get().Show(PdfFileTrouble(path), kExclamation,
+                                            QStringLiteral("Print to PDF"));
+            suggested = typed;
+            continue;
+        }
         if (!suffixAdded || !QFileInfo::exists(path) ||
             Service<MessageBox>::get().Show(
                 QFileInfo(path).fileName() +

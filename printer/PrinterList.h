@@ -22,9 +22,11 @@ std::shared_ptr<QPrinter> DefaultPrinter();
 // The entry of Names() that a printer object stands for.
 QString NameOf(const QPrinter& printer);
 bool IsPdf(const QPrinter& printer);
+// The sentence naming a PDF file and what keeps it from being written.
+QString PdfFileTrouble(const QString& path);
 // Asks where to save the PDF file of a PDF printer, suggesting the document's name in the user's
-// documents folder, and points the printer at it (".pdf" added when missing); false when the
-// candidate cancelled.
+// documents folder, and points the printer at it (".pdf" added when missing); a folder of that
+// name is told and asked again. False when the candidate cancelled.
 bool AskPdfFile(QPrinter& printer, QWidget* parent, const QString& documentName);
 
 } // namespace PrinterList

@@ -592,7 +592,7 @@ void frmPrintOptions::btnHelp_Click()
         // The help page ships in the program folder under the help file's base name.
         const QString page =
             Service<ProgramFolder>::get().path() + QStringLiteral("/Pellicot.html");
-        Service<DesktopShell>::get().open(QUrl::fromLocalFile(page));
+        Service<DesktopShell>::get().open(QUrl::fromLocalFile(page), {});
     });
 }
 

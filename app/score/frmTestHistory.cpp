@@ -155,6 +155,16 @@ void frmTestHistory::Display()
     const int32_t userID =
         m_program.UserProfile ? Vb::toInt32(m_program.UserProfile->UniqueID()) : 0;
     const QDir tests(Service<ProgramFolder>::get().path() + QStringLiteral("/Tests"));
+    // A Tests folder that is not there to read hides the history rather than lacking one: the
+    // candidate is told which it is, and the button stays for a look once it is put right.
+    if (const QString block = PathTrouble::FolderReadBlock(tests.path()); !block.isEmpty()) {
+        m_program.Busy().UnDisplay();
+        Service<MessageBox>::get().Show(
+            PathTrouble::Sentence(QStringLiteral("The Tests folder"), tests.path(), block), 48,
+            QStringLiteral("Test Records"));
+        Unload();
+        return;
+    }
     for (const QString& name : tests.entryList({QStringLiteral("*.zuv")}, QDir::Files)) {
         const QString path = tests.filePath(name);
         try {

@@ -179,10 +179,20 @@ void Module1::OpenHelpFile(const QString& psHelpFile)
 void Module1::OpenOnDesktop(const QUrl& pUrl, const QString& psSubject, const QString& psShown,
                             const QString& psTitle)
 {
-    if (!Service<DesktopShell>::get().open(pUrl))
+    // The opener's end is heard after this returns: the sentence keeps its own copies.
+    const auto told = [psSubject, psShown, psTitle](DesktopShell::Outcome poOutcome) {
+        if (poOutcome == DesktopShell::Outcome::Opened)
+            return;
         tell(psSubject + u' ' + PathTrouble::Quoted(psShown) +
-                 QStringLiteral(" could not be opened: the desktop has no program that opens it."),
+                 (poOutcome == DesktopShell::Outcome::NoProgram
+                      ? QStringLiteral(" could not be opened: the desktop has no program that "
+                                       "opens it.")
+                      : QStringLiteral(" could not be opened: the desktop's program for it "
+                                       "failed.")),
              psTitle);
+    };
+    if (!Service<DesktopShell>::get().open(pUrl, told))
+        told(DesktopShell::Outcome::NoProgram);
 }
 
 void Module1::WarnFor16ColorDisplays(int piBitsPerPixel)

@@ -46,15 +46,15 @@ public:
     static QString ReplaceCharacter(const QString& psText, const QString& psCharacter,
                                     const QString& psReplacement);
     // Opens a link from the private-label file or a test when the link policy allows it. The
-    // candidate is told in one sentence when it does not, and when the desktop takes no request
-    // to open it.
+    // candidate is told in one sentence when it does not, and when the desktop does not open it.
     void OpenWithShell(const QString& psTarget);
     // Opens one of the program's help files ("HowTo.hlp" ...): the page of that base name that
     // ships in the program folder. A page that is missing or cannot be read, or that the desktop
     // does not open, is told in one sentence naming it.
     void OpenHelpFile(const QString& psHelpFile);
-    // Hands the address to the desktop. When the desktop takes no request, the candidate is told
-    // in one sentence under psTitle that begins with psSubject and names psShown.
+    // Hands the address to the desktop. When the desktop takes no request, or its opener fails
+    // once it has taken it, the candidate is told in one sentence under psTitle that begins with
+    // psSubject and names psShown: at once, or when the opener ends.
     static void OpenOnDesktop(const QUrl& pUrl, const QString& psSubject, const QString& psShown,
                               const QString& psTitle);
     // The title of what the candidate is told about a link that did not open.

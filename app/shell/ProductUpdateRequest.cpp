@@ -6,14 +6,16 @@
 #include "RunningProgram.h"
 #include "VersionInfo.h"
 
+#include "MessageBox.h"
+#include "PathTrouble.h"
 #include "ProgramFolder.h"
 #include "TableArray.h"
 #include "Trap.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <QTemporaryFile>
 
 namespace app {
 namespace {
@@ -34,11 +36,23 @@ QUrl httpsPage(const QString& target)
     return url.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0 ? url : QUrl();
 }
 
+// The folder for temporary files as the environment names it, also one that is not there: Qt's
+// own answer is then empty, and would turn the page's path into one in the root folder.
+QString temporaryFolder()
+{
+    const QString named = qEnvironmentVariable("TMPDIR");
+    return named.isEmpty() ? QDir::tempPath() : QDir::cleanPath(named);
+}
+
 } // namespace
 
 ProductUpdateRequest::ProductUpdateRequest(RunningProgram& program) : m_program(program) {}
 
-ProductUpdateRequest::~ProductUpdateRequest() = default;
+ProductUpdateRequest::~ProductUpdateRequest()
+{
+    for (const QString& page : std::as_const(m_pages))
+        QFile::remove(page);
+}
 
 bool ProductUpdateRequest::IsUpdateCaption(const QString& psCaption, const QStringList& poPhrases)
 {
@@ -118,21 +132,45 @@ void ProductUpdateRequest::Post(const QString& psCaption, const QString& psTarge
         QByteArray bytes;
         Module1::StringToPostBytes(bytes, body, true);
 
-        if (!m_pages)
-            m_pages = std::make_unique<QTemporaryDir>();
-        if (!m_pages->isValid())
-            RuntimeError::raise(RuntimeError::PathFileAccess);
-        QTemporaryFile page(m_pages->filePath(QStringLiteral("update-XXXXXX.html")));
-        page.setAutoRemove(false);
-        if (!page.open() || page.write(FormPage(psCaption, target, fields).toUtf8()) < 0 ||
-            !page.flush())
-            RuntimeError::raise(RuntimeError::PathFileAccess);
-        page.close();
-        page.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        Module1::OpenOnDesktop(QUrl::fromLocalFile(page.fileName()),
-                               QStringLiteral("The update page"), LinkPolicy::ShownAddress(target),
-                               Module1::kLinkNotOpened);
+        const QString page = NewPagePath();
+        if (!WritePage(page, FormPage(psCaption, target, fields).toUtf8())) {
+            Service<MessageBox>::get().Show(
+                PathTrouble::FileSentence(QStringLiteral("The update page"), page,
+                                          PathTrouble::Use::Write),
+                48, Module1::kLinkNotOpened);
+            return;
+        }
+        m_pages << page;
+        Module1::OpenOnDesktop(QUrl::fromLocalFile(page), QStringLiteral("The update page"),
+                               LinkPolicy::ShownAddress(target), Module1::kLinkNotOpened);
     });
+}
+
+QString ProductUpdateRequest::NewPagePath()
+{
+    // The name is known before the page is made, so that a page that cannot be written is named.
+    const QString pattern = temporaryFolder() + QStringLiteral("/kvtest-update-%1-%2.html");
+    for (;;) {
+        const QFileInfo page(pattern.arg(QCoreApplication::applicationPid()).arg(++m_pagesMade));
+        if (!page.exists() && !page.isSymLink())
+            return page.filePath();
+    }
+}
+
+bool ProductUpdateRequest::WritePage(const QString& psPath, const QByteArray& poHtml)
+{
+    // Made anew, never through a file or link another account put there, and readable by the
+    // candidate alone from the start.
+    QFile page(psPath);
+    if (!page.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    if (page.write(poHtml) == poHtml.size() && page.flush())
+        return true;
+    // Part of a page holds the key but posts nothing. Closing it fails once more on what is left
+    // to write, and the file itself would then refuse to remove it.
+    page.close();
+    QFile::remove(psPath);
+    return false;
 }
 
 } // namespace app

@@ -6,11 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <memory>
 #include <utility>
 #include <vector>
 
-class QTemporaryDir;
+class QByteArray;
 class TableArray;
 
 namespace app {
@@ -22,8 +21,8 @@ struct EditionSettings;
 // and the vendor codes of the installed tests, posted to the entry's web page. A browser cannot be
 // handed a post, so the request is a local page holding a form that submits itself, opened in the
 // desktop's browser. The values stand in the page HTML-escaped; the browser encodes them for the
-// post. The access key goes only into that page, readable by the candidate alone, never into an
-// address or a log.
+// post. The access key goes only into that page, readable by the candidate alone and removed when
+// the program ends, never into an address or a log.
 class ProductUpdateRequest {
 public:
     using Fields = std::vector<std::pair<QString, QString>>;
@@ -43,14 +42,20 @@ public:
     static QString FormPage(const QString& psCaption, const QUrl& poTarget, const Fields& poFields);
 
     // Sends the request; an entry that is no update entry, or whose target is no https page,
-    // sends nothing.
+    // sends nothing. A page that cannot be written is told in one sentence naming it.
     void Post(const QString& psCaption, const QString& psTarget, const QString& psExtra);
 
 private:
+    // A path in the folder for temporary files that nothing stands at yet.
+    QString NewPagePath();
+    // Makes the page whole at the path; false, with nothing left there, when it cannot.
+    static bool WritePage(const QString& psPath, const QByteArray& poHtml);
+
     RunningProgram& m_program;
     CError m_err;
     // The request pages of this run, removed when the program ends.
-    std::unique_ptr<QTemporaryDir> m_pages;
+    QStringList m_pages;
+    int m_pagesMade = 0;
 };
 
 } // namespace app

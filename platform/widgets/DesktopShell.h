@@ -2,14 +2,22 @@
 
 #include "Service.h"
 
+#include <functional>
+
 class QUrl;
 
-// Opening a web address or a file with the program the desktop associates with it. Returns as soon
-// as the desktop has taken the request; false when it refused it.
+// Opening a web address or a file with the program the desktop associates with it.
 class DesktopShell {
 public:
+    // What became of a request that the desktop's opener took, once the opener has ended.
+    enum class Outcome { Opened, NoProgram, Failed };
+    using Ended = std::function<void(Outcome)>;
+
     virtual ~DesktopShell() = default;
-    virtual bool open(const QUrl& url) = 0;
+    // Hands the address to the desktop's opener and returns at once, without waiting for the
+    // program that shows it: false when no opener takes the request. When the opener ends, ended
+    // hears how, later, from the event loop; an opener whose end cannot be watched tells nothing.
+    virtual bool open(const QUrl& url, Ended ended) = 0;
 };
 
 template <> DesktopShell& Service<DesktopShell>::defaultInstance();

@@ -1,6 +1,7 @@
 #include "PrinterTestSupport.h"
 
 #include "FileSizeLimit.h"
+#include "PermissionsEnforced.h"
 
 #include <QSignalSpy>
 
@@ -19,6 +20,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// What the candidate is told of a PDF file that a full disk cut short.
+QString diskFull(const QString& path)
+{
+    return "The PDF file \"" + path + "\" could not be written whole: the disk may be full.";
 }
 
 } // namespace
@@ -100,6 +107,87 @@ TEST_F(PrintFixture, ANameTypedWithoutTheSuffixAsksBeforeReplacingThePdfItNames)
     }
 }
 
+// A folder of the chosen name is no file to replace: the candidate is told so, and the dialog asks
+// again with the name as typed, whether the suffix was typed or added.
+TEST_F(PrintFixture, AFolderOfTheChosenNameIsToldAndNeverOfferedForReplacing)
+{
+    startSession();
+    const QString taken = output.filePath("report.pdf");
+    ASSERT_TRUE(QDir().mkpath(taken));
+    for (const char* typed : {"report", "report.pdf"}) {
+        SCOPED_TRACE(typed);
+        boxes.shown.clear();
+        files.shown = 0;
+        files.answers = {output.filePath(typed)};
+        showOptions(true);
+        printToPdf("other.pdf");
+
+        EXPECT_EQ(files.shown, 2);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt, "The PDF file \"" + taken + "\" is a folder, not a file.");
+        EXPECT_EQ(boxes.shown[0].title, "Print to PDF");
+        EXPECT_EQ(boxes.shown[0].style, 48);
+        EXPECT_EQ(files.offeredPath, output.filePath(typed));
+        EXPECT_TRUE(QFileInfo(taken).isDir());
+        EXPECT_EQ(pdfInfo(output.filePath("other.pdf"), "Pages"), "1");
+        ASSERT_TRUE(QFile::remove(output.filePath("other.pdf")));
+    }
+}
+
+// A PDF file that cannot be written is named with its cause; an earlier file stays as it was and
+// nothing is left beside it.
+TEST_F(PrintFixture, APdfFileThatCannotBeWrittenIsNamedWithItsCause)
+{
+    const struct {
+        const char* name;
+        bool earlierReport;
+        QFile::Permissions folderMode;
+        QFile::Permissions reportMode;
+        const char* cause;
+    } cases[] = {
+        {"a read-only folder",
+         false,
+         QFile::ReadOwner | QFile::ExeOwner,
+         {},
+         "cannot be written: its folder is read-only"},
+        {"a read-only folder holding the earlier file", true, QFile::ReadOwner | QFile::ExeOwner,
+         QFile::ReadOwner | QFile::WriteOwner, "cannot be replaced: its folder is read-only"},
+        {"an earlier file that is read-only", true,
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner, QFile::ReadOwner, "is read-only"},
+    };
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QString place = output.filePath("reports");
+    const QString report = place + "/report.pdf";
+    startSession();
+    const PermissionsEnforced enforced;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(place));
+        if (c.earlierReport) {
+            writeFile(report, "earlier report");
+            QFile::setPermissions(report, c.reportMode);
+        }
+        QFile::setPermissions(place, c.folderMode);
+        boxes.shown.clear();
+        QSignalSpy done(&spooler, &CKvPrintSpooler::TestPrinterDone);
+        showOptions(true);
+        printToPdf("reports/report.pdf");
+
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, "Application Message");
+        EXPECT_EQ(boxes.shown[0].prompt,
+                  "The PDF file \"" + report + "\" " + QString::fromUtf8(c.cause) + ".");
+        ASSERT_EQ(done.size(), 1);
+        EXPECT_EQ(done[0][0].value<int16_t>(), CKvTestPrinter::kDoneFailed);
+        EXPECT_EQ(contents(report), c.earlierReport ? QByteArray("earlier report") : "(none)");
+        EXPECT_EQ(QDir(place).entryList(QDir::Files),
+                  c.earlierReport ? QStringList{"report.pdf"} : QStringList());
+        QFile::setPermissions(place, open);
+        QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
+        QDir(place).removeRecursively();
+    }
+}
+
 // A disk that fills up, or a file-size limit, cuts the PDF short while Qt's PDF writer still ends
 // its document as printed: the job must fail, leave no file and keep the one it would replace.
 TEST_F(PrintFixture, APdfThatCannotBeWrittenWhollyFailsAndLeavesNoTruncatedFile)
@@ -131,9 +219,7 @@ TEST_F(PrintFixture, APdfThatCannotBeWrittenWhollyFailsAndLeavesNoTruncatedFile)
         }
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_EQ(boxes.shown.back().title, "Application Message");
-        EXPECT_EQ(boxes.shown.back().prompt,
-                  "The document could not be printed.  Please check the printer, or choose a "
-                  "folder where the PDF file can be written.");
+        EXPECT_EQ(boxes.shown.back().prompt, diskFull(path));
         ASSERT_EQ(done.size(), 1);
         EXPECT_EQ(done[0][0].value<int16_t>(), CKvTestPrinter::kDoneFailed);
         const QStringList left = QDir(output.path()).entryList(QDir::Files);
@@ -204,9 +290,7 @@ TEST_F(PrintFixture, APdfCutShortAnywhereFailsTheJobAndKeepsTheEarlierFile)
             reportedPrinted << QString::number(limit);
         } else {
             ASSERT_EQ(boxes.shown.size(), 1u);
-            EXPECT_EQ(boxes.shown[0].prompt,
-                      "The document could not be printed.  Please check the printer, or choose "
-                      "a folder where the PDF file can be written.");
+            EXPECT_EQ(boxes.shown[0].prompt, diskFull(path));
         }
         const QByteArray left = contents(path);
         EXPECT_TRUE(left == earlier) << "report.pdf holds " << left.size() << " bytes";

@@ -100,9 +100,8 @@ TEST_F(PrintFixture, EveryEndOfAJobIsToldAndLeavesNothingInProgress)
     control<QPushButton>("btnPrint")->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, "Application Message");
-    EXPECT_EQ(boxes.shown[0].prompt, "The document could not be printed.  Please check the "
-                                     "printer, or choose a folder where the PDF file can be "
-                                     "written.");
+    EXPECT_EQ(boxes.shown[0].prompt,
+              "The PDF file \"" + output.filePath("no-such-folder/out.pdf") + "\" is missing.");
     EXPECT_FALSE(spooler.PrintingInProgress());
 
     ASSERT_EQ(done.size(), 4);

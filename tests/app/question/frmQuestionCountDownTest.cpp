@@ -4,10 +4,11 @@
 
 #include "question/CalculatorLauncher.h"
 
+#include "SearchPath.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QProgressBar>
-#include <QTemporaryDir>
 #include <csignal>
 
 namespace {
@@ -149,18 +150,6 @@ TEST_F(CountDownTest, TheTimerFrameIsHiddenWhenTheTimerIsOff)
     EXPECT_FALSE(control<QWidget>(QStringLiteral("framTimer"))->isVisible());
 }
 
-// The search path of the test, holding only what the test puts in it.
-class SearchPath {
-public:
-    SearchPath() : m_saved(qgetenv("PATH")) { qputenv("PATH", m_dir.path().toLocal8Bit()); }
-    ~SearchPath() { qputenv("PATH", m_saved); }
-    QString dir() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_saved;
-};
-
 TEST_F(CountDownTest, TheCalculatorButtonSaysSoWhenNoCalculatorIsInstalled)
 {
     startSession(tstStudy, ansrWhenComplete);
@@ -185,9 +174,7 @@ TEST_F(CountDownTest, TheCalculatorButtonSaysSoWhenNoCalculatorIsInstalled)
 TEST(CalculatorLauncherTest, StartsOneCalculatorAndKeepsToItWhileItRuns)
 {
     SearchPath path;
-    const QString program = path.dir() + u'/' + app::CalculatorLauncher::Candidates().last();
-    writeFile(program, "#!/bin/sh\nexec /bin/sleep 600\n");
-    QFile(program).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    path.addScript(app::CalculatorLauncher::Candidates().last(), "exec /bin/sleep 600\n");
     const auto end = [](qint64 pid) {
         ::kill(pid_t(pid), SIGKILL);
         // The detached calculator belongs to init; it has ended once it is gone or a zombie.

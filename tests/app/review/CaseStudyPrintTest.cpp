@@ -103,9 +103,11 @@ QStringList jobFiles()
             QStringLiteral("case (3).pdf")};
 }
 
-const QString kPdfNotWritten =
-    QStringLiteral("The document could not be printed.  Please check the printer, or choose a "
-                   "folder where the PDF file can be written.");
+// What the candidate is told of a PDF file that a full disk cut short.
+QString diskFull(const QString& path)
+{
+    return "The PDF file \"" + path + "\" could not be written whole: the disk may be full.";
+}
 
 TEST_F(CaseStudyPrint, PrintsTheWholeCaseStudyAndEachExhibitAsAJobOfItsOwn)
 {
@@ -213,7 +215,9 @@ TEST_F(CaseStudyPrint, AJobThatCannotBeWrittenIsReportedByThePrintButton)
     pressPrint();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, "Application Message");
-    EXPECT_EQ(boxes.shown[0].prompt, kPdfNotWritten);
+    EXPECT_EQ(boxes.shown[0].prompt,
+              "The PDF file \"" + output.filePath(QStringLiteral("no such folder/case.pdf")) +
+                  "\" is missing.");
     EXPECT_EQ(loadedPictureBoxes(), 0);
     EXPECT_FALSE(commonDialog().CancelError);
 }
@@ -294,7 +298,7 @@ TEST_F(CaseStudyPrint, APdfCutShortFailsItsJobAndKeepsTheEarlierFiles)
                 untold << QString::number(limit);
             for (const auto& shown : boxes.shown) {
                 EXPECT_EQ(shown.title, "Application Message");
-                EXPECT_EQ(shown.prompt, kPdfNotWritten);
+                EXPECT_EQ(shown.prompt, diskFull(output.filePath(jobFiles()[failed])));
             }
             EXPECT_LE(boxes.shown.size(), 1u);
         } else {

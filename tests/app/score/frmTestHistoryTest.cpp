@@ -85,6 +85,58 @@ TEST_F(TestHistory, NoSessionSaysSoAndShowsNoWindow)
     EXPECT_FALSE(program.TestHistoryExists);
 }
 
+// A Tests folder that cannot be read is named with its cause, not taken for a history without
+// sessions: the button stays enabled, and once the folder is put right the sessions are listed.
+TEST_F(TestHistory, ATestsFolderThatCannotBeReadIsNamedWithItsCause)
+{
+    const QString tests = folder.file("Tests");
+    const QString away = folder.file("Tests away");
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+        const char* cause;
+    } cases[] = {
+        {"gone", [&] { QDir().rename(tests, away); }, [&] { QDir().rename(away, tests); },
+         "is missing"},
+        {"not readable", [&] { QFile::setPermissions(tests, QFile::WriteOwner | QFile::ExeOwner); },
+         [&] {
+             QFile::setPermissions(tests, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+         },
+         "cannot be read: the program is not allowed to read it"},
+        {"a file in its place",
+         [&] {
+             QDir().rename(tests, away);
+             QFile file(tests);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         },
+         [&] {
+             QFile::remove(tests);
+             QDir().rename(away, tests);
+         },
+         "is a file, not a folder"},
+    };
+    const PermissionsEnforced enforced;
+    recordSession("fixture.zuv", u'R');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        boxes.shown.clear();
+        EXPECT_TRUE(shownHistoryTree().isEmpty());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt, "The Tests folder \"" + QDir::toNativeSeparators(tests) +
+                                             "\" " + QString::fromUtf8(c.cause) + ".");
+        EXPECT_EQ(boxes.shown[0].title, "Test Records");
+        EXPECT_EQ(boxes.shown[0].style, 48);
+        EXPECT_TRUE(program.TestHistoryExists);
+
+        c.mend();
+        boxes.shown.clear();
+        EXPECT_EQ(shownHistoryTree().size(), 3);
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
 // A record file that cannot be read, or that holds a damaged row, is named in one sentence with
 // its cause; the sessions of the other tests are listed, and with none left the window says so
 // without claiming that there is no history.
@@ -255,8 +307,8 @@ TEST_F(TestHistory, PrintsTheStudentTheDateAndEveryNodeOneALine)
     }
 }
 
-// A PDF that the disk cuts short anywhere is not printed: the candidate is told so with the print
-// job's sentence, the history printed before stays byte for byte, and nothing is left beside it.
+// A PDF that the disk cuts short anywhere is not printed: the candidate is told so, naming the
+// file, the history printed before stays byte for byte, and nothing is left beside it.
 TEST_F(TestHistory, APdfCutShortAnywhereKeepsTheEarlierFile)
 {
     if (!PrinterList::IsPdf(*PrinterList::DefaultPrinter()))
@@ -293,8 +345,8 @@ TEST_F(TestHistory, APdfCutShortAnywhereKeepsTheEarlierFile)
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].title, "Application Message");
             EXPECT_EQ(boxes.shown[0].prompt,
-                      "The document could not be printed.  Please check the printer, or choose a "
-                      "folder where the PDF file can be written.");
+                      "The PDF file \"" + pdf +
+                          "\" could not be written whole: the disk may be full.");
             EXPECT_EQ(left, earlier);
         }
         EXPECT_EQ(QDir(output.path()).entryList(QDir::Files), QStringList{"history.pdf"});

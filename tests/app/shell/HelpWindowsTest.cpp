@@ -1,7 +1,9 @@
 // The help files by number, the help-topic chooser and the how-to window.
 #include "ShellWindowSupport.h"
 
+#include "EventsUntil.h"
 #include "PermissionsEnforced.h"
+#include "SearchPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,6 +151,46 @@ TEST_F(HelpWindows, AHelpPageThatCannotBeOpenedIsToldInOneSentence)
     shell.opened.clear();
     contents();
     EXPECT_EQ(openedPages(), QStringList({"HowTo.html"}));
+}
+
+// Help on the desktop itself, with a stand-in for the desktop's opener on the search path.
+class HelpOnTheDesktop : public ShellWindowFixture {
+protected:
+    HelpOnTheDesktop() { copyShipped(folder, "HowTo.html"); }
+
+    SearchPath searchPath;
+};
+
+// An opener that starts and then fails is told in the page's one sentence once it has ended, with
+// the cause its exit status gives; the program did not wait for it.
+TEST_F(HelpOnTheDesktop, AnOpenerThatFailsIsToldOnceItHasEnded)
+{
+    const struct {
+        const char* name;
+        QByteArray exit;
+        const char* told;
+    } cases[] = {
+        {"the opener fails", "exit 4", "could not be opened: the desktop's program for it failed"},
+        {"the opener finds no program for pages", "exit 3",
+         "could not be opened: the desktop has no program that opens it"},
+    };
+    const QString page = path("HowTo.html");
+    const QString asked = searchPath.dir() + "/asked";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(asked);
+        searchPath.addScript("xdg-open", "echo \"$1\" > \"${0%/*}/asked\"\n" + c.exit + "\n");
+        boxes.shown.clear();
+        entry("mnuContents")->trigger();
+
+        EXPECT_TRUE(eventsUntil([&] { return !boxes.shown.empty(); }));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt, "The help page \"" + page + "\" " + c.told + ".");
+        EXPECT_EQ(boxes.shown[0].title, "Help not opened");
+        EXPECT_EQ(boxes.shown[0].style, 48);
+        EXPECT_EQ(readFile(asked).trimmed(), QUrl::fromLocalFile(page).toEncoded());
+        EXPECT_TRUE(main().IsLoaded());
+    }
 }
 
 TEST_F(HelpWindows, TheHowToWindowShowsItsParagraphsInTheirOrder)

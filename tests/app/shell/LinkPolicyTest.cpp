@@ -107,23 +107,45 @@ TEST_F(LinkTargets, OnlyWebPagesAndFilesInsideTheTestsFolderOpen)
     }
 }
 
-// A link the policy lets through that no program of the desktop opens is told, a web address
-// without its query.
+// A link the policy lets through that the desktop does not open is told, a web address without
+// its query: when no opener takes it, and when the opener that took it fails, once it has ended.
 TEST_F(LinkTargets, ALinkTheDesktopDoesNotOpenIsTold)
 {
-    shell.takesRequests = false;
-    const std::pair<QString, QString> cases[] = {
+    using Outcome = DesktopShell::Outcome;
+    const std::pair<QString, QString> targets[] = {
         {"https://www.korsa.example/kv?code=secret", "The link \"https://www.korsa.example/kv\""},
         {"Tests/Storage/guide.pdf",
          "The document \"" + folder.file("Tests/Storage/guide.pdf") + "\""},
     };
-    for (const auto& [target, named] : cases) {
-        boxes.shown.clear();
-        program.Module().OpenWithShell(target);
-        ASSERT_EQ(boxes.shown.size(), 1u) << target.toStdString();
-        EXPECT_EQ(boxes.shown[0].prompt,
-                  named + " could not be opened: the desktop has no program that opens it.");
-        EXPECT_EQ(boxes.shown[0].title, "Link not opened");
+    const struct {
+        const char* name;
+        bool taken;
+        Outcome outcome;
+        const char* told;
+    } desktops[] = {
+        {"no opener", false, Outcome::Opened, "the desktop has no program that opens it"},
+        {"an opener that finds no program", true, Outcome::NoProgram,
+         "the desktop has no program that opens it"},
+        {"an opener that fails", true, Outcome::Failed, "the desktop's program for it failed"},
+        {"an opener that opens it", true, Outcome::Opened, nullptr},
+    };
+    for (const auto& desktop : desktops) {
+        for (const auto& [target, named] : targets) {
+            SCOPED_TRACE(desktop.name + (u' ' + target).toStdString());
+            shell.takesRequests = desktop.taken;
+            boxes.shown.clear();
+            program.Module().OpenWithShell(target);
+            // The opener ends after the request returned.
+            EXPECT_EQ(boxes.shown.size(), desktop.taken ? 0u : 1u);
+            shell.endOpeners(desktop.outcome);
+            if (!desktop.told) {
+                EXPECT_TRUE(boxes.shown.empty());
+                continue;
+            }
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].prompt, named + " could not be opened: " + desktop.told + ".");
+            EXPECT_EQ(boxes.shown[0].title, "Link not opened");
+        }
     }
 }
 

@@ -4,12 +4,16 @@
 
 #include "shell/ProductUpdateRequest.h"
 
+#include "FileSizeLimit.h"
+#include "PermissionsEnforced.h"
 #include "TableArray.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -77,6 +81,29 @@ TEST(UpdateRequestRules, FieldsInTheirOrderWithTheVendorCodesOnlyWhenTestsAreLis
     EXPECT_EQ(ProductUpdateRequest::RequestFields(edition, testList({"A", "B", "C"}), "kvtest"),
               withCodes);
 }
+
+// While alive, the folder for temporary files is the one given.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const QString& path)
+        : m_wasSet(qEnvironmentVariableIsSet("TMPDIR")), m_saved(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(path));
+    }
+    ~TemporaryFolder()
+    {
+        if (m_wasSet)
+            qputenv("TMPDIR", m_saved);
+        else
+            qunsetenv("TMPDIR");
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+private:
+    bool m_wasSet;
+    QByteArray m_saved;
+};
 
 class UpdateRequest : public MainWindowFixture {
 protected:
@@ -171,6 +198,68 @@ TEST_F(UpdateRequest, ARequestTheDesktopDoesNotOpenIsTold)
                                      "be opened: the desktop has no program that opens it.");
     EXPECT_EQ(boxes.shown[0].title, "Link not opened");
     EXPECT_TRUE(main().IsLoaded());
+}
+
+// An update page that cannot be written is told in one sentence naming the page and its cause,
+// and nothing of it is left behind; once the cause is gone the request opens, and the pages go
+// when the program ends.
+TEST_F(UpdateRequest, AnUpdatePageThatCannotBeWrittenIsNamedWithItsCause)
+{
+    QTemporaryDir temporary;
+    const QString pages = temporary.filePath("pages");
+    const QString away = temporary.filePath("away");
+    ASSERT_TRUE(QDir().mkpath(pages));
+    const TemporaryFolder named(pages);
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+        long long sizeLimit; // below 0: none
+        const char* cause;
+    } cases[] = {
+        {"a read-only folder",
+         [&] { QFile::setPermissions(pages, QFile::ReadOwner | QFile::ExeOwner); },
+         [&] { QFile::setPermissions(pages, open); }, -1,
+         "cannot be written: its folder is read-only"},
+        {"a missing folder", [&] { QDir().rename(pages, away); },
+         [&] { QDir().rename(away, pages); }, -1, "is missing"},
+        {"a full disk", [] {}, [] {}, 64, "could not be written whole: the disk may be full"},
+    };
+    const PermissionsEnforced enforced;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList opened = QDir(pages).entryList(QDir::Files);
+        c.spoil();
+        boxes.shown.clear();
+        shell.opened.clear();
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.sizeLimit >= 0)
+                full.emplace(c.sizeLimit);
+            entry("mnuPrivateLabel2")->trigger();
+        }
+        EXPECT_TRUE(shell.opened.empty());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        const QRegularExpression told(
+            "^The update page \"" + QRegularExpression::escape(pages) + "/[^/\"]+\\.html\" " +
+            QRegularExpression::escape(QString::fromUtf8(c.cause)) + "\\.$");
+        EXPECT_TRUE(told.match(boxes.shown[0].prompt).hasMatch())
+            << boxes.shown[0].prompt.toStdString();
+        EXPECT_EQ(boxes.shown[0].title, "Link not opened");
+        EXPECT_EQ(boxes.shown[0].style, 48);
+        c.mend();
+        EXPECT_EQ(QDir(pages).entryList(QDir::Files), opened);
+
+        boxes.shown.clear();
+        entry("mnuPrivateLabel2")->trigger();
+        ASSERT_EQ(shell.opened.size(), 1u);
+        EXPECT_EQ(QFileInfo(shell.opened[0].toLocalFile()).absolutePath(), pages);
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+    // The pages go when the program ends.
+    program.reset();
+    EXPECT_EQ(QDir(pages).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(UpdateRequest, TheAccessKeyReachesNoLog)
