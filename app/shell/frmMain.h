@@ -139,8 +139,8 @@ private:
     void StartQuietly();
     void ShowStart();
     void MDIForm_Resize();
-    // Makes the caption again from the windows shown whenever Qt's handling of maximised children
-    // has written one of its own.
+    // Makes the caption again from the windows shown, after Qt's handling of maximised children
+    // wrote one of its own or the child on top may have changed.
     void KeepCaption();
     // Makes sure the built-in user profile is in place; the run has no logon step that could
     // turn the candidate away.
