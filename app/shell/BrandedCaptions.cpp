@@ -3,6 +3,9 @@
 #include "CPrivateLabel.h"
 #include "VersionInfo.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace app::BrandedCaptions {
 namespace {
 
@@ -22,13 +25,19 @@ QString MainCaption(const CPrivateLabel* poPrivateLabel, const std::optional<QSt
     return pvText ? base + QStringLiteral("  -  ") + *pvText : base;
 }
 
-QString KeptMainCaption(const QString& shown, const QString& caption)
+QString ShownMainCaption(const QString& caption, const QMdiArea* poWorkspace)
 {
-    const QString childStart = QStringLiteral(" - [");
-    if (shown == caption || (shown.startsWith(caption + childStart) && shown.endsWith(u']')))
-        return shown;
-    const qsizetype child = shown.lastIndexOf(childStart);
-    return child >= 0 && shown.endsWith(u']') ? caption + shown.mid(child) : caption;
+    const QList<QMdiSubWindow*> stacked =
+        poWorkspace ? poWorkspace->subWindowList(QMdiArea::StackingOrder) : QList<QMdiSubWindow*>();
+    for (auto child = stacked.rbegin(); child != stacked.rend(); ++child) {
+        if (!(*child)->isVisibleTo(poWorkspace))
+            continue;
+        const QString title = (*child)->windowTitle();
+        if (!(*child)->isMaximized() || title.isEmpty())
+            return caption;
+        return caption + QStringLiteral(" - [") + title + u']';
+    }
+    return caption;
 }
 
 QString AboutMenuCaption(const CPrivateLabel& poPrivateLabel)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+class QMdiArea;
+
 namespace app {
 
 class CPrivateLabel;
@@ -14,11 +16,12 @@ namespace BrandedCaptions {
 // been read or it names no application), followed by "  -  " and the text when one is given.
 QString MainCaption(const CPrivateLabel* poPrivateLabel, const std::optional<QString>& pvText);
 
-// The main window's caption as it should read when the window shows shown: Qt adds a maximised
-// child's title as " - [title]", and when a maximised child closes it puts back the caption it
-// found when the child was maximised, which may name a test removed since. The caption set last
-// is kept, with the child's part of shown when there is one.
-QString KeptMainCaption(const QString& shown, const QString& caption);
+// The main window's caption as the windows on screen make it: the caption, and " - [title]" as Qt
+// names a maximised child, while the child on top of the workspace stands maximised with a title.
+// Made from the windows alone, never from the caption shown before: Qt composes its own from the
+// caption it found when the child was maximised, and puts that back when the child goes, though
+// it may name another child or a test removed since.
+QString ShownMainCaption(const QString& caption, const QMdiArea* poWorkspace);
 
 // The Help menu's About entry: "&About", the company name when there is one, the application
 // name (or the product name) and "...".

@@ -3,6 +3,7 @@
 #include "BrandedCaptions.h"
 #include "HistoryDatabaseStart.h"
 #include "HistoryFileTrouble.h"
+#include "MainCaptionRelay.h"
 #include "MainMenuTree.h"
 #include "MenuStates.h"
 #include "ProductUpdateRequest.h"
@@ -160,7 +161,12 @@ void raiseTestFileBlock(CError& err, const QString& testFile)
 
 frmMain::frmMain(RunningProgram& program) : m_program(program) {}
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The windows outlive this object's members: what they do on their way out leaves the
+    // caption alone.
+    delete m_captionRelay;
+}
 
 void frmMain::TestStartNewTest()
 {
@@ -671,7 +677,7 @@ std::unique_ptr<QWidget> frmMain::CreateWidgets()
     MainMenuTree::Build(*window);
     ConnectMenuEntries(*window);
 
-    QObject::connect(window.get(), &QWidget::windowTitleChanged, [this] { KeepCaption(); });
+    m_captionRelay = new MainCaptionRelay(*window, *workspace, [this] { KeepCaption(); });
 
     auto* timer = new QTimer(window.get());
     timer->setObjectName(QStringLiteral("Timer1"));
@@ -803,20 +809,9 @@ void frmMain::KeepCaption()
     QWidget* window = Window();
     if (!window || m_caption.isEmpty())
         return;
-    QString kept = BrandedCaptions::KeptMainCaption(window->windowTitle(), m_caption);
-    // Qt drops the child's part when a window loads behind the maximised one (the question
-    // window that the count-down updates behind the list): the caption keeps naming the child
-    // while it stays shown maximised.
-    const QMdiArea* workspace = Workspace();
-    QMdiSubWindow* shown = workspace ? workspace->activeSubWindow() : nullptr;
-    if (!shown || !shown->isVisible() || !shown->isMaximized())
-        m_namedChild.clear();
-    else if (kept == m_caption && shown == m_namedChild)
-        kept = m_caption + QStringLiteral(" - [") + shown->windowTitle() + u']';
-    else if (kept != m_caption)
-        m_namedChild = shown;
-    if (kept != window->windowTitle())
-        window->setWindowTitle(kept);
+    const QString shown = BrandedCaptions::ShownMainCaption(m_caption, Workspace());
+    if (shown != window->windowTitle())
+        window->setWindowTitle(shown);
 }
 
 void frmMain::MDIForm_Resize()

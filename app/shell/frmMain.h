@@ -19,11 +19,11 @@ class CTestRecord;
 class QAction;
 class QMainWindow;
 class QMdiArea;
-class QMdiSubWindow;
 class QTimer;
 
 namespace app {
 
+class MainCaptionRelay;
 class RunningProgram;
 class StartFindings;
 
@@ -143,8 +143,8 @@ private:
     void StartQuietly();
     void ShowStart();
     void MDIForm_Resize();
-    // Puts the caption set last back when Qt's handling of maximised children changed it, with the
-    // part that names the child shown maximised.
+    // Makes the caption again from the windows shown, after Qt's handling of maximised children
+    // wrote one of its own or the child on top may have changed.
     void KeepCaption();
     // Makes sure the built-in user profile is in place; the run has no logon step that could
     // turn the candidate away.
@@ -179,8 +179,8 @@ private:
     QString m_helpFile;
     // The caption set last by SetCaption.
     QString m_caption;
-    // The maximised child that the caption names, while it stays shown maximised.
-    QPointer<QMdiSubWindow> m_namedChild;
+    // Makes the caption again as the windows change, while the main window stands.
+    QPointer<MainCaptionRelay> m_captionRelay;
     // What the quiet part of the start found, until the shown part has told it.
     std::unique_ptr<StartFindings> m_startFindings;
     // Set while Prepare loads the window: the load ends after the quiet part.

@@ -8,7 +8,10 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -235,24 +238,53 @@ TEST_F(PrivateLabelFile, SmallLogoStandsAtTheTopRightOfAForm)
     EXPECT_EQ(picture->size(), Twips::toPixels(form, {0, 0, 2550, 690}).size());
 }
 
-// Qt puts back, when a maximised child closes, the caption it found when the child was maximised:
-// the caption set last wins, keeping the part that names a maximised child.
-TEST(MainCaption, TheCaptionSetLastIsKeptWithTheChildPart)
+// The caption names the child on top of the workspace while it stands maximised with a title,
+// whatever stands beneath it or is hidden above it. Qt restores a maximised child when another is
+// maximised over it.
+TEST(ShownMainCaption, NamesTheMaximisedChildOnTopWithATitle)
 {
+    enum class State { Maximised, Restored, NeverShown, HiddenOnceMaximised };
+    struct Child {
+        const char* title;
+        State state;
+    };
     struct Case {
-        const char* shown;
+        const char* arrangement;
+        std::vector<Child> bottomToTop;
         const char* caption;
-        const char* kept;
     };
     const Case cases[] = {
-        {"KV  -  (A-1) Old test", "KV", "KV"},
-        {"KV  -  (A-1) Old test - [KV]", "KV", "KV - [KV]"},
-        {"KV", "KV  -  (A-1) New test", "KV  -  (A-1) New test"},
-        {"KV - [Test Options]", "KV  -  (A-1) New test", "KV  -  (A-1) New test - [Test Options]"},
-        {"KV  -  (A-1) New test - [Test Options]", "KV  -  (A-1) New test",
-         "KV  -  (A-1) New test - [Test Options]"},
-        {"KV", "KV", "KV"},
+        {"no child", {}, "KV"},
+        {"one maximised", {{"Test Options", State::Maximised}}, "KV - [Test Options]"},
+        {"one restored", {{"Test Options", State::Restored}}, "KV"},
+        {"a maximised one over another",
+         {{"Test Options", State::Maximised}, {"Question List", State::Maximised}},
+         "KV - [Question List]"},
+        {"one never shown over a maximised one",
+         {{"Question List", State::Maximised}, {"Test Options", State::NeverShown}},
+         "KV - [Question List]"},
+        {"an untitled one over a maximised one",
+         {{"Question List", State::Maximised}, {"", State::Maximised}},
+         "KV"},
+        {"one hidden over the one it restored",
+         {{"Question List", State::Maximised}, {"Test Results", State::HiddenOnceMaximised}},
+         "KV"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(app::BrandedCaptions::KeptMainCaption(c.shown, c.caption), c.kept) << c.shown;
+    for (const Case& c : cases) {
+        QMdiArea workspace;
+        workspace.show();
+        for (const Child& child : c.bottomToTop) {
+            QMdiSubWindow* window = workspace.addSubWindow(new QWidget);
+            window->setWindowTitle(QString::fromLatin1(child.title));
+            if (child.state == State::Restored)
+                window->show();
+            else if (child.state != State::NeverShown)
+                window->showMaximized();
+            if (child.state == State::HiddenOnceMaximised)
+                window->hide();
+        }
+        EXPECT_EQ(app::BrandedCaptions::ShownMainCaption("KV", &workspace), c.caption)
+            << c.arrangement;
+    }
+    EXPECT_EQ(app::BrandedCaptions::ShownMainCaption("KV", nullptr), "KV");
 }

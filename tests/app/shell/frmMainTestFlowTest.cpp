@@ -461,15 +461,20 @@ TEST_F(TestFlow, AWebLinkOfALoadedPracticeTestIsBuiltForTheProfileAndTheTest)
 }
 
 // Once a test is removed (the options' Cancel, Exit Test, Cancel Test) no caption names it, also
-// when a closing maximised child puts back the caption it found when it was maximised.
+// when a closing maximised child puts back the caption it found when it was maximised: the caption
+// is made from the windows shown. The launcher left loaded beneath the options window here stands
+// restored once they go (Qt restores the child beneath a maximised one), and is then not named.
 TEST_F(TestFlow, ARemovedTestLeavesNoTraceInTheCaption)
 {
     const QString withTest = "KV Practice Tests  -  (ACC-NSA1) " + kSampleName;
     struct Case {
         const char* name;
         bool started;
+        const char* shown;
     };
-    const Case cases[] = {{"options window's Cancel", false}, {"Exit Test or Cancel Test", true}};
+    const Case cases[] = {
+        {"options window's Cancel", false, "KV Practice Tests"},
+        {"Exit Test or Cancel Test", true, "KV Practice Tests - [KV Practice Tests]"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         retrieve();
@@ -483,10 +488,10 @@ TEST_F(TestFlow, ARemovedTestLeavesNoTraceInTheCaption)
             program->KvTestOptions().Control<QPushButton>("btnCancel1")->click();
         }
         EXPECT_TRUE(program->KvOpen().IsLoaded());
-        EXPECT_EQ(caption(), "KV Practice Tests");
+        EXPECT_EQ(window()->windowTitle(), c.shown);
         window()->setWindowTitle(withTest);
-        EXPECT_EQ(caption(), "KV Practice Tests");
-        window()->setWindowTitle(withTest + " - [KV Practice Tests]");
-        EXPECT_EQ(window()->windowTitle(), "KV Practice Tests - [KV Practice Tests]");
+        EXPECT_EQ(window()->windowTitle(), c.shown);
+        window()->setWindowTitle(withTest + " - [Test Options]");
+        EXPECT_EQ(window()->windowTitle(), c.shown);
     }
 }
