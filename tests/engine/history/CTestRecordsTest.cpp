@@ -302,7 +302,7 @@ TEST_F(TestRecordsTest, AWriteOnAFullDiskIsToldByWhatTheDiskLacks)
 }
 
 // A fault of the program inside a write is no trouble of the file: it keeps its error report,
-// whose chain names the fault.
+// whose chain names the fault, and the chain is in the log.
 TEST_F(TestRecordsTest, AFaultOfTheProgramInAWriteKeepsItsErrorReport)
 {
     writeRecords(session("2147483647", "7", "42", ""));
@@ -311,6 +311,7 @@ TEST_F(TestRecordsTest, AFaultOfTheProgramInAWriteKeepsItsErrorReport)
     EXPECT_EQ(error.source, "CTestRecord.Insert");
     EXPECT_TRUE(error.description.contains("[6] Overflow")) << error.description.toStdString();
     EXPECT_FALSE(error.description.contains("record file"));
+    EXPECT_TRUE(severeLog().contains("[6] Overflow"));
 }
 
 TEST_F(TestRecordsTest, UpdateNeedsAnInsertedRowUnlessNothingIsRecorded)
