@@ -2,8 +2,9 @@
 
 #include <new>
 
-AppError::AppError(int32_t number, QString source, QString description)
-    : number(number), source(std::move(source)), description(std::move(description))
+AppError::AppError(int32_t number, QString source, QString description, FailedCall failedCall)
+    : number(number), source(std::move(source)), description(std::move(description)),
+      failedCall(failedCall)
 {
 }
 
@@ -80,6 +81,16 @@ void raise(int32_t number)
 void raise(int32_t number, const QString& description)
 {
     throw AppError(number, kApplicationTitle, description);
+}
+
+void raise(int32_t number, FailedCall failed)
+{
+    throw AppError(number, kApplicationTitle, text(number), failed);
+}
+
+void raise(int32_t number, const QString& description, FailedCall failed)
+{
+    throw AppError(number, kApplicationTitle, description, failed);
 }
 
 } // namespace RuntimeError

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FailedCall.h"
+
 #include <QString>
 #include <cstdint>
 #include <exception>
@@ -12,9 +14,11 @@ struct AppError : std::exception {
     int32_t number = 0;
     QString source;
     QString description;
+    // The call outside the program whose failure this error is, kept through every wrapping.
+    FailedCall failedCall;
 
     AppError() = default;
-    AppError(int32_t number, QString source, QString description);
+    AppError(int32_t number, QString source, QString description, FailedCall failedCall = {});
 
     const char* what() const noexcept override;
 
@@ -50,6 +54,9 @@ QString text(int32_t number);
 // Raises the run-time error with its classic text. The source is the engine's application title.
 [[noreturn]] void raise(int32_t number);
 [[noreturn]] void raise(int32_t number, const QString& description);
+// The error of a call outside the program that failed, carrying what the call answered.
+[[noreturn]] void raise(int32_t number, FailedCall failed);
+[[noreturn]] void raise(int32_t number, const QString& description, FailedCall failed);
 } // namespace RuntimeError
 
 // The engine library's application title: the source of run-time errors and of event-log entries.

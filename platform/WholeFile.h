@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FailedCall.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,13 +9,8 @@
 // the disk: it is written under a temporary name beside the file and then renamed over it, so that
 // a full disk or a write that fails half-way leaves the old file as it was, and nothing beside it.
 namespace WholeFile {
-enum class Outcome {
-    Replaced,
-    // The temporary file could not be made: no such folder, or none the program may write in.
-    NotOpened,
-    // Not all of the content reached the disk; the old file stays.
-    NotWritten,
-};
-
-Outcome Replace(const QString& path, const QByteArray& content);
+// The call that failed, or none once the file is replaced: the file that is there not open to a
+// change (step Change), the new file not made beside it (Make where no file was, Replace where one
+// was), its bytes not all written (Write), or not put in the old one's place (Replace).
+FailedCall Replace(const QString& path, const QByteArray& content);
 } // namespace WholeFile

@@ -295,7 +295,7 @@ bool CIniFile::save(const QStringList& rawLines, bool utf8)
         if (Win1252::decode(bytes) != text)
             return false;
     }
-    if (WholeFile::Replace(m_fileName, bytes) != WholeFile::Outcome::Replaced)
+    if (const FailedCall failed = WholeFile::Replace(m_fileName, bytes))
         return false;
     if (m_lines)
         m_lines = linesOf(m_fileName);

@@ -1,6 +1,7 @@
 #include "HistoryFileAnswer.h"
 
 #include "engine/history/HistoryDatabaseFile.h"
+#include "engine/history/SqliteResult.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -15,39 +16,25 @@ using Found = HistoryFileAnswer::Found;
 using Step = HistoryFileAnswer::Step;
 using Finding = HistoryFileAnswer::Finding;
 
-// SQLite's primary result codes, which the driver gives as the native error code.
-constexpr int kPermission = 3;
-constexpr int kBusy = 5;
-constexpr int kLocked = 6;
-constexpr int kReadOnly = 8;
-constexpr int kCorrupt = 11;
-constexpr int kCannotOpen = 14;
-constexpr int kNotADatabase = 26;
-
-int primaryCode(const QSqlError& error)
-{
-    return error.nativeErrorCode().toInt() & 0xFF;
-}
-
 Finding failure(const QSqlError& error, Step step)
 {
     Found found = Found::Failed;
-    switch (primaryCode(error)) {
-    case kBusy:
-    case kLocked:
+    switch (SqliteResult::primaryCode(error)) {
+    case SqliteResult::Busy:
+    case SqliteResult::Locked:
         found = Found::Locked;
         break;
-    case kReadOnly:
+    case SqliteResult::ReadOnly:
         found = Found::ReadOnly;
         break;
-    case kPermission:
-    case kCannotOpen:
+    case SqliteResult::Permission:
+    case SqliteResult::CannotOpen:
         // A change that cannot make the journal beside the file: a folder the program may not
         // write in. A read that cannot open the file says only that.
         found = step == Step::Change ? Found::ReadOnly : Found::Failed;
         break;
-    case kCorrupt:
-    case kNotADatabase:
+    case SqliteResult::Corrupt:
+    case SqliteResult::NotADatabase:
         found = Found::NotADatabase;
         break;
     }

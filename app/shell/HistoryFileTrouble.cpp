@@ -3,6 +3,7 @@
 #include "HistoryFileAnswer.h"
 
 #include "engine/history/HistoryDatabaseFile.h"
+#include "engine/history/SqliteResult.h"
 
 #include "ErrorCodes.h"
 
@@ -11,33 +12,55 @@
 namespace app {
 namespace {
 
-// The cause as the end of the sentence. A lock is SQLite's answer, and so is a file that it cannot
-// read as a database; anything else is for the file system to tell, and a file that takes a change
-// now, or that could not be brought back from a write cut short, could not take the whole of it.
-QString causeOf(const QString& path, PathTrouble::Use use)
+// A file that SQLite reads, yet without the tables and columns of a test history.
+QString notAHistory(const QString& path)
 {
-    // A missing file is never made by asking SQLite of it: it is told before.
+    if (HistoryFileAnswer::Ask(path, 0).found != HistoryFileAnswer::Found::NotADatabase)
+        return {};
+    return QFileInfo(path).size() == 0 ? QStringLiteral("is empty")
+                                       : QStringLiteral("is not a test history file");
+}
+
+// The cause as the end of the sentence, from what the failed statement answered; an empty text
+// where nothing outside the program explains the failure.
+QString causeOf(const QString& path, PathTrouble::Use use, const FailedCall& failed)
+{
+    // A missing file is never made by asking SQLite of it, and a folder is none to ask.
     if (!QFileInfo(path).isFile())
         return PathTrouble::FileCause(path, use);
-    // The use failed after its own wait for a lock; the look waits no longer.
-    switch (HistoryFileAnswer::Ask(path, 0).found) {
-    case HistoryFileAnswer::Found::Locked:
+    if (failed.step != FailedCall::Step::Database)
+        return {};
+    switch (failed.code) {
+    case SqliteResult::Busy:
+    case SqliteResult::Locked:
         return QStringLiteral("is in use by another program");
-    case HistoryFileAnswer::Found::NotADatabase:
-        return PathTrouble::FileCause(path, PathTrouble::Use::Read);
+    case SqliteResult::Corrupt:
+        return QStringLiteral("is damaged");
+    case SqliteResult::NotADatabase:
+        return QStringLiteral("is not a test history file");
+    case SqliteResult::Full:
+        return QStringLiteral("could not be written whole: the disk is full");
+    case SqliteResult::IoError:
+        return use == PathTrouble::Use::Read
+                   ? QStringLiteral("cannot be read: reading from the disk failed")
+                   : QStringLiteral("could not be written whole: writing to the disk failed");
+    case SqliteResult::ReadOnly:
+    case SqliteResult::Permission:
+    case SqliteResult::CannotOpen: {
+        // The file system refused SQLite: the place shows whether the file or its folder.
+        const QString block = PathTrouble::FileBlock(path, use);
+        if (block.isEmpty() && failed.code == SqliteResult::ReadOnly)
+            return QStringLiteral("is read-only");
+        return block;
+    }
     default:
-        return PathTrouble::FileCause(path, use);
+        // SQLite's answer names no trouble of the file ("no such table"): the file may lack what
+        // the program keeps in it.
+        return notAHistory(path);
     }
 }
 
 } // namespace
-
-QString HistoryFileTrouble::Sentence(const QString& connectString, PathTrouble::Use use)
-{
-    const QString path = HistoryDatabaseFile::databasePath(connectString);
-    return QStringLiteral("The test history file ") + PathTrouble::Quoted(path) + u' ' +
-           causeOf(path, use) + u'.';
-}
 
 void HistoryFileTrouble::raiseSentence(CError& err, const QString& psClass,
                                        const QString& psProcedure, const QString& connectString,
@@ -45,12 +68,19 @@ void HistoryFileTrouble::raiseSentence(CError& err, const QString& psClass,
 {
     const AppError caught = AppError::current();
     // The engine's own answers keep their words; what it could not do with the file, and what it
-    // wrapped as unanticipated, is told as the file's trouble.
+    // wrapped as unanticipated, is told as the file's trouble where the file explains it.
     if (err.IsApplicationError(caught) && caught.number != errNoConnectToDB &&
         caught.number != errUnanticipated)
         err.ReRaiseErr(caught);
     err.LogErrorMessage(caught, psClass, psProcedure, QString(), false);
-    err.RaiseApplicationErr(psClass, psProcedure, errNoConnectToDB, Sentence(connectString, use));
+    const QString path = HistoryDatabaseFile::databasePath(connectString);
+    const QString cause = causeOf(path, use, caught.failedCall);
+    // Nothing outside the program explains it: the error keeps its own report.
+    if (cause.isEmpty())
+        err.ReRaiseErr(caught);
+    err.RaiseApplicationErr(psClass, psProcedure, errNoConnectToDB,
+                            QStringLiteral("The test history file ") + PathTrouble::Quoted(path) +
+                                u' ' + cause + u'.');
 }
 
 } // namespace app

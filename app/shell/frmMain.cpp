@@ -31,9 +31,7 @@
 #include "Twips.h"
 
 #include <QAction>
-#include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
@@ -130,19 +128,13 @@ void unloadWindow(const QString& name)
         form->Unload();
 }
 
-// The record file beside a test, when it is there but this account cannot read it (another
-// account's file, or a folder in its place); empty otherwise. Every start of the test would fail
-// on it deep in the engine, so the candidate is told which file stands in the way instead.
-QString unreadableRecordFile(const QString& testFile)
+// What keeps this account from reading the record file beside a test that is there (another
+// account's file, or a folder in its place); empty otherwise, also when no session of the test was
+// ever recorded. Every start of the test would fail on it deep in the engine, so the candidate is
+// told which file stands in the way instead.
+QString recordFileBlock(const QString& recordFile)
 {
-    const QString recordFile = testRecordFileOf(testFile);
-    const QFileInfo info(recordFile);
-    if (!info.exists())
-        return {};
-    QFile file(recordFile);
-    if (info.isFile() && file.open(QIODevice::ReadOnly))
-        return {};
-    return recordFile;
+    return QFileInfo::exists(recordFile) ? PathTrouble::FileReadBlock(recordFile) : QString();
 }
 
 // After a failed load: the list that offered the test was read earlier, and the file may have gone
@@ -543,15 +535,13 @@ int16_t frmMain::AskUser(const QString& psMsg, int16_t piButtons, const QString&
 std::shared_ptr<CTestRecord> frmMain::GetPrevSessionTestRecord(const QString& psTestFile)
 {
     return passApplicationErrors(m_err, kClass, QStringLiteral("GetPrevSessionTestRecord"), [&] {
-        const QString unreadable = unreadableRecordFile(psTestFile);
-        if (!unreadable.isEmpty())
+        const QString recordFile = testRecordFileOf(psTestFile);
+        if (const QString block = recordFileBlock(recordFile); !block.isEmpty())
             m_err.RaiseApplicationErr(
                 kClass, QStringLiteral("GetPrevSessionTestRecord"), errNotInitialized,
-                QStringLiteral("The test cannot be started because its record file \"") +
-                    QDir::toNativeSeparators(unreadable) +
-                    QStringLiteral("\" cannot be read: move that file out of the Tests folder, "
-                                   "or have it made readable for you, and choose the test "
-                                   "again."));
+                PathTrouble::Sentence(
+                    QStringLiteral("The test cannot be started because the record file"),
+                    recordFile, block));
         CTestRecords records;
         records.Initialize(psTestFile, QString(), kProgramCallerMarker);
         std::shared_ptr<CTestRecord> previous;

@@ -47,7 +47,8 @@ void CError::RaiseError(const AppError& poErr, const QString& psClass, const QSt
 {
     const QString description = LoadString(errUnanticipated) + psProcedure + kCrLf + kCrLf +
                                 detailOf(poErr.source, poErr.number, poErr.description);
-    throw AppError(errUnanticipated, psClass + QStringLiteral(".") + psProcedure, description);
+    throw AppError(errUnanticipated, psClass + QStringLiteral(".") + psProcedure, description,
+                   poErr.failedCall);
 }
 
 void CError::RaiseError(const QString& psClass, const QString& psProcedure)
@@ -102,7 +103,7 @@ void CError::RaiseApplicationErr(const QString& psClass, const QString& psProced
 
 void CError::ReRaiseErr(const AppError& poErr)
 {
-    throw AppError(poErr.number, poErr.source, poErr.description);
+    throw AppError(poErr.number, poErr.source, poErr.description, poErr.failedCall);
 }
 
 QString CError::LoadString(int32_t plErrorNumber) const

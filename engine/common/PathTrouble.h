@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FailedCall.h"
+
 #include <QString>
 
 // What keeps the program from reading or writing a file or folder that lies outside it (a test
@@ -14,10 +16,17 @@ enum class Use { Read, Write, Update };
 
 // The cause as the end of a sentence about the file: "is missing", "is a folder, not a file",
 // "cannot be read: the program is not allowed to read it", "is read-only", "cannot be replaced:
-// its folder is read-only" (for an update "cannot be written: its folder is read-only"), "could
-// not be written whole: the disk may be full", or, for a read where nothing is in the way,
-// "cannot be read".
+// its folder is read-only" (for an update "cannot be written: its folder is read-only"), "cannot
+// be written: its folder is missing", "could not be written whole: the disk may be full", or, for
+// a read where nothing is in the way, "cannot be read".
 QString FileCause(const QString& path, Use use);
+
+// The cause that a failed call on the file answered, as the end of a sentence about it: its
+// errno at the step where it failed ("is read-only", "could not be written whole: the disk is
+// full", "cannot be written: the disk has no room for a new file" ...). A call that Qt refused
+// itself, with no system call behind it (a folder opened to be read), has what the place shows.
+// An empty text where neither explains the failure: the program's own.
+QString CallCause(const QString& path, const FailedCall& failed);
 
 // The same for a folder the program reads: "is missing", "is a file, not a folder", "cannot be
 // read: the program is not allowed to read it", or "cannot be read".
@@ -28,6 +37,9 @@ QString FolderCause(const QString& path);
 // on what it read there, which is told its own way.
 QString FileReadBlock(const QString& path);
 QString FolderReadBlock(const QString& path);
+// The same for any use of the file: FileCause where the place shows what stands in the way, an
+// empty text where it shows nothing.
+QString FileBlock(const QString& path, Use use);
 
 // One sentence naming the file and its cause: `The record file "/tests/a.zuv.tst" is read-only.`
 // subject begins the sentence ("The record file").

@@ -4,6 +4,7 @@
 #include "CObjectives.h"
 #include "Clock.h"
 #include "ErrorCodes.h"
+#include "FailedCall.h"
 #include "FileNumbers.h"
 #include "RowCells.h"
 #include "SectionPrefixReader.h"
@@ -222,6 +223,14 @@ int32_t openFailure(const QString& fileName, bool forReading)
     return RuntimeError::PathFileAccess;
 }
 
+// What opening the file does: read it, change the file that is there, or make it.
+FailedCall::Step openingStep(const QString& fileName, bool forReading)
+{
+    if (forReading)
+        return FailedCall::Step::Read;
+    return QFileInfo::exists(fileName) ? FailedCall::Step::Change : FailedCall::Step::Make;
+}
+
 } // namespace
 
 CFileAccess::CFileAccess() = default;
@@ -301,11 +310,19 @@ void CFileAccess::openFile(const QString& mode, int32_t number)
         RuntimeError::raise(RuntimeError::InvalidProcedureCall);
     }
     auto file = std::make_unique<QFile>(m_fileName);
-    if (m_fileName.isEmpty() || !file->open(openMode))
-        RuntimeError::raise(openFailure(file->fileName(), mode == u"READ"));
-    if (needsLineEnd &&
-        file->write(TableFileText::kLineEnd.toByteArray()) != TableFileText::kLineEnd.size())
-        RuntimeError::raise(RuntimeError::PathFileAccess);
+    const bool reading = mode == u"READ";
+    if (m_fileName.isEmpty())
+        RuntimeError::raise(openFailure(m_fileName, reading));
+    if (const FailedCall failed =
+            FailedCall::Of(openingStep(m_fileName, reading), [&] { return file->open(openMode); }))
+        RuntimeError::raise(openFailure(m_fileName, reading), failed);
+    if (needsLineEnd) {
+        if (const FailedCall failed = FailedCall::Of(FailedCall::Step::Write, [&] {
+                return file->write(TableFileText::kLineEnd.toByteArray()) ==
+                       TableFileText::kLineEnd.size();
+            }))
+            RuntimeError::raise(RuntimeError::PathFileAccess, failed);
+    }
     m_file = std::move(file);
     m_fileId = number > 0 ? number : FileNumbers::take();
     m_connected = true;
@@ -351,13 +368,27 @@ void CFileAccess::CreateBlankFile(const QString& psFileName)
         m_sections.clear();
         const int32_t number = FileNumbers::take();
         QFile file(psFileName);
-        const bool written =
-            !psFileName.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-            file.write(TableFileText::kLineEnd.toByteArray()) == TableFileText::kLineEnd.size();
+        FailedCall failed{FailedCall::Step::Make, 0};
+        if (!psFileName.isEmpty()) {
+            failed = FailedCall::Of(openingStep(psFileName, false), [&] {
+                return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            });
+        }
+        // The line end sits in the buffer until the flush, which is where a full disk shows.
+        if (!failed) {
+            failed = FailedCall::Of(FailedCall::Step::Write, [&] {
+                return file.write(TableFileText::kLineEnd.toByteArray()) ==
+                           TableFileText::kLineEnd.size() &&
+                       file.flush();
+            });
+        }
         file.close();
         FileNumbers::giveBack(number);
-        if (!written)
-            RuntimeError::raise(openFailure(psFileName, false));
+        // A file made empty that could not take its line end would pass for a blank one.
+        if (failed.step == FailedCall::Step::Write)
+            QFile::remove(psFileName);
+        if (failed)
+            RuntimeError::raise(openFailure(psFileName, false), failed);
     });
 }
 
@@ -578,8 +609,9 @@ void CFileAccess::appendLine(const QString& line)
         if (wasOpen)
             reopenFile();
         const QByteArray bytes = encodedLine(line);
-        if (m_file->write(bytes) != bytes.size())
-            RuntimeError::raise(RuntimeError::PathFileAccess);
+        if (const FailedCall failed = FailedCall::Of(
+                FailedCall::Step::Write, [&] { return m_file->write(bytes) == bytes.size(); }))
+            RuntimeError::raise(RuntimeError::PathFileAccess, failed);
     } catch (...) {
         closeFile();
         if (!existed)
@@ -594,8 +626,9 @@ void CFileAccess::truncateFile(qint64 size)
 {
     closeFile();
     m_sections.clear();
-    if (!QFile::resize(m_fileName, size))
-        RuntimeError::raise(RuntimeError::PathFileAccess);
+    if (const FailedCall failed = FailedCall::Of(FailedCall::Step::Change,
+                                                 [&] { return QFile::resize(m_fileName, size); }))
+        RuntimeError::raise(RuntimeError::PathFileAccess, failed);
 }
 
 void CFileAccess::WriteSection(const QString& psSection)
@@ -611,22 +644,15 @@ void CFileAccess::WriteRecord(const QString&, const QString& psKey, const QStrin
 }
 
 // Replaces the whole file only once the new content is completely on disk, so that a failed
-// rewrite leaves the old file as it was. A file made read-only keeps its content: the new one
-// written beside it would otherwise take its name whatever its mode.
+// rewrite leaves the old file as it was.
 void CFileAccess::replaceFile(const QByteArray& content)
 {
     m_sections.clear();
     closeFile();
-    if (QFile existing(m_fileName); existing.exists() && !existing.open(QIODevice::ReadWrite))
-        RuntimeError::raise(openFailure(m_fileName, false));
-    switch (WholeFile::Replace(m_fileName, content)) {
-    case WholeFile::Outcome::Replaced:
-        return;
-    case WholeFile::Outcome::NotOpened:
-        RuntimeError::raise(openFailure(m_fileName, false));
-    case WholeFile::Outcome::NotWritten:
-        RuntimeError::raise(RuntimeError::PathFileAccess);
-    }
+    if (const FailedCall failed = WholeFile::Replace(m_fileName, content))
+        RuntimeError::raise(failed.step == FailedCall::Step::Write ? RuntimeError::PathFileAccess
+                                                                   : openFailure(m_fileName, false),
+                            failed);
 }
 
 // ---- Section readers --------------------------------------------------------------------------

@@ -430,12 +430,13 @@ void CDbAccess::OpenDBConnection()
             std::make_unique<HistoryConnection>(HistoryDatabaseFile::databasePath(msConnectStr));
         mbConnected = true;
     } catch (...) {
-        // The cause stays here: its text could name the file, and the caller can do nothing
-        // with it beyond what this error says.
+        // The text of the cause stays here, as it could name the file; what the failed call
+        // answered goes on with the error, for the program to tell.
+        const FailedCall failed = AppError::current().failedCall;
         moDbConnection.reset();
         mbConnected = false;
-        moError.RaiseApplicationErr(kClass, QStringLiteral("OpenDBConnection"), errNoConnectToDB,
-                                    moError.LoadString(errNoConnectToDB));
+        throw AppError(errNoConnectToDB, kClass + QStringLiteral(".OpenDBConnection"),
+                       moError.LoadString(errNoConnectToDB), failed);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "VbConvert.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 const QString kClass = QStringLiteral("CTestRecord");
@@ -73,7 +74,7 @@ void CTestRecord::Update()
     const bool writeWhole = m_troubleTold;
     m_troubleTold = true;
     if (!writeWhole && !QFileInfo::exists(path))
-        throw RecordFileTrouble::Found(source, path, PathTrouble::Use::Read, QString());
+        throw RecordFileTrouble::Found(source, path, PathTrouble::Use::Update, QString());
     const int completed = useRecordFile(QStringLiteral("Update"), [&] {
         return m_dataAccess->UpdateTestRecord({QVariant(), m_score, m_passed, m_unanswered,
                                                m_testID, m_customerID, m_startTime,
@@ -99,11 +100,17 @@ auto CTestRecord::useRecordFile(const QString& procedure, Use&& use) -> std::inv
     try {
         return use();
     } catch (...) {
+        const AppError caught = AppError::current();
         const QString path =
             m_dataAccess ? m_dataAccess->FileName() : testRecordFileOf(m_testFilePath);
-        throw RecordFileTrouble::Found(kClass + u'.' + procedure, path, PathTrouble::Use::Write,
-                                       m_dataAccess ? m_dataAccess->DamagedTestRecord()
-                                                    : QString());
+        if (const std::optional<RecordFileTrouble> trouble = RecordFileTrouble::Answered(
+                kClass + u'.' + procedure, path, caught.failedCall,
+                m_dataAccess ? m_dataAccess->DamagedTestRecord() : QString()))
+            throw *trouble;
+        // Nothing outside the program explains it: the error keeps its report, and its chain is
+        // kept in the log.
+        m_err.LogErrorMessage(caught, kClass, procedure, QString(), true);
+        throw;
     }
 }
 

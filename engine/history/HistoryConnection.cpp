@@ -1,6 +1,7 @@
 #include "HistoryConnection.h"
 
 #include "AppError.h"
+#include "SqliteResult.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -19,12 +20,13 @@ QString uniqueConnectionName()
 }
 
 // The driver's own text names the fault (locked, not a database, no such table) and never the
-// values bound to the statement, nor the file's path.
+// values bound to the statement, nor the file's path; SQLite's result code goes with it.
 [[noreturn]] void raiseRefused(const QSqlError& error)
 {
     RuntimeError::raise(RuntimeError::Internal,
                         QStringLiteral("The history database refused the statement: ") +
-                            error.databaseText());
+                            error.databaseText(),
+                        {FailedCall::Step::Database, SqliteResult::primaryCode(error)});
 }
 
 } // namespace

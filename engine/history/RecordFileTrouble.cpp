@@ -18,6 +18,19 @@ RecordFileTrouble RecordFileTrouble::Found(const QString& source, const QString&
     return {source, path, PathTrouble::FileCause(path, use)};
 }
 
+std::optional<RecordFileTrouble> RecordFileTrouble::Answered(const QString& source,
+                                                             const QString& path,
+                                                             const FailedCall& failed,
+                                                             const QString& damagedRow)
+{
+    if (!damagedRow.isEmpty())
+        return Found(source, path, PathTrouble::Use::Read, damagedRow);
+    const QString cause = PathTrouble::CallCause(path, failed);
+    if (cause.isEmpty())
+        return std::nullopt;
+    return RecordFileTrouble(source, path, cause);
+}
+
 QString RecordFileTrouble::Sentence(const QString& beginning) const
 {
     return PathTrouble::Sentence(beginning, path, cause);

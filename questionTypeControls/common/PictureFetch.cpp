@@ -56,8 +56,8 @@ QByteArray fetch(const QUrl& url, int deadlineMs)
         loop.exec();
     if (!tooLarge)
         data += reply->readAll();
-    const bool ok = !tooLarge && reply->error() == QNetworkReply::NoError &&
-                    data.size() <= kMaxBytes;
+    const bool ok =
+        !tooLarge && reply->error() == QNetworkReply::NoError && data.size() <= kMaxBytes;
     delete reply;
     return ok ? data : QByteArray();
 }
@@ -80,7 +80,8 @@ bool DownloadImage(const QString& psLocation, const QString& psFileName, const Q
     // The fetch took its time: a link put in the picture's place meanwhile is not written through.
     if (ControlPicture::WritablePathIn(psFolder, name).isEmpty())
         return false;
-    return WholeFile::Replace(path, data) == WholeFile::Outcome::Replaced;
+    // Written when no call on the way failed.
+    return !WholeFile::Replace(path, data);
 }
 
 QString FetchIfMissing(const QString& psLocation, const QString& psFileName,

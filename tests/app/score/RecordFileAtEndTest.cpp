@@ -8,6 +8,7 @@
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "PermissionsEnforced.h"
+#include "SmallDisk.h"
 
 #include "engine/history/CTestRecord.h"
 #include "engine/history/CTestRecords.h"
@@ -148,6 +149,11 @@ TEST_F(RecordFileAtEnd, EachCauseIsToldInOneSentenceAndARetryOnceItIsGoneRecords
         {"in a read-only folder", [this] { setWritable(testsFolder(), false); },
          "cannot be replaced: its folder is read-only",
          [this] { setWritable(testsFolder(), true); }},
+        // Nothing can be written until the folder is back, and the sentence says so.
+        {"the Tests folder gone",
+         [this] { QDir().rename(testsFolder(), testsFolder() + ".aside"); },
+         "cannot be written: its folder is missing",
+         [this] { QDir().rename(testsFolder() + ".aside", testsFolder()); }},
         {"a short row",
          [this] {
              QFile file(recordFile());
@@ -195,7 +201,8 @@ TEST_F(RecordFileAtEnd, EachCauseIsToldInOneSentenceAndARetryOnceItIsGoneRecords
     }
 }
 
-TEST_F(RecordFileAtEnd, ADiskThatFillsAnywhereInTheRewriteKeepsTheFileUntilARetry)
+// A limit on the size of files met anywhere in the rewrite is told as that limit.
+TEST_F(RecordFileAtEnd, ASizeLimitAnywhereInTheRewriteKeepsTheFileUntilARetry)
 {
     answerAllRight();
     const qint64 started = QFileInfo(recordFile()).size();
@@ -217,7 +224,8 @@ TEST_F(RecordFileAtEnd, ADiskThatFillsAnywhereInTheRewriteKeepsTheFileUntilARetr
         ASSERT_EQ(mending.shown.size(), 1u);
         EXPECT_EQ(mending.shown[0].prompt,
                   prompt(QDir::toNativeSeparators(recordFile()),
-                         "could not be written whole: the disk may be full"));
+                         "could not be written whole: it reached the largest size a file may "
+                         "have"));
         EXPECT_EQ(whileTold, before);
         EXPECT_EQ(readAll(recordFile()), whole);
         EXPECT_EQ(QDir(testsFolder()).entryList(QDir::Files).size(), 2);
@@ -347,6 +355,66 @@ TEST_F(RecordFileAtEnd, AnEndGivenUpIsListedWithTheScoreTheReportSaved)
     const ScoreHistoryRecord saved = ScoreHistoryRecord::fromRow(stored.toList());
     EXPECT_EQ(saved.percentage, 100);
     EXPECT_TRUE(saved.passed);
+}
+
+// A disk of the Tests folder's own that fills is told by what it lacks: room for the bytes of
+// the rewrite, or for the new file it is written into.
+TEST_F(RecordFileAtEnd, AFullDiskIsToldByWhatItLacksAndARetryWithRoomRecordsTheEnd)
+{
+    const struct {
+        const char* name;
+        void (SmallDisk::*fill)();
+        const char* cause;
+    } cases[] = {
+        {"no room for the bytes", &SmallDisk::fillBytes,
+         "could not be written whole: the disk is full"},
+        {"no room for a new file", &SmallDisk::fillFiles,
+         "cannot be replaced: the disk has no room for a new file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallDisk disk(testsFolder(), 256 * 1024, 16);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no file system can be mounted here";
+        answerAllRight();
+        (disk.*c.fill)();
+        const QByteArray before = standing(recordFile());
+        const std::optional<QByteArray> whileTold = endRetryingAfter([&] { disk.makeRoom(); });
+        ASSERT_EQ(mending.shown.size(), 1u);
+        EXPECT_EQ(mending.shown[0].prompt,
+                  prompt(QDir::toNativeSeparators(recordFile()), QString::fromUtf8(c.cause)));
+        EXPECT_EQ(whileTold, before);
+        report().Unload();
+        program.CurrentTest.reset();
+        EXPECT_EQ(shownHistoryTree(), historyOf(allRight()));
+    }
+}
+
+// A fault of the program inside the rewrite (the next row key past the largest there is) is no
+// trouble of the file: it shows the program's own error report, not a cause that nothing found.
+TEST_F(RecordFileAtEnd, AFaultOfTheProgramInTheRewriteShowsItsErrorReport)
+{
+    answerAllRight();
+    // The session's row now has the largest key there is, so that the session's own is gone and
+    // the rewrite that puts it back has no key left to give.
+    QByteArray bytes = readAll(recordFile());
+    ASSERT_TRUE(bytes.contains("\r\n1="));
+    bytes.replace("\r\n1=", "\r\n2147483647=");
+    {
+        QFile file(recordFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    mending.answers = {MessageBox::Retry, MessageBox::Ok};
+    report().Display(false);
+    ASSERT_EQ(mending.shown.size(), 2u);
+    EXPECT_EQ(mending.shown[0].prompt, prompt(QDir::toNativeSeparators(recordFile()),
+                                              "is damaged: the row of this session is gone"));
+    EXPECT_EQ(mending.shown[1].title, "Application Message");
+    EXPECT_TRUE(mending.shown[1].prompt.contains("[6] Overflow"))
+        << mending.shown[1].prompt.toStdString();
+    EXPECT_FALSE(mending.shown[1].prompt.contains("record file"));
+    EXPECT_EQ(readAll(recordFile()), bytes);
 }
 
 TEST_F(RecordFileAtEnd, CancelLeavesTheRowAsItWasAndTheReportShowsTheScores)

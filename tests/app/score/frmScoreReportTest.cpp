@@ -417,6 +417,9 @@ TEST_F(LiveReport, WhatStandsInTheWayOfTheSaveIsToldAndARetrySavesTheResults)
          [&] { setMode(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner); },
          [&] { setMode(folder.path(), rw | QFileDevice::ExeOwner); },
          "cannot be written: its folder is read-only"},
+        {"held by another program that only reads it",
+         [&] { other.emplace(db, "BEGIN", "SELECT count(*) FROM ScoreHistory"); },
+         [&] { other.reset(); }, "is in use by another program"},
         {"held by another program that writes to it", [&] { other.emplace(db, "BEGIN IMMEDIATE"); },
          [&] { other.reset(); }, "is in use by another program"},
         {"held by another program that commits to it",
@@ -447,9 +450,10 @@ TEST_F(LiveReport, WhatStandsInTheWayOfTheSaveIsToldAndARetrySavesTheResults)
     }
 }
 
-// A disk that fills at any point of the save: the database keeps its earlier rows whole, the
-// candidate is told, and a Retry with room again saves the session once.
-TEST_F(LiveReport, AFullDiskAtAnyPointOfTheSaveIsToldAndARetrySavesTheResults)
+// A write refused at any point of the save (a limit on the size of files, which the database
+// answers as a failed write): the database keeps its earlier rows whole, the candidate is told,
+// and a Retry once the limit is gone saves the session once.
+TEST_F(LiveReport, AWriteRefusedAtAnyPointOfTheSaveIsToldAndARetrySavesTheResults)
 {
     const qint64 before = QFileInfo(databasePath()).size();
     bool failed = false;
@@ -474,7 +478,7 @@ TEST_F(LiveReport, AFullDiskAtAnyPointOfTheSaveIsToldAndARetrySavesTheResults)
             failed = true;
             ASSERT_EQ(box.shown.size(), 1u);
             EXPECT_EQ(box.shown[0].prompt,
-                      savePrompt("could not be written whole: the disk may be full"));
+                      savePrompt("could not be written whole: writing to the disk failed"));
         }
         EXPECT_FALSE(report().RecordPending());
         EXPECT_EQ(countRows(connect(), "ScoreHistory"), saved + 1);

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "ErrorCodes.h"
 #include "FileSizeLimit.h"
+#include "SmallDisk.h"
 #include "StoredTime.h"
 #include "TestDoubles.h"
 #include "Trap.h"
@@ -214,7 +215,8 @@ TEST_F(TestRecordsTest, RecordThatCannotBeWrittenFailsAndLeavesTheFile)
         // Room for part of a row only: the part that went out is taken back.
         FileSizeLimit limit(before.size() + 10);
         const QString full = "The record file \"" + folder.file("Sample.zuv.tst") +
-                             "\" could not be written whole: the disk may be full.";
+                             "\" could not be written whole: it reached the largest size a "
+                             "file may have.";
         const AppError insert = raisedBy([&] { started("later")->Insert(); });
         EXPECT_EQ(insert.description, full);
         EXPECT_EQ(insert.source, "CTestRecord.Insert");
@@ -231,6 +233,85 @@ TEST_F(TestRecordsTest, RecordThatCannotBeWrittenFailsAndLeavesTheFile)
     nowhere.Initialize(folder.file("missing/Sample.zuv"), int32_t(enuFile),
                        int32_t(enuTestHistory));
     EXPECT_EQ(raisedBy([&] { nowhere.Insert(); }).source, "CTestRecord.Insert");
+}
+
+// The session's record of a test in the folder "Tests", started and, when `inserted`, with its
+// row written; then the place is spoiled and the row written or completed.
+AppError failedWrite(const QString& tests, bool inserted, const std::function<void()>& spoil)
+{
+    CTestRecord record;
+    record.Initialize(tests + "/Sample.zuv", int32_t(enuFile), int32_t(enuTestHistory));
+    record.setTestID(7);
+    record.setCustomerID(42);
+    record.setStartTime("3/5/2024 1:00:00 PM");
+    if (inserted)
+        record.Insert();
+    spoil();
+    const AppError error = raisedBy([&] { inserted ? record.Update() : record.Insert(); });
+    EXPECT_EQ(error.source, inserted ? "CTestRecord.Update" : "CTestRecord.Insert");
+    return error;
+}
+
+QString recordSentence(const QString& tests, const QString& cause)
+{
+    return "The record file \"" + tests + "/Sample.zuv.tst\" " + cause + ".";
+}
+
+// A folder gone is told as gone, so that the candidate knows that nothing is written until it is
+// back.
+TEST_F(TestRecordsTest, AWriteIntoAFolderThatIsGoneSaysTheFolderIsMissing)
+{
+    const QString tests = folder.file("Tests");
+    for (const bool inserted : {false, true}) {
+        SCOPED_TRACE(inserted);
+        QDir().mkpath(tests);
+        EXPECT_EQ(
+            failedWrite(tests, inserted, [&] { QDir(tests).removeRecursively(); }).description,
+            recordSentence(tests, "cannot be written: its folder is missing"));
+    }
+}
+
+// What the failed call answered on a disk that is full is the cause told: no room for the bytes,
+// or no room for one more file.
+TEST_F(TestRecordsTest, AWriteOnAFullDiskIsToldByWhatTheDiskLacks)
+{
+    const QString tests = folder.file("Tests");
+    const struct {
+        const char* name;
+        bool inserted;
+        void (SmallDisk::*fill)();
+        const char* cause;
+    } cases[] = {
+        {"bytes, at the start", false, &SmallDisk::fillBytes,
+         "could not be written whole: the disk is full"},
+        {"bytes, at the end", true, &SmallDisk::fillBytes,
+         "could not be written whole: the disk is full"},
+        {"files, at the start", false, &SmallDisk::fillFiles,
+         "cannot be written: the disk has no room for a new file"},
+        {"files, at the end", true, &SmallDisk::fillFiles,
+         "cannot be replaced: the disk has no room for a new file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallDisk disk(tests, 64 * 1024, 16);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no file system can be mounted here";
+        EXPECT_EQ(failedWrite(tests, c.inserted, [&] { (disk.*c.fill)(); }).description,
+                  recordSentence(tests, c.cause));
+    }
+}
+
+// A fault of the program inside a write is no trouble of the file: it keeps its error report,
+// whose chain names the fault, and the chain is in the log.
+TEST_F(TestRecordsTest, AFaultOfTheProgramInAWriteKeepsItsErrorReport)
+{
+    writeRecords(session("2147483647", "7", "42", ""));
+    const AppError error = raisedBy([&] { started("later")->Insert(); });
+    EXPECT_EQ(error.number, errUnanticipated);
+    EXPECT_EQ(error.source, "CTestRecord.Insert");
+    EXPECT_TRUE(error.description.contains("[6] Overflow")) << error.description.toStdString();
+    EXPECT_FALSE(error.description.contains("record file"));
+    EXPECT_TRUE(severeLog().contains("[6] Overflow"));
 }
 
 TEST_F(TestRecordsTest, UpdateNeedsAnInsertedRowUnlessNothingIsRecorded)
