@@ -133,10 +133,15 @@ void ProductUpdateRequest::Post(const QString& psCaption, const QString& psTarge
         Module1::StringToPostBytes(bytes, body, true);
 
         const QString page = NewPagePath();
-        if (!WritePage(page, FormPage(psCaption, target, fields).toUtf8())) {
+        if (const FailedCall failed =
+                WritePage(page, FormPage(psCaption, target, fields).toUtf8())) {
+            // The cause is what the failed call answered; a failure nothing outside explains is
+            // told without one.
+            const QString cause = PathTrouble::CallCause(page, failed);
             Service<MessageBox>::get().Show(
-                PathTrouble::FileSentence(QStringLiteral("The update page"), page,
-                                          PathTrouble::Use::Write),
+                PathTrouble::Sentence(QStringLiteral("The update page"), page,
+                                      cause.isEmpty() ? QStringLiteral("could not be written")
+                                                      : cause),
                 48, Module1::kLinkNotOpened);
             return;
         }
@@ -157,20 +162,26 @@ QString ProductUpdateRequest::NewPagePath()
     }
 }
 
-bool ProductUpdateRequest::WritePage(const QString& psPath, const QByteArray& poHtml)
+FailedCall ProductUpdateRequest::WritePage(const QString& psPath, const QByteArray& poHtml)
 {
     // Made anew, never through a file or link another account put there, and readable by the
     // candidate alone from the start.
     QFile page(psPath);
-    if (!page.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-        return false;
-    if (page.write(poHtml) == poHtml.size() && page.flush())
-        return true;
+    if (const FailedCall refused = FailedCall::Of(FailedCall::Step::Make, [&] {
+            return page.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                             QFile::ReadOwner | QFile::WriteOwner);
+        }))
+        return refused;
+    const FailedCall cutShort = FailedCall::Of(FailedCall::Step::Write, [&] {
+        return page.write(poHtml) == poHtml.size() && page.flush();
+    });
+    if (!cutShort)
+        return {};
     // Part of a page holds the key but posts nothing. Closing it fails once more on what is left
     // to write, and the file itself would then refuse to remove it.
     page.close();
     QFile::remove(psPath);
-    return false;
+    return cutShort;
 }
 
 } // namespace app

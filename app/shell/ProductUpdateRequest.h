@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CError.h"
+#include "FailedCall.h"
 #include "PrivateLabelMenu.h"
 
 #include <QString>
@@ -48,8 +49,9 @@ public:
 private:
     // A path in the folder for temporary files that nothing stands at yet.
     QString NewPagePath();
-    // Makes the page whole at the path; false, with nothing left there, when it cannot.
-    static bool WritePage(const QString& psPath, const QByteArray& poHtml);
+    // Makes the page whole at the path; when it cannot, the call that failed, with nothing left
+    // there.
+    static FailedCall WritePage(const QString& psPath, const QByteArray& poHtml);
 
     RunningProgram& m_program;
     CError m_err;

@@ -2,6 +2,7 @@
 // errno that the system gave there.
 #include "WholeFile.h"
 
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "PermissionsEnforced.h"
 
@@ -13,12 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
 
 void write(const QString& path, const QByteArray& content)
 {
@@ -69,7 +64,7 @@ TEST(WholeFile, AReplaceThatFailsAnswersWithTheStepAndTheErrnoAndKeepsTheOldFile
         QDir().mkpath(folder);
         write(file, "old");
         c.spoil(folder, file);
-        const QByteArray before = contentOf(file);
+        const QByteArray before = readAll(file);
         FailedCall failed;
         {
             PermissionsEnforced asAnAccount;
@@ -77,7 +72,7 @@ TEST(WholeFile, AReplaceThatFailsAnswersWithTheStepAndTheErrnoAndKeepsTheOldFile
         }
         EXPECT_EQ(int(failed.step), int(c.step));
         EXPECT_EQ(failed.code, c.code);
-        EXPECT_EQ(contentOf(file), before);
+        EXPECT_EQ(readAll(file), before);
         QFile::setPermissions(folder, readOnly | QFileDevice::WriteOwner);
     }
 }
@@ -94,11 +89,11 @@ TEST(WholeFile, ALimitOnTheFileSizeIsTheWritesAnswer)
     }
     EXPECT_EQ(int(failed.step), int(FailedCall::Step::Write));
     EXPECT_EQ(failed.code, EFBIG);
-    EXPECT_EQ(contentOf(file), "old");
+    EXPECT_EQ(readAll(file), "old");
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.tst"});
 
     EXPECT_FALSE(WholeFile::Replace(file, "new"));
-    EXPECT_EQ(contentOf(file), "new");
+    EXPECT_EQ(readAll(file), "new");
 }
 
 } // namespace

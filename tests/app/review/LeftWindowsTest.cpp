@@ -74,7 +74,7 @@ protected:
     void startTimedSessionAtTheCaseStudy()
     {
         start();
-        ASSERT_NO_FATAL_FAILURE(startFromLauncher());
+        ASSERT_NO_FATAL_FAILURE(chooseAdministrationTest());
         app::frmKvTestOptions& options = program->KvTestOptions();
         showOptionsPage(QStringLiteral("C&ustom Mode"));
         in<QLineEdit>(&options, QStringLiteral("txtDefaultQuestions3"))
@@ -144,18 +144,6 @@ protected:
                 click(question(), QStringLiteral("btnNext"));
         }
         ASSERT_TRUE(showing(caseStudy()));
-    }
-
-    // The Administration test chosen in the launcher and started, which opens its options.
-    void startFromLauncher()
-    {
-        auto& tree = *in<QTreeWidget>(&program->KvOpen(), QStringLiteral("treTestList"));
-        const QList<QTreeWidgetItem*> nodes = tree.findItems(
-            QStringLiteral("Administration"), Qt::MatchContains | Qt::MatchRecursive);
-        ASSERT_FALSE(nodes.isEmpty());
-        tree.setCurrentItem(nodes.first());
-        click(&program->KvOpen(), QStringLiteral("btnOK"));
-        ASSERT_TRUE(program->KvTestOptions().IsLoaded());
     }
 
     // The options window's page of that caption in front.
@@ -304,7 +292,7 @@ TEST_F(LeftWindows, APastScoreReportDoesNotOutliveTheLauncherItWasOpenedFrom)
             << fronts.join(u' ').toStdString();
         EXPECT_EQ(loaded<app::frmScoreReport>("frmScoreReport"), nullptr);
     };
-    ASSERT_NO_FATAL_FAILURE(startFromLauncher());
+    ASSERT_NO_FATAL_FAILURE(chooseAdministrationTest());
     reportWithinReach("the test's options");
     // The Cancel button of the page in front.
     for (const QPushButton* cancel :
@@ -315,7 +303,7 @@ TEST_F(LeftWindows, APastScoreReportDoesNotOutliveTheLauncherItWasOpenedFrom)
         }
     ASSERT_TRUE(program->KvOpen().IsLoaded());
     reportWithinReach("the launcher shown again");
-    ASSERT_NO_FATAL_FAILURE(startFromLauncher());
+    ASSERT_NO_FATAL_FAILURE(chooseAdministrationTest());
     showOptionsPage(QStringLiteral("C&ertification Mode"));
     click(&program->KvTestOptions(), QStringLiteral("btnStartTest2"));
     ASSERT_TRUE(showing(question()));

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <functional>
 #include <vector>
 
@@ -53,18 +52,6 @@ protected:
                 EXPECT_EQ(window()->windowTitle(), step.caption) << step.done;
             }
         }
-    }
-
-    // The Administration test chosen in the launcher, which opens its options.
-    void chooseTest()
-    {
-        auto& tree = *in<QTreeWidget>(&program->KvOpen(), QStringLiteral("treTestList"));
-        const QList<QTreeWidgetItem*> nodes = tree.findItems(
-            QStringLiteral("Administration"), Qt::MatchContains | Qt::MatchRecursive);
-        ASSERT_FALSE(nodes.isEmpty());
-        tree.setCurrentItem(nodes.first());
-        click(&program->KvOpen(), QStringLiteral("btnOK"));
-        ASSERT_TRUE(showing(&program->KvTestOptions()));
     }
     // The Cancel button of the page in front.
     void cancelOptions()
@@ -121,7 +108,7 @@ protected:
 
 TEST_F(MainCaption, NamesTheWindowOnScreenAlongEveryWalk)
 {
-    const auto choose = [this] { chooseTest(); };
+    const auto choose = [this] { chooseAdministrationTest(); };
     const auto cancel = [this] { cancelOptions(); };
     const auto next = [this] { click(question(), QStringLiteral("btnNext")); };
     // What the list button and menu entry run, offered at a section's end.

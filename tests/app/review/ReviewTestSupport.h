@@ -3,6 +3,7 @@
 #include "MainWindowSupport.h"
 #include "StandInProgram.h"
 
+#include "launcher/frmKvOpen.h"
 #include "launcher/frmKvTestOptions.h"
 #include "question/frmQuestion.h"
 #include "review/frmCaseStudy.h"
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <functional>
 
 inline const QString kAdminTest = QStringLiteral("Storage Administration Practice.zuv");
@@ -108,6 +110,18 @@ protected:
         ASSERT_NE(button, nullptr) << name.toStdString();
         ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name.toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // The Administration test chosen in the launcher, which opens its options.
+    void chooseAdministrationTest()
+    {
+        auto& tree = *in<QTreeWidget>(&program->KvOpen(), QStringLiteral("treTestList"));
+        const QList<QTreeWidgetItem*> nodes = tree.findItems(
+            QStringLiteral("Administration"), Qt::MatchContains | Qt::MatchRecursive);
+        ASSERT_FALSE(nodes.isEmpty());
+        tree.setCurrentItem(nodes.first());
+        click(&program->KvOpen(), QStringLiteral("btnOK"));
+        ASSERT_TRUE(showing(&program->KvTestOptions()));
     }
 
     // The list's rows: for each, the number cell, or "" for a heading.

@@ -63,8 +63,7 @@ TEST(UpdateRequestRules, UpdateEntriesAreOfferedOnlyWithAnHttpsPage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption + std::string(" ") + c.target);
-        EXPECT_EQ(ProductUpdateRequest::IsOffered({c.caption, c.target, c.extra}),
-                  c.offered);
+        EXPECT_EQ(ProductUpdateRequest::IsOffered({c.caption, c.target, c.extra}), c.offered);
     }
 }
 
@@ -223,8 +222,9 @@ TEST_F(UpdateRequest, AnUpdatePageThatCannotBeWrittenIsNamedWithItsCause)
          [&] { QFile::setPermissions(pages, open); }, -1,
          "cannot be written: its folder is read-only"},
         {"a missing folder", [&] { QDir().rename(pages, away); },
-         [&] { QDir().rename(away, pages); }, -1, "is missing"},
-        {"a full disk", [] {}, [] {}, 64, "could not be written whole: the disk may be full"},
+         [&] { QDir().rename(away, pages); }, -1, "cannot be written: its folder is missing"},
+        {"a full disk", [] {}, [] {}, 64,
+         "could not be written whole: it reached the largest size a file may have"},
     };
     const PermissionsEnforced enforced;
     for (const auto& c : cases) {
