@@ -100,8 +100,8 @@ TEST_F(PrintFixture, EveryEndOfAJobIsToldAndLeavesNothingInProgress)
     control<QPushButton>("btnPrint")->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, "Application Message");
-    EXPECT_EQ(boxes.shown[0].prompt,
-              "The PDF file \"" + output.filePath("no-such-folder/out.pdf") + "\" is missing.");
+    EXPECT_EQ(boxes.shown[0].prompt, "The PDF file \"" + output.filePath("no-such-folder/out.pdf") +
+                                         "\" cannot be written: its folder is missing.");
     EXPECT_FALSE(spooler.PrintingInProgress());
 
     ASSERT_EQ(done.size(), 4);
@@ -136,7 +136,9 @@ TEST_F(PrintFixture, BadTextsAndPicturesPrintWhatTheyCanAndSayWhatIsMissing)
     outside.write("x");
     outside.close();
 
-    auto question = [&](int n) { return questions().Item(questions().GetIDForQuestionNumber(n, true)); };
+    auto question = [&](int n) {
+        return questions().Item(questions().GetIDForQuestionNumber(n, true));
+    };
     question(1)->setQuestion("[bold]Tagged[/bold] <b>markup</b> \xe2\x98\x83 " +
                              QString(1 << 20, u'w'));
     question(1)->setGraphicFileName("missing.png");

@@ -217,7 +217,7 @@ TEST_F(CaseStudyPrint, AJobThatCannotBeWrittenIsReportedByThePrintButton)
     EXPECT_EQ(boxes.shown[0].title, "Application Message");
     EXPECT_EQ(boxes.shown[0].prompt,
               "The PDF file \"" + output.filePath(QStringLiteral("no such folder/case.pdf")) +
-                  "\" is missing.");
+                  "\" cannot be written: its folder is missing.");
     EXPECT_EQ(loadedPictureBoxes(), 0);
     EXPECT_FALSE(commonDialog().CancelError);
 }
