@@ -292,7 +292,7 @@ TEST_F(RecordFileAtEnd, AfterCancelTheSessionIsOverAndItsEndIsOfferedAgainUntilI
             EXPECT_EQ(mending.shown[0].title, "End Test");
             EXPECT_TRUE(program.CurrentTest->TestOver());
             EXPECT_FALSE(takesAnswers());
-            EXPECT_EQ(label("lblScore"), allRight() + "% (PASS)");
+            EXPECT_EQ(label("lblScore"), "100% (PASS)");
 
             // Offered again while the cause stands, with the same sentence. While the report
             // stays, Cancel keeps it for the next offer, which records it once the cause is gone
