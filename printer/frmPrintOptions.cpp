@@ -8,6 +8,7 @@
 #include "CQuestions.h"
 #include "CTest.h"
 #include "ErrorCodes.h"
+#include "PathTrouble.h"
 #include "Trap.h"
 
 #include "Controls.h"
@@ -22,6 +23,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,8 +75,7 @@ NumberKey classifyNumberKey(const QKeyEvent& key)
 class PrintOptionsWindow : public QDialog {
 public:
     PrintOptionsWindow(QWidget* parent, std::function<void()> onClose)
-        : QDialog(parent, DialogDecorations::Of(Qt::Tool)),
-          m_onClose(std::move(onClose))
+        : QDialog(parent, DialogDecorations::Of(Qt::Tool)), m_onClose(std::move(onClose))
     {
     }
     bool eventFilter(QObject*, QEvent* event) override
@@ -147,9 +148,8 @@ void frmPrintOptions::Load()
 {
     if (m_window)
         return;
-    auto* window = new PrintOptionsWindow(QApplication::activeWindow(), [this] {
-        btnCancel_Click();
-    });
+    auto* window =
+        new PrintOptionsWindow(QApplication::activeWindow(), [this] { btnCancel_Click(); });
     m_window = window;
     window->setObjectName(QStringLiteral("frmPrintOptions"));
     window->setWindowTitle(QStringLiteral("Select Print Options"));
@@ -158,9 +158,9 @@ void frmPrintOptions::Load()
     font.setPointSize(8);
     window->setFont(font);
 
-    auto* printerFrame = makeControl<QGroupBox>(*window, QStringLiteral("fraPrinter"),
-                                                {120, 120, 7095, 1215},
-                                                QStringLiteral("Printer Properties:"));
+    auto* printerFrame =
+        makeControl<QGroupBox>(*window, QStringLiteral("fraPrinter"), {120, 120, 7095, 1215},
+                               QStringLiteral("Printer Properties:"));
     auto* printerLabel = makeControl<QLabel>(*printerFrame, QStringLiteral("Label2"),
                                              {120, 390, 585, 255}, QStringLiteral("Printer:"));
     printerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -170,18 +170,18 @@ void frmPrintOptions::Load()
     duplex->setLayoutDirection(Qt::RightToLeft);
     makeControl<QLabel>(*printerFrame, QStringLiteral("Label3"), {1200, 795, 2655, 255},
                         QStringLiteral("(If supported by your printer)"));
-    auto* orientation = makeControl<QGroupBox>(*printerFrame, QStringLiteral("fraOrientation"),
-                                               {4920, 200, 2055, 855},
-                                               QStringLiteral("Orientation:"));
+    auto* orientation =
+        makeControl<QGroupBox>(*printerFrame, QStringLiteral("fraOrientation"),
+                               {4920, 200, 2055, 855}, QStringLiteral("Orientation:"));
     makeControl<QRadioButton>(*orientation, QStringLiteral("optPortrait"), {240, 220, 1575, 255},
                               QStringLiteral("Portrait"))
         ->setChecked(true);
-    makeControl<QRadioButton>(*orientation, QStringLiteral("optLandscape"),
-                              {240, 480, 1575, 255}, QStringLiteral("Landscape"));
+    makeControl<QRadioButton>(*orientation, QStringLiteral("optLandscape"), {240, 480, 1575, 255},
+                              QStringLiteral("Landscape"));
 
-    auto* questionFrame = makeControl<QGroupBox>(
-        *window, QStringLiteral("fraQuestions"), {120, 1560, 3495, 3135},
-        QStringLiteral("Indicate the questions you want to print:"));
+    auto* questionFrame =
+        makeControl<QGroupBox>(*window, QStringLiteral("fraQuestions"), {120, 1560, 3495, 3135},
+                               QStringLiteral("Indicate the questions you want to print:"));
     auto* custom = makeControl<QGroupBox>(*questionFrame, QStringLiteral("framCustom"),
                                           {120, 1200, 3255, 1815}, QString());
     const struct {
@@ -242,8 +242,8 @@ void frmPrintOptions::Load()
                                           {3840, 4200, 990, 375}, QStringLiteral("&Help"));
     help->hide();
     QObject::connect(help, &QPushButton::clicked, help, [this] { btnHelp_Click(); });
-    auto* ok = makeControl<QPushButton>(*window, QStringLiteral("btnPrint"),
-                                        {4995, 4200, 990, 375}, QStringLiteral("O&K"));
+    auto* ok = makeControl<QPushButton>(*window, QStringLiteral("btnPrint"), {4995, 4200, 990, 375},
+                                        QStringLiteral("O&K"));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, ok, [this] { btnPrint_Click(); });
     auto* cancel = makeControl<QPushButton>(*window, QStringLiteral("btnCancel"),
@@ -536,11 +536,11 @@ void frmPrintOptions::ProcessPrintUI()
             m_historicalPlan || Control<QCheckBox>(QStringLiteral("chkLearningPlan"))->isChecked();
         if (m_historicalScores || m_historicalPlan) {
             printer.PrintTestEngineTest(m_historyRequest ? -99 : 1, QStringLiteral("0"),
-                                        QStringLiteral("0"), false, false, false, false,
-                                        printScore, m_historyRequest, printPlan);
+                                        QStringLiteral("0"), false, false, false, false, printScore,
+                                        m_historyRequest, printPlan);
         } else {
             const int16_t mode =
-                m_historyRequest ? -99
+                m_historyRequest                                                  ? -99
                 : Control<QRadioButton>(QStringLiteral("optPrint0"))->isChecked() ? 0
                 : Control<QRadioButton>(QStringLiteral("optPrint1"))->isChecked() ? 1
                                                                                   : 2;
@@ -592,7 +592,17 @@ void frmPrintOptions::btnHelp_Click()
         // The help page ships in the program folder under the help file's base name.
         const QString page =
             Service<ProgramFolder>::get().path() + QStringLiteral("/Pellicot.html");
-        Service<DesktopShell>::get().open(QUrl::fromLocalFile(page), {});
+        const QString title = QStringLiteral("Help not opened");
+        if (!QFile(page).open(QIODevice::ReadOnly)) {
+            Service<MessageBox>::get().Show(
+                PathTrouble::FileSentence(QStringLiteral("The help page"), page,
+                                          PathTrouble::Use::Read),
+                48, title);
+            return;
+        }
+        DesktopShell::OpenTelling(QUrl::fromLocalFile(page),
+                                  QStringLiteral("The help page ") + PathTrouble::Quoted(page),
+                                  title);
     });
 }
 

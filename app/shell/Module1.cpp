@@ -179,20 +179,7 @@ void Module1::OpenHelpFile(const QString& psHelpFile)
 void Module1::OpenOnDesktop(const QUrl& pUrl, const QString& psSubject, const QString& psShown,
                             const QString& psTitle)
 {
-    // The opener's end is heard after this returns: the sentence keeps its own copies.
-    const auto told = [psSubject, psShown, psTitle](DesktopShell::Outcome poOutcome) {
-        if (poOutcome == DesktopShell::Outcome::Opened)
-            return;
-        tell(psSubject + u' ' + PathTrouble::Quoted(psShown) +
-                 (poOutcome == DesktopShell::Outcome::NoProgram
-                      ? QStringLiteral(" could not be opened: the desktop has no program that "
-                                       "opens it.")
-                      : QStringLiteral(" could not be opened: the desktop's program for it "
-                                       "failed.")),
-             psTitle);
-    };
-    if (!Service<DesktopShell>::get().open(pUrl, told))
-        told(DesktopShell::Outcome::NoProgram);
+    DesktopShell::OpenTelling(pUrl, psSubject + u' ' + PathTrouble::Quoted(psShown), psTitle);
 }
 
 void Module1::WarnFor16ColorDisplays(int piBitsPerPixel)

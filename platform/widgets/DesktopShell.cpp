@@ -1,8 +1,11 @@
 #include "DesktopShell.h"
 
+#include "MessageBox.h"
+
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QString>
 #include <QUrl>
 
 namespace {
@@ -55,6 +58,24 @@ public:
 };
 
 } // namespace
+
+void DesktopShell::OpenTelling(const QUrl& url, const QString& named, const QString& title)
+{
+    // The opener's end is heard after this returns: the sentence keeps its own copies.
+    const auto told = [named, title](Outcome outcome) {
+        if (outcome == Outcome::Opened)
+            return;
+        Service<MessageBox>::get().Show(
+            named + (outcome == Outcome::NoProgram
+                         ? QStringLiteral(" could not be opened: the desktop has no program that "
+                                          "opens it.")
+                         : QStringLiteral(" could not be opened: the desktop's program for it "
+                                          "failed.")),
+            48, title);
+    };
+    if (!Service<DesktopShell>::get().open(url, told))
+        told(Outcome::NoProgram);
+}
 
 template <> DesktopShell& Service<DesktopShell>::defaultInstance()
 {

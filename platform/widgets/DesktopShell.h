@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QString;
 class QUrl;
 
 // Opening a web address or a file with the program the desktop associates with it.
@@ -18,6 +19,11 @@ public:
     // program that shows it: false when no opener takes the request. When the opener ends, ended
     // hears how, later, from the event loop; an opener whose end cannot be watched tells nothing.
     virtual bool open(const QUrl& url, Ended ended) = 0;
+
+    // Opens the address with the desktop's shell; an address that no program opens, or whose
+    // program fails, is told once the opener has ended, in one sentence beginning with named
+    // (`The help page "/x/Help.html"`) under title. The program goes on either way.
+    static void OpenTelling(const QUrl& url, const QString& named, const QString& title);
 };
 
 template <> DesktopShell& Service<DesktopShell>::defaultInstance();

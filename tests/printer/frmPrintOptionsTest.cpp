@@ -331,9 +331,28 @@ TEST_F(PrintFixture, HelpOpensThePrintingHelpPageAndTheTimerNeverRuns)
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->text(), "&Help");
     EXPECT_FALSE(help->isVisible());
+    const QString page = folder.path() + "/Pellicot.html";
+    const QString named = "The help page \"" + page + "\"";
+
+    // A page that is not there is named, and nothing is handed to the desktop.
+    boxes.shown.clear();
+    spooler.PrintOptions().btnHelp_Click();
+    EXPECT_TRUE(shell.opened.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, named + " is missing.");
+    EXPECT_EQ(boxes.shown[0].title, "Help not opened");
+
+    // The page goes to the desktop; an opener that fails is told once it has ended.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KV_SHIPPED_DATA_DIR "/Pellicot.html"), page));
+    boxes.shown.clear();
     spooler.PrintOptions().btnHelp_Click();
     ASSERT_EQ(shell.opened.size(), 1u);
-    EXPECT_EQ(shell.opened[0], QUrl::fromLocalFile(folder.path() + "/Pellicot.html"));
+    EXPECT_EQ(shell.opened[0], QUrl::fromLocalFile(page));
+    EXPECT_TRUE(boxes.shown.empty());
+    shell.endOpeners(DesktopShell::Outcome::Failed);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt,
+              named + " could not be opened: the desktop's program for it failed.");
     EXPECT_TRUE(spooler.PrintOptions().Window()->isVisible());
     EXPECT_TRUE(spooler.PrintingInProgress());
 
