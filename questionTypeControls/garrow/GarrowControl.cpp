@@ -186,8 +186,8 @@ void GarrowControl::fill(const QStringList& arrinfo, int16_t QS, const QString& 
         m_answerSteps = Vb::split(value(RecordedSteps), kStepSeparator);
         // Unescaped and folded once: a long answer is then counted in one pass.
         for (const QString& correct : Vb::split(value(CorrectSteps), kStepSeparator))
-            m_correctCommands.insert(
-                sameCommand(UnescapeAngleBrackets(correct.section(kListSeparator, 0, 0))));
+            m_correctCommands << sameCommand(
+                UnescapeAngleBrackets(correct.section(kListSeparator, 0, 0)));
     }
     m_loggedSteps.clear();
     m_commandEntered = false;
@@ -199,6 +199,10 @@ void GarrowControl::fill(const QStringList& arrinfo, int16_t QS, const QString& 
     if (m_commands.isEmpty())
         m_problems << QStringLiteral("This question has no steps: every command is invalid.");
     PopulateControls();
+    // Replayed steps stand as entered: the control holds them as its answer, collected as they
+    // were typed, and the next command goes on from them.
+    if (!m_loggedSteps.isEmpty())
+        m_commandEntered = true;
     if (!m_problems.isEmpty() && TellsProblems())
         Service<MessageBox>::get().Show(QStringLiteral("Part of this question cannot be shown:\n") +
                                             m_problems.join(u'\n'),
@@ -264,6 +268,9 @@ void GarrowControl::replaySteps()
 
 void GarrowControl::RecreateAnswer()
 {
+    // A recorded command is counted as it was when typed: it moves on only where it is the
+    // command of the step reached, so that the replay logs the steps the typing logged and the
+    // next command is checked against the step the candidate had reached.
     int counter = 0;
     QString text;
     for (const QString& recordedStep : m_answerSteps) {
@@ -271,7 +278,8 @@ void GarrowControl::RecreateAnswer()
         const QString command = UnescapeAngleBrackets(parts.value(0));
         const QString response = UnescapeAngleBrackets(parts.value(1));
         const QString prompt = UnescapeAngleBrackets(parts.value(2));
-        if (m_correctCommands.contains(sameCommand(command)))
+        if (counter < m_correctCommands.size() &&
+            m_correctCommands[counter] == sameCommand(command))
             ++counter;
         text += command;
         if (!response.isEmpty())

@@ -2,7 +2,6 @@
 
 #include "QuestionControl.h"
 
-#include <QSet>
 #include <QStringList>
 #include <cstdint>
 
@@ -20,9 +19,10 @@ class QPushButton;
 // prompt, the initial text, the steps' commands, responses and prompts (each list joined with
 // "|^"), then, for a shown answer, the correct steps and the candidate's recorded steps (steps
 // joined with "/s", each its command, response and prompt joined with "|^"). The picture is read
-// from the test's pictures folder alone. The question state QS says what a fill shows: kReplaySteps replays
-// the question's own steps (the correct answer), kReplayRecorded replays the recorded steps,
-// counting their commands against the correct steps, and any other value a fresh question. Each
+// from the test's pictures folder alone. The question state QS says what a fill shows: kReplaySteps
+// replays the question's own steps (the correct answer), kReplayRecorded replays the recorded
+// steps, counting their commands against the correct steps in order, and any other value a fresh
+// question. Each
 // filling starts from the question's own state: nothing of an earlier filling stays in the log.
 class GarrowControl : public QuestionControl {
     Q_OBJECT
@@ -48,7 +48,8 @@ public:
 
     // What was left out at the last filling, as told to the candidate.
     const QStringList& Problems() const { return m_problems; }
-    // An answer exists once a command was entered: a command line only looked at records nothing.
+    // An answer exists once a command was entered, or replayed from a recorded answer: a command
+    // line only looked at records nothing.
     bool HoldsAnswer() const override { return m_commandEntered; }
 
 protected:
@@ -77,8 +78,9 @@ private:
     bool m_commandEntered = false;
     QStringList m_values;
     QStringList m_answerSteps;
-    // The commands of the correct steps, as compared: unescaped, trimmed and in lower case.
-    QSet<QString> m_correctCommands;
+    // The commands of the correct steps in their order, as compared: unescaped, trimmed and in
+    // lower case.
+    QStringList m_correctCommands;
     QStringList m_commands;
     QStringList m_responses;
     QStringList m_prompts;

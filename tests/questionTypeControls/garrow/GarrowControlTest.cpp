@@ -180,6 +180,49 @@ TEST_F(GarrowControlTest, EachFillingStartsFromTheQuestionsOwnState)
     EXPECT_TRUE(SampleQuestion::judgedRight(kSampleId, enuQuesGarrow, control.CompileAnswer()));
 }
 
+// An answer shown again from what the engine recorded is the answer typed: held, compiled into
+// the same text, shown alike, counted step by step as the typing counted, and the commands typed
+// next go on from the step the candidate had reached.
+TEST_F(GarrowControlTest, AnAnswerShownAgainIsTheAnswerTyped)
+{
+    struct Case {
+        const char* name;
+        QStringList typed;
+        QStringList next;
+    };
+    const Case cases[] = {
+        {"both commands", {kCreate, kMap}, {}},
+        {"the second command first", {kMap}, {kCreate, kMap}},
+        {"a wrong command between", {kCreate, QStringLiteral("lun map vol_logs")}, {kMap}},
+        {"the last command again", {kCreate, kMap, kMap}, {kMap}},
+    };
+    const QStringList values = sampleValues();
+    SampleQuestion sample(kSampleId);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GarrowControl typed;
+        typed.Init(values);
+        for (const QString& command : c.typed)
+            enter(typed, command, true);
+        const QString answer = typed.CompileAnswer();
+        GarrowControl shown;
+        shown.ShowAnswer(values, sample.shownForm(answer));
+        EXPECT_TRUE(shown.HoldsAnswer());
+        EXPECT_EQ(shown.CompileAnswer(), answer);
+        EXPECT_EQ(console(shown)->toPlainText(), console(typed)->toPlainText());
+        GarrowControl again;
+        again.ShowAnswer(values, sample.shownForm(shown.CompileAnswer()));
+        EXPECT_EQ(again.CompileAnswer(), answer);
+        for (const QString& command : c.next) {
+            enter(typed, command, true);
+            enter(again, command, true);
+        }
+        EXPECT_EQ(again.CompileAnswer(), typed.CompileAnswer());
+        EXPECT_EQ(console(again)->toPlainText(), console(typed)->toPlainText());
+        EXPECT_TRUE(sample.judgesRight(again.CompileAnswer()));
+    }
+}
+
 TEST_F(GarrowControlTest, TheCorrectAnswerReplaysIntoALockedConsole)
 {
     const QStringList values = sampleValues();
@@ -550,7 +593,8 @@ TEST_F(GarrowControlTest, TheSamplesCorrectAnswerIsItsOwnStepsReplayed)
 TEST_F(GarrowControlTest, ALongRecordedAnswerCountsEachRightCommand)
 {
     // Many steps, each command written with escaped brackets and in other letter case in the
-    // recording than in the correct steps; every third recorded command is wrong.
+    // recording than in the correct steps; every third recorded command is a wrong one, after
+    // which the candidate typed the step's command.
     const int steps = 600;
     QStringList commands;
     QStringList recorded;
@@ -559,13 +603,11 @@ TEST_F(GarrowControlTest, ALongRecordedAnswerCountsEachRightCommand)
     for (int i = 0; i < steps; ++i) {
         commands << QStringLiteral("Cmd &lt;%1&gt;").arg(i);
         const bool wrong = i % 3 == 2;
-        const QString command =
-            wrong ? QStringLiteral("nope %1").arg(i) : QStringLiteral("CMD <%1>").arg(i);
-        recorded << QStringLiteral("%1|^r|^$")
-                        .arg(wrong ? command : QStringLiteral(" cmd &lt;%1&gt;").arg(i));
+        const QString command = wrong ? QStringLiteral("nope %1").arg(i)
+                                      : QStringLiteral(" cmd &lt;%1&gt;").arg(counter);
+        recorded << QStringLiteral("%1|^r|^$").arg(command);
         counter += wrong ? 0 : 1;
-        log += step(wrong ? command : QStringLiteral(" cmd &lt;%1&gt;").arg(i), QStringLiteral("r"),
-                    QStringLiteral("$"), counter);
+        log += step(command, QStringLiteral("r"), QStringLiteral("$"), counter);
     }
     const QString joined = commands.join(QStringLiteral("|^"));
     const QString responses = QStringLiteral("r|^").repeated(steps - 1) + u'r';
