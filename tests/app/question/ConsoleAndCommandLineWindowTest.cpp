@@ -4,13 +4,12 @@
 
 #include "ConsoleControl.h"
 #include "GarrowControl.h"
+#include "SampleRightAnswers.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
-#include <QToolButton>
 #include <set>
 
 namespace {
@@ -53,30 +52,6 @@ protected:
         return widget;
     }
 
-    static void press(QWidget& control, const char* name)
-    {
-        for (QPushButton* b : control.findChildren<QPushButton*>(QString::fromLatin1(name)))
-            if (b->isVisible()) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-        ADD_FAILURE() << "no visible " << name;
-    }
-
-    void answerConsole(ConsoleControl& console)
-    {
-        QTest::mouseClick(child<QWidget>(console, "txtVolumeName"), Qt::LeftButton);
-        child<QComboBox>(console, "cboProvisioning")->setCurrentIndex(1);
-        child<QCheckBox>(console, "chkDeduplication")->setChecked(true);
-        QTest::mouseClick(child<QToolButton>(console, "Tab2"), Qt::LeftButton);
-        child<QCheckBox>(console, "chkScheduled")->setChecked(true);
-        child<QComboBox>(console, "cboFrequency")->setCurrentIndex(1);
-        auto* retain = child<QLineEdit>(console, "txtRetain");
-        retain->selectAll();
-        QTest::keyClicks(retain, QStringLiteral("14"));
-        press(console, "ApplyButton");
-    }
-
     void answerCommandLine(GarrowControl& commandLine, bool byKey)
     {
         auto* console = child<QPlainTextEdit>(commandLine, "Textbox1");
@@ -100,7 +75,7 @@ TEST_F(ConsoleAndCommandLineWindowTest, BothKindsAreAnsweredAndReviewed)
     auto consoles = shownControls<ConsoleControl>();
     ASSERT_EQ(consoles.size(), 1u);
     EXPECT_TRUE(boxes.shown.empty());
-    answerConsole(*consoles[0]);
+    SampleRightAnswers::console(*consoles[0]);
     click(QStringLiteral("btnNext"));
     EXPECT_TRUE(boxes.shown.empty())
         << (boxes.shown.empty() ? "" : boxes.shown[0].prompt.toStdString());

@@ -5,6 +5,7 @@
 
 #include "FenwyckControl.h"
 #include "MarlixControl.h"
+#include "SampleRightAnswers.h"
 
 #include <QListWidget>
 #include <QMenu>
@@ -40,11 +41,6 @@ protected:
     {
         return element->findChild<QLabel*>(QStringLiteral("Picture1"));
     }
-    // A press at a pixel of the control's picture, inside its one-pixel border.
-    static void clickPicture(QWidget* element, QPoint pixel)
-    {
-        QTest::mouseClick(face(element), Qt::LeftButton, {}, pixel + QPoint(1, 1));
-    }
     // Opens the marker menu with a right click on a shown marker, clicks its Delete All and
     // confirms.
     void deleteAllMarkers(QWidget* element)
@@ -74,16 +70,6 @@ protected:
                 ++shown;
         return shown;
     }
-    static void dragPicture(QWidget* element, int item, int spot)
-    {
-        auto* list = element->findChild<QListWidget*>(QStringLiteral("ListView1"));
-        QTest::mousePress(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(item - 1)).center());
-        auto* target =
-            element->findChild<QLabel*>(QStringLiteral("ctlATVMarlix1") + QString::number(spot));
-        QTest::mouseMove(target, QPoint(3, 3));
-        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(3, 3));
-    }
 };
 
 TEST_F(InteractiveQuestionsTest, HotSpotsAndPlacementsAreAnsweredWithTheMouseAndReviewed)
@@ -98,7 +84,7 @@ TEST_F(InteractiveQuestionsTest, HotSpotsAndPlacementsAreAnsweredWithTheMouseAnd
     EXPECT_EQ(element("MarlixCtrl", 2), nullptr);
     EXPECT_FALSE(control<QWidget>(QStringLiteral("lblUnavailableKind"))->isVisible());
     EXPECT_EQ(face(shelf)->pixmap().size(), QSize(520, 260));
-    clickPicture(shelf, {140, 158});
+    SampleRightAnswers::hotSpot(*shelf);
     click(QStringLiteral("btnNext"));
     EXPECT_TRUE(questions().Item("46")->IsAnswered());
     EXPECT_TRUE(questions().Item("46")->IsCorrect());
@@ -108,9 +94,7 @@ TEST_F(InteractiveQuestionsTest, HotSpotsAndPlacementsAreAnsweredWithTheMouseAnd
     EXPECT_EQ(element("MarlixCtrl", 1), nullptr);
     QuestionControl* tiers = element("FenwyckCtrl", 1);
     ASSERT_NE(tiers, nullptr);
-    dragPicture(tiers, 1, 1);
-    dragPicture(tiers, 3, 2);
-    dragPicture(tiers, 4, 3);
+    SampleRightAnswers::selectAndPlace(*tiers);
     click(QStringLiteral("btnNext"));
     EXPECT_TRUE(questions().Item("49")->IsCorrect());
 
@@ -118,8 +102,7 @@ TEST_F(InteractiveQuestionsTest, HotSpotsAndPlacementsAreAnsweredWithTheMouseAnd
     showQuestion(QStringLiteral("55"));
     QuestionControl* san = element("MarlixCtrl", 1);
     ASSERT_NE(san, nullptr);
-    clickPicture(san, {470, 91});
-    clickPicture(san, {410, 192});
+    SampleRightAnswers::multipleHotSpot(*san);
     click(QStringLiteral("btnNext"));
     EXPECT_TRUE(questions().Item("55")->IsCorrect());
 
@@ -179,7 +162,7 @@ TEST_F(InteractiveQuestionsTest, AnAnsweredQuestionComesBackWithItsAnswerAndTheF
     startSample();
     // The last question: Previous leaves it in the window (Next would hand over to the list).
     showQuestion(QStringLiteral("55"));
-    clickPicture(element("MarlixCtrl", 1), {470, 91});
+    SampleRightAnswers::clickPicture(*element("MarlixCtrl", 1), {470, 91});
     click(QStringLiteral("btnPrevious"));
     EXPECT_FALSE(questions().Item("55")->IsCorrect());
 
@@ -188,7 +171,7 @@ TEST_F(InteractiveQuestionsTest, AnAnsweredQuestionComesBackWithItsAnswerAndTheF
     EXPECT_EQ(san->CompileAnswer(), "470x91");
     EXPECT_EQ(pendingAnswer(), QStringList{"470x91"});
     EXPECT_EQ(window->FocusedControlType(), enuQuesMultipleMarlix);
-    clickPicture(san, {410, 192});
+    SampleRightAnswers::clickPicture(*san, {410, 192});
     click(QStringLiteral("btnPrevious"));
     EXPECT_TRUE(questions().Item("55")->IsCorrect());
 
@@ -213,8 +196,8 @@ TEST_F(InteractiveQuestionsTest, MarkersTakenBackWithDeleteAllLeaveNoAnswer)
         SCOPED_TRACE(c.name);
         // The last question: Previous leaves it in the window.
         showQuestion(QStringLiteral("55"));
-        clickPicture(element("MarlixCtrl", 1), {470, 91});
-        clickPicture(element("MarlixCtrl", 1), {410, 192});
+        SampleRightAnswers::clickPicture(*element("MarlixCtrl", 1), {470, 91});
+        SampleRightAnswers::clickPicture(*element("MarlixCtrl", 1), {410, 192});
         if (c.recordedFirst) {
             click(QStringLiteral("btnPrevious"));
             ASSERT_TRUE(questions().Item("55")->IsCorrect());
@@ -247,7 +230,7 @@ TEST_F(InteractiveQuestionsTest, PicturesFollowTheScreenScaleAndAnswersStayInPic
                          1440.0 / qEnvironmentVariableIntValue("KV_TEST_LOGICAL_DPI"));
     }
     // Answers are pixels of the picture, whatever the scale.
-    clickPicture(shelf, {140, 158});
+    SampleRightAnswers::clickPicture(*shelf, {140, 158});
     EXPECT_EQ(shelf->CompileAnswer(), "140x158");
     // The stored picture size is pixels: the control is that size plus 300 twips around.
     EXPECT_EQ(shelf->size(),

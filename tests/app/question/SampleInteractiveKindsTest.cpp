@@ -3,13 +3,8 @@
 // locked copy with the correct answer.
 #include "QuestionWindowSupport.h"
 
-#include "BuildControl.h"
-#include "ConnectControlDriver.h"
-#include "JorvelControl.h"
-#include "ListControlDriver.h"
 #include "SampleQuestion.h"
-#include "ThisControl.h"
-#include "TreeControlDriver.h"
+#include "SampleRightAnswers.h"
 
 #include <functional>
 
@@ -22,61 +17,12 @@ struct KindCase {
     QSize size; // element 1 in twips
 };
 
-void moveIn(QuestionControl& control, const QStringList& texts)
-{
-    ListControlDriver d(control);
-    for (const QString& text : texts)
-        d.move("List2", text, "btnMoveIn");
-}
-
 const KindCase kCases[] = {
-    {"47", "DropAndConnectCtrl",
-     [](QuestionControl& control) {
-         ConnectControlDriver d(static_cast<TheDControl&>(control));
-         d.connect("DB01", "Fibre Channel", "Block array");
-         d.connect("APP01", "iSCSI", "Block array");
-         d.connect("WEB01", "NFS", "NAS filer");
-     },
-     {9570, 5000}},
-    {"48", "DunmereCtrl",
-     [](QuestionControl& control) {
-         TreeControlDriver d(static_cast<DunmereControl&>(control));
-         d.hang("iSCSI LUN", "Storage types~Block storage");
-         d.hang("Fibre Channel LUN", "Storage types~Block storage");
-         d.hang("NFS export", "Storage types~File storage");
-         d.hang("SMB share", "Storage types~File storage");
-         d.hang("Bucket", "Storage types~Object storage");
-     },
-     {8295, 5000}},
-    {"50", "HesketCtrl",
-     [](QuestionControl& control) {
-         moveIn(control, {"Rescan the disks on DB02", "Create the LUN in a storage pool",
-                          "Zone the host port with the array ports",
-                          "Add the LUN to the initiator group of DB02"});
-     },
-     {13400, 4300}},
-    {"51", "JorvelCtrl",
-     [](QuestionControl& control) {
-         ListControlDriver d(control);
-         const QStringList steps = {
-             "Identify the failed drive from the fault LED and the event log",
-             "Remove the failed drive from its bay", "Insert the replacement drive in the same bay",
-             "Wait for the rebuild onto the new drive to finish",
-             "Confirm that the RAID set reports healthy"};
-         for (int place = 0; place < steps.size(); ++place) {
-             d.pick("List1", steps[place]);
-             while (d.list("List1").selectedPosition() > place)
-                 d.press("btnMoveUp");
-         }
-     },
-     {7000, 4700}},
-    {"52", "BuildAndJorvelCtrl",
-     [](QuestionControl& control) {
-         moveIn(control, {"Find the latest snapshot taken before the file was overwritten",
-                          "Browse that snapshot to the file", "Copy the file back to the share",
-                          "Ask the user to check the restored file"});
-     },
-     {13400, 4300}},
+    {"47", "DropAndConnectCtrl", SampleRightAnswers::dragAndConnect, {9570, 5000}},
+    {"48", "DunmereCtrl", SampleRightAnswers::tree, {8295, 5000}},
+    {"50", "HesketCtrl", SampleRightAnswers::buildList, {13400, 4300}},
+    {"51", "JorvelCtrl", SampleRightAnswers::reorderList, {7000, 4700}},
+    {"52", "BuildAndJorvelCtrl", SampleRightAnswers::buildAndReorder, {13400, 4300}},
 };
 
 class SampleInteractiveKindsTest : public QuestionWindowFixture {
@@ -92,8 +38,8 @@ protected:
 
     QuestionControl* element(const char* arrayName, int index)
     {
-        return window->Window()->findChild<QuestionControl*>(
-            QString::fromLatin1(arrayName) + QString::number(index));
+        return window->Window()->findChild<QuestionControl*>(QString::fromLatin1(arrayName) +
+                                                             QString::number(index));
     }
     static QSize pixelsOf(const QWidget& widget, const QSize& twips)
     {
