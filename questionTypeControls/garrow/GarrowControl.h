@@ -22,8 +22,8 @@ class QPushButton;
 // from the test's pictures folder alone. The question state QS says what a fill shows: kReplaySteps
 // replays the question's own steps (the correct answer), kReplayRecorded replays the recorded
 // steps, counting their commands against the correct steps in order, and any other value a fresh
-// question. Each
-// filling starts from the question's own state: nothing of an earlier filling stays in the log.
+// question. Each filling starts from the question's own state: nothing of an earlier filling stays
+// in the log.
 class GarrowControl : public QuestionControl {
     Q_OBJECT
 public:

@@ -8,8 +8,6 @@
 #include "engine/questions/CAnswer.h"
 #include "engine/questions/CAnswers.h"
 
-#include "GarrowControl.h"
-
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
