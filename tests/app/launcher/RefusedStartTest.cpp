@@ -61,7 +61,7 @@ class RefusedStart;
 // What keeps the record file from taking the session's row, and what puts it right.
 struct Refusal {
     const char* name;
-    // The disk is of the Tests folder's own, and filled to refuse.
+    // The Tests folder stands on a small disk of its own, which the cause fills.
     bool smallDisk;
     // False where this machine cannot make the cause.
     bool (*spoil)(RefusedStart& fixture);
