@@ -2,7 +2,7 @@
 
 #include "ClickableImage.h"
 #include "FormPanel.h"
-#include "RecordAtStart.h"
+#include "SessionBegin.h"
 #include "StartPageTexts.h"
 
 #include "shell/RequiredObject.h"
@@ -10,18 +10,14 @@
 #include "shell/ShellWindows.h"
 #include "shell/frmMain.h"
 
-#include "engine/common/EngineTypes.h"
 #include "engine/common/Trap.h"
 #include "engine/questions/CQuestions.h"
 #include "engine/session/CTest.h"
 
-#include "Clock.h"
 #include "Controls.h"
-#include "StoredTime.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QTimer>
 
 namespace app {
 namespace {
@@ -195,17 +191,7 @@ QString frmKvStartPage::GetTestDetails()
 void frmKvStartPage::btnStartTest_Click()
 {
     runHandler(m_err, m_class, QStringLiteral("btnStartTest_Click"), [&] {
-        CTest& test = requiredObject(m_program.CurrentTest.get());
-        frmMain& main = m_program.Main();
-        if (test.TimerMode() != timrOff) {
-            test.setTimerStartTime(StoredTime::text(Service<Clock>::get().now()));
-            if (QTimer* timer = main.Timer1())
-                timer->start();
-        }
-        main.MenuEnable(QStringLiteral("STARTTEST"));
-        WriteRecordAtStart(m_err, m_class, test);
-        main.setTestInProgress(true);
-        m_program.QuestionDisplayFull(false, false, QVariant(), false, false);
+        BeginSession(m_program, m_err, m_class, false);
         Unload();
     });
 }

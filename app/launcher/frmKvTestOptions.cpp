@@ -1,7 +1,7 @@
 #include "frmKvTestOptions.h"
 
 #include "LauncherWindow.h"
-#include "RecordAtStart.h"
+#include "SessionBegin.h"
 
 #include "FormPanel.h"
 #include "HiddenKeyDelegate.h"
@@ -17,11 +17,9 @@
 #include "engine/common/Trap.h"
 #include "engine/session/CTest.h"
 
-#include "Clock.h"
 #include "Controls.h"
 #include "MessageBox.h"
 #include "ObjectRef.h"
-#include "StoredTime.h"
 #include "VbConvert.h"
 
 #include <QCheckBox>
@@ -38,7 +36,6 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -185,12 +182,6 @@ QFont pageFont(const QWidget& window)
             break;
     }
     return font;
-}
-
-// In the stored form in which the engine keeps the session's times and reads the count-down.
-QString nowText()
-{
-    return StoredTime::text(Service<Clock>::get().now());
 }
 
 } // namespace
@@ -775,24 +766,8 @@ int16_t frmKvTestOptions::MissedQuestionTotal() const
 void frmKvTestOptions::btnStartTest_Click(int piIndex)
 {
     const auto mode = int16_t(piIndex);
-    bool sessionStarted = false;
-    const auto undoStart = [&] {
-        m_program.Busy().UnDisplayAfterFailure();
-        // A count-down must not run for a session that no window shows, and the menus go back
-        // to those of a loaded test whose options are open.
-        if (sessionStarted) {
-            try {
-                if (QTimer* timer = m_program.Main().Timer1())
-                    timer->stop();
-                m_program.Main().setTestInProgress(false);
-                m_program.Main().MenuEnable(QStringLiteral("STARTUP"));
-                m_program.Main().MenuEnable(QStringLiteral("TESTOPTIONS"));
-            } catch (...) {
-                // The failure that ended the start is the one to report.
-            }
-        }
-    };
-    const HandlerFailure failure{.applicationIcon = 48, .cleanUp = undoStart};
+    const HandlerFailure failure{.applicationIcon = 48,
+                                 .cleanUp = [&] { m_program.Busy().UnDisplayAfterFailure(); }};
     runHandler(m_err, kClass, QStringLiteral("btnStartTest_Click"), failure, [&] {
         m_program.DisplayCalculator =
             Control<QCheckBox>(QStringLiteral("chkDisplayCalculator"))->isChecked();
@@ -804,7 +779,10 @@ void frmKvTestOptions::btnStartTest_Click(int piIndex)
         const int32_t result = StartTest(mode, missed);
         m_program.Busy().UnDisplay();
 
+        CTest& test = objectRef(m_program.CurrentTest);
         if (result != 0) {
+            // Whatever the engine set before it failed goes with the start.
+            test.DropStart();
             Service<MessageBox>::get().Show(
                 QStringLiteral("Errors were encountered while starting this test.") + kCrLf +
                     QStringLiteral("Please check the errorlog."),
@@ -815,17 +793,13 @@ void frmKvTestOptions::btnStartTest_Click(int piIndex)
             return;
         }
 
-        sessionStarted = true;
-        CTest& test = objectRef(m_program.CurrentTest);
-        if (test.TimerMode() != timrOff) {
-            test.setTimerStartTime(nowText());
-            if (QTimer* timer = m_program.Main().Timer1())
-                timer->start();
+        try {
+            BeginSession(m_program, m_err, kClass, true);
+        } catch (...) {
+            // The questions the engine chose go with the start, so that OK chooses them afresh.
+            test.DropStart();
+            throw;
         }
-        m_program.Main().MenuEnable(QStringLiteral("STARTTEST"));
-        WriteRecordAtStart(m_err, kClass, test);
-        m_program.Main().setTestInProgress(true);
-        m_program.QuestionDisplayFull(false, false, QVariant(), true, false);
         Unload();
     });
 }

@@ -47,6 +47,11 @@ public:
     // Engine-internal: keeps only the objectives whose ID (exactly) is an element of
     // ObjectiveArray, in their order.
     void ReinitObjectives(const QVariantList& ObjectiveArray);
+    // Engine-internal: the objectives as they stand, and put back as they stood, so that a
+    // session's start that is undone has every objective it narrowed again.
+    using List = ObjectCollection<CObjective>::List;
+    List Kept() const { return m_col.items(); }
+    void PutBack(List poObjectives) { m_col.replace(std::move(poObjectives)); }
 
     // Guards: each raises "Object not initialized." or "Object not retrieved." for the calling
     // member's own trap.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 class CAdaptiveTest;
 class CCaseStudys;
@@ -151,6 +152,11 @@ public:
                          QVariant* pbMissedQuestionMode = nullptr,
                          const QVariant& psMissedQuestionIDs = QVariant(),
                          const QString& psParent = QString());
+    // Puts the test back as it stood before the last StartTest, whether that succeeded or not:
+    // every objective, an empty question set, the options and times it had. For a start
+    // that cannot go on (its row refused by the record file), so that the same start can be made
+    // again. Nothing when no start is kept.
+    void DropStart();
     // Scores the session, which is then over (TestOver), and completes its row in the test-record
     // file (writing the row first when the start never wrote it). A record file that refuses the
     // end leaves the session over with its end pending, for RecordEnd.
@@ -208,6 +214,19 @@ private:
     // Completes the session's row with the end that EndTest scored; what keeps the record file
     // from taking it is kept in trouble and the end stays pending.
     ReturnType writeEnd(std::optional<RecordFileTrouble>& trouble);
+
+    // The options and times that StartTest sets, and whether WriteTestRecord wrote the row.
+    auto startFields()
+    {
+        return std::tie(m_testingMode, m_allowAnswerChanges, m_displayAnswerMode, m_graphicsInline,
+                        m_resellerID, m_customerID, m_purchasedTestID, m_defaultQuestions,
+                        m_timerLength, m_timerMode, m_printButton, m_optionsButton,
+                        m_answersAfterTest, m_testOver, m_endPending, m_randomizeQuestions,
+                        m_testStartTime, m_timerStartTime, m_recordWritten);
+    }
+    // What the last StartTest changed, as it stood before, for DropStart.
+    struct BeforeStart;
+    std::shared_ptr<BeforeStart> m_beforeStart;
 
     std::shared_ptr<CFileAccess> m_dataAccess;
     std::shared_ptr<CTestRecord> m_testRecord;

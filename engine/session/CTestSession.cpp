@@ -36,7 +36,19 @@ QString now()
     return StoredTime::text(Service<Clock>::get().now());
 }
 
+// A tuple of values copied from a tuple of references.
+template <class... T> std::tuple<std::decay_t<T>...> copied(const std::tuple<T...>& fields)
+{
+    return fields;
+}
+
 } // namespace
+
+struct CTest::BeforeStart {
+    decltype(copied(std::declval<CTest&>().startFields())) fields;
+    CObjectives::List objectives;
+    std::shared_ptr<CAdaptiveTest> adaptiveTest;
+};
 
 ReturnType CTest::StartTest(const QVariant& piTestingMode, const QVariant& pbAllowAnswerChanges,
                             const QVariant& piDisplayAnswerMode, const QVariant& pbGraphicsInline,
@@ -51,9 +63,12 @@ ReturnType CTest::StartTest(const QVariant& piTestingMode, const QVariant& pbAll
     return raiseOrLog(
         m_err, psParent, site(QStringLiteral("StartTest"), true),
         [&] {
+            m_beforeStart.reset();
             try {
                 IsInitialized();
                 IsRetrieved();
+                m_beforeStart = std::make_shared<BeforeStart>(
+                    BeforeStart{copied(startFields()), m_objectives->Kept(), m_adaptiveTest});
 
                 bool missedQuestionMode = false;
                 QVariant missedQuestions;
@@ -129,6 +144,18 @@ ReturnType CTest::StartTest(const QVariant& piTestingMode, const QVariant& pbAll
             return enuSUCCESS;
         },
         enuFAILURE);
+}
+
+void CTest::DropStart()
+{
+    if (!m_beforeStart)
+        return;
+    const std::shared_ptr<BeforeStart> before = std::move(m_beforeStart);
+    startFields() = before->fields;
+    m_objectives->PutBack(before->objectives);
+    // A question set is filled once: the next start fills a new one, as a loaded test has.
+    m_questions = std::make_shared<CQuestions>();
+    m_adaptiveTest = before->adaptiveTest;
 }
 
 ReturnType CTest::EndTest(bool pbScoreOnlyQuestionsTaken, const QString& psParent)

@@ -297,6 +297,51 @@ TEST_F(SessionTest, NoChosenObjectiveMeansNoSession)
     EXPECT_EQ(test->Questions()->Count(), 0);
 }
 
+// A start that its caller cannot complete (the record file refuses the session's row) is
+// dropped: the test stands as it was loaded, every objective back in its order, so that the next
+// start, with any choice, chooses its questions afresh.
+TEST_F(SessionTest, ADroppedStartLeavesTheTestAsLoadedForTheNextStart)
+{
+    const auto test = loaded(install());
+    const auto state = [&] {
+        QStringList objectives;
+        for (const auto& objective : test->Objectives()->NewEnum())
+            objectives << objective->ObjectiveID();
+        return QStringLiteral("%1 | %2 questions | mode %3, timer %4 %5, started '%6' '%7' | "
+                              "adaptive %8")
+            .arg(objectives.join(u','))
+            .arg(test->Questions()->Count())
+            .arg(test->TestingMode())
+            .arg(test->TimerMode())
+            .arg(test->TimerLength())
+            .arg(test->TestStartTime(), test->TimerStartTime())
+            .arg(test->AdaptiveTest() != nullptr);
+    };
+    const QString asLoaded = state();
+    EXPECT_EQ(asLoaded, "A,B | 0 questions | mode 0, timer 0 30, started '' '' | adaptive 0");
+
+    struct Case {
+        const char* name;
+        int16_t mode;
+        QStringList objectives;
+        ReturnType result;
+    };
+    const Case cases[] = {
+        {"an adaptive start on A", tstAdaptive, {"A"}, enuSUCCESS},
+        {"a study start on B", tstStudy, {"B"}, enuSUCCESS},
+        {"a start that chose nothing", tstCert, {"C"}, enuFAILURE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(start(*test, c.mode, ansrWhenComplete, c.objectives, 4, timrGraphics), c.result);
+        test->DropStart();
+        EXPECT_EQ(state(), asLoaded);
+    }
+    ASSERT_EQ(start(*test, tstStudy), enuSUCCESS);
+    EXPECT_EQ(test->Questions()->Count(), 18);
+    EXPECT_EQ(test->Objectives()->Count(), 2);
+}
+
 TEST_F(SessionTest, TheWindowStaysOnAQuestionToShowItsAnswerByDisplayMode)
 {
     struct Case {
