@@ -21,7 +21,8 @@ struct FailedCall {
         Replace,
         // Writing bytes into the file.
         Write,
-        // A statement on a database file; the code is SQLite's primary result code.
+        // A statement on a database file; the code is SQLite's result code, primary or, where
+        // the driver gave it, extended (its low byte the primary code).
         Database,
     };
 

@@ -89,16 +89,17 @@ void CKvTestPrinter::PrintCurrentScoreReport()
     PrintReportTitle(QStringLiteral("Score Report"));
 
     PrintLabelled(QStringLiteral("Test Name:"), 3, text(scores(2, 1)));
-    PrintLabelled(QStringLiteral("Date: "), 4,
-                  QLocale::system().toString(Service<Clock>::get().now().date(),
-                                             QLocale::ShortFormat));
+    PrintLabelled(
+        QStringLiteral("Date: "), 4,
+        QLocale::system().toString(Service<Clock>::get().now().date(), QLocale::ShortFormat));
     PrintLabelled(QStringLiteral("Elapsed Time: "), 3, GetElapsedTime());
     PrintLabelled(QStringLiteral("Testing Mode: "), 3, GetTestingMode());
     PrintText(QString());
 
     const int needed = ScoreRules::NeededToPass(test.PassingScore(), n);
     const QString shown =
-        adaptive ? text(percent) : QString::number(ScoreRules::ScorePercent(Vb::toDouble(percent)));
+        adaptive ? text(percent)
+                 : QString::number(ScoreRules::SessionPercent(Vb::toInt16(scores(4, 1)), n));
     PrintText(QStringLiteral("Overall Score:   ") + shown + QStringLiteral("%     (") + correct +
               u'/' + QString::number(n) + u')');
     PrintText(QStringLiteral("Passing Score:  ") +
@@ -110,9 +111,9 @@ void CKvTestPrinter::PrintCurrentScoreReport()
     TableArray objectives;
     test.GetScoreByObjective(objectives, kProgramCallerMarker);
     for (int row = 1; row <= objectives.upperBound(2); ++row) {
-        QString score = adaptive ? text(objectives(6, row))
-                                 : QString::number(GetScoreValue(objectives(4, row),
-                                                                 objectives(5, row)));
+        QString score =
+            adaptive ? text(objectives(6, row))
+                     : QString::number(GetScoreValue(objectives(4, row), objectives(5, row)));
         if (Vb::toDouble(score) < 10)
             score.prepend(u'0');
         PrintObjectiveScoreRow(score, text(objectives(4, row)), text(objectives(5, row)),
@@ -203,8 +204,9 @@ void CKvTestPrinter::PrintRecommendations()
         TableArray scores;
         QVariant percent;
         test.GetScoreByTest(scores, percent, false, kProgramCallerMarker);
-        const double overall =
-            adaptive ? Vb::toDouble(percent) : ScoreRules::ScorePercent(Vb::toDouble(percent));
+        const double overall = adaptive ? Vb::toDouble(percent)
+                                        : ScoreRules::SessionPercent(Vb::toInt16(scores(4, 1)),
+                                                                     Vb::toInt16(scores(5, 1)));
         PrintRecommendation(recommendations->GetSpecificRecommendation(
             test.ID(), QStringLiteral("None"), 0, Vb::toInt16(overall)));
         PrintText(QString());
@@ -212,9 +214,8 @@ void CKvTestPrinter::PrintRecommendations()
         TableArray objectives;
         test.GetScoreByObjective(objectives, kProgramCallerMarker);
         for (int row = 1; row <= objectives.upperBound(2); ++row) {
-            const int16_t score =
-                adaptive ? Vb::toInt16(objectives(6, row))
-                         : GetScoreValue(objectives(4, row), objectives(5, row));
+            const int16_t score = adaptive ? Vb::toInt16(objectives(6, row))
+                                           : GetScoreValue(objectives(4, row), objectives(5, row));
             PrintRecommendation(recommendations->GetSpecificRecommendation(
                 test.ID(), text(objectives(1, row)), 0, score));
         }
@@ -231,12 +232,12 @@ void CKvTestPrinter::PrintRecommendation(const std::shared_ptr<CRecommendation>&
         };
         PrintText(QString());
         const QString objectiveID = recommendation->ObjectiveID();
-        labelled(QStringLiteral("Applies to:"),
-                 objectiveID == u"None"
-                     ? QStringLiteral("Overall Test")
-                     : objectRef(objectRef(m_test->Objectives())
-                                     .Item(objectiveID, kProgramCallerMarker))
-                           .Objective());
+        labelled(
+            QStringLiteral("Applies to:"),
+            objectiveID == u"None"
+                ? QStringLiteral("Overall Test")
+                : objectRef(objectRef(m_test->Objectives()).Item(objectiveID, kProgramCallerMarker))
+                      .Objective());
         labelled(QStringLiteral("Range:"), QString::number(recommendation->BottomRange()) +
                                                QStringLiteral(" - ") +
                                                QString::number(recommendation->TopRange()));

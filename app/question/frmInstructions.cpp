@@ -41,8 +41,11 @@ std::optional<QString> frmInstructions::InstructionText(int16_t pintQuestionType
         return QStringLiteral(
             "Click on the exhibit displayed to place a mark indicating your answer.");
     case enuQuesDropAndConnect:
-        // The kind has no text of its own: the box opens empty, as for the others.
-        return QString();
+        return QStringLiteral("Click the object that a connection starts from, then the object "
+                              "it leads to, then click the type of connection in the list. ") +
+               kParagraph +
+               QStringLiteral("You may drag objects and connections to arrange them. Right-click "
+                              "a connection to reverse or delete it.");
     case enuQuesCreateTree:
         return QStringLiteral("In the list on the right, select an item. ") + kParagraph +
                QStringLiteral("Place your selection in the list on the left under the "

@@ -539,8 +539,8 @@ void frmScoreReport::LoadNonHistoricalView()
             LoadAdaptiveScores(scoreArray, percent);
             recommendationScore = int16_t(percent);
         } else {
-            LoadScores(scoreArray, percent);
-            recommendationScore = int16_t(ScoreRules::ScorePercent(percent));
+            LoadScores(scoreArray);
+            recommendationScore = int16_t(m_scoreHistory.percentage);
         }
         LoadRecommendations(recommendationScore);
         LoadLearningPlan();
@@ -558,14 +558,14 @@ QString frmScoreReport::GetElapsedTime() const
     });
 }
 
-void frmScoreReport::LoadScores(TableArray& scoreArray, int percent)
+void frmScoreReport::LoadScores(TableArray& scoreArray)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("LoadScores"), [&] {
         CTest& test = *m_program.CurrentTest;
         const int counted = Vb::toInt16(scoreArray(5, 1));
         const int correct = Vb::toInt16(scoreArray(4, 1));
         const int needed = ScoreRules::NeededToPass(test.PassingScore(), counted);
-        const int shown = ScoreRules::ShownPercent(percent);
+        const int shown = ScoreRules::SessionPercent(correct, counted);
         // Nothing asked is nothing passed, even though no answer was needed.
         const bool passed = counted > 0 && correct >= needed;
         Control<QLabel>(QStringLiteral("lblScore"))
@@ -575,7 +575,7 @@ void frmScoreReport::LoadScores(TableArray& scoreArray, int percent)
         m_scoreHistory.passingMinCorrect = needed;
         m_scoreHistory.passed = passed;
 
-        AddToGrid(QStringLiteral("Overall Score (All Objectives):"), true, correct, counted);
+        AddToGrid(QStringLiteral("Overall Score (All Objectives):"), true, correct, counted, shown);
         m_scoreHistory.totalQuestions = counted;
         m_scoreHistory.correctQuestions = correct;
         AddToGrid(QStringLiteral("Passing Score:"), true, needed, counted);

@@ -65,7 +65,9 @@ private:
     void LoadHistoricalView();
     void LoadScoresFromHistory();
     QString GetElapsedTime() const;
-    void LoadScores(TableArray& scoreArray, int percent);
+    // The score is formed from the counts, rounded once (ScoreRules::SessionPercent), not from
+    // the engine's 1000-point score, which is rounded already.
+    void LoadScores(TableArray& scoreArray);
     void LoadAdaptiveScores(TableArray& scoreArray, int percent);
     void AddToGrid(const QString& label, bool bold, int correct, int total,
                    std::optional<double> percentage = std::nullopt, bool growLongRows = true);

@@ -2,6 +2,7 @@
 
 #include "shell/RunningProgram.h"
 
+#include "engine/content/TextFormFault.h"
 #include "engine/history/CDbAccess.h"
 #include "engine/history/CTestRecord.h"
 #include "engine/history/CTestRecords.h"
@@ -232,6 +233,13 @@ void frmTestHistory::AddRecordsToTree(bool pbDemo, CTestRecords& poRecords, cons
     passApplicationErrors(m_err, kClass, QStringLiteral("AddRecordsToTree"), [&] {
         if (poRecords.Count() == 0)
             return;
+        // A file saved with LF line ends or a byte-order mark hides its header, and the name of
+        // its sessions' test with it: told as the launcher tells it.
+        if (const QString form = TextFormFault(psPath); !form.isEmpty())
+            m_err.RaiseApplicationErr(
+                kClass, QStringLiteral("AddRecordsToTree"), errInvalidField,
+                PathTrouble::Sentence(QStringLiteral("The test file"), psPath,
+                                      QStringLiteral("cannot be opened: ") + form));
         QVariantList summary;
         {
             CTest test;

@@ -2,9 +2,11 @@
 
 #include "HistoryFileAnswer.h"
 #include "HistoryFileAsFound.h"
+#include "HistoryFileTrouble.h"
 
 #include "engine/history/HistoryDatabaseFile.h"
 
+#include "AppError.h"
 #include "Clock.h"
 #include "PathTrouble.h"
 
@@ -14,16 +16,18 @@ namespace app {
 namespace {
 
 using Found = HistoryFileAnswer::Found;
+using Step = HistoryFileAnswer::Step;
+using Finding = HistoryFileAnswer::Finding;
 
 // The file as the start finds it. Only a file that cannot be written is news when a change fails:
 // another connection in the middle of its own write holds the change off, as a full disk refuses
 // it, and saving a session waits for the one and offers a retry for the other.
-Found inspect(const QString& path, int lockWaitMs)
+Finding inspect(const QString& path, int lockWaitMs)
 {
-    const HistoryFileAnswer::Finding finding = HistoryFileAnswer::Ask(path, lockWaitMs);
-    if (finding.step == HistoryFileAnswer::Step::Change && finding.found != Found::ReadOnly)
-        return Found::Good;
-    return finding.found;
+    const Finding finding = HistoryFileAnswer::Ask(path, lockWaitMs);
+    if (finding.step == Step::Change && finding.found != Found::ReadOnly)
+        return {};
+    return finding;
 }
 
 // "KvLocal-20260314-093000.mdb" beside the file, numbered on when that name is taken.
@@ -40,18 +44,39 @@ QString datedName(const QString& path)
     return name;
 }
 
-bool create(const QString& connectString)
+// Makes the file; what keeps it from being made, as the end of a sentence about it, or an empty
+// text once it is made.
+QString create(const QString& connectString)
 {
     try {
         HistoryDatabaseFile::createIfMissing(connectString);
-        return true;
+        return {};
     } catch (...) {
-        return false;
+        const QString path = HistoryDatabaseFile::databasePath(connectString);
+        const QString cause = HistoryFileTrouble::Cause(path, PathTrouble::Use::Write,
+                                                        AppError::current().failedCall);
+        return cause.isEmpty() ? QStringLiteral("cannot be created") : cause;
     }
+}
+
+// What the finding says of the file, in the words that the save of a session uses.
+QString causeOf(const QString& path, const Finding& finding)
+{
+    const QString cause = HistoryFileTrouble::Cause(
+        path, finding.step == Step::Change ? PathTrouble::Use::Update : PathTrouble::Use::Read,
+        finding.failed);
+    return cause.isEmpty() ? QStringLiteral("cannot be opened") : cause;
 }
 
 const QString kStillUsable =
     QStringLiteral(" You can take tests, but their results cannot be saved in your test history.");
+
+const QString kSubject = QStringLiteral("The test history file");
+
+QString sentence(const QString& path, const QString& cause)
+{
+    return PathTrouble::Sentence(kSubject, path, cause);
+}
 
 } // namespace
 
@@ -61,63 +86,49 @@ HistoryDatabaseStart::Result HistoryDatabaseStart::Prepare(const QString& connec
     const QString path = HistoryDatabaseFile::databasePath(connectString);
     const QFileInfo file(path);
     if (!file.exists()) {
-        if (create(connectString))
+        const QString refused = create(connectString);
+        if (refused.isEmpty())
             return {};
-        return {Outcome::Unusable,
-                QStringLiteral("The test history file ") + PathTrouble::Quoted(path) +
-                    QStringLiteral(" cannot be created: its folder may be read-only or the disk "
-                                   "full.") +
-                    kStillUsable,
-                {}};
+        return {Outcome::Unusable, sentence(path, refused) + kStillUsable, {}};
     }
     // Reading may play a journal into the file: a file that turns out to be no history database
     // is set aside as it was before.
     HistoryFileAsFound asFound(path);
-    const Found found = file.isFile() ? inspect(path, lockWaitMs) : Found::Failed;
-    switch (found) {
+    const Finding finding =
+        file.isFile() ? inspect(path, lockWaitMs) : Finding{Found::Failed, Step::Read, {}};
+    switch (finding.found) {
     case Found::Good:
         asFound.RemoveCopies();
         return {};
     case Found::Locked:
         return {Outcome::Locked,
-                QStringLiteral("The test history file ") + PathTrouble::Quoted(path) +
-                    QStringLiteral(" is in use by another copy of the program.") + kStillUsable +
-                    QStringLiteral(" Close the other copy and start the program again to save "
-                                   "them."),
+                sentence(path, causeOf(path, finding)) + kStillUsable +
+                    QStringLiteral(" Close that program and start this one again to save them."),
                 {}};
     case Found::NotADatabase: {
+        // Told before the file goes aside: what it lacks is read from the file itself.
+        const QString cause = causeOf(path, finding);
         const QString aside = datedName(path);
         if (!asFound.SetAsideAs(aside))
-            break;
-        if (!create(connectString))
+            return {Outcome::Unusable, sentence(path, cause) + kStillUsable, {}};
+        if (const QString refused = create(connectString); !refused.isEmpty())
             return {Outcome::Unusable,
-                    QStringLiteral("The test history file ") + PathTrouble::Quoted(path) +
-                        QStringLiteral(" could not be read and was kept as ") +
-                        PathTrouble::Quoted(aside) +
-                        QStringLiteral(", but a new one cannot be created: its folder may be "
-                                       "read-only or the disk full.") +
-                        kStillUsable,
+                    kSubject + u' ' + PathTrouble::Quoted(path) + u' ' + cause +
+                        QStringLiteral(" and was kept as ") + PathTrouble::Quoted(aside) +
+                        QStringLiteral(", but a new one ") + refused + u'.' + kStillUsable,
                     aside};
         return {Outcome::Replaced,
-                QStringLiteral("The test history file ") + PathTrouble::Quoted(path) +
-                    QStringLiteral(" could not be read, so a new, empty test history was "
-                                   "started. The old file was kept as ") +
-                    PathTrouble::Quoted(aside) + QStringLiteral("."),
+                kSubject + u' ' + PathTrouble::Quoted(path) + u' ' + cause +
+                    QStringLiteral(", so a new, empty test history was started. The old file was "
+                                   "kept as ") +
+                    PathTrouble::Quoted(aside) + u'.',
                 aside};
     }
     case Found::ReadOnly:
-        return {Outcome::Unusable,
-                QStringLiteral("The test history file ") + PathTrouble::Quoted(path) +
-                    QStringLiteral(" cannot be written: the file or its folder may be read-only.") +
-                    kStillUsable,
-                {}};
     case Found::Failed:
         break;
     }
-    return {Outcome::Unusable,
-            QStringLiteral("The test history file ") + PathTrouble::Quoted(path) +
-                QStringLiteral(" cannot be opened.") + kStillUsable,
-            {}};
+    return {Outcome::Unusable, sentence(path, causeOf(path, finding)) + kStillUsable, {}};
 }
 
 QString HistoryDatabaseStart::MessageTitle()

@@ -9,9 +9,10 @@ namespace app {
 // never finished is brought back to its last committed state and used; a file that is no history
 // database (garbage, cut short, empty, without the tables or without the columns the program
 // writes) is set aside as it was found under a dated name beside it and a new one is made; a file
-// that another copy of the program keeps from being read is waited for, then left alone, and one
-// that it is only writing is used; a file that cannot be written is named at once, not when a
-// finished test cannot be saved. Whatever happens, tests can still be taken.
+// that another program keeps from being read is waited for, then left alone, and one that it is
+// only writing is used; a file that cannot be written is named at once, not when a finished test
+// cannot be saved. The candidate is told what the failed call answered, in the words of the save
+// (HistoryFileTrouble). Whatever happens, tests can still be taken.
 class HistoryDatabaseStart {
 public:
     enum class Outcome {

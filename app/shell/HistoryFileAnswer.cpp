@@ -38,7 +38,15 @@ Finding failure(const QSqlError& error, Step step)
         found = Found::NotADatabase;
         break;
     }
-    return {found, step};
+    // The extended code goes on: a read that failed on writing (a journal played back) says so.
+    return {found, step, {FailedCall::Step::Database, error.nativeErrorCode().toInt()}};
+}
+
+// A file that SQLite read without an error, yet that is no test history as the program keeps it;
+// code names what SQLite's own check found, or 0 for tables or columns that are missing.
+Finding notAHistory(int code = 0)
+{
+    return {Found::NotADatabase, Step::Read, {FailedCall::Step::Database, code}};
 }
 
 // Whether each of the four names a table that holds every column that the program reads and
@@ -52,7 +60,7 @@ Finding checkTables(QSqlQuery& query)
         if (!query.exec())
             return failure(query.lastError(), Step::Read);
         if (!query.next())
-            return {Found::NotADatabase, Step::Read};
+            return notAHistory();
         if (!query.exec(QStringLiteral("PRAGMA table_info(") + table + u')'))
             return failure(query.lastError(), Step::Read);
         QStringList found;
@@ -61,7 +69,7 @@ Finding checkTables(QSqlQuery& query)
         // A missing table has no columns at all.
         for (const QString& column : columns)
             if (!found.contains(column, Qt::CaseInsensitive))
-                return {Found::NotADatabase, Step::Read};
+                return notAHistory();
     }
     return {};
 }
@@ -100,7 +108,7 @@ HistoryFileAnswer::Finding HistoryFileAnswer::Ask(const QString& path, int lockW
             if (!query.exec(QStringLiteral("PRAGMA quick_check")))
                 finding = failure(query.lastError(), Step::Read);
             else if (!query.next() || query.value(0).toString() != QStringLiteral("ok"))
-                finding = {Found::NotADatabase, Step::Read};
+                finding = notAHistory(SqliteResult::Corrupt);
             else
                 finding = checkTables(query);
             if (finding.found == Found::Good)

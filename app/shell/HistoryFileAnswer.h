@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FailedCall.h"
+
 #include <QString>
 
 namespace app {
@@ -27,6 +29,9 @@ public:
     struct Finding {
         Found found = Found::Good;
         Step step = Step::Read;
+        // What SQLite answered to the statement that failed; a code of 0 where every statement
+        // succeeded and the file lacked what the program keeps in it.
+        FailedCall failed;
     };
 
     // Asks SQLite of the existing file at path, waiting up to lockWaitMs for a held file. Reading

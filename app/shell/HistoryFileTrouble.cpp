@@ -21,16 +21,22 @@ QString notAHistory(const QString& path)
                                        : QStringLiteral("is not a test history file");
 }
 
-// The cause as the end of the sentence, from what the failed statement answered; an empty text
-// where nothing outside the program explains the failure.
-QString causeOf(const QString& path, PathTrouble::Use use, const FailedCall& failed)
+} // namespace
+
+QString HistoryFileTrouble::Cause(const QString& path, PathTrouble::Use use,
+                                  const FailedCall& failed)
 {
+    const bool database = failed.step == FailedCall::Step::Database;
+    const int code = failed.code & 0xFF;
+    // A disk that filled as the file was made or written answered so, whatever stands there now.
+    if (database && code == SqliteResult::Full)
+        return QStringLiteral("could not be written whole: the disk is full");
     // A missing file is never made by asking SQLite of it, and a folder is none to ask.
     if (!QFileInfo(path).isFile())
         return PathTrouble::FileCause(path, use);
-    if (failed.step != FailedCall::Step::Database)
+    if (!database)
         return {};
-    switch (failed.code) {
+    switch (code) {
     case SqliteResult::Busy:
     case SqliteResult::Locked:
         return QStringLiteral("is in use by another program");
@@ -38,18 +44,22 @@ QString causeOf(const QString& path, PathTrouble::Use use, const FailedCall& fai
         return QStringLiteral("is damaged");
     case SqliteResult::NotADatabase:
         return QStringLiteral("is not a test history file");
-    case SqliteResult::Full:
-        return QStringLiteral("could not be written whole: the disk is full");
-    case SqliteResult::IoError:
-        return use == PathTrouble::Use::Read
-                   ? QStringLiteral("cannot be read: reading from the disk failed")
-                   : QStringLiteral("could not be written whole: writing to the disk failed");
+    case SqliteResult::IoError: {
+        // An extended code names the way the disk failed: a read may write, as a journal is
+        // played back into the file.
+        const bool reading = failed.code == SqliteResult::IoError
+                                 ? use == PathTrouble::Use::Read
+                                 : failed.code == SqliteResult::IoErrorRead ||
+                                       failed.code == SqliteResult::IoErrorShortRead;
+        return reading ? QStringLiteral("cannot be read: reading from the disk failed")
+                       : QStringLiteral("could not be written whole: writing to the disk failed");
+    }
     case SqliteResult::ReadOnly:
     case SqliteResult::Permission:
     case SqliteResult::CannotOpen: {
         // The file system refused SQLite: the place shows whether the file or its folder.
         const QString block = PathTrouble::FileBlock(path, use);
-        if (block.isEmpty() && failed.code == SqliteResult::ReadOnly)
+        if (block.isEmpty() && code == SqliteResult::ReadOnly)
             return QStringLiteral("is read-only");
         return block;
     }
@@ -59,8 +69,6 @@ QString causeOf(const QString& path, PathTrouble::Use use, const FailedCall& fai
         return notAHistory(path);
     }
 }
-
-} // namespace
 
 void HistoryFileTrouble::raiseSentence(CError& err, const QString& psClass,
                                        const QString& psProcedure, const QString& connectString,
@@ -74,7 +82,7 @@ void HistoryFileTrouble::raiseSentence(CError& err, const QString& psClass,
         err.ReRaiseErr(caught);
     err.LogErrorMessage(caught, psClass, psProcedure, QString(), false);
     const QString path = HistoryDatabaseFile::databasePath(connectString);
-    const QString cause = causeOf(path, use, caught.failedCall);
+    const QString cause = Cause(path, use, caught.failedCall);
     // Nothing outside the program explains it: the error keeps its own report.
     if (cause.isEmpty())
         err.ReRaiseErr(caught);

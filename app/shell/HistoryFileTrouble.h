@@ -33,6 +33,11 @@ public:
         }
     }
 
+    // The cause as the end of that sentence about the file at path, from what the failed call
+    // answered ("is in use by another program", "is empty", "is read-only" ...); an empty text
+    // where nothing outside the program explains the failure.
+    static QString Cause(const QString& path, PathTrouble::Use use, const FailedCall& failed);
+
 private:
     // Call only inside a catch block.
     [[noreturn]] static void raiseSentence(CError& err, const QString& psClass,

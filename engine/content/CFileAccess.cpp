@@ -1255,7 +1255,11 @@ int CFileAccess::UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray,
         // sessions started in the same second share test, user and start time, and a start time
         // written in a form the file's code page could not hold no longer reads as it was given.
         const QString key = update.size() > 8 ? Vb::textForm(update.at(8)) : QString();
-        const QString endTime = StoredTime::text(Service<Clock>::get().now());
+        // Element 9, when given, is the time the session ended: an end that its file took only
+        // at a later offer still holds the time the session was scored.
+        const QString endedAt = update.size() > 9 ? Vb::textForm(update.at(9)) : QString();
+        const QString endTime =
+            endedAt.isEmpty() ? StoredTime::text(Service<Clock>::get().now()) : endedAt;
         const auto complete = [&](QStringList& fields) {
             fields[5 - 2] = endTime;
             fields[6 - 2] = Vb::textForm(update.at(1));

@@ -114,10 +114,11 @@ public:
     void InsertTestRecord(const QVariantList& pvTestRecordArray);
     // Update array elements 1..7: Score, Passed, Unanswered, TestID, CustomerID, StartTime,
     // MissedQuestionIDList; an optional element 8, the row's key, finds the row in place of the
-    // start time. The end time is written in the stored form (StoredTime). Returns the number of
-    // rows completed; the file is left as it was when none matched. Given the session's insert
-    // array as pvWholeRow, a row that no longer matches is written again whole under a new key
-    // (TestRecordKey), and a missing file anew with it.
+    // start time; an optional element 9 is the end time, already in the stored form (StoredTime),
+    // and without it the end time is now. Returns the number of rows completed; the file is left
+    // as it was when none matched. Given the session's insert array as pvWholeRow, a row that no
+    // longer matches is written again whole under a new key (TestRecordKey), and a missing file
+    // anew with it.
     int UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray,
                          const QVariantList& pvWholeRow = {});
     // The TestRecords row that kept the last read of them from succeeding, in a few words ("the

@@ -78,7 +78,7 @@ void CTestRecord::Update()
     const int completed = useRecordFile(QStringLiteral("Update"), [&] {
         return m_dataAccess->UpdateTestRecord({QVariant(), m_score, m_passed, m_unanswered,
                                                m_testID, m_customerID, m_startTime,
-                                               m_missedQuestionIDList, m_insertedKey},
+                                               m_missedQuestionIDList, m_insertedKey, m_endTime},
                                               writeWhole ? insertArray() : QVariantList());
     });
     if (completed == 0)

@@ -2,6 +2,7 @@
 
 #include "CError.h"
 #include "ErrorCodes.h"
+#include "SqliteResult.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QUuid>
 
 namespace {
@@ -38,25 +40,36 @@ const char* const kTables[] = {
     "RefProductFurtherInfoLink TEXT, ReferenceProduct TEXT, Chapter TEXT, Position INTEGER)",
 };
 
-// Builds the tables in a file of its own; false when any step fails.
-bool writeTables(const QString& path)
+// Builds the tables in a file of its own; what SQLite answered to the step that failed, or nothing
+// when every step succeeded.
+FailedCall writeTables(const QString& path)
 {
     const QString name = QStringLiteral("KvHistoryCreate-") + QUuid::createUuid().toString();
-    bool written = false;
+    FailedCall failed;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery statement(db);
-            written = statement.exec(QStringLiteral("BEGIN"));
+        const auto answered = [&](const QSqlError& error) {
+            failed = {FailedCall::Step::Database, SqliteResult::primaryCode(error)};
+        };
+        if (!db.open()) {
+            answered(db.lastError());
+        } else {
+            QStringList steps = {QStringLiteral("BEGIN")};
             for (const char* table : kTables)
-                written = written && statement.exec(QString::fromLatin1(table));
-            written = written && statement.exec(QStringLiteral("COMMIT"));
+                steps << QString::fromLatin1(table);
+            steps << QStringLiteral("COMMIT");
+            QSqlQuery statement(db);
+            for (const QString& step : steps)
+                if (!statement.exec(step)) {
+                    answered(statement.lastError());
+                    break;
+                }
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return written;
+    return failed;
 }
 
 } // namespace
@@ -133,11 +146,19 @@ void HistoryDatabaseFile::createIfMissing(const QString& connectStr)
         // another program put there meanwhile is kept.
         const QString building =
             path + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128);
-        const bool made =
-            writeTables(building) && (QFile::rename(building, path) || QFileInfo::exists(path));
+        FailedCall failed = writeTables(building);
+        if (!failed) {
+            failed = FailedCall::Of(FailedCall::Step::Make,
+                                    [&] { return QFile::rename(building, path); });
+            if (failed && QFileInfo::exists(path))
+                failed = {};
+        }
         QFile::remove(building);
-        if (made)
+        if (!failed)
             return;
+        // What refused the file goes on with the error, for the program to tell.
+        throw AppError(errNoConnectToDB, QStringLiteral("HistoryDatabaseFile.createIfMissing"),
+                       CError().LoadString(errNoConnectToDB), failed);
     }
     CError err;
     err.RaiseApplicationErr(QStringLiteral("HistoryDatabaseFile"),

@@ -14,7 +14,8 @@ public:
     // The path that the DBQ clause names; empty when there is none.
     static QString databasePath(const QString& connectStr);
     // Run at start-up: when the named file does not exist, creates it with its four tables. An
-    // existing file is used as it is. Fails with errNoConnectToDB when the file cannot be made.
+    // existing file is used as it is. Fails with errNoConnectToDB when the file cannot be made,
+    // carrying what the call that failed answered.
     static void createIfMissing(const QString& connectStr);
     // The four tables, each with the columns that the program reads and writes, as it makes them.
     static std::vector<std::pair<QString, QStringList>> tableColumns();

@@ -71,16 +71,9 @@ int GetScoreValue(int correct, int total, std::optional<double> percentage)
     return WholePercent(correct, total);
 }
 
-int ScorePercent(double percent1000)
+int SessionPercent(int correct, int counted)
 {
-    return int(Vb::roundHalfEven(percent1000 / 10));
-}
-
-int ShownPercent(int percent1000)
-{
-    if (percent1000 >= 995 && percent1000 <= 999)
-        return 99;
-    return ScorePercent(percent1000);
+    return GetScoreValue(correct, counted);
 }
 
 int NeededToPass(int passingScore1000, int counted)

@@ -28,12 +28,11 @@ int WholePercent(int correct, int total);
 // rounded, where 99.5 to 99.99 stay 99 so that only a full score shows 100; 0 for no questions.
 int GetScoreValue(int correct, int total, std::optional<double> percentage = std::nullopt);
 
-// The engine's 1000-point score as a whole percentage, rounded half to even.
-int ScorePercent(double percent1000);
-
-// The score label's percentage from the engine's 1000-point score: ScorePercent, but 995 to 999
-// show 99.
-int ShownPercent(int percent1000);
+// A session's score as the one whole percentage that stands for it wherever it is shown (the
+// report's label and overall row, the history, the print, the overall recommendation): correct of
+// counted rounded once, by the rule of GetScoreValue. Never from the 1000-point score, which is
+// rounded already: 3 of 55 is 55 there, 5.5 %, but 5.45 % of the answers, so 5 %.
+int SessionPercent(int correct, int counted);
 
 // The correct answers a candidate needs: the passing share of the counted questions, rounded, and
 // one more when the rounded count falls short of the share. 0 when nothing was counted.

@@ -174,6 +174,7 @@ ReturnType CTest::EndTest(bool pbScoreOnlyQuestionsTaken, const QString& psParen
             const int16_t score = Vb::toInt16(percent);
 
             CTestRecord& record = *m_testRecord;
+            record.setEndTime(m_testEndTime);
             record.setScore(score);
             record.setPassed(SessionRules::passed(score, m_passingScore, adaptive()));
             record.setUnanswered(m_questions->UnansweredQuestions(kProgramCallerMarker));

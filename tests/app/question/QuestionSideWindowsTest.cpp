@@ -27,6 +27,7 @@ TEST(Instructions, EachKindHasItsFixedText)
         {2, "Select multiple answers", "check boxes provided.", 1},
         {3, "Place your answer in the empty box", "Answers are NOT case-sensitive. ", 1},
         {4, "Click on the exhibit displayed", "indicating your answer.", 1},
+        {5, "Click the object that a connection starts from", "to reverse or delete it.", 2},
         {6, "In the list on the right, select an item. ", "each item from the list.", 3},
         {7, "Drag an exhibit on the left", "or all target areas.", 2},
         {8, "In the list on the right, select an item. ", "from the list on the right.", 3},
@@ -44,7 +45,6 @@ TEST(Instructions, EachKindHasItsFixedText)
         EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.ends)));
         EXPECT_EQ(text.split(QStringLiteral("\r\n\r\n")).size(), c.paragraphs);
     }
-    EXPECT_EQ(frmInstructions::InstructionText(5), QString());
     for (int16_t none : {0, 11, 16})
         EXPECT_FALSE(frmInstructions::InstructionText(none).has_value());
 }

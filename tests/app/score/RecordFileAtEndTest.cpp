@@ -83,6 +83,23 @@ protected:
             return "no end";
         return QString::number(rows[0]->Score()) + (rows[0]->Passed() ? " passed" : " failed");
     }
+    // The end time of the session's row as the record file holds it.
+    QString recordedEndTime() const
+    {
+        CTestRecords records;
+        records.Initialize(program.CurrentTestFile, QString(), kProgramCallerMarker);
+        records.Retrieve(Vb::toInt32(program.UserProfile->UniqueID()), kProgramCallerMarker);
+        const auto rows = records.NewEnum();
+        return rows.size() == 1 ? rows[0]->EndTime() : QString();
+    }
+    // The end time that the session's report saved in the history database.
+    QDateTime savedEndTime() const
+    {
+        QVariant stored;
+        program.HistoryDb->RetrieveScoreHistory(Vb::toInt32(program.UserProfile->UniqueID()),
+                                                program.CurrentTest->TestStartTime(), stored);
+        return Vb::toDateTime(ScoreHistoryRecord::fromRow(stored.toList()).dateEnded);
+    }
     // Tries to change an answer, as review would: true when the session took it.
     bool takesAnswers()
     {
@@ -293,6 +310,9 @@ TEST_F(RecordFileAtEnd, AfterCancelTheSessionIsOverAndItsEndIsOfferedAgainUntilI
             EXPECT_TRUE(program.CurrentTest->TestOver());
             EXPECT_FALSE(takesAnswers());
             EXPECT_EQ(label("lblScore"), "100% (PASS)");
+            // The end lands later, and keeps the time the session ended.
+            const QString ended = program.CurrentTest->TestEndTime();
+            clock.set(clock.now().addSecs(38));
 
             // Offered again while the cause stands, with the same sentence. While the report
             // stays, Cancel keeps it for the next offer, which records it once the cause is gone
@@ -318,6 +338,8 @@ TEST_F(RecordFileAtEnd, AfterCancelTheSessionIsOverAndItsEndIsOfferedAgainUntilI
                 EXPECT_EQ(mending.shown.size(), 1u);
             }
             EXPECT_EQ(recordedEnd(), "1000 passed");
+            EXPECT_EQ(recordedEndTime(), ended);
+            EXPECT_EQ(savedEndTime(), Vb::toDateTime(ended));
             // Recorded, the end is offered no more.
             if (report().IsLoaded())
                 report().Unload();

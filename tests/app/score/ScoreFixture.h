@@ -93,9 +93,9 @@ protected:
     }
 
     // Installs content as Tests/<name>, loads it as the main window does and starts a study
-    // session over every question in file order.
+    // session over every question in file order, or over the first questions of each objective.
     void startSession(const QByteArray& content, const QString& name = "fixture.zuv",
-                      int16_t mode = tstStudy, int16_t timerMode = timrText)
+                      int16_t mode = tstStudy, int16_t timerMode = timrText, int16_t questions = 18)
     {
         const QString path = installTest(content, name);
         program.CurrentTest = std::make_shared<CTest>();
@@ -105,7 +105,7 @@ protected:
         test.RetrieveReferenceProducts(kProgramCallerMarker);
         program.CurrentTestFile = path;
         ASSERT_EQ(test.StartTest(mode, true, ansrWhenComplete, "False", QString(),
-                                 QVariant(QStringList{"A", "B"}), 18, 0, timerMode,
+                                 QVariant(QStringList{"A", "B"}), questions, 0, timerMode,
                                  Vb::toInt32(program.UserProfile->UniqueID()), 0, false),
                   enuSUCCESS);
         test.WriteTestRecord();

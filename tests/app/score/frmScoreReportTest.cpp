@@ -194,6 +194,37 @@ TEST_F(LiveReport, ShowsScoresRecommendationsAndPlanAndRecordsTheSessionOnce)
     EXPECT_EQ(countRows(connect(), "ScoreHistory"), 1);
 }
 
+// A score is one figure wherever the report shows it, rounded once from the answers: the label,
+// the overall row, the saved history and the past report agree, also where the score on the
+// 1000-point scale lies at a half (5 of 11 is 454.5 tenths, 6 of 11 is 545.5).
+TEST_F(LiveReport, TheScoreIsOneFigureRoundedOnceWhereverItIsShown)
+{
+    const struct {
+        int right;
+        const char* figure;
+    } cases[] = {{5, "45"}, {6, "55"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.right);
+        clock.set(clock.now().addSecs(600));
+        startSession(scoredFixtureContent(), "fixture.zuv", tstStudy, timrText, 11);
+        CQuestions& questions = *program.CurrentTest->Questions();
+        ASSERT_EQ(questions.Count(), 11);
+        for (int position = 1; position <= questions.Count(); ++position)
+            answer(questions.Item(position)->QuestionID(), position <= c.right ? u'R' : u'W');
+        report().Display(false);
+        const QString figure = QString::fromUtf8(c.figure);
+        EXPECT_EQ(label("lblScore"), figure + "% (FAIL)");
+        EXPECT_TRUE(rowsOf("grdScores")
+                        .value(0)
+                        .endsWith("|" + figure + "%|(" + QString::number(c.right) + "/11)"));
+        EXPECT_EQ(Vb::toInt16(report().ScoreHistoryArray().value(9)), figure.toInt());
+        showStoredReport();
+        EXPECT_EQ(label("lblScore"), figure + "% (FAIL)");
+        report().Unload();
+        program.CurrentTest.reset();
+    }
+}
+
 // The values of the past report read from the left edge of their column, beside their captions,
 // also where the locale writes a date and time in a right-to-left script.
 TEST_F(LiveReport, ThePastReportsValuesStandBesideTheirCaptions)

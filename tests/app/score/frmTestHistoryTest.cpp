@@ -5,6 +5,7 @@
 #include "score/frmTestHistory.h"
 
 #include "DatabaseHeldElsewhere.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "PermissionsEnforced.h"
@@ -214,6 +215,40 @@ TEST_F(TestHistory, ATestFileThatCannotBeReadIsNamedWithItsCause)
               "The test file \"" + QDir::toNativeSeparators(test) +
                   "\" cannot be read: the program is not allowed to read it.");
     EXPECT_EQ(tree.size(), 3);
+}
+
+// A test file saved since its sessions with its lines ending in LF alone, or with a byte-order mark
+// at its start, hides its header: it is named with what is wrong with it, in the launcher's words,
+// and the other tests' sessions are listed.
+TEST_F(TestHistory, ATestFileWithLfLineEndsOrAByteOrderMarkIsToldAsSuch)
+{
+    const struct {
+        const char* name;
+        std::function<QByteArray(QByteArray)> spoil;
+        const char* fault;
+    } cases[] = {
+        {"LF line ends", [](QByteArray bytes) { return bytes.replace("\r\n", "\n"); },
+         "its lines end in LF alone where the test file format needs CR LF"},
+        {"a byte-order mark", [](const QByteArray& bytes) { return "\xEF\xBB\xBF" + bytes; },
+         "it begins with a UTF-8 byte-order mark, which the test file format does not take"},
+    };
+    recordSession("fixture.zuv", u'R');
+    recordSession("saved.zuv", u'R');
+    const QString test = folder.file("Tests/saved.zuv");
+    const QByteArray content = readAll(test);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(test);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.spoil(content));
+        file.close();
+        boxes.shown.clear();
+        const QStringList tree = shownHistoryTree();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt, "The test file \"" + QDir::toNativeSeparators(test) +
+                                             "\" cannot be opened: " + c.fault + ".");
+        EXPECT_EQ(tree.size(), 3);
+    }
 }
 
 // Score Detail names a history database that another program holds; once it is free the lookup

@@ -235,15 +235,16 @@ TEST_F(HistoryAtStart, AHistoryWithoutRoomForItsCopyIsCheckedAsItIs)
         EXPECT_EQ(userNames(), QStringList{"someone"});
     }
 
-    // Without room even to bring it back, the history is named and kept with its journal for a
-    // start that has the room.
+    // Without room even to bring it back, the history is named, with the write that failed as
+    // the journal was played back, and kept with its journal for a start that has the room.
     writeFile(database(), found);
     writeFile(database() + "-journal", journal);
     const HistoryDatabaseStart::Result full = prepareWithRoomFor(0, connect());
     EXPECT_EQ(full.outcome, Outcome::Unusable);
     EXPECT_EQ(full.message, "The test history file \"" + QDir::toNativeSeparators(database()) +
-                                "\" cannot be opened. You can take tests, but their results "
-                                "cannot be saved in your test history.");
+                                "\" could not be written whole: writing to the disk failed. You "
+                                "can take tests, but their results cannot be saved in your test "
+                                "history.");
     EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal*"}, QDir::Files | QDir::Hidden),
               (QStringList{"KvLocal.mdb", "KvLocal.mdb-journal"}));
     EXPECT_EQ(HistoryDatabaseStart::Prepare(connect(), 0).outcome, Outcome::Ready);
@@ -269,8 +270,8 @@ TEST_F(HistoryAtStart, AFileWithoutRoomForItsCopyIsSetAsideAsReadingLeftIt)
         writeFile(database() + "-journal", journal);
         const HistoryDatabaseStart::Result result = prepareWithRoomFor(limit, connect());
         EXPECT_EQ(result.outcome, Outcome::Replaced);
-        EXPECT_TRUE(result.message.contains("could not be read, so a new, empty test history was "
-                                            "started"))
+        // The journal played into the garbage leaves a file that SQLite finds damaged.
+        EXPECT_TRUE(result.message.contains("is damaged, so a new, empty test history was started"))
             << result.message.toStdString();
         QStringList beside = {"KvLocal.mdb", QFileInfo(result.setAsideAs).fileName()};
         if (QFileInfo::exists(result.setAsideAs + "-journal"))

@@ -14,12 +14,16 @@
 #include "engine/history/HistoryDatabaseFile.h"
 #include "engine/session/CTest.h"
 
+#include "DatabaseHeldElsewhere.h"
 #include "PermissionsEnforced.h"
+#include "SmallDisk.h"
 #include "TableArray.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -27,18 +31,151 @@ namespace {
 using app::HistoryDatabaseStart;
 using Outcome = HistoryDatabaseStart::Outcome;
 
+const QString kStillUsable =
+    " You can take tests, but their results cannot be saved in your test history.";
+
+// What the candidate is told at start, from the file, the cause found and where a file set aside
+// went.
+QString toldAtStart(Outcome outcome, const QString& path, const QString& cause,
+                    const QString& aside = {})
+{
+    const QString file = "The test history file \"" + QDir::toNativeSeparators(path) + "\" ";
+    switch (outcome) {
+    case Outcome::Replaced:
+        return file + cause +
+               ", so a new, empty test history was started. The old file was kept "
+               "as \"" +
+               QDir::toNativeSeparators(aside) + "\".";
+    case Outcome::Locked:
+        return file + cause + "." + kStillUsable +
+               " Close that program and start this one again to save them.";
+    default:
+        return file + cause + "." + kStillUsable;
+    }
+}
+
+// The start tells what it found wrong with the history file in the words that the save of a
+// session uses: the cause that the failed call answered, not a guess at one.
+TEST_F(HistoryAtStart, EachCauseIsToldInTheWordsOfTheSave)
+{
+    const QString program = folder.file("program");
+    const QString file = QDir(program).filePath("KvLocal.mdb");
+    const auto writable = QFile::ReadOwner | QFile::WriteOwner;
+    const auto openFolder = writable | QFile::ExeOwner;
+    std::optional<DatabaseHeldElsewhere> other;
+    const QByteArray sound = soundDatabase(folder);
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        Outcome outcome;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"held by another program",
+         [&] {
+             writeFile(file, sound);
+             other.emplace(file, "BEGIN EXCLUSIVE");
+         },
+         Outcome::Locked, "is in use by another program"},
+        {"empty", [&] { writeFile(file, {}); }, Outcome::Replaced, "is empty"},
+        {"a database without the tables", [&] { writeFile(file, otherDatabase(folder)); },
+         Outcome::Replaced, "is not a test history file"},
+        {"garbage", [&] { writeFile(file, QByteArray("no database ").repeated(400)); },
+         Outcome::Replaced, "is not a test history file"},
+        {"read-only",
+         [&] {
+             writeFile(file, sound);
+             QFile::setPermissions(file, QFile::ReadOwner);
+         },
+         Outcome::Unusable, "is read-only"},
+        {"in a read-only folder",
+         [&] {
+             writeFile(file, sound);
+             QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+         },
+         Outcome::Unusable, "cannot be written: its folder is read-only"},
+        {"a folder in its place", [&] { QDir().mkpath(file); }, Outcome::Unusable,
+         "is a folder, not a file"},
+        {"none, in a read-only folder",
+         [&] { QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner); },
+         Outcome::Unusable, "cannot be written: its folder is read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(program).removeRecursively();
+        QDir().mkpath(program);
+        HistoryDatabaseStart::Result result;
+        {
+            PermissionsEnforced asAnAccount;
+            c.make();
+            result = HistoryDatabaseStart::Prepare(HistoryDatabaseFile::connectString(program), 0);
+            other.reset();
+        }
+        QFile::setPermissions(program, openFolder);
+        QFile::setPermissions(file, writable);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.message,
+                  toldAtStart(c.outcome, file, QString::fromUtf8(c.cause), result.setAsideAs));
+    }
+}
+
+// A disk without room is told by what it lacks, whether the file is to be made, set aside and
+// made again, or checked for a change.
+TEST_F(HistoryAtStart, AFullDiskIsToldByWhatItLacks)
+{
+    const QString small = folder.file("small");
+    const QString file = QDir(small).filePath("KvLocal.mdb");
+    const QByteArray sound = soundDatabase(folder);
+    const QByteArray garbage = QByteArray("no database ").repeated(40);
+    const struct {
+        const char* name;
+        const QByteArray* content;
+        void (SmallDisk::*fill)();
+        std::string told;
+    } cases[] = {
+        {"none, no room for its bytes", nullptr, &SmallDisk::fillBytes,
+         "\" could not be written whole: the disk is full." + kStillUsable.toStdString()},
+        {"none, no room for a new file", nullptr, &SmallDisk::fillFiles,
+         "\" cannot be written: the disk has no room for a new file." + kStillUsable.toStdString()},
+        {"sound, no room for its journal", &sound, &SmallDisk::fillFiles,
+         "\" cannot be written: the disk has no room for a new file." + kStillUsable.toStdString()},
+        {"garbage, no room for a new one", &garbage, &SmallDisk::fillFiles,
+         "\" is not a test history file and was kept as \"@\", but a new one cannot be "
+         "written: the disk has no room for a new file." +
+             kStillUsable.toStdString()},
+    };
+    QDir().mkpath(small);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallDisk disk(small, 256 * 1024, 16);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no file system can be mounted here";
+        if (c.content)
+            writeFile(file, *c.content);
+        (disk.*c.fill)();
+        const HistoryDatabaseStart::Result result =
+            HistoryDatabaseStart::Prepare(HistoryDatabaseFile::connectString(small), 0);
+        EXPECT_EQ(result.outcome, Outcome::Unusable);
+        EXPECT_EQ(result.message, "The test history file \"" + QDir::toNativeSeparators(file) +
+                                      QString::fromStdString(c.told).replace(
+                                          "@", QDir::toNativeSeparators(result.setAsideAs)));
+    }
+}
+
 TEST_F(HistoryAtStart, AFileThatIsNoHistoryDatabaseIsSetAsideAndANewOneMade)
 {
     const QByteArray sound = soundDatabase(folder);
     struct Case {
         const char* name;
         QByteArray content;
+        const char* cause;
     };
     const Case cases[] = {
-        {"garbage", QByteArray("This is not a database at all.\n").repeated(300)},
-        {"cut short", sound.left(sound.size() / 2)},
-        {"empty", QByteArray()},
-        {"without the tables", otherDatabase(folder)},
+        {"garbage", QByteArray("This is not a database at all.\n").repeated(300),
+         "is not a test history file"},
+        {"cut short", sound.left(sound.size() / 2), "is damaged"},
+        {"empty", QByteArray(), "is empty"},
+        {"without the tables", otherDatabase(folder), "is not a test history file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,11 +187,8 @@ TEST_F(HistoryAtStart, AFileThatIsNoHistoryDatabaseIsSetAsideAndANewOneMade)
             << result.setAsideAs.toStdString();
         EXPECT_EQ(readFile(result.setAsideAs), c.content);
         EXPECT_EQ(tables(), kHistoryTables);
-        EXPECT_EQ(result.message,
-                  "The test history file \"" + QDir::toNativeSeparators(database()) +
-                      "\" could not be read, so a new, empty test history was started. The old "
-                      "file was kept as \"" +
-                      QDir::toNativeSeparators(result.setAsideAs) + "\".");
+        EXPECT_EQ(result.message, toldAtStart(Outcome::Replaced, database(),
+                                              QString::fromUtf8(c.cause), result.setAsideAs));
         ASSERT_TRUE(QFile::remove(database()));
     }
     // Four files set aside in the same second kept four names.
@@ -125,8 +259,8 @@ TEST_F(HistoryAtStart, ADatabaseWhoseTablesLackTheProgramsColumnsIsSetAside)
         const HistoryDatabaseStart::Result result = HistoryDatabaseStart::Prepare(connect(), 0);
         EXPECT_EQ(result.outcome, Outcome::Replaced);
         EXPECT_EQ(readFile(result.setAsideAs), before);
-        EXPECT_TRUE(result.message.contains("could not be read, so a new, empty test history "
-                                            "was started"))
+        EXPECT_TRUE(result.message.contains("is not a test history file, so a new, empty test "
+                                            "history was started"))
             << result.message.toStdString();
         // The new file takes a session.
         CDbAccess history;
@@ -147,9 +281,6 @@ TEST_F(HistoryAtStart, AHistoryThatCannotBeWrittenIsNamedAtStartAndLeftAsItIs)
 {
     const QString program = folder.file("program");
     const QString file = QDir(program).filePath("KvLocal.mdb");
-    const QString says = "The test history file \"" + QDir::toNativeSeparators(file) +
-                         "\" cannot be written: the file or its folder may be read-only. You can "
-                         "take tests, but their results cannot be saved in your test history.";
     const auto writable = QFile::ReadOwner | QFile::WriteOwner;
     const auto openFolder = writable | QFile::ExeOwner;
     struct Case {
@@ -160,9 +291,11 @@ TEST_F(HistoryAtStart, AHistoryThatCannotBeWrittenIsNamedAtStartAndLeftAsItIs)
         QString message;
     };
     const Case cases[] = {
-        {"file read-only", QFile::ReadOwner, openFolder, Outcome::Unusable, says},
+        {"file read-only", QFile::ReadOwner, openFolder, Outcome::Unusable,
+         toldAtStart(Outcome::Unusable, file, "is read-only")},
         {"folder read-only with the file present", writable, QFile::ReadOwner | QFile::ExeOwner,
-         Outcome::Unusable, says},
+         Outcome::Unusable,
+         toldAtStart(Outcome::Unusable, file, "cannot be written: its folder is read-only")},
         {"both writable", writable, openFolder, Outcome::Ready, QString()},
     };
     QDir().mkpath(program);
@@ -237,7 +370,7 @@ TEST_F(HistoryAtStart, AFileHeldByAnotherCopyIsLeftAloneAndNamed)
         EXPECT_EQ(result.outcome, Outcome::Locked);
         EXPECT_TRUE(result.message.startsWith("The test history file \"" +
                                               QDir::toNativeSeparators(database()) +
-                                              "\" is in use by another copy of the program."))
+                                              "\" is in use by another program."))
             << result.message.toStdString();
         EXPECT_TRUE(result.message.contains("You can take tests"));
         hold.exec("ROLLBACK");
@@ -292,11 +425,8 @@ TEST_F(HistoryAtStart, ADatabaseThatCannotBeMadeIsNamed)
     const HistoryDatabaseStart::Result result =
         HistoryDatabaseStart::Prepare(HistoryDatabaseFile::connectString(missing), 0);
     EXPECT_EQ(result.outcome, Outcome::Unusable);
-    EXPECT_EQ(result.message,
-              "The test history file \"" +
-                  QDir::toNativeSeparators(QDir(missing).filePath("KvLocal.mdb")) +
-                  "\" cannot be created: its folder may be read-only or the disk full. You can "
-                  "take tests, but their results cannot be saved in your test history.");
+    EXPECT_EQ(result.message, toldAtStart(Outcome::Unusable, QDir(missing).filePath("KvLocal.mdb"),
+                                          "cannot be written: its folder is missing"));
 }
 
 // What the candidate sees at the moment of the message, and after it.
@@ -344,18 +474,18 @@ TEST_F(StartWithBadHistory, TheCandidateIsToldOnceUnderABrandedWindowAndCanStill
     };
     const Case cases[] = {
         {"garbage", [](const QString& p) { writeFile(p, "garbage"); },
-         "could not be read, so a new, empty test history was started", true},
+         "is not a test history file, so a new, empty test history was started", true},
         {"empty", [](const QString& p) { writeFile(p, ""); },
-         "could not be read, so a new, empty test history was started", true},
-        {"cannot be opened", [](const QString& p) { QDir().mkpath(p); }, "cannot be opened",
-         false},
+         "is empty, so a new, empty test history was started", true},
+        {"a folder in its place", [](const QString& p) { QDir().mkpath(p); },
+         "is a folder, not a file", false},
         {"cannot be written",
          [](const QString& p) {
              HistoryDatabaseFile::createIfMissing(
                  HistoryDatabaseFile::connectString(QFileInfo(p).path()));
              QFile::setPermissions(p, QFile::ReadOwner);
          },
-         "cannot be written", false},
+         "is read-only", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -37,14 +37,26 @@ TEST(ScoreRules, RowPercentagesScoreLabelAndBars)
     EXPECT_EQ(GetScoreValue(1, 8), 12); // 12.5 to even
     EXPECT_EQ(GetScoreValue(0, 0), 0);
     EXPECT_EQ(GetScoreValue(3, 4, 70.0), 70);
-    EXPECT_EQ(ShownPercent(1000), 100);
-    EXPECT_EQ(ShownPercent(996), 99);
-    EXPECT_EQ(ShownPercent(999), 99);
-    EXPECT_EQ(ShownPercent(985), 98);
-    EXPECT_EQ(ShownPercent(975), 98);
     EXPECT_EQ(BulletBar(100).size(), 80);
     EXPECT_EQ(BulletBar(0), QString());
     EXPECT_EQ(BulletBar(85), QString(68, QChar(0x2022)));
+}
+
+// A session's score is one whole figure, rounded once from its answers, never from its score on the
+// 1000-point scale, which is rounded already: 3 of 55 is 54.5 tenths but 5 %.
+TEST(ScoreRules, ASessionsScoreIsRoundedOnceFromItsAnswers)
+{
+    const struct {
+        int correct;
+        int counted;
+        int figure;
+    } cases[] = {
+        {3, 55, 5}, {5, 11, 45}, {6, 11, 55},    {1, 8, 12},      {3, 8, 38},
+        {0, 0, 0},  {0, 5, 0},   {199, 200, 99}, {200, 200, 100},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SessionPercent(c.correct, c.counted), c.figure)
+            << c.correct << " of " << c.counted;
 }
 
 TEST(ScoreRules, CorrectAnswersNeededToPass)

@@ -130,7 +130,7 @@ TEST_F(RecordRowsTest, ARecordFileThatCannotBeWrittenFailsTheStartRowAndLeavesTh
 
 // A record file that refuses the end leaves the session scored and over, its answers locked, with
 // the end pending; once the file can take it, RecordEnd writes the row the end would have written,
-// once.
+// once, with the time the session ended however late it lands.
 TEST_F(RecordRowsTest, AnEndTheRecordFileRefusedIsRecordedOnceTheCauseIsGone)
 {
     const QDateTime startedAt = clock.now();
@@ -141,6 +141,8 @@ TEST_F(RecordRowsTest, AnEndTheRecordFileRefusedIsRecordedOnceTheCauseIsGone)
     EXPECT_FALSE(test->EndPending());
     ASSERT_TRUE(QFile::remove(recordFile()));
     ASSERT_TRUE(QDir(folder.path()).mkdir("session.zuv.tst"));
+    const QDateTime endedAt = startedAt.addSecs(60);
+    clock.set(endedAt);
 
     const AppError raised = raisedBy([&] { test->EndTest(false, kProgramCallerMarker); });
     EXPECT_EQ(raised.description,
@@ -155,11 +157,12 @@ TEST_F(RecordRowsTest, AnEndTheRecordFileRefusedIsRecordedOnceTheCauseIsGone)
     EXPECT_TRUE(test->Questions()->Item("a11")->IsCorrect());
 
     ASSERT_TRUE(QDir(folder.path()).rmdir("session.zuv.tst"));
-    clock.set(startedAt.addSecs(90));
+    clock.set(endedAt.addSecs(38));
     ASSERT_EQ(test->RecordEnd(), enuSUCCESS);
     EXPECT_FALSE(test->EndPending());
+    EXPECT_EQ(test->TestEndTime(), StoredTime::text(endedAt));
     auto row = started(startedAt, "True", "3", "1", "2");
-    row.insert({{5, StoredTime::text(clock.now())}, {6, "1000"}, {7, "True"}, {13, "0"}});
+    row.insert({{5, StoredTime::text(endedAt)}, {6, "1000"}, {7, "True"}, {13, "0"}});
     const QByteArray recorded = "[TestRecords]\r\n" + recordRow(1, row);
     EXPECT_EQ(fileBytes(recordFile()), recorded);
     clock.set(startedAt.addSecs(120));
@@ -211,14 +214,13 @@ TEST_F(RecordRowsTest, TheEndFindsItsRowByItsKeyOrFails)
     EXPECT_TRUE(lost->TestOver());
     EXPECT_TRUE(lost->EndPending());
     EXPECT_EQ(fileBytes(recordFile()), before);
+    const QDateTime lostEnded = clock.now();
+    clock.set(lostEnded.addSecs(38));
     ASSERT_EQ(lost->RecordEnd(), enuSUCCESS);
     EXPECT_FALSE(lost->EndPending());
     auto whole = started(lostAt, "True", "3", "1", "2");
-    whole.insert({{5, StoredTime::text(clock.now())},
-                  {6, "0"},
-                  {7, "False"},
-                  {13, "3"},
-                  {21, "a13,a12,a11"}});
+    whole.insert(
+        {{5, StoredTime::text(lostEnded)}, {6, "0"}, {7, "False"}, {13, "3"}, {21, "a13,a12,a11"}});
     EXPECT_EQ(fileBytes(recordFile()), before + recordRow(2, whole));
 }
 
