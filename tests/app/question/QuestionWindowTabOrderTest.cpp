@@ -97,6 +97,13 @@ protected:
             stops.push_back({focus, focus->grab().toImage(), {}});
             QTest::keyClick(focus, Qt::Key_Tab);
         }
+        // Shift+Tab goes the same way back.
+        if (stops.size() > 1) {
+            QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), stops.back().widget);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), stops[stops.size() - 2].widget);
+        }
         return stops;
     }
 

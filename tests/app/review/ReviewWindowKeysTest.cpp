@@ -117,8 +117,6 @@ TEST_F(ReviewWindowKeys, TheNavigationMenuOffersOnTheSectionsListOnlyTheMovesItM
     EXPECT_FALSE(entry(QStringLiteral("mnuPrevious"))->isEnabled());
     ASSERT_TRUE(entry(QStringLiteral("mnuNext"))->isEnabled());
     entry(QStringLiteral("mnuNext"))->trigger();
-    for (const auto& box : boxes.shown)
-        ADD_FAILURE() << box.prompt.toStdString();
     ASSERT_TRUE(showing(question()));
     EXPECT_NE(question()->ShownQuestionID(), first);
     EXPECT_TRUE(entry(QStringLiteral("mnuPrevious"))->isEnabled());
