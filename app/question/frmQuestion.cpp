@@ -8,7 +8,7 @@
 #include "PictureAnswer.h"
 #include "PictureFit.h"
 #include "QuestionControlKinds.h"
-#include "ReadingTabOrder.h"
+#include "ReadingOrderPanel.h"
 #include "ReferenceRows.h"
 #include "TestsPicture.h"
 

@@ -1,4 +1,4 @@
-#include "ReadingTabOrder.h"
+#include "ReadingOrderPanel.h"
 
 #include <QApplication>
 #include <QHash>
