@@ -104,6 +104,7 @@ std::unique_ptr<QWidget> frmKvOpen::CreateWidgets()
         treTestList_NodeClick(selected.isEmpty() ? nullptr : selected.first());
     });
     QObject::connect(tree, &QTreeWidget::itemDoubleClicked, [this] { treTestList_DblClick(); });
+    StartOnReturn(*tree, [this] { treTestList_DblClick(); });
 
     const auto button = [&](const char* name, const QString& caption, double top,
                             void (frmKvOpen::*handler)()) {

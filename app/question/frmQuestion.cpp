@@ -8,6 +8,7 @@
 #include "PictureAnswer.h"
 #include "PictureFit.h"
 #include "QuestionControlKinds.h"
+#include "ReadingOrderPanel.h"
 #include "ReferenceRows.h"
 #include "TestsPicture.h"
 
@@ -174,7 +175,8 @@ bool frmQuestion::DebugMode() const
 std::unique_ptr<QWidget> frmQuestion::CreateWidgets()
 {
     m_places.clear();
-    auto panel = std::make_unique<QWidget>();
+    // Tab goes through the question area and then the button bar as the window reads.
+    auto panel = std::make_unique<ReadingOrderPanel>();
     panel->setObjectName(kClass);
     panel->setAutoFillBackground(true);
     panel->setPalette(QPalette(Qt::white));
@@ -211,6 +213,7 @@ std::unique_ptr<QWidget> frmQuestion::CreateWidgets()
 
     BuildQuestionArea(*top);
     BuildButtonBar(*bottom);
+    panel->SetAreas({top, bottom});
 
     if (m_program.Main().Workspace())
         return m_program.Main().CreateChildWindow(kClass, std::move(panel), ChildFrame::Borderless);

@@ -302,6 +302,8 @@ void frmQuestionList::InitGrid()
         grid.setSelectionMode(QAbstractItemView::SingleSelection);
         grid.setSelectionBehavior(QAbstractItemView::SelectItems);
         grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Tab leaves the grid for the buttons; the arrow keys move from cell to cell.
+        grid.setTabKeyNavigation(false);
         grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         grid.setFrameShape(QFrame::Box);
@@ -360,6 +362,7 @@ void frmQuestionList::Display(const QString& psCurrentQuestion)
         ShowMarkedButton();
         FillGrid();
         EnableButtons();
+        EnableMoves();
 
         QWidget& window = *Window();
         window.showMaximized();
@@ -376,6 +379,7 @@ void frmQuestionList::ReDisplayAfterSort()
     passApplicationErrors(m_err, kClass, QStringLiteral("ReDisplayAfterSort"), [&] {
         ResetSortButton();
         FillGrid();
+        EnableMoves();
     });
 }
 
@@ -493,6 +497,26 @@ void frmQuestionList::FitLegend()
     heading.move(gridLeft, heading.y());
     grid.move(gridLeft, grid.y());
     Form_Resize();
+}
+
+void frmQuestionList::EnableMoves()
+{
+    passApplicationErrors(m_err, kClass, QStringLiteral("EnableMoves"), [&] {
+        // Before the test is scored a move does not cross the border of a case-study section:
+        // Previous from the first question of a case study and Next onto the first question of
+        // the next one show the list instead.
+        const bool over = Test().TestOver();
+        CQuestions& questions = Questions();
+        const auto current = questions.Item(m_currentQuestionID, QString());
+        const bool previous = !questions.PreviewPreviousQuestionID(QString()).isEmpty() &&
+                              (over || !(current && current->FirstQuestionInCaseStudy()));
+        const QString nextID = questions.PreviewNextQuestionID(QString());
+        const auto next = nextID.isEmpty() ? nullptr : questions.Item(nextID, QString());
+        const bool nextMoves = next && (over || !next->FirstQuestionInCaseStudy());
+        frmMain& main = m_program.Main();
+        main.SetMenuEnabled(QStringLiteral("mnuPrevious"), previous);
+        main.SetMenuEnabled(QStringLiteral("mnuNext"), nextMoves);
+    });
 }
 
 void frmQuestionList::EnableButtons()

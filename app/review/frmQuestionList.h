@@ -64,6 +64,9 @@ private:
 
     void ResetSortButton();
     void EnableButtons();
+    // The main window's Previous and Next move from the listed question, as from the question
+    // window; one that could only show this list again is disabled.
+    void EnableMoves();
     void ShowMarkedButton();
     void DisplayLegend();
     // Widens the legend to its captions in the desktop's font; the grid moves aside.

@@ -22,6 +22,7 @@
 #include "engine/questions/CQuestions.h"
 #include "engine/session/CTest.h"
 
+#include "ButtonMnemonics.h"
 #include "DesktopWindowManager.h"
 #include "DialogDecorations.h"
 #include "MessageBox.h"
@@ -666,6 +667,8 @@ std::unique_ptr<QWidget> frmMain::CreateWidgets()
     window->setCentralWidget(workspace);
     MainMenuTree::Build(*window);
     ConnectMenuEntries(*window);
+    // The menus' Alt letters give way to the buttons of the child window the candidate works in.
+    new ButtonMnemonics(*window);
 
     m_captionRelay = new MainCaptionRelay(*window, *workspace, [this] { KeepCaption(); });
 

@@ -1,5 +1,7 @@
 #include "QuestionControl.h"
 
+#include "FocusMark.h"
+
 QuestionControl::QuestionControl(QWidget* parent) : QWidget(parent)
 {
     // A press on any child that takes no focus itself gives it to the control, so that the host
@@ -35,6 +37,7 @@ void QuestionControl::SetFocusChild(QWidget& child)
     // A click gives the focus to a widget only when its focus child would take it too.
     child.setFocusPolicy(focusPolicy());
     setFocusProxy(&child);
+    new FocusMark(child);
 }
 
 bool QuestionControl::FlagValue(const QString& psValue)

@@ -63,7 +63,8 @@ protected:
     // Names the child that takes the focus given to the control, so that keys go where the
     // candidate answers. The child takes the control's focus policy from then on: a click on it,
     // or on any part of the control that takes no focus itself, focuses it while the control is
-    // enabled, and a locked control's child takes no focus.
+    // enabled, and a locked control's child takes no focus. A frame marks the child while it
+    // has the focus.
     void SetFocusChild(QWidget& child);
 
 private:

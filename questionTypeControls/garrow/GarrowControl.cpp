@@ -119,7 +119,6 @@ GarrowControl::GarrowControl(QWidget* parent) : QuestionControl(parent)
     SetFocusChild(*Textbox1);
     Command1 = makeControl<QPushButton>(*this, QStringLiteral("Command1"), kEnter);
     Command1->setText(QStringLiteral("Enter"));
-    Command1->setFocusPolicy(Qt::NoFocus);
     connect(Textbox1, &GarrowConsole::enterPressed, this, &GarrowControl::enterCommand);
     connect(Command1, &QPushButton::clicked, this, &GarrowControl::enterCommand);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+// The mark that shows which part of a question control has the keyboard: a dotted frame around
+// the part while it has the focus. A picture, a drawing surface or a list without rows draws no
+// focus of its own, and the candidate who tabs into the control would not see where the keys go.
+class FocusMark : public QWidget {
+public:
+    // Marks poMarked, whose child the mark is, for as long as it lives.
+    explicit FocusMark(QWidget& poMarked);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget& m_marked;
+};

@@ -1,0 +1,182 @@
+// Tab through the question window for every kind of question of the shipped sample test: each
+// stop shows that it has the focus, and the stops follow the window as it reads, the question
+// area from the top and then the button bar row by row.
+#include "QuestionWindowSupport.h"
+
+#include "QuestionControl.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QImage>
+#include <QPixmap>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+// Where a stop stands in reading order: the area (question area above the button bar), then its
+// place there. A stop inside a hosted control stands where the control does.
+struct Place {
+    int area;
+    QRect rect;
+    const QWidget* block;
+};
+
+// Whether a comes before b as the window reads: a line above another first, then left to right
+// along a line. Two places are on one line when each one's middle lies within the other's height.
+bool readsBefore(const Place& a, const Place& b)
+{
+    if (a.area != b.area)
+        return a.area < b.area;
+    const bool sameLine =
+        a.rect.top() <= b.rect.center().y() && b.rect.center().y() <= a.rect.bottom() &&
+        b.rect.top() <= a.rect.center().y() && a.rect.center().y() <= b.rect.bottom();
+    if (sameLine)
+        return a.rect.left() < b.rect.left();
+    return a.rect.top() < b.rect.top();
+}
+
+QString nameOf(const QWidget* widget)
+{
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                       widget->objectName());
+}
+
+class QuestionWindowTabOrder : public QuestionWindowFixture {
+protected:
+    QuestionWindowTabOrder()
+    {
+        copyShipped(folder, kSampleTest);
+        QDirIterator pictures(shippedFile(QStringLiteral("Tests/StorageAdmin")), QDir::Files);
+        while (pictures.hasNext())
+            copyShipped(folder,
+                        QStringLiteral("Tests/StorageAdmin/") + pictures.next().section(u'/', -1));
+    }
+
+    Place placeOf(const QWidget* stop)
+    {
+        const auto* top = control<QWidget>(QStringLiteral("vsTop"));
+        const auto* bar = control<QWidget>(QStringLiteral("vsBottom"));
+        const QWidget* block = stop;
+        for (const QWidget* w = stop; w && w != top; w = w->parentWidget())
+            if (qobject_cast<const QuestionControl*>(w))
+                block = w;
+        if (bar->isAncestorOf(block))
+            return {1, QRect(block->mapTo(bar, QPoint(0, 0)), block->size()), block};
+        if (top->isAncestorOf(block))
+            return {0, QRect(block->mapTo(top, QPoint(0, 0)), block->size()), block};
+        // The scroll area around the question area, or the window itself: before it all.
+        return {0, QRect(), block};
+    }
+
+    // The stops Tab walks from Next round to Next, each with what it looks like while it has
+    // the focus and once Tab took it away.
+    struct Stop {
+        QWidget* widget;
+        QImage focused;
+        QImage left;
+    };
+    std::vector<Stop> walk()
+    {
+        QWidget* next = control<QWidget>(QStringLiteral("btnNext"));
+        // The focus stands on Next as the keyboard put it there.
+        next->setFocus(Qt::TabFocusReason);
+        next->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        std::vector<Stop> stops;
+        for (int guard = 0; guard < 80; ++guard) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus) {
+                ADD_FAILURE() << "Tab took the focus out of the window";
+                break;
+            }
+            if (!stops.empty())
+                stops.back().left = stops.back().widget->grab().toImage();
+            if (focus == next && !stops.empty())
+                break;
+            stops.push_back({focus, focus->grab().toImage(), {}});
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        // Shift+Tab goes the same way back.
+        if (stops.size() > 1) {
+            QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), stops.back().widget);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), stops[stops.size() - 2].widget);
+        }
+        return stops;
+    }
+
+    void expectEveryStopShownAndInReadingOrder(const QString& what)
+    {
+        const std::vector<Stop> stops = walk();
+        ASSERT_GT(stops.size(), 1u) << what.toStdString();
+        QStringList chain;
+        for (const Stop& stop : stops)
+            chain << nameOf(stop.widget);
+        SCOPED_TRACE(
+            (what + QStringLiteral(": ") + chain.join(QStringLiteral(", "))).toStdString());
+        for (const Stop& stop : stops) {
+            EXPECT_TRUE(stop.widget->isVisible() && stop.widget->isEnabled())
+                << nameOf(stop.widget).toStdString();
+            const bool looksTheSame = stop.focused == stop.left;
+            EXPECT_FALSE(looksTheSame) << nameOf(stop.widget).toStdString() << " shows no focus";
+        }
+        // Every button the candidate may press is on the way; a locked copy takes no keys.
+        const auto locked = [](const QWidget* widget) {
+            for (; widget; widget = widget->parentWidget())
+                if (const auto* hosted = qobject_cast<const QuestionControl*>(widget))
+                    return !hosted->Enabled().toBool();
+            return false;
+        };
+        for (QPushButton* button : window->Window()->findChildren<QPushButton*>())
+            if (button->isVisible() && button->isEnabled() && !locked(button))
+                EXPECT_TRUE(std::any_of(stops.begin(), stops.end(),
+                                        [&](const Stop& stop) { return stop.widget == button; }))
+                    << nameOf(button).toStdString() << " is no stop";
+        // The chain is a ring: it reads in order from its first stop in reading order.
+        std::vector<Place> places;
+        for (const Stop& stop : stops)
+            places.push_back(placeOf(stop.widget));
+        size_t first = 0;
+        for (size_t i = 1; i < places.size(); ++i)
+            if (readsBefore(places[i], places[first]))
+                first = i;
+        for (size_t n = 1; n < places.size(); ++n) {
+            const Place& before = places[(first + n - 1) % places.size()];
+            const Place& after = places[(first + n) % places.size()];
+            if (before.block == after.block && before.area == after.area &&
+                before.block != stops[(first + n - 1) % stops.size()].widget)
+                continue; // on within one hosted control
+            EXPECT_FALSE(readsBefore(after, before))
+                << nameOf(stops[(first + n) % stops.size()].widget).toStdString() << " after "
+                << nameOf(stops[(first + n - 1) % stops.size()].widget).toStdString();
+        }
+    }
+};
+
+TEST_F(QuestionWindowTabOrder, EveryStopOfEveryKindShowsItsFocusInReadingOrder)
+{
+    startSession(tstCustom, ansrWhenComplete, timrText, true, kSampleTest,
+                 QStringList{"1", "2", "3", "4", "5"}, 55);
+    QWidget* top = window->Window()->window();
+    top->show();
+    QApplication::setActiveWindow(top);
+    std::map<int16_t, QString> firstOfKind;
+    for (const auto& question : questions().NewEnum())
+        firstOfKind.try_emplace(question->QuestionType(), question->QuestionID());
+    ASSERT_EQ(firstOfKind.size(), 13u);
+    for (const auto& [kind, id] : firstOfKind) {
+        showQuestion(id);
+        QApplication::setActiveWindow(top);
+        expectEveryStopShownAndInReadingOrder(QStringLiteral("kind %1").arg(kind));
+        // With the correct answer beside the candidate's, the explanation and references.
+        QVariant key = id;
+        questions().JumpToQuestionID(key);
+        window->Display(true, true);
+        QApplication::setActiveWindow(top);
+        expectEveryStopShownAndInReadingOrder(QStringLiteral("kind %1 answered").arg(kind));
+    }
+}
+
+} // namespace

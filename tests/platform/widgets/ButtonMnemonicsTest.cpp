@@ -1,0 +1,121 @@
+// The underlined letter of a shown button in a child window presses that button, though the main
+// window's menu bar and the other child windows underline the same letter.
+#include "ButtonMnemonics.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A main window with a Help menu and two child windows, each with a button under Alt+H and a
+// button of its own letter.
+class ButtonMnemonicsTest : public ::testing::Test {
+protected:
+    ButtonMnemonicsTest()
+    {
+        main.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
+        main.menuBar()->addMenu(QStringLiteral("&Navigation"))->addAction(QStringLiteral("&Next"));
+        main.setCentralWidget(area);
+        main.resize(800, 600);
+        caseStudy = child(QStringLiteral("Ex&hibits"), QStringLiteral("&Next Case Study >>"));
+        question = child(QStringLiteral("Show Ex&hibit"), QStringLiteral("Ne&xt >>"));
+        main.show();
+        QApplication::setActiveWindow(&main);
+    }
+
+    struct Child {
+        QMdiSubWindow* window;
+        QPushButton* exhibits;
+        QPushButton* other;
+        int exhibitsPressed = 0;
+        int otherPressed = 0;
+    };
+
+    std::unique_ptr<Child> child(const QString& exhibits, const QString& other)
+    {
+        auto made = std::make_unique<Child>();
+        auto* panel = new QWidget;
+        auto* layout = new QVBoxLayout(panel);
+        made->exhibits = new QPushButton(exhibits);
+        made->other = new QPushButton(other);
+        layout->addWidget(made->exhibits);
+        layout->addWidget(made->other);
+        Child* counts = made.get();
+        QObject::connect(made->exhibits, &QPushButton::clicked,
+                         [counts] { ++counts->exhibitsPressed; });
+        QObject::connect(made->other, &QPushButton::clicked, [counts] { ++counts->otherPressed; });
+        made->window = area->addSubWindow(panel);
+        made->window->show();
+        return made;
+    }
+
+    // Works in the child: the focus stands on its button of its own letter.
+    void workIn(Child& working)
+    {
+        area->setActiveSubWindow(working.window);
+        working.other->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), working.other);
+    }
+
+    void altKey(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menuOpened = true;
+            popup->close();
+        }
+    }
+
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea;
+    ButtonMnemonics mnemonics{main};
+    std::unique_ptr<Child> caseStudy;
+    std::unique_ptr<Child> question;
+    bool menuOpened = false;
+};
+
+TEST_F(ButtonMnemonicsTest, TheWorkingWindowsButtonTakesItsLetterOverTheMenuBarAndOtherWindows)
+{
+    for (Child* working : {caseStudy.get(), question.get(), caseStudy.get(), question.get()}) {
+        workIn(*working);
+        // Pressed again and again: Qt hands an ambiguous letter to its owners in turn.
+        altKey(Qt::Key_H);
+        altKey(Qt::Key_H);
+        EXPECT_EQ(working->exhibitsPressed, 2);
+        working->exhibitsPressed = 0;
+        EXPECT_FALSE(menuOpened);
+    }
+    EXPECT_EQ(caseStudy->otherPressed + question->otherPressed, 0);
+
+    workIn(*caseStudy);
+    altKey(Qt::Key_N);
+    altKey(Qt::Key_N);
+    EXPECT_EQ(caseStudy->otherPressed, 2);
+    EXPECT_FALSE(menuOpened);
+}
+
+TEST_F(ButtonMnemonicsTest, ALetterNoShownButtonOfTheWorkingWindowTakesOpensItsMenu)
+{
+    workIn(*question);
+    altKey(Qt::Key_N);
+    EXPECT_TRUE(menuOpened);
+    menuOpened = false;
+
+    // A hidden button takes no letter.
+    area->setActiveSubWindow(caseStudy->window);
+    caseStudy->exhibits->setFocus();
+    caseStudy->other->hide();
+    altKey(Qt::Key_N);
+    EXPECT_TRUE(menuOpened);
+    EXPECT_EQ(caseStudy->otherPressed + question->otherPressed, 0);
+}
+
+} // namespace
