@@ -1713,8 +1713,8 @@ void frmQuestion::AdvanceQuestion(const QString& pvDirection)
             m_program.Main().TestScoreTest();
         } else {
             m_program.QuestionListDisplay(m_shownQuestionID);
-            // The list has put the case study away with the question, as the Question List
-            // button does: coming back to one of its questions opens it again.
+            // The list has put the case study away with the question: coming back to one of its
+            // questions opens it again.
             ForgetCaseStudy();
         }
     });

@@ -1,8 +1,9 @@
-// Every confirmation a session of the shipped Administration test asks, from every window it is
-// asked from, answered no in every way its box offers (its No or Cancel button, Esc, the box's
-// close button), on a question of the test's case study: the session goes on as if nothing had
-// been asked. The case study and its exhibits open whole, the answer on screen is the answer
-// held, the count-down goes on, and the test is scored as it would have been.
+// A question of the shipped Administration test's case study, and the ways away from it that the
+// candidate starts. Every confirmation a session asks, from every window it is asked from and
+// answered no in every way its box offers (its No or Cancel button, Esc, the box's close button),
+// leaves the session as if nothing had been asked: the case study and its exhibits open whole,
+// the answer on screen is the answer held, the count-down goes on, and the test is scored as it
+// would have been. Every way that does leave the question brings the case study back with it.
 #include "ReviewTestSupport.h"
 
 #include "score/frmScoreReport.h"
@@ -37,7 +38,7 @@ const char* nameOf(Decline way)
     return "";
 }
 
-// The program's own message box, answered by the candidate's hand: the next question with a
+// The program's own message box, answered by the candidate's hand: the next box that offers a
 // choice is declined in the way set, on the box itself. Every other box is recorded and answered
 // as the script answers it.
 class DecliningBoxes : public ScriptedMessageBox {
@@ -107,9 +108,10 @@ const QString kWrongAnswer = QStringLiteral("50");
 
 class CaseStudyQuestion : public ReviewFixture {
 protected:
-    // A timed custom session of every question, in which an answer handed in stays as it was
-    // handed in, at the case study's first question, shown as a pick in the question list shows
-    // it, with the case study open over it; the candidate has chosen a wrong answer.
+    // A timed custom session of every question in the test's order, in which an answer handed in
+    // stays as it was handed in, at the case study's first question, shown as a pick in the
+    // question list shows it, with the case study open over it; the candidate has chosen a wrong
+    // answer.
     void startAtTheCaseStudy()
     {
         start();
@@ -121,11 +123,13 @@ protected:
         timerSetting->setCurrentIndex(timerSetting->findText(QStringLiteral("On")));
         in<QLineEdit>(&options, QStringLiteral("txtTimerLength"))->setText(QStringLiteral("60"));
         in<QRadioButton>(&options, QStringLiteral("optChangeAnswers1"))->setChecked(true);
+        in<QRadioButton>(&options, QStringLiteral("optRandomize1"))->setChecked(true);
         in<QPushButton>(&options, QStringLiteral("btnStartTest3"))->click();
         ASSERT_TRUE(timer()->isActive());
         QApplication::setActiveWindow(window());
         QVariant id = kCaseStudyQuestion;
         questions().JumpToQuestionID(id);
+        ASSERT_TRUE(questions().Item(kCaseStudyQuestion)->FirstQuestionInCaseStudy());
         question()->Display(false, false, QVariant(), false, true);
         ASSERT_TRUE(showing(caseStudy()));
         click(caseStudy(), QStringLiteral("btnQuestion"));
