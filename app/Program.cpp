@@ -111,6 +111,11 @@ QString Program::QuestionCaseStudyID()
     return m_question->CaseStudyID();
 }
 
+void Program::QuestionForgetCaseStudy()
+{
+    m_question->ForgetCaseStudy();
+}
+
 void Program::QuestionListDisplay(const QString& psCurrentQuestion)
 {
     m_review.QuestionList->Display(psCurrentQuestion);

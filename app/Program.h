@@ -60,6 +60,7 @@ public:
                              bool pbDisplayQuestionListButton) override;
     void QuestionUpdateTimer() override;
     QString QuestionCaseStudyID() override;
+    void QuestionForgetCaseStudy() override;
     void QuestionListDisplay(const QString& psCurrentQuestion) override;
     void QuestionListReDisplayAfterSort() override;
     void GoToDisplay() override;

@@ -380,12 +380,8 @@ void frmQuestion::BuildButtonBar(QWidget& bottom)
     })->setEnabled(false);
     button("btnCaseStudy", {6300, 615, 1065, 315}, "&Case Study", true,
            [this] { m_program.CaseStudyDisplay(); });
-    // The three buttons that leave the question forget its case study first, so that coming back
-    // to it opens the case study again.
-    button("btnEndTest", {7440, 615, 1080, 315}, "&End Test", false, [this, &main] {
-        m_caseStudyID.clear();
-        main.TestScoreTest();
-    });
+    button("btnEndTest", {7440, 615, 1080, 315}, "&End Test", false,
+           [&main] { main.TestScoreTest(); });
     auto* calculator = makeButton(bottom, QStringLiteral("btnCalculator"), {180, 1080, 1065, 330},
                                   QStringLiteral("Calculator"), true);
     QObject::connect(calculator, &QPushButton::clicked, calculator,
@@ -396,17 +392,13 @@ void frmQuestion::BuildButtonBar(QWidget& bottom)
            [this] { m_instructions.Display(int16_t(m_shownQuestionType)); });
     button("btnOptions", {6300, 1095, 1080, 330}, "&Options", false,
            [&main] { main.OptionsTestOptions(); });
-    button("btnQuestionList", {7440, 1095, 1080, 330}, "&Question List", false, [this, &main] {
-        m_caseStudyID.clear();
-        main.NavigateQuestionList();
-    });
+    button("btnQuestionList", {7440, 1095, 1080, 330}, "&Question List", false,
+           [&main] { main.NavigateQuestionList(); });
     button("btnPrint", {7440, 1560, 1080, 330}, "&Print", false,
            [&main] { main.MenuPrint(true, false, false); });
     button("btnGoTo", {2465, 270, 1065, 330}, "&Go To", false, [&main] { main.NavigateGoTo(); });
-    button("btnEnd", {3540, 360, 1080, 330}, "&Exit Test", true, [this, &main] {
-        m_caseStudyID.clear();
-        main.TestStartNewTest();
-    });
+    button("btnEnd", {3540, 360, 1080, 330}, "&Exit Test", true,
+           [&main] { main.TestStartNewTest(); });
 
     auto* frame = makeControl<QGroupBox>(bottom, QStringLiteral("framTimer"),
                                          {3885, 480, 1995, 975}, QStringLiteral("Time Remaining"));
@@ -1724,6 +1716,9 @@ void frmQuestion::AdvanceQuestion(const QString& pvDirection)
             m_program.Main().TestScoreTest();
         } else {
             m_program.QuestionListDisplay(m_shownQuestionID);
+            // The list has put the case study away with the question: coming back to one of its
+            // questions opens it again.
+            ForgetCaseStudy();
         }
     });
 }
@@ -1770,9 +1765,7 @@ void frmQuestion::ExpireTimer()
             // recorded, and the test is scored with the answers that were.
             showHandlerError(m_err, kClass, QStringLiteral("UpdateTimer"));
         }
-        // The results come as they come when the candidate ends the test, and the question
-        // forgets its case study as the End Test button makes it.
-        m_caseStudyID.clear();
+        // The results come as they come when the candidate ends the test.
         m_program.Main().ShowTestResults();
         Service<MessageBox>::get().Show(
             QStringLiteral("The test timer has expired.  Your test has been scored."), 0,

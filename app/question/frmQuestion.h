@@ -64,6 +64,9 @@ public:
     // One second of the count-down: the label and bar, and at zero the scoring of the test.
     void UpdateTimer();
     QString CaseStudyID() const { return m_caseStudyID; }
+    // The question is left and its case study put away with it: the next question of a case
+    // study, this one's too, opens its case study again.
+    void ForgetCaseStudy() { m_caseStudyID.clear(); }
     // Closes the question's exhibit window, whatever becomes of it.
     void UnloadQueGraphicForm();
 

@@ -89,6 +89,9 @@ public:
     virtual void QuestionUpdateTimer() = 0;
     // frmQuestion.CaseStudyID: the case study of the shown question, "" for none.
     virtual QString QuestionCaseStudyID() = 0;
+    // frmQuestion: forgets the case study of the question the candidate has left, once its
+    // windows are put away, so that coming back to a question of it opens them again.
+    virtual void QuestionForgetCaseStudy() = 0;
     // frmQuestionList: shows the session's questions with psCurrentQuestion's row current.
     virtual void QuestionListDisplay(const QString& psCurrentQuestion) = 0;
     virtual void QuestionListReDisplayAfterSort() = 0;

@@ -146,8 +146,8 @@ void raiseTestFileBlock(CError& err, const QString& testFile)
 {
     if (!PathTrouble::FileReadBlock(testFile).isEmpty())
         err.RaiseApplicationErr(kClass, QStringLiteral("RetrieveTest"), errNotInitialized,
-                                PathTrouble::FileSentence(QStringLiteral("The test file"),
-                                                          testFile, PathTrouble::Use::Read));
+                                PathTrouble::FileSentence(QStringLiteral("The test file"), testFile,
+                                                          PathTrouble::Use::Read));
 }
 
 } // namespace
@@ -205,8 +205,7 @@ void frmMain::NavigateQuestionList()
     passApplicationErrors(m_err, kClass, QStringLiteral("NavigateQuestionList"), [&] {
         m_program.QuestionProcessQuestion();
         hideWindow(QStringLiteral("frmQuestion"));
-        unloadWindow(QStringLiteral("frmCaseStudy"));
-        unloadWindow(QStringLiteral("frmExhibit"));
+        PutAwayCaseStudy();
         const QString current =
             objectRef(objectRef(m_program.CurrentTest).Questions()).GetCurrentQuestionID();
         m_program.QuestionListDisplay(current);
@@ -225,6 +224,14 @@ void frmMain::NavigateAnswer()
 void frmMain::TestScoreTest()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("TestScoreTest"), [&] {
+        CTest& test = objectRef(m_program.CurrentTest);
+        // A test that is over shows its results again without asking; so does an adaptive test
+        // that ends. Until the candidate has said yes nothing is handed in: an answer that may
+        // not be changed once handed in is still theirs to change after a no.
+        if (!test.TestOver() && test.TestingMode() != tstAdaptive &&
+            AskUser(QStringLiteral("Are you sure you want to end your test?"), kOkCancelQuestion,
+                    QStringLiteral("End Test?")) != MessageBox::Ok)
+            return;
         try {
             m_program.QuestionProcessQuestion();
         } catch (...) {
@@ -232,13 +239,6 @@ void frmMain::TestScoreTest()
             // that it was not recorded, and the test ends with the answers that were.
             showHandlerError(m_err, kClass, QStringLiteral("TestScoreTest"));
         }
-        CTest& test = objectRef(m_program.CurrentTest);
-        // A test that is over shows its results again without asking; so does an adaptive test
-        // that ends.
-        if (!test.TestOver() && test.TestingMode() != tstAdaptive &&
-            AskUser(QStringLiteral("Are you sure you want to end your test?"), kOkCancelQuestion,
-                    QStringLiteral("End Test?")) != MessageBox::Ok)
-            return;
         ShowTestResults();
     });
 }
@@ -354,6 +354,7 @@ void frmMain::RemoveExistingTest()
         m_program.CurrentTest.reset();
         m_program.ReleasePrinter();
         UnloadOtherWindows();
+        m_program.QuestionForgetCaseStudy();
         MenuEnable(QStringLiteral("STARTUP"));
         m_testInProgress = false;
     });
@@ -380,8 +381,7 @@ void frmMain::PutAwaySessionWindows()
         for (const char* side :
              {"frmAbout", "frmOptions", "frmKvGoTo", "frmKvGraphic", "frmReferenceProduct"})
             unloadWindow(QString::fromLatin1(side));
-        unloadWindow(QStringLiteral("frmCaseStudy"));
-        unloadWindow(QStringLiteral("frmExhibit"));
+        PutAwayCaseStudy();
         hideWindow(QStringLiteral("frmQuestion"));
         hideWindow(QStringLiteral("frmQuestionList"));
     });
@@ -944,6 +944,13 @@ void frmMain::PrintRequest()
     if (test.TestOver())
         test.GetLearningPlan(learningPlan);
     MenuPrint(false, false, false, {}, {}, false, learningPlan);
+}
+
+void frmMain::PutAwayCaseStudy()
+{
+    unloadWindow(QStringLiteral("frmCaseStudy"));
+    unloadWindow(QStringLiteral("frmExhibit"));
+    m_program.QuestionForgetCaseStudy();
 }
 
 void frmMain::UnloadOtherWindows()

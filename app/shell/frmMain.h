@@ -159,6 +159,11 @@ private:
     void ConnectMenuEntries(QMainWindow& poWindow);
     // mnuPrint: the loaded test, with its learning plan once it is over.
     void PrintRequest();
+    // The question is left (for the question list or the results): its case study and exhibits
+    // unload, and the question window forgets the case study, so that coming back to one of its
+    // questions opens it again. Only a leave that is certain puts them away; a no to a question
+    // on the way keeps them.
+    void PutAwayCaseStudy();
     void UnloadOtherWindows();
     // Every menu state but the end of a test and a mark begins a flow of its own (the start-up,
     // the launcher, a test's options, a session): the score report, which belongs to a session

@@ -251,11 +251,9 @@ TEST_F(LeftWindows, AScoredSessionLeavesNoWindowThatTakesAnswersWithinReach)
         EXPECT_EQ(caseStudy(), nullptr);
         EXPECT_EQ(exhibit(), nullptr);
         EXPECT_EQ(app::Form::LoadedForm(QStringLiteral("frmKvGraphic")), nullptr);
-        // The question window forgets its case study, as its End Test button makes it, so that
-        // a review of the case study's questions opens the case study again.
-        if (front == u"frmQuestion" || end == u"timer") {
-            EXPECT_EQ(program->Question().CaseStudyID(), "");
-        }
+        // The question window forgets its case study, whichever window the end came from, so
+        // that a review of the case study's questions opens the case study again.
+        EXPECT_EQ(program->Question().CaseStudyID(), "");
 
         for (const QString& name : windowsInFrontAfterKeys())
             EXPECT_FALSE(kSessionWindows.contains(name)) << name.toStdString();

@@ -238,6 +238,8 @@ TEST_F(TestFlow, StartNewTestAsksAccordingToTheTestsStateAndGoesOnOnlyOnYes)
     }
 }
 
+// The shown question's answer is handed over once the candidate has said yes: after a no it is
+// still theirs to change, also where an answer handed over may not be changed.
 TEST_F(TestFlow, ScoringAsksUnlessTheTestIsAdaptiveOrOverAndThenShowsTheReport)
 {
     struct Case {
@@ -273,10 +275,8 @@ TEST_F(TestFlow, ScoringAsksUnlessTheTestIsAdaptiveOrOverAndThenShowsTheReport)
             EXPECT_EQ(boxes.shown[0].style, 33);
             EXPECT_EQ(boxes.shown[0].title, "End Test?");
         }
-        QStringList expected = {"ProcessQuestion"};
-        if (c.scored)
-            expected << "ScoreReport 0";
-        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(calls,
+                  c.scored ? QStringList({"ProcessQuestion", "ScoreReport 0"}) : QStringList());
         EXPECT_EQ(main().TestInProgress(), !c.scored && !c.over);
         EXPECT_EQ(entry("mnuScore")->text(), c.scored ? "&Test Results" : "Sco&re Test");
     }
@@ -414,8 +414,9 @@ TEST_F(TestFlow, APastSessionOpensItsScoreReportOrWarnsWhenItIsNotFound)
 
 } // namespace
 
-// The shown question's answer is handed over first; when the engine refuses it the candidate is
-// told, and the test still ends: the question, the report and the menus follow as ever.
+// The shown question's answer is handed over once the end is confirmed; when the engine refuses it
+// the candidate is told, and the test still ends: the question, the report and the menus follow
+// as ever.
 TEST_F(TestFlow, AnAnswerTheEngineRefusesStillLetsTheTestEnd)
 {
     struct Case {
@@ -425,7 +426,7 @@ TEST_F(TestFlow, AnAnswerTheEngineRefusesStillLetsTheTestEnd)
     };
     const QString refusal = "Your answer to this question could not be recorded.";
     const Case cases[] = {
-        {"study", tstStudy, {refusal, "Are you sure you want to end your test?"}},
+        {"study", tstStudy, {"Are you sure you want to end your test?", refusal}},
         {"adaptive", tstAdaptive, {refusal}},
     };
     for (const Case& c : cases) {
