@@ -15,12 +15,7 @@ namespace {
 
 class AnswerComesBackTest : public QuestionWindowFixture {
 protected:
-    AnswerComesBackTest()
-    {
-        copyShipped(folder, kSampleTest);
-        for (const QString& name : QDir(shippedFile("Tests/StorageAdmin")).entryList(QDir::Files))
-            copyShipped(folder, QStringLiteral("Tests/StorageAdmin/") + name);
-    }
+    AnswerComesBackTest() { copySample(); }
 
     // A custom session of all the sample's questions in their set order.
     void startSample()

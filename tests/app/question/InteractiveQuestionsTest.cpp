@@ -14,12 +14,7 @@ namespace {
 
 class InteractiveQuestionsTest : public QuestionWindowFixture {
 protected:
-    InteractiveQuestionsTest()
-    {
-        copyShipped(folder, kSampleTest);
-        for (const QString& name : QDir(shippedFile("Tests/StorageAdmin")).entryList(QDir::Files))
-            copyShipped(folder, QStringLiteral("Tests/StorageAdmin/") + name);
-    }
+    InteractiveQuestionsTest() { copySample(); }
 
     void startSample(bool allowChanges = true)
     {

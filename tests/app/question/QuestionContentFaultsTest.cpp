@@ -47,7 +47,8 @@ TEST_F(ContentFaults, AFillInQuestionWithoutAnswerRowsShowsItsExplanationWithout
             click(QStringLiteral("btnExplanation"));
             break;
         case Way::StayingAnswer:
-            QTest::keyClicks(control<QLineEdit>(QStringLiteral("txtAnswer")), QStringLiteral("hub"));
+            QTest::keyClicks(control<QLineEdit>(QStringLiteral("txtAnswer")),
+                             QStringLiteral("hub"));
             click(QStringLiteral("btnNext"));
             break;
         case Way::Review:
@@ -116,12 +117,7 @@ TEST_F(ContentFaults, AStoredPictureSizeNeverExceedsWhatTheWindowShows)
 // one sentence, that the question is faulty, and goes on past it.
 class SampleContentFaults : public QuestionWindowFixture {
 protected:
-    SampleContentFaults()
-    {
-        copyShipped(folder, kSampleTest);
-        for (const QString& name : QDir(shippedFile("Tests/StorageAdmin")).entryList(QDir::Files))
-            copyShipped(folder, QStringLiteral("Tests/StorageAdmin/") + name);
-    }
+    SampleContentFaults() { copySample(); }
     void damage(const QByteArray& from, const QByteArray& to)
     {
         QByteArray content = readFile(folder.file(kSampleTest));

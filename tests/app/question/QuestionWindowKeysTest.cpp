@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDirIterator>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,14 +44,7 @@ public:
 
 class QuestionWindowKeys : public QuestionWindowFixture {
 protected:
-    QuestionWindowKeys()
-    {
-        copyShipped(folder, kSampleTest);
-        QDirIterator pictures(shippedFile(QStringLiteral("Tests/StorageAdmin")), QDir::Files);
-        while (pictures.hasNext())
-            copyShipped(folder,
-                        QStringLiteral("Tests/StorageAdmin/") + pictures.next().section(u'/', -1));
-    }
+    QuestionWindowKeys() { copySample(); }
 
     // What the widget holds that a key typed into it would change.
     static QString typed(const QWidget& widget)
@@ -91,14 +83,9 @@ protected:
 TEST_F(QuestionWindowKeys, AltLettersReachTheirButtonsFromEveryKindsAnswerArea)
 {
     // Every question of the sample.
-    startSession(tstCustom, ansrWhenComplete, timrOff, true, kSampleTest,
-                 QStringList{"1", "2", "3", "4", "5"}, 55);
+    const std::map<int16_t, QString> firstOfKind =
+        startSampleOfEveryKind(ansrWhenComplete, timrOff);
     QWidget* top = window->Window()->window();
-    top->show();
-    QApplication::setActiveWindow(top);
-    std::map<int16_t, QString> firstOfKind;
-    for (const auto& question : questions().NewEnum())
-        firstOfKind.try_emplace(question->QuestionType(), question->QuestionID());
     ASSERT_TRUE(firstOfKind.count(enuQuesGarrow));
     ASSERT_TRUE(firstOfKind.count(enuQuesConsole));
 

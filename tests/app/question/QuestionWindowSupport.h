@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <functional>
+#include <map>
 
 // The window fixture test, objectives A and B: q1 single choice with a tagged text and an inline
 // picture, q2 multiple choice (M1 and M3 right), q3 fill in the blank ("Router"), q4 single choice
@@ -116,6 +117,29 @@ protected:
             timer()->start();
         main().setTestInProgress(true);
         running.QuestionDisplayFull(false, false, QVariant(), true, false);
+    }
+
+    // The shipped sample test with its pictures in the program folder.
+    void copySample()
+    {
+        copyShipped(folder, kSampleTest);
+        for (const QString& name : QDir(shippedFile("Tests/StorageAdmin")).entryList(QDir::Files))
+            copyShipped(folder, QStringLiteral("Tests/StorageAdmin/") + name);
+    }
+
+    // A session of every question of the shipped sample, in its set order, in a window that is
+    // active, as one the candidate works in; the first question of each kind by kind.
+    std::map<int16_t, QString> startSampleOfEveryKind(int16_t displayMode, int16_t timerMode)
+    {
+        startSession(tstCustom, displayMode, timerMode, true, kSampleTest,
+                     QStringList{"1", "2", "3", "4", "5"}, 55);
+        QWidget* top = window->Window()->window();
+        top->show();
+        QApplication::setActiveWindow(top);
+        std::map<int16_t, QString> firstOfKind;
+        for (const auto& question : questions().NewEnum())
+            firstOfKind.try_emplace(question->QuestionType(), question->QuestionID());
+        return firstOfKind;
     }
 
     CTest& test() { return *program->CurrentTest; }

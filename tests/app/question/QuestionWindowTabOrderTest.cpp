@@ -6,7 +6,6 @@
 #include "QuestionControl.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QImage>
 #include <QPixmap>
 #include <algorithm>
@@ -45,14 +44,7 @@ QString nameOf(const QWidget* widget)
 
 class QuestionWindowTabOrder : public QuestionWindowFixture {
 protected:
-    QuestionWindowTabOrder()
-    {
-        copyShipped(folder, kSampleTest);
-        QDirIterator pictures(shippedFile(QStringLiteral("Tests/StorageAdmin")), QDir::Files);
-        while (pictures.hasNext())
-            copyShipped(folder,
-                        QStringLiteral("Tests/StorageAdmin/") + pictures.next().section(u'/', -1));
-    }
+    QuestionWindowTabOrder() { copySample(); }
 
     Place placeOf(const QWidget* stop)
     {
@@ -157,14 +149,9 @@ protected:
 
 TEST_F(QuestionWindowTabOrder, EveryStopOfEveryKindShowsItsFocusInReadingOrder)
 {
-    startSession(tstCustom, ansrWhenComplete, timrText, true, kSampleTest,
-                 QStringList{"1", "2", "3", "4", "5"}, 55);
+    const std::map<int16_t, QString> firstOfKind =
+        startSampleOfEveryKind(ansrWhenComplete, timrText);
     QWidget* top = window->Window()->window();
-    top->show();
-    QApplication::setActiveWindow(top);
-    std::map<int16_t, QString> firstOfKind;
-    for (const auto& question : questions().NewEnum())
-        firstOfKind.try_emplace(question->QuestionType(), question->QuestionID());
     ASSERT_EQ(firstOfKind.size(), 13u);
     for (const auto& [kind, id] : firstOfKind) {
         showQuestion(id);
