@@ -14,7 +14,6 @@
 #include "TableArray.h"
 
 #include <QDir>
-#include <QKeyEvent>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -26,32 +25,6 @@ constexpr int kKeyRole = Qt::UserRole;
 constexpr int kCacheFileName = 1;
 constexpr int kCacheVendorCode = 2;
 constexpr int kCacheTestName = 3;
-
-// Takes Return and Enter from a tree before the view, which would only report the node as
-// activated.
-class ReturnRelay : public QObject {
-public:
-    ReturnRelay(QTreeWidget& tree, std::function<void()> start)
-        : QObject(&tree), m_start(std::move(start))
-    {
-        tree.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        m_start();
-        return true;
-    }
-
-private:
-    std::function<void()> m_start;
-};
 
 } // namespace
 
@@ -92,11 +65,6 @@ void AddTestTreeChild(QTreeWidgetItem& poParent, const QString& psKey, const QSt
     auto* node = new QTreeWidgetItem({psText});
     node->setData(0, kKeyRole, psKey);
     poParent.insertChild(at, node);
-}
-
-void StartOnReturn(QTreeWidget& poTree, std::function<void()> poStart)
-{
-    new ReturnRelay(poTree, std::move(poStart));
 }
 
 void CleanUpTestTree(QTreeWidget& poTree, const QString& psMainRoot, const QString& psDemoRoot)

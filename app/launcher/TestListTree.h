@@ -30,8 +30,6 @@ void InitTestTree(QTreeWidget& poTree,
 // A child under poParent, among the others in the order of their texts.
 void AddTestTreeChild(QTreeWidgetItem& poParent, const QString& psKey, const QString& psText,
                       Qt::CaseSensitivity pcCase);
-// Return or Enter in the tree runs poStart, as a double-click on the chosen node does.
-void StartOnReturn(QTreeWidget& poTree, std::function<void()> poStart);
 // Once filled: with tests under psMainRoot the demo root folds up; without, the main root goes and
 // the demo root stays open. A demo root without tests goes. Nothing is left selected.
 void CleanUpTestTree(QTreeWidget& poTree, const QString& psMainRoot, const QString& psDemoRoot);

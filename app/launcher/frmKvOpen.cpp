@@ -17,6 +17,7 @@
 #include "Controls.h"
 #include "MessageBox.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTextCharFormat>
@@ -104,7 +105,13 @@ std::unique_ptr<QWidget> frmKvOpen::CreateWidgets()
         treTestList_NodeClick(selected.isEmpty() ? nullptr : selected.first());
     });
     QObject::connect(tree, &QTreeWidget::itemDoubleClicked, [this] { treTestList_DblClick(); });
-    StartOnReturn(*tree, [this] { treTestList_DblClick(); });
+    // Return on the chosen test starts it, as a double-click does.
+    panel->KeyPressed = [this, tree](QKeyEvent& event) {
+        if (!tree->hasFocus() || (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter))
+            return false;
+        treTestList_DblClick();
+        return true;
+    };
 
     const auto button = [&](const char* name, const QString& caption, double top,
                             void (frmKvOpen::*handler)()) {

@@ -2,6 +2,7 @@
 
 #include "AnswerArray.h"
 #include "CalculatorLauncher.h"
+#include "CaseStudyBorder.h"
 #include "ClickLabel.h"
 #include "CountDownText.h"
 #include "HotSpotRows.h"
@@ -1695,17 +1696,10 @@ void frmQuestion::AdvanceQuestion(const QString& pvDirection)
         CQuestions& questions = *test.Questions();
         const QString direction = pvDirection.toUpper();
         if (direction == QStringLiteral("NEXT")) {
-            const QString next = questions.PreviewNextQuestionID(QString());
-            const auto nextQuestion = next.isEmpty() ? nullptr : questions.Item(next, QString());
-            const bool opensCaseStudy = nextQuestion && nextQuestion->FirstQuestionInCaseStudy();
-            if (test.TestOver() || !opensCaseStudy)
+            if (!HeldAtCaseStudyBorder(test, questions.PreviewNextQuestionID(QString())))
                 questions.GetNextQuestionID(QString());
         } else if (direction == QStringLiteral("PREVIOUS")) {
-            const auto shown = m_shownQuestionID.isEmpty()
-                                   ? nullptr
-                                   : questions.Item(m_shownQuestionID, QString());
-            const bool opensCaseStudy = shown && shown->FirstQuestionInCaseStudy();
-            if (test.TestOver() || !opensCaseStudy)
+            if (!HeldAtCaseStudyBorder(test, m_shownQuestionID))
                 questions.GetPreviousQuestionID(QString());
         }
 

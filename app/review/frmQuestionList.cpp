@@ -4,6 +4,7 @@
 #include "KeyPressRelay.h"
 #include "ResizeRelay.h"
 
+#include "question/CaseStudyBorder.h"
 #include "question/ClickLabel.h"
 #include "shell/RequiredObject.h"
 #include "shell/RunningProgram.h"
@@ -502,17 +503,13 @@ void frmQuestionList::FitLegend()
 void frmQuestionList::EnableMoves()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("EnableMoves"), [&] {
-        // Before the test is scored a move does not cross the border of a case-study section:
-        // Previous from the first question of a case study and Next onto the first question of
-        // the next one show the list instead.
-        const bool over = Test().TestOver();
+        // A move held at a case study's border would only show the list again.
+        CTest& test = Test();
         CQuestions& questions = Questions();
-        const auto current = questions.Item(m_currentQuestionID, QString());
         const bool previous = !questions.PreviewPreviousQuestionID(QString()).isEmpty() &&
-                              (over || !(current && current->FirstQuestionInCaseStudy()));
+                              !HeldAtCaseStudyBorder(test, m_currentQuestionID);
         const QString nextID = questions.PreviewNextQuestionID(QString());
-        const auto next = nextID.isEmpty() ? nullptr : questions.Item(nextID, QString());
-        const bool nextMoves = next && (over || !next->FirstQuestionInCaseStudy());
+        const bool nextMoves = !nextID.isEmpty() && !HeldAtCaseStudyBorder(test, nextID);
         frmMain& main = m_program.Main();
         main.SetMenuEnabled(QStringLiteral("mnuPrevious"), previous);
         main.SetMenuEnabled(QStringLiteral("mnuNext"), nextMoves);
@@ -639,10 +636,10 @@ void frmQuestionList::FillGrid()
                 SetGridGraphic(grid, r, *row.question, over);
                 SetGridRowMarked(grid, r, *row.question, adaptive);
                 SetGridRowQuestionNumber(grid, r, *row.question);
-                QTableWidgetItem* text = (row.question->QuestionID() == m_currentQuestionID
-                                              ? m_currentTextCell
-                                              : m_textCell)
-                                             ->clone();
+                QTableWidgetItem* text =
+                    (row.question->QuestionID() == m_currentQuestionID ? m_currentTextCell
+                                                                       : m_textCell)
+                        ->clone();
                 text->setText(
                     RemoveSpecialZuvFormatTags(row.question->Question()).left(kTextCharacters) +
                     QStringLiteral("..."));
