@@ -3,10 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QShortcutEvent>
+#include <QTabBar>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -26,23 +30,34 @@ QWidget* workingWindow()
     return active;
 }
 
-// The one shown, enabled button of the working window whose caption underlines the key; none
-// when no button or several do.
-QAbstractButton* buttonFor(const QKeySequence& poKey)
+// What the key does in the working window: press the one shown, enabled button that underlines
+// it, show the one tab that does, or go to the field of the one label that does. Nothing when none
+// or several underline it.
+std::function<void()> pressFor(const QKeySequence& poKey)
 {
     QWidget* window = workingWindow();
     if (!window || poKey.isEmpty())
-        return nullptr;
-    QAbstractButton* found = nullptr;
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || !button->isEnabled() ||
-            QKeySequence::mnemonic(button->text()) != poKey)
+        return {};
+    const auto underlines = [&poKey](const QString& caption) {
+        return QKeySequence::mnemonic(caption) == poKey;
+    };
+    std::vector<std::function<void()>> found;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !widget->isEnabled())
             continue;
-        if (found)
-            return nullptr;
-        found = button;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (underlines(button->text()))
+                found.push_back([button] { button->click(); });
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i) && tabs->isTabEnabled(i) && underlines(tabs->tabText(i)))
+                    found.push_back([tabs, i] { tabs->setCurrentIndex(i); });
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (QWidget* field = label->buddy(); field && underlines(label->text()))
+                found.push_back([field] { field->setFocus(Qt::ShortcutFocusReason); });
+        }
     }
-    return found;
+    return found.size() == 1 ? found.front() : std::function<void()>();
 }
 
 } // namespace
@@ -60,9 +75,9 @@ bool ButtonMnemonics::eventFilter(QObject* watched, QEvent* event)
     const auto& shortcut = static_cast<const QShortcutEvent&>(*event);
     if (!shortcut.isAmbiguous() && !qobject_cast<QMenuBar*>(watched))
         return false;
-    QAbstractButton* button = buttonFor(shortcut.key());
-    if (!button)
+    const std::function<void()> press = pressFor(shortcut.key());
+    if (!press)
         return false;
-    button->click();
+    press();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "LauncherTestSupport.h"
 
+#include "EventsUntil.h"
 #include "PermissionsEnforced.h"
 #include "Twips.h"
 
@@ -9,6 +10,7 @@
 #include "engine/session/CTest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -610,4 +612,25 @@ TEST_F(TestOptions, AWindowLowerThanTheTabStripScrollsIt)
 
     window.resize(window.width(), Twips::toPixels(window, 9000));
     EXPECT_TRUE(bar->isHidden());
+}
+
+// The tabs' letters and OK's, typed in turn as a candidate does: the menu bar, which claims the
+// tabs' letters with menus it keeps hidden, neither takes a letter nor keeps the next one.
+TEST_F(TestOptions, TheTabsAndOkTakeTheirLettersInTurn)
+{
+    load();
+    QWidget* top = options().Window()->window();
+    top->show();
+    QApplication::setActiveWindow(top);
+    auto* strip = control<QTabWidget>("TabStrip1");
+    strip->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(strip->tabText(strip->currentIndex()), "&Study Mode");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    control<QLineEdit>("txtDefaultQuestions1")->setText("4");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    // Qt lets go of a button pressed by its letter a moment later.
+    EXPECT_TRUE(eventsUntil([this] { return !options().IsLoaded(); }));
+    ASSERT_TRUE(boxes.shown.empty()) << prompts().join("\n").toStdString();
+    EXPECT_EQ(program.CurrentTest->TestingMode(), 1);
 }

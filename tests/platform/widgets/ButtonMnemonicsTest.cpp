@@ -3,12 +3,15 @@
 #include "ButtonMnemonics.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -116,6 +119,43 @@ TEST_F(ButtonMnemonicsTest, ALetterNoShownButtonOfTheWorkingWindowTakesOpensItsM
     altKey(Qt::Key_N);
     EXPECT_TRUE(menuOpened);
     EXPECT_EQ(caseStudy->otherPressed + question->otherPressed, 0);
+}
+
+// A window of tabs, with a field and a button: the menu bar also claims the tabs' letters with a
+// menu it keeps hidden, so that Qt would hand them to it and leave it in its keyboard mode.
+TEST_F(ButtonMnemonicsTest, ATabAndAFieldLabelTakeTheirLettersAndTheNextLetterStillWorks)
+{
+    main.menuBar()->addMenu(QStringLiteral("&Score"))->menuAction()->setVisible(false);
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    auto* tabs = new QTabWidget;
+    tabs->addTab(new QWidget, QStringLiteral("C&ertification Mode"));
+    tabs->addTab(new QWidget, QStringLiteral("&Study Mode"));
+    auto* label = new QLabel(QStringLiteral("Questio&ns:"));
+    auto* count = new QLineEdit;
+    label->setBuddy(count);
+    auto* ok = new QPushButton(QStringLiteral("O&K"));
+    int okPressed = 0;
+    // Qt presses a button whose letter nothing else claims, and lets it go a moment later.
+    QObject::connect(ok, &QPushButton::pressed, [&okPressed] { ++okPressed; });
+    for (QWidget* widget : std::initializer_list<QWidget*>{tabs, label, count, ok})
+        layout->addWidget(widget);
+    QMdiSubWindow* options = area->addSubWindow(panel);
+    options->show();
+    area->setActiveSubWindow(options);
+    ok->setFocus();
+
+    altKey(Qt::Key_S);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    altKey(Qt::Key_N);
+    EXPECT_EQ(QApplication::focusWidget(), count);
+    altKey(Qt::Key_E);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    // The menu bar has not kept the keys for itself.
+    EXPECT_FALSE(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+    altKey(Qt::Key_K);
+    EXPECT_EQ(okPressed, 1);
+    EXPECT_FALSE(menuOpened);
 }
 
 } // namespace
