@@ -21,6 +21,40 @@ QString notAHistory(const QString& path)
                                        : QStringLiteral("is not a test history file");
 }
 
+// The end of the sentence about a file that the disk failed, from the call that failed as
+// SQLite's extended code names it. A call that fails before anything is written (a lock, a
+// question about the file, a move in it) keeps the file from the use; a read may write, as a
+// journal is played back into the file.
+QString diskFailure(int code, PathTrouble::Use use)
+{
+    const QString refused = use == PathTrouble::Use::Read ? QStringLiteral("cannot be read")
+                                                          : QStringLiteral("cannot be written");
+    const QString readFailed = QStringLiteral("cannot be read: reading from the disk failed");
+    const QString writeFailed =
+        QStringLiteral("could not be written whole: writing to the disk failed");
+    switch (code) {
+    case SqliteResult::IoError:
+        // SQLite named no call: what the use was doing failed.
+        return use == PathTrouble::Use::Read ? readFailed : writeFailed;
+    case SqliteResult::IoErrorRead:
+    case SqliteResult::IoErrorShortRead:
+        return readFailed;
+    case SqliteResult::IoErrorReadLock:
+        return QStringLiteral("cannot be read: locking it on the disk failed");
+    case SqliteResult::IoErrorLock:
+        return refused + QStringLiteral(": locking it on the disk failed");
+    case SqliteResult::IoErrorStatus:
+        return refused + QStringLiteral(": asking the disk about it failed");
+    case SqliteResult::IoErrorAccess:
+        return refused + QStringLiteral(": asking the disk about the files beside it failed");
+    case SqliteResult::IoErrorSeek:
+        return refused + QStringLiteral(": finding a place in it on the disk failed");
+    default:
+        // A write, a sync or a cut of the file.
+        return writeFailed;
+    }
+}
+
 } // namespace
 
 QString HistoryFileTrouble::Cause(const QString& path, PathTrouble::Use use,
@@ -44,16 +78,8 @@ QString HistoryFileTrouble::Cause(const QString& path, PathTrouble::Use use,
         return QStringLiteral("is damaged");
     case SqliteResult::NotADatabase:
         return QStringLiteral("is not a test history file");
-    case SqliteResult::IoError: {
-        // An extended code names the way the disk failed: a read may write, as a journal is
-        // played back into the file.
-        const bool reading = failed.code == SqliteResult::IoError
-                                 ? use == PathTrouble::Use::Read
-                                 : failed.code == SqliteResult::IoErrorRead ||
-                                       failed.code == SqliteResult::IoErrorShortRead;
-        return reading ? QStringLiteral("cannot be read: reading from the disk failed")
-                       : QStringLiteral("could not be written whole: writing to the disk failed");
-    }
+    case SqliteResult::IoError:
+        return diskFailure(failed.code, use);
     case SqliteResult::ReadOnly:
     case SqliteResult::Permission:
     case SqliteResult::CannotOpen: {

@@ -15,6 +15,7 @@
 #include "engine/session/CTest.h"
 
 #include "DatabaseHeldElsewhere.h"
+#include "FailingFileLocks.h"
 #include "PermissionsEnforced.h"
 #include "SmallDisk.h"
 #include "TableArray.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -377,6 +379,27 @@ TEST_F(HistoryAtStart, AFileHeldByAnotherCopyIsLeftAloneAndNamed)
     }
     QSqlDatabase::removeDatabase("other-copy");
     EXPECT_EQ(readFile(database()), before);
+    EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal-*"}), QStringList());
+}
+
+// On a share whose locks fail the history cannot be read: the start says that locking it failed,
+// not that a write failed, and leaves the file as it was.
+TEST_F(HistoryAtStart, AFileWhoseLocksFailIsToldSo)
+{
+    writeFile(database(), soundDatabase(folder));
+    const QByteArray before = readFile(database());
+    for (const int error : {EIO, EOPNOTSUPP}) {
+        SCOPED_TRACE(error);
+        HistoryDatabaseStart::Result result;
+        {
+            const FailingFileLocks locks(error);
+            result = HistoryDatabaseStart::Prepare(connect(), 0);
+        }
+        EXPECT_EQ(result.outcome, Outcome::Unusable);
+        EXPECT_EQ(result.message, toldAtStart(Outcome::Unusable, database(),
+                                              "cannot be read: locking it on the disk failed"));
+        EXPECT_EQ(readFile(database()), before);
+    }
     EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal-*"}), QStringList());
 }
 

@@ -24,6 +24,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -120,6 +121,42 @@ TEST_F(HistoryFileTrouble, TheCauseIsWhatTheFailedStatementAnswered)
         EXPECT_EQ(error.description, sentence(c.cause));
         QFile::remove(databasePath);
         HistoryDatabaseFile::createIfMissing(connectString);
+    }
+}
+
+// A disk error is told by the call that met it: a lock, a question about the file or a move in it
+// failed before anything was written, and only a failed write is told as one.
+TEST_F(HistoryFileTrouble, ADiskErrorIsToldByTheCallThatFailed)
+{
+    using Use = PathTrouble::Use;
+    const struct {
+        const char* name;
+        int code;
+        Use use;
+        const char* cause;
+    } cases[] = {
+        {"a lock, to read", SQLITE_IOERR_LOCK, Use::Read,
+         "cannot be read: locking it on the disk failed"},
+        {"a lock, to save", SQLITE_IOERR_LOCK, Use::Update,
+         "cannot be written: locking it on the disk failed"},
+        {"a lock to read, to save", SQLITE_IOERR_RDLOCK, Use::Update,
+         "cannot be read: locking it on the disk failed"},
+        {"its status", SQLITE_IOERR_FSTAT, Use::Update,
+         "cannot be written: asking the disk about it failed"},
+        {"the files beside it", SQLITE_IOERR_ACCESS, Use::Read,
+         "cannot be read: asking the disk about the files beside it failed"},
+        {"a move in it", SQLITE_IOERR_SEEK, Use::Update,
+         "cannot be written: finding a place in it on the disk failed"},
+        {"a read, to save", SQLITE_IOERR_READ, Use::Update,
+         "cannot be read: reading from the disk failed"},
+        {"a write, to read", SQLITE_IOERR_WRITE, Use::Read,
+         "could not be written whole: writing to the disk failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(app::HistoryFileTrouble::Cause(databasePath, c.use,
+                                                 {FailedCall::Step::Database, c.code}),
+                  QString::fromUtf8(c.cause));
     }
 }
 
