@@ -188,10 +188,13 @@ void frmTestHistory::Display()
         Service<MessageBox>::get().Show(unreadable.join(u'\n'), 48, QStringLiteral("Test Records"));
     auto* tree = Control<QTreeWidget>(QStringLiteral("treTestHistory"));
     if (tree->topLevelItemCount() == 0) {
-        m_program.TestHistoryExists = false;
-        if (unreadable.isEmpty())
+        // Sessions that could not be read are a history still, hidden until their files are put
+        // right: the button stays for that look. Only a scan that read everything found none.
+        if (unreadable.isEmpty()) {
+            m_program.TestHistoryExists = false;
             Service<MessageBox>::get().Show(QStringLiteral("Test history not found."), 64,
                                             QStringLiteral("Test Records"));
+        }
         Unload();
         return;
     }

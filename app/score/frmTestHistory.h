@@ -28,7 +28,8 @@ public:
 
     // Fills the tree and shows the window modally; tells the candidate when there is nothing to
     // show, or the Tests folder or a record file could not be read. Sets the program's
-    // TestHistoryExists, false when the scan of the Tests folder leaves the tree empty.
+    // TestHistoryExists, false when the scan of the Tests folder read every file and found no
+    // session.
     void Display();
     // Takes the system's default printer (a PDF file where none is installed) for the history
     // print, on letter paper with the print's page model; errUnanticipated when none can be had.

@@ -140,7 +140,7 @@ TEST_F(TestHistory, ATestsFolderThatCannotBeReadIsNamedWithItsCause)
 
 // A record file that cannot be read, or that holds a damaged row, is named in one sentence with
 // its cause; the sessions of the other tests are listed, and with none left the window says so
-// without claiming that there is no history.
+// without claiming that there is no history, and keeps its button for a look once it is put right.
 TEST_F(TestHistory, ARecordFileThatCannotBeReadIsNamedWithItsCause)
 {
     struct Case {
@@ -189,7 +189,7 @@ TEST_F(TestHistory, ARecordFileThatCannotBeReadIsNamedWithItsCause)
                                                  QString::fromUtf8(c.cause) + ".");
             EXPECT_EQ(boxes.shown[0].title, "Test Records");
             EXPECT_EQ(tree.size(), alone ? 0 : 3);
-            EXPECT_EQ(program.TestHistoryExists, !alone);
+            EXPECT_TRUE(program.TestHistoryExists);
             QFile::setPermissions(records, QFile::ReadOwner | QFile::WriteOwner);
             QDir(records).removeRecursively();
             QFile::remove(records);
