@@ -845,8 +845,9 @@ bool frmMain::PrepareHistoryDatabase()
 
 void frmMain::UseProfileWithoutHistory()
 {
-    // The built-in profile without its row: sessions run and are recorded beside their tests,
-    // and only the history database goes without them.
+    // The built-in profile without its row, and so without an identifier: tests can be taken,
+    // and their sessions are recorded nowhere, neither in the history database nor in the record
+    // files beside the tests (RetrieveTest), as the start told the candidate.
     m_program.UserProfile = std::make_unique<CUserProfile>();
     m_program.UserProfile->Initialize(m_program.DbConnectString);
 }
