@@ -274,6 +274,8 @@ TEST_P(RefusedStart, EveryStarterStaysAsBeforeAndStartsOnceTheCauseIsGone)
         ASSERT_TRUE(window.IsLoaded());
         const QString before = testState();
         const QStringList menusBefore = menus();
+        // Time passes before the press: a count-down begun by it and kept shows a later start.
+        clock.set(clock.now().addSecs(90));
         if (!refusal.spoil(*this))
             GTEST_SKIP() << refusal.name << " cannot be made here";
         const QStringList rowsBefore = recordRows();
