@@ -1174,13 +1174,21 @@ void frmQuestion::DisplayAnswerQuesMarlix(const TableArray& pvAnswerArray)
 
 void frmQuestion::RecordControlAnswer()
 {
+    // The question's answer follows what the candidate did in the control, never the focus: a
+    // control left as it was filled leaves the question as it was (without an answer, or with
+    // the one restored), and a control he emptied again leaves it without an answer, so that it
+    // counts as incomplete rather than as an empty answer.
+    QuestionControl* candidate = CandidateControl();
+    if (!candidate || candidate->Changed() != QStringLiteral("1"))
+        return;
+    if (!candidate->HoldsAnswer()) {
+        m_userAnswerArray = QVariant();
+        return;
+    }
     if (ShownQuestion()->QuestionType() != enuQuesMarlix) {
         RecordXmlAnswer();
         return;
     }
-    QuestionControl* candidate = CandidateControl();
-    if (!candidate)
-        return;
     // The answer is compiled before the array changes: a control that fails leaves it as it was.
     const QString answer = candidate->CompileAnswer();
     m_userAnswerArray = QVariant();
@@ -1196,11 +1204,6 @@ void frmQuestion::RecordXmlAnswer()
             return;
         QuestionControl* candidate = m_controls.Element(QString::fromLatin1(kind->arrayName), 1);
         if (!candidate)
-            return;
-        // A control that holds no answer yet (the console before Apply or OK is pressed) leaves
-        // what was recorded; any other answer replaces it, an empty one too, so that markers
-        // the candidate removed are not judged.
-        if (!candidate->HoldsAnswer())
             return;
         const QString answer = candidate->CompileAnswer();
         QVariantList elements =

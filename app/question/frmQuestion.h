@@ -158,8 +158,10 @@ private:
     QString PictureFolder() const;
     // Element 1 of the shown kind's array: the candidate's copy.
     QuestionControl* CandidateControl() const;
-    // Stores the candidate's copy's answer in the answer array, by the rules of the shown kind.
+    // Stores the candidate's copy's answer in the answer array, by the rules of the shown kind,
+    // once the candidate changed it; a copy he emptied again empties the array.
     void RecordControlAnswer();
+    // Stores what the candidate's copy compiles, as it stands, in element 1 of the answer array.
     void RecordXmlAnswer();
     // Records once more the answer of the control that last had the focus, before the answer
     // goes to the engine. A control that cannot give its answer keeps the candidate on the

@@ -12,9 +12,11 @@
 //
 // The host fills a control exactly once, with Init for a fresh answer or ShowAnswer for a given one
 // (the candidate's recorded answer, or the correct answer in the disabled copy), and then reads
-// CompileAnswer and Changed as often as it likes. The host learns that the candidate worked in a
-// control from the keyboard focus: a click anywhere inside a control gives the control the focus,
-// and the focus given to a control goes on to its focus child, the part the candidate works in.
+// CompileAnswer, Changed and HoldsAnswer as often as it likes. The host reads a control's answer
+// when the control loses the keyboard focus and before the answer goes on, and takes it only
+// once the candidate changed the control: the focus alone answers nothing. A click anywhere
+// inside a control gives the control the focus, and the focus given to a control goes on to its
+// focus child, the part the candidate works in.
 class QuestionControl : public QWidget {
     Q_OBJECT
 public:
@@ -29,17 +31,19 @@ public:
     // The candidate's answer in the kind's format. A failure throws (AppError); the host then
     // keeps the question on screen and tells the candidate the answer was not taken.
     virtual QString CompileAnswer() = 0;
-    // Whether CompileAnswer gives the candidate's answer for the host to record, an empty one (a
-    // hot spot with every marker removed) included. A control that waits for the candidate to
-    // commit the answer first (the console, until Apply or OK) holds none before that, and the
-    // host keeps what it recorded.
-    virtual bool HoldsAnswer() const { return true; }
+    // Whether the control holds an answer: something put in it (a marker, a relation, a node, a
+    // placed picture, an item in the answer list, an entered command), or the console's dialog as
+    // its last Apply or OK wrote it. A control emptied again holds none, and its question goes
+    // without an answer. A kind that always shows an answer (the reorder list) always holds one.
+    virtual bool HoldsAnswer() const = 0;
 
     // Whether the control tells the candidate, while it is filled, what of the question's content
     // it cannot show. A host that already told the candidate about this question switches it off.
     void SetTellsProblems(bool pbTells) { m_tellsProblems = pbTells; }
 
-    // "1" when the candidate changed the answer since the control was filled, else "0".
+    // "1" when the candidate changed the answer since the control was filled, else "0". Looking
+    // around changes nothing: the focus, a selection, the current item moved with the arrow keys,
+    // a node expanded, or a move button or drop with nothing to move.
     QString Changed() const;
     // Whether the candidate may change the answer; a boolean in a variant, as hosts pass it.
     QVariant Enabled() const;

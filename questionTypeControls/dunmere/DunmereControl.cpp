@@ -267,6 +267,11 @@ QString DunmereControl::CompileAnswer()
     return answer + QStringLiteral("</answer>");
 }
 
+bool DunmereControl::HoldsAnswer() const
+{
+    return std::any_of(m_added.begin(), m_added.end(), isAnswerNode);
+}
+
 QString DunmereControl::ParseTree(QTreeWidgetItem* objNode) const
 {
     if (!objNode)
@@ -306,10 +311,11 @@ void DunmereControl::AddToTree()
     if (node) {
         const QTreeWidgetItem* row = selectedIn(*m_list);
         const QString text = textOf(row);
-        if (addNode(node, text, keyOf(node) + kKeySeparator + text, QStringLiteral("Green")))
+        if (addNode(node, text, keyOf(node) + kKeySeparator + text, QStringLiteral("Green"))) {
             node->setExpanded(true);
+            SetChanged(true);
+        }
     }
-    SetChanged(true);
 }
 
 void DunmereControl::RemoveSelectedNode()
@@ -320,8 +326,8 @@ void DunmereControl::RemoveSelectedNode()
     if (node) {
         forgetNode(node);
         delete node;
+        SetChanged(true);
     }
-    SetChanged(true);
     m_removeNode->setEnabled(false);
     m_removeArrow->setEnabled(false);
 }

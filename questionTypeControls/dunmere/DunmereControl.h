@@ -28,6 +28,8 @@ public:
     // until the host enables it.
     void ShowAnswer(const QStringList& pvValues, const QString& psAnswer) override;
     QString CompileAnswer() override;
+    // A node hung on the tree as an answer.
+    bool HoldsAnswer() const override;
 
     // Adds one node under the node whose key is parentnode (letter case aside), or as a root when
     // parentnode is empty. A node whose parent is missing, whose key is taken or whose picture is

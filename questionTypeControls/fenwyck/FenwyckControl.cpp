@@ -117,6 +117,19 @@ QString FenwyckControl::CompileAnswer()
     return answer + QStringLiteral("</answer></answers>");
 }
 
+bool FenwyckControl::HoldsAnswer() const
+{
+    for (size_t i = 1; i < m_spots.size(); ++i)
+        if (!placedOn(int(i)).isEmpty())
+            return true;
+    return false;
+}
+
+QString FenwyckControl::placedOn(int piIndex) const
+{
+    return m_spots[size_t(piIndex)]->property("Tag").toString();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The select-and-place members.
 
@@ -229,8 +242,9 @@ void FenwyckControl::loadTargetImage(int16_t Index)
     if (!item || Index < 1 || size_t(Index) >= m_spots.size())
         return;
     const QString key = m_imageKeys.value(item->data(Qt::UserRole).toInt() - 1);
+    if (placedOn(Index) != key)
+        SetChanged(true);
     SetSpotPicture(Index, m_images.value(key), key);
-    SetChanged(true);
 }
 
 void FenwyckControl::ShowCompiledAnswer()
@@ -366,11 +380,13 @@ void FenwyckControl::DragDrop(QPoint globalPos)
         loadTargetImage(int16_t(target));
     } else if (source != target) {
         turnOffFocus();
+        // Moving an empty spot onto another empty one changes nothing.
+        if (!placedOn(source).isEmpty() || !placedOn(target).isEmpty())
+            SetChanged(true);
         const QLabel& from = *m_spots[size_t(source)];
-        SetSpotPicture(target, from.pixmap(), from.property("Tag").toString());
+        SetSpotPicture(target, from.pixmap(), placedOn(source));
         SetSpotPicture(source, QPixmap(), QString());
     }
-    SetChanged(true);
 }
 
 void FenwyckControl::EndDrag()
@@ -383,8 +399,11 @@ void FenwyckControl::EndDrag()
 
 void FenwyckControl::mnuDelete_Click()
 {
-    if (intSelectedSpot >= 1 && size_t(intSelectedSpot) < m_spots.size())
-        SetSpotPicture(intSelectedSpot, QPixmap(), QString());
+    if (intSelectedSpot < 1 || size_t(intSelectedSpot) >= m_spots.size())
+        return;
+    if (!placedOn(intSelectedSpot).isEmpty())
+        SetChanged(true);
+    SetSpotPicture(intSelectedSpot, QPixmap(), QString());
 }
 
 void FenwyckControl::PlaceFocusFrame(int piIndex)

@@ -38,6 +38,8 @@ public:
     // Init with psAnswer (a placement list) in place of the placements and the answer mode on.
     void ShowAnswer(const QStringList& pvValues, const QString& psAnswer) override;
     QString CompileAnswer() override;
+    // A picture placed on a spot.
+    bool HoldsAnswer() const override;
 
     void Init(const QString& strImagePath, const QString& strBackgroundImagePath,
               const QString& strImagePaths, const QString& strAnswerData, bool blnAnswerMode,
@@ -79,6 +81,8 @@ private:
     // The spot under the pointer (1 and up), 0 over the background, -1 elsewhere.
     int SpotAt(QPoint globalPos) const;
     void SetSpotPicture(int piIndex, const QPixmap& picture, const QString& psTag);
+    // The file name of the picture on the spot, "" while it holds none.
+    QString placedOn(int piIndex) const;
     QPoint Origin() const;
 
     QListWidget* m_list = nullptr;

@@ -136,6 +136,14 @@ QString ListQuestionControl::CompileAnswer()
     return answer + QStringLiteral("</answer>");
 }
 
+bool ListQuestionControl::HoldsAnswer() const
+{
+    for (int i = 0; i < m_answerList->count(); ++i)
+        if (m_design.writeEmptyTexts || !m_answerList->text(i).isEmpty())
+            return true;
+    return false;
+}
+
 void ListQuestionControl::ApplyEnabled(bool pbEnabled)
 {
     // The lists stay usable for reading (scrolling, clicking); only the moves are locked.
@@ -167,33 +175,32 @@ void ListQuestionControl::exchangeWithNeighbour(int step)
         list.setText(from, list.text(to));
         list.setText(to, kept);
         list.selectPosition(to);
+        SetChanged(true);
     }
     list.setDropHighlight(list.selectedPosition());
-    SetChanged(true);
 }
 
 void ListQuestionControl::MoveIn()
 {
-    if (m_choiceList)
-        transfer(*m_choiceList, *m_answerList, -1);
-    SetChanged(true);
+    if (m_choiceList && transfer(*m_choiceList, *m_answerList, -1))
+        SetChanged(true);
 }
 
 void ListQuestionControl::MoveOut()
 {
-    if (m_choiceList)
-        transfer(*m_answerList, *m_choiceList, -1);
-    SetChanged(true);
+    if (m_choiceList && transfer(*m_answerList, *m_choiceList, -1))
+        SetChanged(true);
 }
 
-void ListQuestionControl::transfer(ItemListView& source, ItemListView& target, int behind)
+bool ListQuestionControl::transfer(ItemListView& source, ItemListView& target, int behind)
 {
     const int from = source.selectedPosition();
     if (from < 0)
-        return;
+        return false;
     // The item itself moves, whatever texts either list holds: equal texts are distinct items.
     target.addItem(source.text(from), behind >= 0 ? behind + 1 : -1);
     source.removeItem(from);
+    return true;
 }
 
 ItemListView* ListQuestionControl::listUnder(const QPoint& globalPoint) const
@@ -218,8 +225,8 @@ void ListQuestionControl::drop(const QPoint& globalPoint)
     if (!target || !source || target == source)
         return;
     dragOver(globalPoint);
-    SetChanged(true);
-    transfer(*source, *target, target->dropHighlight());
+    if (transfer(*source, *target, target->dropHighlight()))
+        SetChanged(true);
     target->setDropHighlight(-1);
 }
 

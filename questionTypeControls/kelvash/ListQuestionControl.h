@@ -38,6 +38,8 @@ public:
     void Init(const QStringList& pvValues) override;
     void ShowAnswer(const QStringList& pvValues, const QString& psAnswer) override;
     QString CompileAnswer() override;
+    // An item in the answer list that the answer string names.
+    bool HoldsAnswer() const override;
 
 protected:
     ListQuestionControl(const Design& design, QWidget* parent);
@@ -65,8 +67,9 @@ private:
     void MoveIn();
     void MoveOut();
     void exchangeWithNeighbour(int step);
-    // Moves the selected item of source behind item `behind` of target (at the end when -1).
-    void transfer(ItemListView& source, ItemListView& target, int behind);
+    // Moves the selected item of source behind item `behind` of target (at the end when -1);
+    // whether there was one to move.
+    bool transfer(ItemListView& source, ItemListView& target, int behind);
     ItemListView* listUnder(const QPoint& globalPoint) const;
     void dragOver(const QPoint& globalPoint);
     void drop(const QPoint& globalPoint);

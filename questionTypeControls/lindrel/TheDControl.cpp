@@ -91,7 +91,6 @@ TheDControl::TheDControl(QWidget* parent) : QuestionControl(parent)
     QObject::connect(m_relationList, &QListWidget::itemClicked, this, [this] {
         if (!Enabled().toBool())
             return;
-        SetChanged(true);
         createRelation();
     });
 
@@ -240,6 +239,7 @@ void TheDControl::createRelation()
     makeRelation(*m_selObject1, *m_selObject2, text, left,
                  clearOfObjects(left, top, labelWidth(arrowed(ShownText::cut(text), false))));
     showConnectors();
+    SetChanged(true);
 }
 
 double TheDControl::clearOfObjects(double left, double top, double width) const
@@ -357,6 +357,7 @@ void TheDControl::reverse(int k)
         caption.replace(QStringLiteral("<<"), QStringLiteral(">>"));
     relation.label->setText(caption);
     showConnectors();
+    SetChanged(true);
 }
 
 void TheDControl::remove(int k)
@@ -368,6 +369,7 @@ void TheDControl::remove(int k)
     it->second.label->hide();
     m_relations.erase(it);
     showConnectors();
+    SetChanged(true);
 }
 
 void TheDControl::dropAt(const QPointF& twips)
@@ -394,6 +396,8 @@ void TheDControl::dropAt(const QPointF& twips)
         }
     }
     showConnectors();
+    // The answer holds the places of the objects and labels.
+    SetChanged(true);
 }
 
 void TheDControl::showConnectors()
@@ -512,7 +516,6 @@ bool TheDControl::eventFilter(QObject* watched, QEvent* event)
             // From the keyboard, Enter or Space on a relation type chooses it as a click does.
             if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
                 m_relationList->currentItem()) {
-                SetChanged(true);
                 createRelation();
                 return true;
             }

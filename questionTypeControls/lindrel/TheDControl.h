@@ -34,6 +34,8 @@ public:
     void Init(const QStringList& pvValues) override;
     void ShowAnswer(const QStringList& pvValues, const QString& psAnswer) override;
     QString CompileAnswer() override;
+    // A relation between two objects.
+    bool HoldsAnswer() const override { return !m_relations.empty(); }
 
     // The left of a relation label read from answer XML; labels are placed from their recorded
     // positions instead, so this is always 0.

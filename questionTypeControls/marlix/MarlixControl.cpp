@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -119,6 +120,14 @@ QString MarlixControl::CompileAnswer()
         if (m_markers[i] && !m_markers[i]->isHidden())
             points << point(*m_markers[i]);
     return points.join(kItemSeparator);
+}
+
+bool MarlixControl::HoldsAnswer() const
+{
+    if (!m_multiple)
+        return !m_markers[0]->isHidden();
+    return std::any_of(m_markers.begin() + 1, m_markers.end(),
+                       [](const QLabel* marker) { return marker && !marker->isHidden(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -267,9 +276,9 @@ void MarlixControl::mnuDelete_Click()
     if (index >= 1 && index < m_markers.size() && m_markers[index]) {
         delete m_markers[index];
         m_markers[index] = nullptr;
+        SetChanged(true);
     }
     blnMarkerDeleted = true;
-    SetChanged(true);
 }
 
 void MarlixControl::mnuDeleteAll_Click()

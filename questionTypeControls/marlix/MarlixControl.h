@@ -31,6 +31,8 @@ public:
     // multiple kind.
     void ShowAnswer(const QStringList& pvValues, const QString& psAnswer) override;
     QString CompileAnswer() override;
+    // A marker on the picture.
+    bool HoldsAnswer() const override;
 
     void Init(const QString& pstrImagePath, const QString& pstrImageFile,
               const QString& pstrFolderPath, bool pblnAllowsMultipleMarlixs,

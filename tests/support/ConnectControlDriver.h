@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -71,11 +72,12 @@ public:
         QTest::mouseMove(dragged, end);
         QTest::mouseRelease(dragged, Qt::LeftButton, {}, end);
     }
-    // Picks a context-menu entry on relation k.
+    // Picks a context-menu entry on relation k; the menu closes, as a click on an entry closes it.
     void menu(int k, const char* entry)
     {
         QTest::mouseClick(label(k), Qt::RightButton);
         m_control.findChild<QAction*>(entry)->trigger();
+        m_control.findChild<QMenu*>(QStringLiteral("Relation"))->hide();
     }
 
 private:

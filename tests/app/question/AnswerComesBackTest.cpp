@@ -182,8 +182,10 @@ TEST_F(AnswerComesBackTest, EveryKindKeepsItsAnswerOverEveryWayBack)
                 continue;
             SCOPED_TRACE(kind.name);
             showFromList(id);
+            const QStringList asShown = heldAnswer();
             kind.answer(*this, id);
-            ASSERT_FALSE(heldAnswer().isEmpty());
+            // The window holds the candidate's answer now, not what it showed before it.
+            ASSERT_NE(heldAnswer(), asShown);
             // A right answer comes back as the engine recorded it, which may be the answer key
             // in place of the candidate's own layout: from then on, no way back changes it.
             QStringList shown;

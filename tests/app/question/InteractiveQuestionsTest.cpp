@@ -8,7 +8,6 @@
 #include "SampleRightAnswers.h"
 
 #include <QListWidget>
-#include <QMenu>
 
 namespace {
 
@@ -38,24 +37,10 @@ protected:
     }
     // Opens the marker menu with a right click on a shown marker, clicks its Delete All and
     // confirms.
-    void deleteAllMarkers(QWidget* element)
+    void deleteAllMarkers(QuestionControl* element)
     {
         boxes.answers.push_back(MessageBox::Yes);
-        QLabel* marker = nullptr;
-        for (QLabel* label : element->findChildren<QLabel*>())
-            if (label->objectName().startsWith(u"Label2") && label->objectName() != u"Label20" &&
-                label->isVisible())
-                marker = label;
-        ASSERT_NE(marker, nullptr);
-        QTest::mouseClick(marker, Qt::RightButton, {}, marker->rect().center());
-        auto* menu = element->findChild<QMenu*>(QStringLiteral("mnuPopupDelete"));
-        ASSERT_TRUE(menu->isVisible());
-        QAction* deleteAll = menu->findChild<QAction*>(QStringLiteral("mnuDeleteAll"));
-        const QPoint entry = menu->actionGeometry(deleteAll).center();
-        QTest::mouseMove(menu, entry);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, entry);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        SampleRightAnswers::deleteAllMarkers(*element);
     }
     static int shownMarkers(QWidget* element)
     {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -161,6 +162,72 @@ inline void commandLine(QuestionControl& control)
 {
     enterCommand(control, kCreateVolume);
     enterCommand(control, kMapLun);
+}
+
+// Taking the answers back as the candidate does, until the control holds nothing he put in.
+
+// Delete All from the menu of a shown marker; the confirmation that follows is the caller's to
+// answer.
+inline void deleteAllMarkers(QuestionControl& control)
+{
+    QLabel* marker = nullptr;
+    for (QLabel* label : control.findChildren<QLabel*>())
+        if (label->objectName().startsWith(u"Label2") && label->objectName() != u"Label20" &&
+            label->isVisible())
+            marker = label;
+    ASSERT_NE(marker, nullptr);
+    QTest::mouseClick(marker, Qt::RightButton, {}, marker->rect().center());
+    auto* menu = control.findChild<QMenu*>(QStringLiteral("mnuPopupDelete"));
+    ASSERT_TRUE(menu->isVisible());
+    QAction* deleteAll = menu->findChild<QAction*>(QStringLiteral("mnuDeleteAll"));
+    const QPoint entry = menu->actionGeometry(deleteAll).center();
+    QTest::mouseMove(menu, entry);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, entry);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Question 47: Delete on each relation's menu.
+inline void takeBackDragAndConnect(QuestionControl& control)
+{
+    ConnectControlDriver d(static_cast<TheDControl&>(control));
+    for (int k = 1; k <= 3; ++k)
+        d.menu(k, "Delete");
+}
+
+// Question 48: each item hung on the tree removed again.
+inline void takeBackTree(QuestionControl& control)
+{
+    TreeControlDriver d(static_cast<DunmereControl&>(control));
+    for (const char* node :
+         {"Block storage~iSCSI LUN", "Block storage~Fibre Channel LUN", "File storage~NFS export",
+          "File storage~SMB share", "Object storage~Bucket"}) {
+        d.clickNode(QStringLiteral("Storage types~") + QString::fromLatin1(node));
+        d.press("cmdRemoveNode");
+    }
+}
+
+// Question 49: Delete on the menu of every spot.
+inline void takeBackSelectAndPlace(QuestionControl& control)
+{
+    for (int spot = 1;; ++spot) {
+        auto* target =
+            control.findChild<QLabel*>(QStringLiteral("ctlATVMarlix1") + QString::number(spot));
+        if (!target)
+            return;
+        QTest::mouseClick(target, Qt::RightButton, {}, QPoint(3, 3));
+        auto* menu = control.findChild<QMenu*>(QStringLiteral("Menu"));
+        menu->findChild<QAction*>(QStringLiteral("Delete"))->trigger();
+        menu->hide();
+    }
+}
+
+// Questions 50 and 52: every answer item moved back with ">>".
+inline void takeBackList(QuestionControl& control)
+{
+    ListControlDriver d(control);
+    while (d.list("List1").count() > 0)
+        d.move("List1", d.list("List1").text(0), "btnMoveOut");
 }
 
 } // namespace SampleRightAnswers

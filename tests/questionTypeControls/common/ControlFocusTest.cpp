@@ -25,6 +25,7 @@ public:
     void Init(const QStringList&) override {}
     void ShowAnswer(const QStringList&, const QString&) override {}
     QString CompileAnswer() override { return box->text(); }
+    bool HoldsAnswer() const override { return !box->text().isEmpty(); }
 
     QLabel* picture;
     QLineEdit* box;

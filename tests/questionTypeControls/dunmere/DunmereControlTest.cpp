@@ -3,6 +3,7 @@
 #include "TreeControlDriver.h"
 #include "TestDoubles.h"
 
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -91,6 +92,7 @@ TEST(DunmereControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
         if (!c.answer.isEmpty()) {
             EXPECT_EQ(answer, c.answer);
         }
+        EXPECT_EQ(control.HoldsAnswer(), answer != "<answer></answer>");
         EXPECT_EQ(question.judgesRight(answer), c.right);
 
         // The recorded answer shows the same tree again.
@@ -102,6 +104,45 @@ TEST(DunmereControl, ArrangementsGiveTheirAnswerAndTheEngineJudgesThem)
         EXPECT_EQ(shown.Changed(), "0");
         EXPECT_FALSE(shown.Enabled().toBool());
     }
+}
+
+// Looking around the tree changes nothing; only a node hung or taken off does, and a tree whose
+// every hung node is taken off again holds no answer.
+TEST(DunmereControl, OnlyANodeHungOrRemovedChangesTheAnswer)
+{
+    SampleQuestion question(QStringLiteral("48"));
+    DunmereControl control;
+    control.SetEnabled(true);
+    control.Init(question.values());
+    control.show();
+    TreeControlDriver d(control);
+    d.clickItem("Bucket");
+    d.clickNode(kBlock);
+    d.press("cmdCollapse");
+    d.press("cmdExpand");
+    for (QTreeWidget* view : {&d.list(), &d.tree()})
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right})
+            QTest::keyClick(view, key);
+    // A fixed node cannot be removed.
+    d.clickNode(kBlock);
+    d.press("cmdRemoveNode");
+    EXPECT_EQ(control.Changed(), "0");
+    EXPECT_FALSE(control.HoldsAnswer());
+
+    d.hang("Bucket", kObject);
+    EXPECT_EQ(control.Changed(), "1");
+    EXPECT_TRUE(control.HoldsAnswer());
+
+    DunmereControl shown;
+    shown.ShowAnswer(question.values(), question.shownForm(control.CompileAnswer()));
+    shown.SetEnabled(true);
+    EXPECT_EQ(shown.Changed(), "0");
+    EXPECT_TRUE(shown.HoldsAnswer());
+    TreeControlDriver s(shown);
+    s.clickNode(kObject + "~Bucket");
+    s.press("cmdRemoveNode");
+    EXPECT_EQ(shown.Changed(), "1");
+    EXPECT_FALSE(shown.HoldsAnswer());
 }
 
 TEST(DunmereControl, NodeDataBuildsWhatItCanName)

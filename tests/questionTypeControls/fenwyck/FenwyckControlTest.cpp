@@ -124,6 +124,11 @@ TEST_F(FenwyckControlTest, DragsGiveTheAnswerThatTheEngineChecks)
     };
     const std::vector<Case> cases{
         {"nothing placed", {}, answers(spot(10, 20, 100, 50) + spot(150, 20, 100, 50)), false, "0"},
+        {"empty spots clicked, moved and deleted",
+         {{Step::Spot, 1, 1}, {Step::Spot, 1, 2}, {Step::Delete, 2, 0}},
+         answers(spot(10, 20, 100, 50) + spot(150, 20, 100, 50)),
+         false,
+         "0"},
         {"both right",
          {{Step::Picture, 1, 1}, {Step::Picture, 2, 2}},
          answers(spot(10, 20, 46, 35, "a.gif") + spot(150, 20, 56, 25, "b.gif")),
@@ -169,6 +174,7 @@ TEST_F(FenwyckControlTest, DragsGiveTheAnswerThatTheEngineChecks)
         }
         EXPECT_EQ(control->CompileAnswer(), c.answer);
         EXPECT_EQ(control->Changed(), c.changed);
+        EXPECT_EQ(control->HoldsAnswer(), c.answer.contains(QStringLiteral(".gif")));
         EXPECT_EQ(engineFindsRight(control->CompileAnswer(), stored), c.right);
     }
 }

@@ -82,6 +82,12 @@ TEST(JorvelControl, UpAndDownWorkFromTheKeyboard)
     control.Init({"Steps", "A,B,C"});
     control.show();
     ListControlDriver d(control);
+    // The list always shows every item: it holds an answer, which Up on the first item leaves as
+    // it was.
+    EXPECT_TRUE(control.HoldsAnswer());
+    d.pick("List1", "A");
+    QTest::keyClick(&d.button("btnMoveUp"), Qt::Key_Space);
+    EXPECT_EQ(control.Changed(), "0");
     d.pick("List1", "C");
     QTest::keyClick(&d.button("btnMoveUp"), Qt::Key_Space);
     QTest::keyClick(&d.button("btnMoveUp"), Qt::Key_Return);

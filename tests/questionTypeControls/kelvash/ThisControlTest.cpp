@@ -110,7 +110,8 @@ TEST_F(ThisControlTest, UpAndDownStopAtEndsAndAtEmptyTexts)
     drive.press("btnMoveUp");
     EXPECT_EQ(ListControlDriver::texts(answer), QStringList({"A", "", "B", "C"}));
     EXPECT_EQ(answer.dropHighlight(), 0);
-    EXPECT_EQ(control.Changed(), "1");
+    // A move that moves nothing changes nothing.
+    EXPECT_EQ(control.Changed(), "0");
 
     drive.press("btnMoveDown");
     EXPECT_EQ(ListControlDriver::texts(answer), QStringList({"A", "", "B", "C"}));
@@ -123,6 +124,33 @@ TEST_F(ThisControlTest, UpAndDownStopAtEndsAndAtEmptyTexts)
     EXPECT_EQ(answer.dropHighlight(), 3);
     // The empty text is left out of the answer.
     EXPECT_EQ(control.CompileAnswer(), answerOf({"A", "B", "C"}));
+}
+
+// The move buttons change the answer only when they move an item; an answer list emptied again
+// holds no answer.
+TEST_F(ThisControlTest, OnlyAnItemMovedChangesTheAnswer)
+{
+    control.Init({"Choices", "Answer", "A,B"});
+    EXPECT_FALSE(control.HoldsAnswer());
+    for (const char* move : {"btnMoveIn", "btnMoveOut", "btnMoveUp", "btnMoveDown"})
+        drive.press(move);
+    drive.pick("List2", "A");
+    QTest::keyClick(&drive.list("List2"), Qt::Key_Down);
+    EXPECT_EQ(control.Changed(), "0");
+    EXPECT_FALSE(control.HoldsAnswer());
+
+    drive.move("List2", "A", "btnMoveIn");
+    EXPECT_EQ(control.Changed(), "1");
+    EXPECT_TRUE(control.HoldsAnswer());
+
+    ThisControl shown;
+    shown.ShowAnswer({"Choices", "Answer", "A,B"}, "A");
+    EXPECT_EQ(shown.Changed(), "0");
+    EXPECT_TRUE(shown.HoldsAnswer());
+    ListControlDriver d(shown);
+    d.move("List1", "A", "btnMoveOut");
+    EXPECT_EQ(shown.Changed(), "1");
+    EXPECT_FALSE(shown.HoldsAnswer());
 }
 
 TEST(ThisControl, EveryItemMovesBothWaysAndEqualTextsAreDistinctItems)

@@ -250,18 +250,59 @@ TEST(TheDControl, TheChangedFlagShowsInAMessageBox)
     control.Init({"A,B", "Links", "to"});
     ConnectControlDriver d(control);
     control.ShowChanged();
-    // A relation type chosen with one object selected makes nothing, but changes the flag.
+    // A relation type chosen with one object selected makes nothing and changes nothing.
     d.click("A");
     d.choose("to");
     control.ShowChanged();
-    ASSERT_EQ(boxes.shown.size(), 2u);
+    d.click("B");
+    d.choose("to");
+    control.ShowChanged();
+    ASSERT_EQ(boxes.shown.size(), 3u);
     EXPECT_EQ(boxes.shown[0].prompt, "0");
-    EXPECT_EQ(boxes.shown[1].prompt, "1");
+    EXPECT_EQ(boxes.shown[1].prompt, "0");
+    EXPECT_EQ(boxes.shown[2].prompt, "1");
     for (const auto& shown : boxes.shown) {
         EXPECT_EQ(shown.style, 0);
         EXPECT_EQ(shown.title, "Drag and Connect");
     }
-    EXPECT_EQ(control.CompileAnswer(), "<answer></answer>");
+    EXPECT_EQ(withoutPositions(control.CompileAnswer()),
+              "<answer>" + relation("A", "to", "B") + "</answer>");
+}
+
+// Every change of the relations or of the places the answer records sets the flag; a control
+// whose relations were all deleted holds no answer.
+TEST(TheDControl, EveryChangeOfTheAnswerSetsTheChangedFlag)
+{
+    const QStringList values{"A,B", "Links", "to"};
+    const QString recorded = QStringLiteral("A,1,0,to,B,0,1,0x0,3000x0,1500x0");
+    struct Case {
+        const char* name;
+        std::function<void(ConnectControlDriver&)> change;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"reversed", [](ConnectControlDriver& d) { d.menu(1, "reverse"); }, true},
+        {"an object moved", [](ConnectControlDriver& d) { d.dragTo(d.object("A"), {300, 200}); },
+         true},
+        {"a label moved", [](ConnectControlDriver& d) { d.dragTo(d.label(1), {200, 250}); },
+         true},
+        {"deleted", [](ConnectControlDriver& d) { d.menu(1, "Delete"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TheDControl control;
+        control.ShowAnswer(values, recorded);
+        control.show();
+        ConnectControlDriver d(control);
+        EXPECT_EQ(control.Changed(), "0");
+        EXPECT_TRUE(control.HoldsAnswer());
+        c.change(d);
+        EXPECT_EQ(control.Changed(), "1");
+        EXPECT_EQ(control.HoldsAnswer(), c.holds);
+    }
+    TheDControl fresh;
+    fresh.Init(values);
+    EXPECT_FALSE(fresh.HoldsAnswer());
 }
 
 TEST(TheDControl, TheSpareTextBoxStaysHiddenAndTakesNoDrop)
@@ -312,7 +353,7 @@ TEST(TheDControl, SelectionKeepsTheLastTwoObjectsClicked)
     d.click("A");
     d.choose("to");
     EXPECT_EQ(control.CompileAnswer(), "<answer></answer>");
-    EXPECT_EQ(control.Changed(), "1");
+    EXPECT_EQ(control.Changed(), "0");
     d.click("B");
     d.click("C");
     d.click("C");

@@ -114,6 +114,7 @@ TEST_F(MarlixControlTest, ClicksGiveTheAnswerThatTheEngineChecks)
                               c.clicks[i] + QPoint(1, 1));
         EXPECT_EQ(fresh.CompileAnswer(), c.answer);
         EXPECT_EQ(fresh.Changed(), c.clicks.empty() ? "0" : "1");
+        EXPECT_EQ(fresh.HoldsAnswer(), !c.clicks.empty());
         EXPECT_EQ(engineFindsRight(c.multiple ? enuQuesMultipleMarlix : enuQuesMarlix,
                                    c.multiple ? areas : rectangle, fresh.CompileAnswer()),
                   c.right);
@@ -142,9 +143,13 @@ TEST_F(MarlixControlTest, MarkersAreDeletedOneByOneOrAllAfterAQuestion)
     EXPECT_EQ(marker(1)->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(control.CompileAnswer(), "10x10|^30x30|^40x40");
 
+    EXPECT_TRUE(control.HoldsAnswer());
+
     boxes.answers = {MessageBox::Yes};
     menuCommand(1, "mnuDeleteAll");
     EXPECT_EQ(control.CompileAnswer(), "");
+    EXPECT_EQ(control.Changed(), "1");
+    EXPECT_FALSE(control.HoldsAnswer());
     click(50, 50);
     EXPECT_NE(marker(1), nullptr);
     EXPECT_EQ(control.CompileAnswer(), "50x50");
