@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QShortcutEvent>
 #include <QTabBar>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -60,6 +62,45 @@ std::function<void()> pressFor(const QKeySequence& poKey)
     return found.size() == 1 ? found.front() : std::function<void()>();
 }
 
+// Whether a shown, enabled menu of the bar underlines the key: a hidden or disabled one claims
+// its letter all the same, and taking it would only put the bar in its keyboard mode.
+bool opensAMenu(const QMenuBar& poBar, const QKeySequence& poKey)
+{
+    const QList<QAction*> menus = poBar.actions();
+    return std::any_of(menus.begin(), menus.end(), [&poKey](const QAction* menu) {
+        return menu->isVisible() && menu->isEnabled() &&
+               QKeySequence::mnemonic(menu->text()) == poKey;
+    });
+}
+
+// A menu bar that holds the keys in its keyboard mode (after Escape closed one of its menus)
+// gives them back to the widget it took them from, else to the working window.
+void leaveKeyboardMode()
+{
+    auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+    if (!bar)
+        return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &escape);
+    // The bar gives the focus back only where it took it from a widget.
+    if (QApplication::focusWidget() && !bar->hasFocus())
+        return;
+    if (auto* child = qobject_cast<QMdiSubWindow*>(workingWindow()))
+        child->setFocus(Qt::ShortcutFocusReason);
+    else
+        bar->clearFocus();
+}
+
+// The key an Alt letter typed into a menu bar in its keyboard mode stands for.
+QKeySequence altLetter(const QKeyEvent& poKey)
+{
+    const Qt::KeyboardModifiers modifiers = poKey.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::AltModifier || poKey.text().size() != 1 ||
+        !poKey.text()[0].isLetterOrNumber())
+        return {};
+    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(poKey.key())));
+}
+
 } // namespace
 
 ButtonMnemonics::ButtonMnemonics(QObject& poOwner) : QObject(&poOwner)
@@ -69,15 +110,29 @@ ButtonMnemonics::ButtonMnemonics(QObject& poOwner) : QObject(&poOwner)
 
 bool ButtonMnemonics::eventFilter(QObject* watched, QEvent* event)
 {
+    auto* bar = qobject_cast<QMenuBar*>(watched);
+    if (event->type() == QEvent::KeyPress && bar && bar->hasFocus()) {
+        // The bar in its keyboard mode holds the focus, and Qt takes the working window's letters
+        // for the bar's own; a letter none of its menus claims acts there instead.
+        const QKeySequence key = altLetter(static_cast<const QKeyEvent&>(*event));
+        if (key.isEmpty() || opensAMenu(*bar, key))
+            return false;
+        leaveKeyboardMode();
+        if (const std::function<void()> press = pressFor(key))
+            press();
+        return true;
+    }
     if (event->type() != QEvent::Shortcut)
         return false;
     // A letter that only one target claims reaches it as Qt delivers it.
     const auto& shortcut = static_cast<const QShortcutEvent&>(*event);
-    if (!shortcut.isAmbiguous() && !qobject_cast<QMenuBar*>(watched))
+    if (!shortcut.isAmbiguous() && !bar)
         return false;
-    const std::function<void()> press = pressFor(shortcut.key());
-    if (!press)
-        return false;
-    press();
-    return true;
+    if (const std::function<void()> press = pressFor(shortcut.key())) {
+        leaveKeyboardMode();
+        press();
+        return true;
+    }
+    // A letter that only a hidden or disabled menu claims does nothing.
+    return bar && !opensAMenu(*bar, shortcut.key());
 }

@@ -158,4 +158,53 @@ TEST_F(ButtonMnemonicsTest, ATabAndAFieldLabelTakeTheirLettersAndTheNextLetterSt
     EXPECT_FALSE(menuOpened);
 }
 
+// Letters that only a hidden or a disabled menu underlines do nothing: the menu bar does not take
+// the keys, and the next letter reaches the button as if they had not been typed.
+TEST_F(ButtonMnemonicsTest, ALetterOnlyAHiddenOrDisabledMenuClaimsDoesNothing)
+{
+    main.menuBar()->addMenu(QStringLiteral("E&dit"))->menuAction()->setVisible(false);
+    main.menuBar()->addMenu(QStringLiteral("Option&s"))->setEnabled(false);
+    auto* field = new QLineEdit;
+    question->window->widget()->layout()->addWidget(field);
+    field->show();
+    area->setActiveSubWindow(question->window);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("a"));
+    for (const Qt::Key letter : {Qt::Key_D, Qt::Key_S}) {
+        altKey(letter);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b"));
+    }
+    EXPECT_EQ(field->text(), QStringLiteral("abb"));
+    altKey(Qt::Key_H);
+    EXPECT_EQ(question->exhibitsPressed, 1);
+    EXPECT_FALSE(menuOpened);
+}
+
+// Escape closes a menu opened with the mouse and leaves the menu bar in its keyboard mode, where
+// Qt gives the child windows no letter: the working window's letters act all the same, those of
+// the menus still open them.
+TEST_F(ButtonMnemonicsTest, TheWorkingWindowsLettersActOnceAMenuIsClosed)
+{
+    workIn(*question);
+    QMenuBar* bar = main.menuBar();
+    const auto openAndEscape = [&] {
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(bar->actions().front()).center());
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    };
+    openAndEscape();
+    // The letter of a button no menu claims.
+    altKey(Qt::Key_X);
+    EXPECT_EQ(question->otherPressed, 1);
+    EXPECT_EQ(QApplication::focusWidget(), question->other);
+
+    openAndEscape();
+    altKey(Qt::Key_N);
+    EXPECT_TRUE(menuOpened);
+}
+
 } // namespace
