@@ -119,6 +119,8 @@ GarrowControl::GarrowControl(QWidget* parent) : QuestionControl(parent)
     SetFocusChild(*Textbox1);
     Command1 = makeControl<QPushButton>(*this, QStringLiteral("Command1"), kEnter);
     Command1->setText(QStringLiteral("Enter"));
+    // Return and Enter as well as Space press the focused button, as every control's buttons.
+    Command1->setAutoDefault(true);
     connect(Textbox1, &GarrowConsole::enterPressed, this, &GarrowControl::enterCommand);
     connect(Command1, &QPushButton::clicked, this, &GarrowControl::enterCommand);
 }

@@ -5,6 +5,7 @@
 #include "TestDoubles.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -512,6 +513,27 @@ TEST_F(GarrowControlTest, TheCandidateTypesIntoTheShownConsoleWithoutClickingIt)
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
     EXPECT_EQ(candidate->CompileAnswer(),
               QStringLiteral("<answer>") + kCreated + QStringLiteral("</answer>"));
+}
+
+// The Enter button takes the keys every control's buttons take: Return and Enter as well as Space.
+TEST_F(GarrowControlTest, TheFocusedEnterButtonEntersTheCommandOnReturnEnterAndSpace)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        QWidget window;
+        auto* control = new GarrowControl(&window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        control->Init(sampleValues());
+        control->SetEnabled(true);
+        typeAsCandidate(console(*control), kCreate);
+        auto* button = control->findChild<QPushButton*>(QStringLiteral("Command1"));
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        QTest::keyClick(button, key);
+        EXPECT_EQ(control->CompileAnswer(),
+                  QStringLiteral("<answer>") + kCreated + QStringLiteral("</answer>"));
+    }
 }
 
 TEST_F(GarrowControlTest, TheQuestionStateChoosesWhatAFillReplays)
