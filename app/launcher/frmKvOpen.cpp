@@ -15,6 +15,8 @@
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
+#include "FocusMark.h"
+#include "ReadOnlyText.h"
 #include "MessageBox.h"
 
 #include <QKeyEvent>
@@ -93,13 +95,15 @@ std::unique_ptr<QWidget> frmKvOpen::CreateWidgets()
 
     auto* header =
         makeControl<QTextEdit>(*panel, QStringLiteral("rtxtHeader"), {2040, 2160, 7095, 1695});
-    header->setReadOnly(true);
+    makeReadOnlyText(*header);
     header->setFrameShape(QFrame::NoFrame);
 
     auto* tree =
         makeControl<QTreeWidget>(*panel, QStringLiteral("treTestList"), {2040, 3960, 6735, 3255});
     tree->setHeaderHidden(true);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Until a test is chosen no row is current, and the tree draws no focus of its own.
+    new FocusMark(*tree);
     QObject::connect(tree, &QTreeWidget::itemSelectionChanged, [this, tree] {
         const QList<QTreeWidgetItem*> selected = tree->selectedItems();
         treTestList_NodeClick(selected.isEmpty() ? nullptr : selected.first());

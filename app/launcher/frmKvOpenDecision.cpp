@@ -13,6 +13,7 @@
 #include "engine/common/Trap.h"
 
 #include "Controls.h"
+#include "ReadOnlyText.h"
 #include "MessageBox.h"
 
 #include <QEvent>
@@ -85,7 +86,7 @@ std::unique_ptr<QWidget> frmKvOpenDecision::CreateWidgets()
 
     auto* header =
         makeControl<QTextEdit>(*panel, QStringLiteral("rtxtHeader"), {800, 2160, 7095, 1695});
-    header->setReadOnly(true);
+    makeReadOnlyText(*header);
     header->setFrameShape(QFrame::NoFrame);
 
     const QString designCaptions[kOptions + 1] = {{}, "Option1", "Option2", "Option2"};

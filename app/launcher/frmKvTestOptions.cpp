@@ -18,6 +18,7 @@
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
+#include "ReadOnlyText.h"
 #include "MessageBox.h"
 #include "ObjectRef.h"
 #include "VbConvert.h"
@@ -89,7 +90,7 @@ QLabel* makeWrappedLabel(QWidget& parent, const QString& name, const Twips::Rect
 QTextEdit* makeRichText(QWidget& parent, const QString& name, const Twips::Rect& place)
 {
     auto* box = makeControl<QTextEdit>(parent, name, place);
-    box->setReadOnly(true);
+    makeReadOnlyText(*box);
     box->setFrameShape(QFrame::NoFrame);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -7,6 +7,7 @@
 #include "engine/common/Trap.h"
 
 #include "Controls.h"
+#include "ReadOnlyText.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -110,7 +111,7 @@ std::unique_ptr<QWidget> frmInstructions::CreateWidgets()
 
     auto* text =
         makeControl<QTextEdit>(*dialog, QStringLiteral("rtxtInstructions"), {0, 0, 4695, 3015});
-    text->setReadOnly(true);
+    makeReadOnlyText(*text);
     text->setAcceptRichText(false);
     auto* close = makeControl<QPushButton>(*dialog, QStringLiteral("btnClose"),
                                            {1440, 3360, 1935, 615}, QStringLiteral("&Close"));

@@ -31,7 +31,6 @@
 #include "MarlixControl.h"
 
 #include "Controls.h"
-#include "LinkLabel.h"
 #include "MessageBox.h"
 #include "OrrinControl.h"
 #include "PlainToolTip.h"
@@ -245,7 +244,7 @@ void frmQuestion::BuildQuestionArea(QWidget& top)
     auto* sort = makeControl<ClickLabel>(top, QStringLiteral("lblSort"), {120, 1440, 0, 0},
                                          QStringLiteral("lblSort"));
     sort->setTextFormat(Qt::PlainText);
-    showAsLink(*sort, false);
+    sort->ShowAsLink(false);
     sort->setToolTip(QStringLiteral("Click here to toggle the sort option"));
     sort->setVisible(false);
     sort->Clicked = [this] { lblSort_Click(); };
@@ -342,7 +341,7 @@ void frmQuestion::BuildWebLinkLabels(QWidget& top)
                                               QString::fromLatin1(link.caption));
         label->setTextFormat(Qt::PlainText);
         label->setFont(systemFont(8.25, false));
-        showAsLink(*label, true);
+        label->ShowAsLink(true);
         label->setToolTip(QString::fromLatin1(link.toolTip));
         label->adjustSize();
         label->setVisible(false);
@@ -1542,7 +1541,7 @@ void frmQuestion::DisplayReferences(int32_t plLeft, int32_t plTop)
                 label->setProperty("Tag", line.tag);
                 label->setToolTip(PlainToolTip::of(line.toolTip));
                 if (!line.tag.isEmpty())
-                    showAsLink(*label, true);
+                    label->ShowAsLink(true);
                 label->Clicked = [this, index] { lblReference_Click(index); };
 
                 double top = previousVisible ? previous.top + previous.height + 100 : previous.top;

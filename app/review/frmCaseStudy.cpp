@@ -17,6 +17,7 @@
 #include "engine/session/CTest.h"
 
 #include "Controls.h"
+#include "ReadOnlyText.h"
 #include "LiteralCaption.h"
 #include "ObjectRef.h"
 
@@ -82,7 +83,7 @@ std::unique_ptr<QWidget> frmCaseStudy::CreateWidgets()
     QWidget& p = *panel;
 
     auto* description = makeControl<QTextEdit>(p, QStringLiteral("txtCaseDescription"), {});
-    description->setReadOnly(true);
+    makeReadOnlyText(*description);
     description->setAcceptRichText(false);
     description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     description->setFont(QFont(QStringLiteral("Arial"), 10));
@@ -99,7 +100,7 @@ std::unique_ptr<QWidget> frmCaseStudy::CreateWidgets()
     sizing->setVisible(false);
 
     auto* text = makeControl<QTextEdit>(p, QStringLiteral("rtxtText1"), {});
-    text->setReadOnly(true);
+    makeReadOnlyText(*text);
     text->setAcceptRichText(false);
     text->setVisible(false);
     Place(*text, {0, 6720, 1695, 615});

@@ -4,6 +4,7 @@
 #include "RunningProgram.h"
 
 #include "Controls.h"
+#include "ReadOnlyText.h"
 #include "Trap.h"
 
 #include <QPlainTextEdit>
@@ -56,7 +57,7 @@ std::unique_ptr<QWidget> frmHowTo::CreateWidgets()
                          Twips::toPixels(*window, 5625 - kTitleBarTwips));
     auto* text =
         makeControl<QPlainTextEdit>(*window, QStringLiteral("txtHowTo"), {120, 120, 9225, 5085});
-    text->setReadOnly(true);
+    makeReadOnlyText(*text);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return window;
 }

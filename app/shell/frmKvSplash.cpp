@@ -4,6 +4,7 @@
 #include "VersionInfo.h"
 
 #include "Controls.h"
+#include "ReadOnlyText.h"
 #include "ProgramFolder.h"
 
 #include <QEvent>
@@ -70,7 +71,7 @@ std::unique_ptr<QWidget> frmKvSplash::CreateWidgets()
 
     auto* text =
         makeControl<QTextEdit>(*window, QStringLiteral("RichTextBox1"), {4080, 240, 5775, 4935});
-    text->setReadOnly(true);
+    makeReadOnlyText(*text);
     text->setFrameShape(QFrame::NoFrame);
     // Small enough for the title, the version, the sixteen empty lines and the notices to fit.
     QFont font = text->font();

@@ -23,6 +23,7 @@
 #include "engine/session/CTest.h"
 
 #include "ButtonMnemonics.h"
+#include "FocusFrameStyle.h"
 #include "DesktopWindowManager.h"
 #include "DialogDecorations.h"
 #include "MessageBox.h"
@@ -669,6 +670,8 @@ std::unique_ptr<QWidget> frmMain::CreateWidgets()
     ConnectMenuEntries(*window);
     // The menus' Alt letters give way to the buttons of the child window the candidate works in.
     new ButtonMnemonics(*window);
+    // A focused button shows its focus, the default button too.
+    FocusFrameStyle::Install();
 
     m_captionRelay = new MainCaptionRelay(*window, *workspace, [this] { KeepCaption(); });
 

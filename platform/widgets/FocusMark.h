@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-// The mark that shows which part of a question control has the keyboard: a dotted frame around
-// the part while it has the focus. A picture, a drawing surface or a list without rows draws no
-// focus of its own, and the candidate who tabs into the control would not see where the keys go.
+// The mark that shows which widget has the keyboard: a dotted frame around it while it has the
+// focus. A picture, a drawing surface, a list without a current row or a read-only text draws no
+// focus of its own, and the candidate who tabs into it would not see where the keys go.
 class FocusMark : public QWidget {
 public:
     // Marks poMarked, whose child the mark is, for as long as it lives.
