@@ -1,14 +1,18 @@
 // The question window's keys over every kind of question of the shipped sample test: the Alt
 // letter of each window button reaches that button alone from wherever in the question and answer
-// area the focus stands, and no answer control takes the key for itself.
+// area the focus stands, and no answer control takes the key for itself. A letter that only a
+// hidden menu underlines loses no typing, and the letters act again once a menu is closed.
 #include "QuestionWindowSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QShortcutEvent>
+#include <QTest>
 #include <QTextEdit>
 #include <map>
 #include <vector>
@@ -119,6 +123,58 @@ TEST_F(QuestionWindowKeys, AltLettersReachTheirButtonsFromEveryKindsAnswerArea)
                 EXPECT_EQ(typed(*place), before);
             }
         }
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(QuestionWindowKeys, ALetterOnlyAHiddenMenuUnderlinesLosesNoTyping)
+{
+    const std::map<int16_t, QString> firstOfKind =
+        startSampleOfEveryKind(ansrWhenComplete, timrOff);
+    showQuestion(firstOfKind.at(enuQuesBlank));
+    QApplication::setActiveWindow(window->Window()->window());
+    auto* blank = control<QLineEdit>(QStringLiteral("txtAnswer"));
+    blank->setFocus();
+    QTest::keyClicks(blank, QStringLiteral("ab"));
+    // The hidden Edit and Options menus underline D and S; nothing shown does.
+    for (const Qt::Key letter : {Qt::Key_D, Qt::Key_S}) {
+        QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), blank);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
+    }
+    EXPECT_EQ(blank->text(), QStringLiteral("abcc"));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(QuestionWindowKeys, TheWindowsLettersActOnceAMenuOpenedWithTheMouseIsClosed)
+{
+    startSampleOfEveryKind(ansrWhenComplete, timrOff);
+    auto* top = qobject_cast<QMainWindow*>(window->Window()->window());
+    QMenuBar* bar = top->menuBar();
+    control<QPushButton>(QStringLiteral("btnNext"))->setFocus();
+    const QString first = window->ShownQuestionID();
+    for (QAction* title : bar->actions()) {
+        if (!title->isVisible() || !title->isEnabled())
+            continue;
+        SCOPED_TRACE(title->text().toStdString());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        // The platform shows the menu in its own time.
+        QCoreApplication::processEvents();
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        ASSERT_EQ(QApplication::activeWindow(), top);
+
+        // Qt lets go of a button pressed by its letter a moment later.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->ShownQuestionID() != first; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->ShownQuestionID() == first; }));
+        // The keys go on in the question window.
+        EXPECT_TRUE(window->Window()->isAncestorOf(QApplication::focusWidget()));
     }
     EXPECT_TRUE(boxes.shown.empty());
 }

@@ -1,0 +1,111 @@
+// Tab and Shift+Tab through the windows around the question window, as a candidate who works with
+// the keyboard does: every stop shows that it has the focus (a read-only text shows it or is no
+// stop), and Shift+Tab walks the same stops back.
+#include "ReviewTestSupport.h"
+
+#include "TabWalk.h"
+
+#include "launcher/frmKvOpenDecision.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <algorithm>
+
+namespace {
+
+class EveryTabStop : public ReviewFixture {
+protected:
+    // Walks the window around start both ways.
+    void expectEveryStopShowsItsFocus(const char* what, QWidget* start)
+    {
+        ASSERT_NE(start, nullptr) << what;
+        QApplication::setActiveWindow(start->window());
+        const std::vector<TabStop> stops = walkWithTab(*start);
+        QStringList chain;
+        for (const TabStop& stop : stops)
+            chain << nameOfStop(stop.widget);
+        SCOPED_TRACE(QStringLiteral("%1: %2")
+                         .arg(QString::fromLatin1(what), chain.join(QStringLiteral(", ")))
+                         .toStdString());
+        EXPECT_GT(stops.size(), 1u);
+        for (const TabStop& stop : stops)
+            EXPECT_NE(stop.focused, stop.left) << nameOfStop(stop.widget).toStdString()
+                                               << " shows no focus";
+        std::vector<QWidget*> back = walkWithShiftTab(*start);
+        std::reverse(back.begin() + 1, back.end());
+        std::vector<QWidget*> forward;
+        for (const TabStop& stop : stops)
+            forward.push_back(stop.widget);
+        EXPECT_EQ(back, forward) << "Shift+Tab walks other stops back";
+    }
+
+    QWidget* shownTopLevel(const char* name)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String(name) && window->isVisible())
+                return window;
+        return nullptr;
+    }
+};
+
+TEST_F(EveryTabStop, TheLauncherTheChooserTheOptionsTheCaseStudyAndThePrintOptionsShowEveryStop)
+{
+    start();
+    window()->show();
+    QApplication::setActiveWindow(window());
+    // The launcher while no test is chosen.
+    auto& launcher = program->KvOpen();
+    expectEveryStopShowsItsFocus("launcher",
+                                 in<QPushButton>(&launcher, QStringLiteral("btnTestHistory")));
+
+    // The paired-test chooser, from the paired listing of the shipped tests.
+    auto& tree = *in<QTreeWidget>(&launcher, QStringLiteral("treTestList"));
+    QTreeWidgetItem* paired = nullptr;
+    for (QTreeWidgetItemIterator it(&tree); *it && !paired; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString().contains(QStringLiteral("[showdecision]")))
+            paired = *it;
+    ASSERT_NE(paired, nullptr);
+    tree.setCurrentItem(paired);
+    click(&launcher, QStringLiteral("btnOK"));
+    auto& chooser = program->KvOpenDecision();
+    ASSERT_TRUE(showing(&chooser));
+    expectEveryStopShowsItsFocus("paired-test chooser",
+                                 in<QPushButton>(&chooser, QStringLiteral("btnExit")));
+    click(&chooser, QStringLiteral("btnExit"));
+
+    // The test options, on every mode's page.
+    chooseAdministrationTest();
+    auto& options = program->KvTestOptions();
+    auto* strip = in<QTabWidget>(&options, QStringLiteral("TabStrip1"));
+    for (int page = 0; page < strip->count(); ++page) {
+        strip->setCurrentIndex(page);
+        expectEveryStopShowsItsFocus(qPrintable(QStringLiteral("test options, ") +
+                                                strip->tabText(page)),
+                                     strip);
+    }
+    click(&options, QStringLiteral("btnStartTest1"));
+    timer()->stop();
+
+    // The case study of the session's first case study question.
+    program->questionCaseStudyID = [] { return QStringLiteral("CS1"); };
+    program->CaseStudyDisplay();
+    ASSERT_TRUE(showing(caseStudy()));
+    auto* scenarios = in<QTabWidget>(caseStudy(), QStringLiteral("tabstripCaseStudy"));
+    for (int page = 0; page < scenarios->count(); ++page) {
+        scenarios->setCurrentIndex(page);
+        expectEveryStopShowsItsFocus(qPrintable(QStringLiteral("case study, ") +
+                                                scenarios->tabText(page)),
+                                     in<QPushButton>(caseStudy(), QStringLiteral("btnQuestion")));
+    }
+
+    // The print options.
+    main().MenuPrint(true, false, false);
+    QWidget* print = shownTopLevel("frmPrintOptions");
+    ASSERT_NE(print, nullptr);
+    expectEveryStopShowsItsFocus("print options",
+                                 print->findChild<QPushButton*>(QStringLiteral("btnPrint")));
+    print->close();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().prompt.toStdString();
+}
+
+} // namespace
