@@ -2,58 +2,97 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
-// One stop of a walk with Tab: what the widget looks like while it has the focus, and once Tab
-// took the focus away. A stop shows its focus when the two differ.
+// One stop of a walk with Tab: what the widget looks like while it has the focus, and while
+// nothing in its window has it. A stop shows its focus when the two differ: a default button, for
+// one, loses its default look while another button has the focus, and looks the same again once
+// the focus is elsewhere.
 struct TabStop {
     QWidget* widget;
     QImage focused;
-    QImage left;
+    QImage atRest;
 };
-
-// The stops Tab walks from start round to start, as the keyboard moves the focus.
-inline std::vector<TabStop> walkWithTab(QWidget& start, int guard = 80)
-{
-    start.setFocus(Qt::TabFocusReason);
-    start.window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    std::vector<TabStop> stops;
-    for (int step = 0; step < guard; ++step) {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus) {
-            ADD_FAILURE() << "Tab took the focus out of the window";
-            break;
-        }
-        if (!stops.empty())
-            stops.back().left = stops.back().widget->grab().toImage();
-        if (focus == &start && !stops.empty())
-            break;
-        stops.push_back({focus, focus->grab().toImage(), {}});
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    return stops;
-}
-
-// The widgets Shift+Tab walks from start round to start.
-inline std::vector<QWidget*> walkWithShiftTab(QWidget& start, int guard = 80)
-{
-    start.setFocus(Qt::BacktabFocusReason);
-    std::vector<QWidget*> stops{&start};
-    for (int step = 0; step < guard; ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || focus == &start)
-            break;
-        stops.push_back(focus);
-    }
-    return stops;
-}
 
 inline QString nameOfStop(const QWidget* widget)
 {
     return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()),
                                        widget->objectName());
+}
+
+inline QString chainOf(const std::vector<TabStop>& stops)
+{
+    QStringList names;
+    for (const TabStop& stop : stops)
+        names << nameOfStop(stop.widget);
+    return names.join(QStringLiteral(", "));
+}
+
+// The stops Tab walks from start round to start, as the keyboard moves the focus; start must be
+// a stop itself.
+inline std::vector<TabStop> walkWithTab(QWidget& start)
+{
+    start.setFocus(Qt::TabFocusReason);
+    start.window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    std::vector<TabStop> stops;
+    if (QApplication::focusWidget() != &start) {
+        ADD_FAILURE() << nameOfStop(&start).toStdString() << " takes no focus";
+        return stops;
+    }
+    for (int guard = 0; guard < 80; ++guard) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) {
+            ADD_FAILURE() << "Tab took the focus out of the window";
+            break;
+        }
+        if (focus == &start && !stops.empty())
+            break;
+        stops.push_back({focus, focus->grab().toImage(), {}});
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
+    for (TabStop& stop : stops)
+        stop.atRest = stop.widget->grab().toImage();
+    start.setFocus(Qt::TabFocusReason);
+    return stops;
+}
+
+inline void expectEveryStopShowsItsFocus(const std::vector<TabStop>& stops)
+{
+    for (const TabStop& stop : stops) {
+        const bool looksTheSame = stop.focused == stop.atRest;
+        EXPECT_FALSE(looksTheSame) << nameOfStop(stop.widget).toStdString() << " shows no focus";
+    }
+}
+
+// Shift+Tab from the walk's first stop goes the walk's way back, round to the first stop.
+inline void expectShiftTabWalksBack(const std::vector<TabStop>& stops)
+{
+    if (stops.empty())
+        return;
+    QWidget& start = *stops.front().widget;
+    start.setFocus(Qt::BacktabFocusReason);
+    std::vector<QWidget*> back{&start};
+    for (size_t step = 0; step < stops.size() + 1; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus == &start)
+            break;
+        back.push_back(focus);
+    }
+    std::reverse(back.begin() + 1, back.end());
+    std::vector<QWidget*> forward;
+    for (const TabStop& stop : stops)
+        forward.push_back(stop.widget);
+    QStringList names;
+    for (const QWidget* widget : back)
+        names << nameOfStop(widget);
+    EXPECT_TRUE(back == forward) << "Shift+Tab walks back the other way: "
+                                 << names.join(QStringLiteral(", ")).toStdString();
 }

@@ -4,10 +4,9 @@
 #include "QuestionWindowSupport.h"
 
 #include "QuestionControl.h"
+#include "TabWalk.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPixmap>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -36,12 +35,6 @@ bool readsBefore(const Place& a, const Place& b)
     return a.rect.top() < b.rect.top();
 }
 
-QString nameOf(const QWidget* widget)
-{
-    return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()),
-                                       widget->objectName());
-}
-
 class QuestionWindowTabOrder : public QuestionWindowFixture {
 protected:
     QuestionWindowTabOrder() { copySample(); }
@@ -62,58 +55,20 @@ protected:
         return {0, QRect(), block};
     }
 
-    // The stops Tab walks from Next round to Next, each with what it looks like while it has
-    // the focus and once Tab took it away.
-    struct Stop {
-        QWidget* widget;
-        QImage focused;
-        QImage left;
-    };
-    std::vector<Stop> walk()
-    {
-        QWidget* next = control<QWidget>(QStringLiteral("btnNext"));
-        // The focus stands on Next as the keyboard put it there.
-        next->setFocus(Qt::TabFocusReason);
-        next->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-        std::vector<Stop> stops;
-        for (int guard = 0; guard < 80; ++guard) {
-            QWidget* focus = QApplication::focusWidget();
-            if (!focus) {
-                ADD_FAILURE() << "Tab took the focus out of the window";
-                break;
-            }
-            if (!stops.empty())
-                stops.back().left = stops.back().widget->grab().toImage();
-            if (focus == next && !stops.empty())
-                break;
-            stops.push_back({focus, focus->grab().toImage(), {}});
-            QTest::keyClick(focus, Qt::Key_Tab);
-        }
-        // Shift+Tab goes the same way back.
-        if (stops.size() > 1) {
-            QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
-            EXPECT_EQ(QApplication::focusWidget(), stops.back().widget);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            EXPECT_EQ(QApplication::focusWidget(), stops[stops.size() - 2].widget);
-        }
-        return stops;
-    }
-
     void expectEveryStopShownAndInReadingOrder(const QString& what)
     {
-        const std::vector<Stop> stops = walk();
+        // The focus stands on Next as the keyboard put it there.
+        const std::vector<TabStop> stops =
+            walkWithTab(*control<QWidget>(QStringLiteral("btnNext")));
         ASSERT_GT(stops.size(), 1u) << what.toStdString();
-        QStringList chain;
-        for (const Stop& stop : stops)
-            chain << nameOf(stop.widget);
-        SCOPED_TRACE(
-            (what + QStringLiteral(": ") + chain.join(QStringLiteral(", "))).toStdString());
-        for (const Stop& stop : stops) {
+        SCOPED_TRACE((what + QStringLiteral(": ") + chainOf(stops)).toStdString());
+        for (const TabStop& stop : stops)
             EXPECT_TRUE(stop.widget->isVisible() && stop.widget->isEnabled())
-                << nameOf(stop.widget).toStdString();
-            const bool looksTheSame = stop.focused == stop.left;
-            EXPECT_FALSE(looksTheSame) << nameOf(stop.widget).toStdString() << " shows no focus";
-        }
+                << nameOfStop(stop.widget).toStdString();
+        expectEveryStopShowsItsFocus(stops);
+        expectShiftTabWalksBack(stops);
+        for (const TabStop& stop : stops)
+            walked << stop.widget->objectName();
         // Every button the candidate may press is on the way; a locked copy takes no keys.
         const auto locked = [](const QWidget* widget) {
             for (; widget; widget = widget->parentWidget())
@@ -121,14 +76,16 @@ protected:
                     return !hosted->Enabled().toBool();
             return false;
         };
-        for (QPushButton* button : window->Window()->findChildren<QPushButton*>())
-            if (button->isVisible() && button->isEnabled() && !locked(button))
-                EXPECT_TRUE(std::any_of(stops.begin(), stops.end(),
-                                        [&](const Stop& stop) { return stop.widget == button; }))
-                    << nameOf(button).toStdString() << " is no stop";
+        for (QPushButton* button : window->Window()->findChildren<QPushButton*>()) {
+            if (!button->isVisible() || !button->isEnabled() || locked(button))
+                continue;
+            EXPECT_TRUE(std::any_of(stops.begin(), stops.end(),
+                                    [&](const TabStop& stop) { return stop.widget == button; }))
+                << nameOfStop(button).toStdString() << " is no stop";
+        }
         // The chain is a ring: it reads in order from its first stop in reading order.
         std::vector<Place> places;
-        for (const Stop& stop : stops)
+        for (const TabStop& stop : stops)
             places.push_back(placeOf(stop.widget));
         size_t first = 0;
         for (size_t i = 1; i < places.size(); ++i)
@@ -141,10 +98,13 @@ protected:
                 before.block != stops[(first + n - 1) % stops.size()].widget)
                 continue; // on within one hosted control
             EXPECT_FALSE(readsBefore(after, before))
-                << nameOf(stops[(first + n) % stops.size()].widget).toStdString() << " after "
-                << nameOf(stops[(first + n - 1) % stops.size()].widget).toStdString();
+                << nameOfStop(stops[(first + n) % stops.size()].widget).toStdString() << " after "
+                << nameOfStop(stops[(first + n - 1) % stops.size()].widget).toStdString();
         }
     }
+
+    // The names of the stops of every walk so far.
+    QStringList walked;
 };
 
 TEST_F(QuestionWindowTabOrder, EveryStopOfEveryKindShowsItsFocusInReadingOrder)
@@ -164,6 +124,9 @@ TEST_F(QuestionWindowTabOrder, EveryStopOfEveryKindShowsItsFocusInReadingOrder)
         QApplication::setActiveWindow(top);
         expectEveryStopShownAndInReadingOrder(QStringLiteral("kind %1 answered").arg(kind));
     }
+    // The references under an explanation are links on the way.
+    EXPECT_FALSE(walked.filter(QStringLiteral("lblReference")).isEmpty()) << walked.join(
+        QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

@@ -8,35 +8,22 @@
 #include "launcher/frmKvOpenDecision.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <algorithm>
+#include <QTabBar>
 
 namespace {
 
 class EveryTabStop : public ReviewFixture {
 protected:
     // Walks the window around start both ways.
-    void expectEveryStopShowsItsFocus(const char* what, QWidget* start)
+    void walkBothWays(const QString& what, QWidget* start)
     {
-        ASSERT_NE(start, nullptr) << what;
+        ASSERT_NE(start, nullptr) << what.toStdString();
         QApplication::setActiveWindow(start->window());
         const std::vector<TabStop> stops = walkWithTab(*start);
-        QStringList chain;
-        for (const TabStop& stop : stops)
-            chain << nameOfStop(stop.widget);
-        SCOPED_TRACE(QStringLiteral("%1: %2")
-                         .arg(QString::fromLatin1(what), chain.join(QStringLiteral(", ")))
-                         .toStdString());
+        SCOPED_TRACE((what + QStringLiteral(": ") + chainOf(stops)).toStdString());
         EXPECT_GT(stops.size(), 1u);
-        for (const TabStop& stop : stops)
-            EXPECT_NE(stop.focused, stop.left) << nameOfStop(stop.widget).toStdString()
-                                               << " shows no focus";
-        std::vector<QWidget*> back = walkWithShiftTab(*start);
-        std::reverse(back.begin() + 1, back.end());
-        std::vector<QWidget*> forward;
-        for (const TabStop& stop : stops)
-            forward.push_back(stop.widget);
-        EXPECT_EQ(back, forward) << "Shift+Tab walks other stops back";
+        expectEveryStopShowsItsFocus(stops);
+        expectShiftTabWalksBack(stops);
     }
 
     QWidget* shownTopLevel(const char* name)
@@ -55,7 +42,7 @@ TEST_F(EveryTabStop, TheLauncherTheChooserTheOptionsTheCaseStudyAndThePrintOptio
     QApplication::setActiveWindow(window());
     // The launcher while no test is chosen.
     auto& launcher = program->KvOpen();
-    expectEveryStopShowsItsFocus("launcher",
+    walkBothWays(QStringLiteral("launcher"),
                                  in<QPushButton>(&launcher, QStringLiteral("btnTestHistory")));
 
     // The paired-test chooser, from the paired listing of the shipped tests.
@@ -69,20 +56,23 @@ TEST_F(EveryTabStop, TheLauncherTheChooserTheOptionsTheCaseStudyAndThePrintOptio
     click(&launcher, QStringLiteral("btnOK"));
     auto& chooser = program->KvOpenDecision();
     ASSERT_TRUE(showing(&chooser));
-    expectEveryStopShowsItsFocus("paired-test chooser",
+    walkBothWays(QStringLiteral("paired-test chooser"),
                                  in<QPushButton>(&chooser, QStringLiteral("btnExit")));
     click(&chooser, QStringLiteral("btnExit"));
 
-    // The test options, on every mode's page.
+    // The test options, on every mode's page, from the page's tab.
     chooseAdministrationTest();
     auto& options = program->KvTestOptions();
     auto* strip = in<QTabWidget>(&options, QStringLiteral("TabStrip1"));
     for (int page = 0; page < strip->count(); ++page) {
         strip->setCurrentIndex(page);
-        expectEveryStopShowsItsFocus(qPrintable(QStringLiteral("test options, ") +
-                                                strip->tabText(page)),
-                                     strip);
+        walkBothWays(QStringLiteral("test options, ") + strip->tabText(page),
+                                     strip->tabBar());
     }
+    // A study session, from its own page.
+    for (int page = 0; page < strip->count(); ++page)
+        if (strip->tabText(page) == QStringLiteral("&Study Mode"))
+            strip->setCurrentIndex(page);
     click(&options, QStringLiteral("btnStartTest1"));
     timer()->stop();
 
@@ -93,8 +83,7 @@ TEST_F(EveryTabStop, TheLauncherTheChooserTheOptionsTheCaseStudyAndThePrintOptio
     auto* scenarios = in<QTabWidget>(caseStudy(), QStringLiteral("tabstripCaseStudy"));
     for (int page = 0; page < scenarios->count(); ++page) {
         scenarios->setCurrentIndex(page);
-        expectEveryStopShowsItsFocus(qPrintable(QStringLiteral("case study, ") +
-                                                scenarios->tabText(page)),
+        walkBothWays(QStringLiteral("case study, ") + scenarios->tabText(page),
                                      in<QPushButton>(caseStudy(), QStringLiteral("btnQuestion")));
     }
 
@@ -102,10 +91,10 @@ TEST_F(EveryTabStop, TheLauncherTheChooserTheOptionsTheCaseStudyAndThePrintOptio
     main().MenuPrint(true, false, false);
     QWidget* print = shownTopLevel("frmPrintOptions");
     ASSERT_NE(print, nullptr);
-    expectEveryStopShowsItsFocus("print options",
+    walkBothWays(QStringLiteral("print options"),
                                  print->findChild<QPushButton*>(QStringLiteral("btnPrint")));
     print->close();
-    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().prompt.toStdString();
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 } // namespace
