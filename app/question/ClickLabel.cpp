@@ -1,20 +1,17 @@
 #include "ClickLabel.h"
 
-#include "FocusMark.h"
 #include "LinkLabel.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace app {
 
 void ClickLabel::ShowAsLink(bool pbUnderlined)
 {
-    showAsLink(*this, pbUnderlined);
-    if (focusPolicy() == Qt::StrongFocus)
-        return;
-    setFocusPolicy(Qt::StrongFocus);
-    new FocusMark(*this);
+    showAsLink(*this, pbUnderlined, [this] {
+        if (Clicked)
+            Clicked();
+    });
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
@@ -24,17 +21,6 @@ void ClickLabel::mousePressEvent(QMouseEvent* event)
         return;
     }
     QLabel::mousePressEvent(event);
-}
-
-void ClickLabel::keyPressEvent(QKeyEvent* event)
-{
-    const bool opens = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                       event->key() == Qt::Key_Space;
-    if (opens && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && Clicked) {
-        Clicked();
-        return;
-    }
-    QLabel::keyPressEvent(event);
 }
 
 } // namespace app

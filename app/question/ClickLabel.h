@@ -12,13 +12,12 @@ public:
 
     std::function<void()> Clicked;
 
-    // Shows the label as a link, and takes it into the keyboard's way as one: a Tab stop that
-    // shows its focus and opens on Return, Enter or Space as a click does.
+    // Shows the label as a link, for the mouse and the keyboard: Return, Enter or Space on it
+    // act as a click.
     void ShowAsLink(bool pbUnderlined);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace app

@@ -125,7 +125,7 @@ void frmReferenceProduct::Display(const QString& psReferenceProductID)
                 product->setFurtherInfoDescription(QStringLiteral("Click here for more details."));
             QLabel* linkLabel = AddLabel(1, product->FurtherInfoDescription());
             linkLabel->setProperty("Tag", link);
-            showAsLink(*linkLabel, true);
+            showAsLink(*linkLabel, true, [this] { lblReferenceProduct_Click(1); });
             linkLabel->setToolTip(PlainToolTip::of(link));
             labels.push_back(linkLabel);
         }

@@ -18,6 +18,7 @@
 
 #include "Controls.h"
 #include "DialogDecorations.h"
+#include "LinkCells.h"
 #include "MessageBox.h"
 #include "Service.h"
 #include "Trap.h"
@@ -255,6 +256,9 @@ std::unique_ptr<QWidget> frmScoreReport::CreateWidgets()
     auto* learningPlan = content->findChild<QTableWidget*>(QStringLiteral("grdLearningPlan"));
     QObject::connect(learningPlan, &QTableWidget::cellClicked, learningPlan,
                      [this](int row, int column) { grdLearningPlan_Click(row, column); });
+    // The keyboard reaches the links of both grids and opens them as a click does.
+    new LinkCells(*recommendations, isLink);
+    new LinkCells(*learningPlan, isLink);
 
     if (m_program.Main().Workspace())
         return m_program.Main().CreateChildWindow(QStringLiteral("frmScoreReport"),

@@ -14,6 +14,7 @@
 #include "CentredOn.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QTimer>
@@ -141,6 +142,38 @@ TEST_F(ReferenceProductFromQuestion, AProductRowOpensTheProductCentredOnTheMainW
     EXPECT_EQ(visibleWindows(), windowsBefore);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(shell.opened.empty());
+}
+
+// A product row on the keyboard's way opens the product on Return, Enter or Space as on a click.
+TEST_F(ReferenceProductFromQuestion, AProductRowOpensTheProductFromTheKeyboard)
+{
+    ASSERT_TRUE(window && window->IsLoaded());
+    QLabel* row = productRowOnScreen();
+    ASSERT_NE(row, nullptr) << "no question of the sample shows a reference product";
+    const QString id = row->property("Tag").toString().mid(3);
+    const QString title = test().ReferenceProducts()->Item(id)->ReferenceProduct();
+    app::frmReferenceProduct& form = *program->Scores().ReferenceProduct;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        // The question window is active again once the product's window closed.
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(row->window());
+        QString seenTitle;
+        QTimer whileShown;
+        whileShown.setSingleShot(true);
+        QObject::connect(&whileShown, &QTimer::timeout, [&] {
+            if (!form.IsLoaded())
+                return;
+            seenTitle = form.Control<QLabel>(QStringLiteral("lblReferenceProduct0"))->text();
+            form.Unload();
+        });
+        whileShown.start(0);
+        row->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), row);
+        QTest::keyClick(row, key);
+        whileShown.stop();
+        EXPECT_EQ(seenTitle, title) << QKeySequence(key).toString().toStdString();
+    }
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 } // namespace

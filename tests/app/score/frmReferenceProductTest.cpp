@@ -8,10 +8,15 @@
 #include "engine/history/CReferenceProducts.h"
 
 #include "CentredOn.h"
+#include "TabWalk.h"
 
+#include <QApplication>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -24,8 +29,10 @@ protected:
         return *program.CurrentTest->ReferenceProducts()->Item(id);
     }
 
-    // The captions of the labels while the window shows; empty when it never showed.
-    QStringList shownLabels(const QString& id, int clickLabel = -1)
+    // The captions of the labels while the window shows; empty when it never showed. act, if
+    // given, is done on the shown window before it closes.
+    QStringList shownLabels(const QString& id,
+                            const std::function<void(app::frmReferenceProduct&)>& act = {})
     {
         QStringList captions;
         // A timer of the call's own, so that it dies with the call when no window showed.
@@ -40,28 +47,52 @@ protected:
                     break;
                 captions << label->text();
             }
-            if (clickLabel >= 0) {
-                auto* label =
-                    window.Control<QLabel>(QStringLiteral("lblReferenceProduct%1").arg(clickLabel));
-                QTest::mouseClick(label, Qt::LeftButton);
-            }
+            if (act)
+                act(window);
             window.Unload();
         });
         whileShown.start(0);
         windows->ReferenceProduct->Display(id);
         return captions;
     }
+
+    static void clickLink(app::frmReferenceProduct& window)
+    {
+        QTest::mouseClick(window.Control<QLabel>(QStringLiteral("lblReferenceProduct1")),
+                          Qt::LeftButton);
+    }
 };
 
 TEST_F(ReferenceProduct, ShowsTheProductWithItsLink)
 {
-    EXPECT_EQ(shownLabels("1", 1),
+    EXPECT_EQ(shownLabels("1", clickLink),
               (QStringList{"Halvord Storage Handbook", "Handbook page", "Publisher: Halvord Press",
                            "Copyright Year: 2023", "Description: The handbook", "Cost: 49"}));
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(desktop.opened[0], QUrl("https://books.test/handbook"));
     // A link without a caption gets the default one.
     EXPECT_EQ(shownLabels("2").at(1), "Click here for more details.");
+}
+
+// The link is a Tab stop that shows its focus, and Return, Enter and Space open it as a click does.
+TEST_F(ReferenceProduct, TheKeyboardReachesTheLinkAndOpensIt)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        desktop.opened.clear();
+        shownLabels("1", [key](app::frmReferenceProduct& window) {
+            QWidget& close = *window.Control<QPushButton>(QStringLiteral("btnClose"));
+            QApplication::setActiveWindow(close.window());
+            const std::vector<TabStop> stops = walkWithTab(close);
+            auto* link = window.Control<QLabel>(QStringLiteral("lblReferenceProduct1"));
+            EXPECT_TRUE(std::any_of(stops.begin(), stops.end(),
+                                    [&](const TabStop& stop) { return stop.widget == link; }))
+                << chainOf(stops).toStdString();
+            expectEveryStopShowsItsFocus(stops);
+            link->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(link, key);
+        });
+        EXPECT_EQ(desktop.opened, std::vector<QUrl>{QUrl("https://books.test/handbook")});
+    }
 }
 
 TEST_F(ReferenceProduct, APlainWebLinkOpensAtOnce)
@@ -85,7 +116,7 @@ TEST_F(ReferenceProduct, AFileOfTheTestMustLieInItsPictureFolder)
 
     product("2").setReferenceType(1);
     product("2").setFurtherInfoLink("cover.pdf");
-    EXPECT_EQ(shownLabels("2", 1).size(), 5);
+    EXPECT_EQ(shownLabels("2", clickLink).size(), 5);
     ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_TRUE(desktop.opened[0].toLocalFile().endsWith("Tests/Fixture Pictures/cover.pdf"));
 

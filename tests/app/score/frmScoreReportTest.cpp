@@ -5,6 +5,7 @@
 #include "DatabaseHeldElsewhere.h"
 #include "FileSizeLimit.h"
 #include "PermissionsEnforced.h"
+#include "TabWalk.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -13,8 +14,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -265,6 +268,52 @@ TEST_F(LiveReport, LinksOpenOnlyFromTheirCells)
     emit grid("grdLearningPlan").cellClicked(4, 1);
     EXPECT_EQ(desktop.opened.size(), 2u);
     EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+// The links of both grids are on the keyboard's way: Tab goes from link to link, each shows its
+// focus, and Return, Enter or Space open it as a click does.
+TEST_F(LiveReport, TheKeyboardReachesEveryLinkAndOpensItAsAClickDoes)
+{
+    scoreSession();
+    report().Display(false);
+    auto& tabs = *report().Control<QTabWidget>("vsScoreTab");
+    report().Window()->window()->show();
+    QApplication::setActiveWindow(report().Window()->window());
+    const struct {
+        int tab;
+        const char* grid;
+        QUrl first; // what the first link opens
+    } cases[] = {
+        {1, "grdRecommendations", QUrl("https://advice.test/a")},
+        {2, "grdLearningPlan", QUrl("https://books.test/handbook")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        tabs.setCurrentIndex(c.tab);
+        QTableWidget& links = grid(c.grid);
+        int linkCells = 0;
+        for (int row = 0; row < links.rowCount(); ++row)
+            for (int column = 0; column < links.columnCount(); ++column)
+                linkCells += links.item(row, column)->font().underline() ? 1 : 0;
+        const std::vector<TabStop> stops = walkWithTab(*tabs.tabBar());
+        SCOPED_TRACE(chainOf(stops).toStdString());
+        EXPECT_EQ(std::count_if(stops.begin(), stops.end(),
+                                [&](const TabStop& stop) { return stop.widget == &links; }),
+                  linkCells);
+        expectEveryStopShowsItsFocus(stops);
+        expectShiftTabWalksBack(stops);
+
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            desktop.opened.clear();
+            // Tab comes into the grid on its first link.
+            tabs.tabBar()->setFocus();
+            links.setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), &links);
+            QTest::keyClick(&links, key);
+            EXPECT_EQ(desktop.opened, std::vector<QUrl>{c.first});
+        }
+    }
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(LiveReport, CopiesTheCurrentLearningPlanCellOnly)
