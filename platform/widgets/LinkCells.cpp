@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 
 LinkCells::LinkCells(QTableWidget& poGrid, std::function<bool(const QTableWidgetItem*)> isLink)
@@ -51,6 +52,18 @@ QTableWidgetItem* LinkCells::nextLink(bool forward) const
     return nullptr;
 }
 
+void LinkCells::makeCurrent(QTableWidgetItem& poLink)
+{
+    // The grid scrolls to the link's row; a link whose start already shows keeps the columns
+    // before it in view, though the link is wider than the view.
+    const int left = m_grid.columnViewportPosition(poLink.column());
+    const bool startShows = left >= 0 && left < m_grid.viewport()->width();
+    const int scrolled = m_grid.horizontalScrollBar()->value();
+    m_grid.setCurrentItem(&poLink);
+    if (startShows)
+        m_grid.horizontalScrollBar()->setValue(scrolled);
+}
+
 bool LinkCells::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
@@ -59,7 +72,7 @@ bool LinkCells::eventFilter(QObject*, QEvent* event)
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
             m_grid.setCurrentItem(nullptr);
             if (QTableWidgetItem* link = nextLink(reason == Qt::TabFocusReason))
-                m_grid.setCurrentItem(link);
+                makeCurrent(*link);
         }
         return false;
     }
@@ -73,7 +86,7 @@ bool LinkCells::eventFilter(QObject*, QEvent* event)
         QTableWidgetItem* link = nextLink(forward);
         if (!link)
             return false;
-        m_grid.setCurrentItem(link);
+        makeCurrent(*link);
         return true;
     }
     const bool opens = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||

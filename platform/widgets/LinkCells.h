@@ -22,6 +22,7 @@ protected:
 private:
     // The link cell after (or before) the current cell in reading order, or none.
     QTableWidgetItem* nextLink(bool forward) const;
+    void makeCurrent(QTableWidgetItem& poLink);
     // The grid is a stop while a cell of the rows holds a link; rows that hold all of the grid
     // and no link make it none.
     void followLinks(int piFirstRow, int piLastRow);
