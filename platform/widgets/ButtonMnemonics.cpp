@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcutEvent>
 #include <QTabBar>
@@ -122,6 +123,12 @@ bool ButtonMnemonics::eventFilter(QObject* watched, QEvent* event)
             press();
         return true;
     }
+    if (event->type() == QEvent::KeyPress && !bar && !qobject_cast<QMenu*>(watched) &&
+        qobject_cast<QWidget*>(watched) &&
+        !altLetter(static_cast<const QKeyEvent&>(*event)).isEmpty())
+        // An Alt letter reaches a widget only when nothing took it as a shortcut; it is no text
+        // typed, and a text box would take it for one.
+        return true;
     if (event->type() != QEvent::Shortcut)
         return false;
     // A letter that only one target claims reaches it as Qt delivers it.

@@ -8,9 +8,10 @@
 // finds such a letter ambiguous, and then opens the menu, puts the menu bar in its keyboard mode
 // (where the next letter is lost), or only moves the focus to one of the owners in turn. This
 // settles the letter for the one shown owner in the working window that underlines it. A letter
-// that only a hidden or disabled menu claims does nothing, and typing goes on where it was. While
-// the menu bar holds the keys in its keyboard mode (Escape closed one of its menus), Qt hands the
-// working window no letter: one that no shown menu claims gives the keys back and acts there.
+// that only a hidden or disabled menu claims, or that nothing claims, does nothing (a text box
+// does not take it for a letter typed), and typing goes on where it was. While the menu bar holds
+// the keys in its keyboard mode (Escape closed one of its menus), Qt hands the working window no
+// letter: one that no shown menu claims gives the keys back and acts there.
 class ButtonMnemonics : public QObject {
 public:
     // Watches the application's shortcuts for as long as poOwner lives.

@@ -1,7 +1,8 @@
 // The question window's keys over every kind of question of the shipped sample test: the Alt
 // letter of each window button reaches that button alone from wherever in the question and answer
-// area the focus stands, and no answer control takes the key for itself. A letter that only a
-// hidden menu underlines loses no typing, and the letters act again once a menu is closed.
+// area the focus stands, and no answer control takes the key for itself. A letter that nothing
+// shown claims (a hidden menu's among them) types nothing and loses no typing, and the letters act
+// again once a menu is closed.
 #include "QuestionWindowSupport.h"
 
 #include <QAbstractButton>
@@ -127,7 +128,7 @@ TEST_F(QuestionWindowKeys, AltLettersReachTheirButtonsFromEveryKindsAnswerArea)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(QuestionWindowKeys, ALetterOnlyAHiddenMenuUnderlinesLosesNoTyping)
+TEST_F(QuestionWindowKeys, ALetterNothingShownClaimsLosesNoTyping)
 {
     const std::map<int16_t, QString> firstOfKind =
         startSampleOfEveryKind(ansrWhenComplete, timrOff);
@@ -136,14 +137,30 @@ TEST_F(QuestionWindowKeys, ALetterOnlyAHiddenMenuUnderlinesLosesNoTyping)
     auto* blank = control<QLineEdit>(QStringLiteral("txtAnswer"));
     blank->setFocus();
     QTest::keyClicks(blank, QStringLiteral("ab"));
-    // The hidden Edit and Options menus underline D and S; nothing shown does.
-    for (const Qt::Key letter : {Qt::Key_D, Qt::Key_S}) {
-        QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+    // The letters that a shown, enabled button or menu underlines; every other letter is swept,
+    // the ones only the hidden Edit and Options menus underline (D and S) among them.
+    QString claimed;
+    for (const auto& [button, key] : buttonKeys())
+        if (!key.isEmpty() && button->isVisible() && button->isEnabled())
+            claimed += QKeySequence(key[0].key()).toString();
+    auto* top = qobject_cast<QMainWindow*>(window->Window()->window());
+    for (const QAction* menu : top->menuBar()->actions())
+        if (menu->isVisible() && menu->isEnabled())
+            claimed += QKeySequence(QKeySequence::mnemonic(menu->text())[0].key()).toString();
+    ASSERT_FALSE(claimed.contains(u'D'));
+    ASSERT_FALSE(claimed.contains(u'S'));
+    QString expected = QStringLiteral("ab");
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        if (claimed.contains(QChar::fromLatin1(letter)))
+            continue;
+        SCOPED_TRACE(std::string("Alt+") + letter);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::AltModifier);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget(), blank);
+        ASSERT_EQ(QApplication::focusWidget(), blank);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
+        expected += u'c';
     }
-    EXPECT_EQ(blank->text(), QStringLiteral("abcc"));
+    EXPECT_EQ(blank->text(), expected);
     EXPECT_TRUE(boxes.shown.empty());
 }
 
