@@ -1,5 +1,7 @@
 #include "LinkCells.h"
 
+#include "ActivationKey.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -89,10 +91,8 @@ bool LinkCells::eventFilter(QObject*, QEvent* event)
         makeCurrent(*link);
         return true;
     }
-    const bool opens = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
-                       key.key() == Qt::Key_Space;
     const QTableWidgetItem* current = m_grid.currentItem();
-    if (!opens || (key.modifiers() & Qt::ShiftModifier) || !m_isLink(current))
+    if (!isActivationKey(key) || !m_isLink(current))
         return false;
     emit m_grid.cellClicked(current->row(), current->column());
     return true;

@@ -1,10 +1,10 @@
 #include "LinkLabel.h"
 
+#include "ActivationKey.h"
 #include "FocusMark.h"
 
 #include <QColor>
 #include <QFont>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 
@@ -25,10 +25,7 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        const bool opens = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
-                           key.key() == Qt::Key_Space;
-        if (!opens || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        if (!isActivationKey(static_cast<const QKeyEvent&>(*event)))
             return false;
         m_open();
         return true;
