@@ -15,11 +15,15 @@
 #include "engine/questions/CAnswer.h"
 #include "engine/questions/CAnswers.h"
 
+#include "RandomSource.h"
 #include "TableArray.h"
 
 #include <QAbstractItemView>
 #include <QListWidget>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -358,6 +362,31 @@ TEST_F(PassingThroughControlsTest, AnAnswerStaysThatAnswerUntilTheCandidateEmpti
         EXPECT_EQ(listedStatus(kind.id), kind.takeBack ? "Incorrect (incomplete)" : "Correct")
             << kind.id;
     EXPECT_EQ(score(), std::pair(kept, kept));
+}
+
+// Draws that tie every time: each shuffle keeps the order it was given, so the sample's reorder
+// list comes in the right order.
+class KeptOrder : public RandomSource {
+public:
+    float Rnd() override { return 0.5f; }
+    void Randomize() override {}
+};
+
+TEST_F(PassingThroughControlsTest, AListShownInTheRightOrderIsAnsweredOnceTheCandidateMovesIt)
+{
+    KeptOrder keptOrder;
+    Service<RandomSource>::Scoped randomScope(keptOrder);
+    startSample();
+    const HostedKind& reorder = *std::find_if(std::begin(kHostedKinds), std::end(kHostedKinds),
+                                              [](const HostedKind& kind) {
+                                                  return kind.type == enuQuesJorvel;
+                                              });
+    passThrough(show(reorder), Pass::Click, reorder);
+    EXPECT_FALSE(questions().Item(QString::fromLatin1(reorder.id))->IsAnswered());
+
+    reorderList(show(reorder));
+    click(QStringLiteral("btnNext"));
+    EXPECT_TRUE(questions().Item(QString::fromLatin1(reorder.id))->IsCorrect());
 }
 
 } // namespace

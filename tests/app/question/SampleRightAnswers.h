@@ -98,7 +98,9 @@ inline void buildList(QuestionControl& control)
                      "Add the LUN to the initiator group of DB02"});
 }
 
-// Question 51: the steps of a drive replacement, put in order.
+// Question 51: the steps of a drive replacement, put in order. The list comes in a shuffled
+// order, now and then the right one: a list left as it came holds no answer, so the candidate
+// then moves the first step down and back up.
 inline void reorderList(QuestionControl& control)
 {
     ListControlDriver d(control);
@@ -107,10 +109,16 @@ inline void reorderList(QuestionControl& control)
                                "Insert the replacement drive in the same bay",
                                "Wait for the rebuild onto the new drive to finish",
                                "Confirm that the RAID set reports healthy"};
+    bool moved = false;
     for (int place = 0; place < steps.size(); ++place) {
         d.pick("List1", steps[place]);
-        while (d.list("List1").selectedPosition() > place)
+        for (; d.list("List1").selectedPosition() > place; moved = true)
             d.press("btnMoveUp");
+    }
+    if (!moved) {
+        d.pick("List1", steps[0]);
+        d.press("btnMoveDown");
+        d.press("btnMoveUp");
     }
 }
 
