@@ -112,8 +112,10 @@ inline void reorderList(QuestionControl& control)
     bool moved = false;
     for (int place = 0; place < steps.size(); ++place) {
         d.pick("List1", steps[place]);
-        for (; d.list("List1").selectedPosition() > place; moved = true)
+        while (d.list("List1").selectedPosition() > place) {
             d.press("btnMoveUp");
+            moved = true;
+        }
     }
     if (!moved) {
         d.pick("List1", steps[0]);
