@@ -2,6 +2,8 @@
 
 #include "FocusMark.h"
 
+#include <QApplication>
+
 QuestionControl::QuestionControl(QWidget* parent) : QWidget(parent)
 {
     // A press on any child that takes no focus itself gives it to the control, so that the host
@@ -38,6 +40,27 @@ void QuestionControl::SetFocusChild(QWidget& child)
     child.setFocusPolicy(focusPolicy());
     setFocusProxy(&child);
     new FocusMark(child);
+}
+
+bool QuestionControl::focusNextPrevChild(bool next)
+{
+    // Qt moves the focus on from a part that is disabled or hidden while it has it; Tab from a
+    // part that still takes it goes where the host's order says.
+    QWidget* focused = QApplication::focusWidget();
+    const auto takesFocus = [this](const QWidget& part) {
+        return isAncestorOf(&part) && part.isEnabled() && part.isVisibleTo(this) &&
+               (part.focusPolicy() & Qt::TabFocus) && !part.focusProxy();
+    };
+    if (!focused || !isAncestorOf(focused) || takesFocus(*focused))
+        return QWidget::focusNextPrevChild(next);
+    QWidget* part = focused;
+    while ((part = next ? part->nextInFocusChain() : part->previousInFocusChain()) != focused) {
+        if (takesFocus(*part)) {
+            part->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool QuestionControl::FlagValue(const QString& psValue)

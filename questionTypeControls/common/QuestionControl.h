@@ -16,7 +16,9 @@
 // when the control loses the keyboard focus and before the answer goes on, and takes it only
 // once the candidate changed the control: the focus alone answers nothing. A click anywhere
 // inside a control gives the control the focus, and the focus given to a control goes on to its
-// focus child, the part the candidate works in.
+// focus child, the part the candidate works in. A part that the candidate's own action disables
+// or hides while it has the focus (a button left with nothing to do) hands the focus on to the
+// next part of the control, never to the host, where the next key would act unseen.
 class QuestionControl : public QWidget {
     Q_OBJECT
 public:
@@ -70,6 +72,8 @@ protected:
     // enabled, and a locked control's child takes no focus. A frame marks the child while it
     // has the focus.
     void SetFocusChild(QWidget& child);
+
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool m_changed = false;

@@ -4,6 +4,7 @@
 #include "question/QuestionControlKinds.h"
 
 #include "QuestionControl.h"
+#include "TreeControlDriver.h"
 
 #include <QApplication>
 #include <QTest>
@@ -75,6 +76,42 @@ TEST_F(CommandLineFocusTest, TheCandidateTypesCommandsWithoutClickingIntoTheCons
     click(QStringLiteral("btnNext"));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(questions().Item(QStringLiteral("54"))->IsCorrect());
+}
+
+class ControlPartFocusTest : public QuestionWindowFixture {
+protected:
+    ControlPartFocusTest() { copySample(); }
+};
+
+// Remove Node, left with nothing to remove by its own press, keeps the focus in the tree control:
+// the next Space goes on there and does not mark the question.
+TEST_F(ControlPartFocusTest, AButtonItsOwnPressDisablesKeepsTheFocusInTheControl)
+{
+    const std::map<int16_t, QString> firstOfKind =
+        startSampleOfEveryKind(ansrWhenComplete, timrOff);
+    showQuestion(firstOfKind.at(enuQuesCreateTree));
+    QApplication::setActiveWindow(window->Window()->window());
+    auto& tree = *control<DunmereControl>(QStringLiteral("DunmereCtrl1"));
+    TreeControlDriver d(tree);
+    d.hang("iSCSI LUN", "Storage types~Block storage");
+    d.clickNode("Storage types~Block storage~iSCSI LUN");
+
+    QPushButton& removeNode = d.button("cmdRemoveNode");
+    for (int guard = 0; guard < 20 && QApplication::focusWidget() != &removeNode; ++guard)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), &removeNode);
+    for (int guard = 0; guard < 5 && removeNode.isEnabled(); ++guard)
+        QTest::keyClick(&removeNode, Qt::Key_Space);
+    ASSERT_FALSE(removeNode.isEnabled());
+    EXPECT_EQ(d.node("Storage types~Block storage~iSCSI LUN"), nullptr);
+
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(tree.isAncestorOf(focus)) << focus->objectName().toStdString();
+    QTest::keyClick(focus, Qt::Key_Space);
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("chkMark"))->isChecked());
+    EXPECT_FALSE(shownQuestion()->IsMarked());
+    EXPECT_TRUE(tree.isAncestorOf(QApplication::focusWidget()));
 }
 
 } // namespace

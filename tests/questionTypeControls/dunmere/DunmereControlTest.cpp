@@ -1,8 +1,10 @@
 #include "DunmereControl.h"
+#include "HostWithOwnTabOrder.h"
 #include "SampleQuestion.h"
 #include "TreeControlDriver.h"
 #include "TestDoubles.h"
 
+#include <QApplication>
 #include <QTest>
 #include <functional>
 
@@ -213,6 +215,40 @@ TEST(DunmereControl, EveryButtonWorksFromTheKeyboard)
     d.clickNode("Root~A");
     QTest::keyClick(&d.button("cmdRemoveNode"), Qt::Key_Space);
     EXPECT_EQ(d.shape(), "Root");
+}
+
+// A remove button that its own press leaves with nothing to remove hands the focus on to the next
+// part of the tree control, not to the window around it, where the next Space would act unseen.
+TEST(DunmereControl, ARemoveButtonLeftWithNothingToRemoveKeepsTheFocusInTheControl)
+{
+    struct Case {
+        const char* button;
+        const char* focusedNext;
+    };
+    for (const Case c : {Case{"cmdRemoveNode", "TreeView1"},
+                         Case{"cmdRemoveFromTreeArrow", "lstSelections"}}) {
+        SCOPED_TRACE(c.button);
+        HostWithOwnTabOrder host;
+        auto* control = new DunmereControl(&host);
+        control->SetEnabled(true);
+        control->Init({"Items", "A", "Tree", "Root,,Blue"});
+        host.show();
+        QApplication::setActiveWindow(&host);
+        TreeControlDriver d(*control);
+        d.hang("A", "Root");
+        d.clickNode("Root~A");
+        QPushButton& button = d.button(c.button);
+        button.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&button, Qt::Key_Space);
+        ASSERT_EQ(d.shape(), "Root");
+        ASSERT_FALSE(button.isEnabled());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), QString::fromLatin1(c.focusedNext));
+        QTest::keyClick(focus, Qt::Key_Space);
+        EXPECT_FALSE(host.marked->isChecked());
+        EXPECT_TRUE(control->isAncestorOf(QApplication::focusWidget()));
+    }
 }
 
 TEST(DunmereControl, AnswersAreEscapedAndANodeWithoutParentIsJudged)
