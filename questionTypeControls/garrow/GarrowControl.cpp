@@ -297,6 +297,14 @@ void GarrowControl::enterCommand()
 {
     if (!InputEnabled())
         return;
+    // An empty line is no command, unless the step reached is one of an empty command: the
+    // console and the answer stay as they are, and the typing goes on in the console.
+    loadExpectedStep();
+    const bool emptyExpected = !m_commands.isEmpty() && sameCommand(m_expectedCommand).isEmpty();
+    if (withoutBlanks(Textbox1->TypedText()).isEmpty() && !emptyExpected) {
+        Textbox1->setFocus();
+        return;
+    }
     m_commandEntered = true;
     PopulateControls();
     CheckCommand();

@@ -13,7 +13,7 @@ class QPushButton;
 // in which the candidate types commands after the prompt and enters them (the Enter key or the
 // "Enter" button). A command that matches the current step prints its response and moves on to the
 // step's prompt; anything else prints "Invalid command.". Every command entered is logged as a step
-// of the answer XML.
+// of the answer XML; an empty line enters nothing.
 //
 // The question's values (arrinfo, from element 1 at index 0) are the picture file, the initial
 // prompt, the initial text, the steps' commands, responses and prompts (each list joined with

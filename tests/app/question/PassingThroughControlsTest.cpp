@@ -31,7 +31,7 @@ using namespace SampleRightAnswers;
 
 // Clicks into each kind's control that answer nothing: a press beside a hot spot's picture,
 // items picked in lists, a relation type with one object picked, a spot clicked in place, a move
-// button with nothing to move.
+// button with nothing to move, a line with no command entered on the command line.
 void clickBesidePicture(QuestionControl& control)
 {
     QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().bottomRight() - QPoint(2, 2));
@@ -84,9 +84,12 @@ void clickDialogBoxAndTab(QuestionControl& control)
     QTest::mouseClick(control.findChild<QWidget*>(QStringLiteral("Tab2")), Qt::LeftButton);
 }
 
-void clickConsole(QuestionControl& control)
+void enterEmptyLines(QuestionControl& control)
 {
-    QTest::mouseClick(control.findChild<QWidget*>(QStringLiteral("Textbox1")), Qt::LeftButton);
+    auto* console = control.findChild<QWidget*>(QStringLiteral("Textbox1"));
+    QTest::mouseClick(console, Qt::LeftButton);
+    QTest::keyClick(console, Qt::Key_Return);
+    QTest::mouseClick(control.findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
 }
 
 // Every hosted kind of the shipped sample: its question, how the candidate answers it right,
@@ -111,7 +114,7 @@ const HostedKind kHostedKinds[] = {
     {enuQuesJorvel, "51", reorderList, pickFirstAndPressUp, nullptr},
     {enuQuesBuildAndReorder, "52", buildAndReorder, pickChoiceAndPressEmptyMoves, takeBackList},
     {enuQuesConsole, "53", console, clickDialogBoxAndTab, nullptr},
-    {enuQuesGarrow, "54", commandLine, clickConsole, nullptr},
+    {enuQuesGarrow, "54", commandLine, enterEmptyLines, nullptr},
 };
 
 // The ways of passing through a control without answering in it.

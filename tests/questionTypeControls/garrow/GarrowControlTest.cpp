@@ -181,6 +181,40 @@ TEST_F(GarrowControlTest, EachFillingStartsFromTheQuestionsOwnState)
     EXPECT_TRUE(SampleQuestion::judgedRight(kSampleId, enuQuesGarrow, control.CompileAnswer()));
 }
 
+// An empty line, entered with the Enter key or the Enter button, enters nothing: the console
+// shows no reply, and the answer, whether a command was entered before or not, stays as it was.
+TEST_F(GarrowControlTest, AnEmptyLineEntersNothing)
+{
+    const QStringList values = sampleValues();
+    for (const bool afterACommand : {false, true})
+        for (const bool byKey : {true, false})
+            for (const char* line : {"", "   ", "\t"}) {
+                SCOPED_TRACE(QStringLiteral("\"%1\" entered with %2%3")
+                                 .arg(QString::fromLatin1(line),
+                                      byKey ? "the Enter key" : "the Enter button",
+                                      afterACommand ? " after a command" : "")
+                                 .toStdString());
+                QWidget window;
+                auto* control = new GarrowControl(&window);
+                window.show();
+                QApplication::setActiveWindow(&window);
+                control->Init(values);
+                control->SetEnabled(true);
+                if (afterACommand)
+                    enter(*control, kCreate, true);
+                const QString answer = control->CompileAnswer();
+                const QString changed = control->Changed();
+                const bool holds = control->HoldsAnswer();
+                const QString shown = console(*control)->toPlainText();
+                enter(*control, QString::fromLatin1(line), byKey);
+                EXPECT_EQ(console(*control)->toPlainText(), shown + QString::fromLatin1(line));
+                EXPECT_EQ(control->CompileAnswer(), answer);
+                EXPECT_EQ(control->Changed(), changed);
+                EXPECT_EQ(control->HoldsAnswer(), holds);
+                EXPECT_EQ(QApplication::focusWidget(), console(*control));
+            }
+}
+
 // An answer shown again from what the engine recorded is the answer typed: held, compiled into
 // the same text, shown alike, counted step by step as the typing counted, and the commands typed
 // next go on from the step the candidate had reached.
