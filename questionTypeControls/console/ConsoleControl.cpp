@@ -78,6 +78,8 @@ void ConsoleControl::ShowAnswer(const QStringList& pvValues, const QString& psAn
 {
     fill(pvValues, psAnswer);
     WriteAnswerXml();
+    // The answer shown is the one given: only the candidate's Apply or OK changes it.
+    SetChanged(false);
 }
 
 QString ConsoleControl::CompileAnswer()

@@ -22,9 +22,10 @@ class QPushButton;
 // Init takes the question XML, the flag that lets the model's answer flags count, and the folder
 // of the test's pictures inside the Tests folder, from which alone the pictures are read.
 // ShowAnswer takes the same values and reads the answer XML in place of the question XML, and
-// records it at once. Content the dialog cannot show (a broken XML, a tab that does not exist, a control of
-// an unknown kind or far outside its picture, a picture that does not load, a duplicate name) is
-// left out, and the candidate is told once per filling what was left out.
+// records it at once as the answer given, unchanged until Apply or OK. Content the dialog cannot
+// show (a broken XML, a tab that does not exist, a control of an unknown kind or far outside its
+// picture, a picture that does not load, a duplicate name) is left out, and the candidate is told
+// once per filling what was left out.
 class ConsoleControl : public QuestionControl {
     Q_OBJECT
 public:

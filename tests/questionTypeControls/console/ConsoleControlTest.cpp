@@ -144,6 +144,23 @@ TEST_F(ConsoleControlTest, AnswerStaysEmptyUntilApplyOrOk)
     EXPECT_TRUE(m_box.shown.empty());
 }
 
+// An answer shown again holds and compiles the given answer, unchanged: only Apply or OK changes
+// it, as on a fresh dialog.
+TEST_F(ConsoleControlTest, AnAnswerShownIsUnchangedUntilApplyOrOk)
+{
+    ConsoleControl control;
+    control.ShowAnswer(values(kQuestion), kFirstAnswer);
+    control.show();
+    EXPECT_EQ(control.CompileAnswer(), kFirstAnswer);
+    EXPECT_TRUE(control.HoldsAnswer());
+    EXPECT_EQ(control.Changed(), QStringLiteral("0"));
+    QTest::keyClicks(live<QLineEdit>(control, "txtName"), QStringLiteral("x"));
+    EXPECT_EQ(control.Changed(), QStringLiteral("0"));
+    QTest::mouseClick(button(control, "OkButton"), Qt::LeftButton);
+    EXPECT_EQ(control.Changed(), QStringLiteral("1"));
+    EXPECT_NE(control.CompileAnswer(), kFirstAnswer);
+}
+
 TEST_F(ConsoleControlTest, SettingsGiveTheExactAnswerXml)
 {
     struct Case {
