@@ -1,5 +1,6 @@
 #include "TheDControl.h"
 
+#include "ActivationKey.h"
 #include "AnswerXml.h"
 #include "ConnectorCanvas.h"
 #include "Controls.h"
@@ -506,16 +507,15 @@ bool TheDControl::eventFilter(QObject* watched, QEvent* event)
         return QuestionControl::eventFilter(watched, event);
     if (watched == m_relationList) {
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            const auto& key = static_cast<const QKeyEvent&>(*event);
             // Escape drops the choice of a type; the objects are selected by clicks as before.
-            if (key == Qt::Key_Escape) {
+            if (key.key() == Qt::Key_Escape) {
                 m_relationList->setCurrentRow(-1);
                 m_relationList->clearSelection();
                 return true;
             }
             // From the keyboard, Enter or Space on a relation type chooses it as a click does.
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
-                m_relationList->currentItem()) {
+            if (isActivationKey(key) && m_relationList->currentItem()) {
                 createRelation();
                 return true;
             }
