@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QShortcutEvent>
 #include <QTabBar>
 #include <algorithm>
@@ -74,8 +75,8 @@ bool opensAMenu(const QMenuBar& poBar, const QKeySequence& poKey)
     });
 }
 
-// A menu bar that holds the keys in its keyboard mode (after Escape closed one of its menus)
-// gives them back to the widget it took them from, else to the working window.
+// A menu bar that holds the keys in its keyboard mode (Escape closed one of its menus, or Alt alone
+// put it there) gives them back to the widget it took them from, else to the working window.
 void leaveKeyboardMode()
 {
     auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
@@ -102,6 +103,15 @@ QKeySequence altLetter(const QKeyEvent& poKey)
     return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(poKey.key())));
 }
 
+// Whether the key is a character typed with Alt, Shift or not. An AltGr character comes with
+// Ctrl and Alt, or with the group switch, and is typed.
+bool typedWithAlt(const QKeyEvent& poKey)
+{
+    const Qt::KeyboardModifiers modifiers =
+        poKey.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return modifiers == Qt::AltModifier && !poKey.text().isEmpty() && poKey.text()[0].isPrint();
+}
+
 } // namespace
 
 ButtonMnemonics::ButtonMnemonics(QObject& poOwner) : QObject(&poOwner)
@@ -112,21 +122,30 @@ ButtonMnemonics::ButtonMnemonics(QObject& poOwner) : QObject(&poOwner)
 bool ButtonMnemonics::eventFilter(QObject* watched, QEvent* event)
 {
     auto* bar = qobject_cast<QMenuBar*>(watched);
-    if (event->type() == QEvent::KeyPress && bar && bar->hasFocus()) {
-        // The bar in its keyboard mode holds the focus, and Qt takes the working window's letters
-        // for the bar's own; a letter none of its menus claims acts there instead.
-        const QKeySequence key = altLetter(static_cast<const QKeyEvent&>(*event));
-        if (key.isEmpty() || opensAMenu(*bar, key))
-            return false;
-        leaveKeyboardMode();
-        if (const std::function<void()> press = pressFor(key))
-            press();
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (event->type() == QEvent::KeyPress && menu && !m_closingMenu &&
+        static_cast<const QKeyEvent&>(*event).matches(QKeySequence::Cancel)) {
+        // Escape closes a menu of the bar and leaves the bar holding the keys in its keyboard
+        // mode, where the next letters typed would open its menus unseen: the keys go back where
+        // they were before the menu opened.
+        const QScopedValueRollback closing(m_closingMenu, true);
+        QCoreApplication::sendEvent(menu, event);
+        if (!QApplication::activePopupWidget())
+            leaveKeyboardMode();
         return true;
     }
-    if (event->type() == QEvent::KeyPress && !bar && !qobject_cast<QMenu*>(watched) &&
-        qobject_cast<QWidget*>(watched) &&
-        !altLetter(static_cast<const QKeyEvent&>(*event)).isEmpty())
-        // An Alt letter reaches a widget only when nothing took it as a shortcut; it is no text
+    if (event->type() == QEvent::ShortcutOverride && bar && bar->hasFocus()) {
+        // The bar in its keyboard mode holds the focus, and Qt matches none of the working
+        // window's letters there. A letter none of its menus claims gives the keys back before
+        // Qt matches it, so that Qt's own matching finds it there, in any group of the layout.
+        const QKeySequence key = altLetter(static_cast<const QKeyEvent&>(*event));
+        if (!key.isEmpty() && !opensAMenu(*bar, key))
+            leaveKeyboardMode();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && !bar && !menu && qobject_cast<QWidget*>(watched) &&
+        typedWithAlt(static_cast<const QKeyEvent&>(*event)))
+        // An Alt chord reaches a widget only when nothing took it as a shortcut; it is no text
         // typed, and a text box would take it for one.
         return true;
     if (event->type() != QEvent::Shortcut)

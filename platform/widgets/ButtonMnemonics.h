@@ -8,10 +8,12 @@
 // finds such a letter ambiguous, and then opens the menu, puts the menu bar in its keyboard mode
 // (where the next letter is lost), or only moves the focus to one of the owners in turn. This
 // settles the letter for the one shown owner in the working window that underlines it. A letter
-// that only a hidden or disabled menu claims, or that nothing claims, does nothing (a text box
-// does not take it for a letter typed), and typing goes on where it was. While the menu bar holds
-// the keys in its keyboard mode (Escape closed one of its menus), Qt hands the working window no
-// letter: one that no shown menu claims gives the keys back and acts there.
+// that only a hidden or disabled menu claims, or any Alt chord that nothing claims, does nothing
+// (a text box does not take it for a character typed), and typing goes on where it was. Escape
+// that closes a menu of the bar gives the keys back where they were before the menu opened,
+// instead of leaving the bar holding them in its keyboard mode. While the bar holds them there
+// (Alt alone put it there), Qt hands the working window no letter: one that no shown menu claims
+// gives the keys back and acts there.
 class ButtonMnemonics : public QObject {
 public:
     // Watches the application's shortcuts for as long as poOwner lives.
@@ -19,4 +21,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Set while a menu takes the Escape that closes it.
+    bool m_closingMenu = false;
 };

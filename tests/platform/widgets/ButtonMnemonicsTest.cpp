@@ -181,28 +181,55 @@ TEST_F(ButtonMnemonicsTest, ALetterOnlyAHiddenOrDisabledMenuClaimsDoesNothing)
     EXPECT_FALSE(menuOpened);
 }
 
-// Escape closes a menu opened with the mouse and leaves the menu bar in its keyboard mode, where
-// Qt gives the child windows no letter: the working window's letters act all the same, those of
-// the menus still open them.
-TEST_F(ButtonMnemonicsTest, TheWorkingWindowsLettersActOnceAMenuIsClosed)
+// Escape that closes a menu, opened with the mouse or by its letter, gives the keys back to the
+// field they were typed in: the menu bar does not keep them, where the next letters would open its
+// menus unseen.
+TEST_F(ButtonMnemonicsTest, EscapeThatClosesAMenuGivesTheKeysBackWhereTheyWere)
 {
-    workIn(*question);
+    auto* field = new QLineEdit;
+    question->window->widget()->layout()->addWidget(field);
+    field->show();
+    area->setActiveSubWindow(question->window);
+    field->setFocus();
     QMenuBar* bar = main.menuBar();
-    const auto openAndEscape = [&] {
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(bar->actions().front()).center());
+    QTest::keyClicks(field, QStringLiteral("a"));
+    const auto escapeAndType = [&](const QString& letter) {
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_NE(menu, nullptr);
         QTest::keyClick(menu, Qt::Key_Escape);
         ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        // The letter of the menu that was open.
+        QTest::keyClicks(QApplication::focusWidget(), letter);
     };
-    openAndEscape();
-    // The letter of a button no menu claims.
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(bar->actions().front()).center());
+    escapeAndType(QStringLiteral("h"));
+    QTest::keyClick(field, Qt::Key_N, Qt::AltModifier);
+    escapeAndType(QStringLiteral("n"));
+    EXPECT_EQ(field->text(), QStringLiteral("ahn"));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Alt alone puts the menu bar in its keyboard mode, where Qt gives the child windows no letter:
+// the working window's letters act all the same, those of the menus still open them.
+TEST_F(ButtonMnemonicsTest, TheWorkingWindowsLettersActWhileTheMenuBarHoldsTheKeys)
+{
+    workIn(*question);
+    QMenuBar* bar = main.menuBar();
+    const auto altAlone = [bar] {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        ASSERT_TRUE(bar->hasFocus());
+    };
+    altAlone();
+    // The letter of a button no menu claims; Qt lets go of the button a moment later.
     altKey(Qt::Key_X);
-    EXPECT_EQ(question->otherPressed, 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return question->otherPressed == 1; }));
     EXPECT_EQ(QApplication::focusWidget(), question->other);
 
-    openAndEscape();
+    altAlone();
     altKey(Qt::Key_N);
     EXPECT_TRUE(menuOpened);
 }
