@@ -153,8 +153,9 @@ void frmTestHistory::Display()
 
     // A file that cannot be read is left out and the scan goes on; the candidate is told which.
     QStringList unreadable;
-    const int32_t userID =
-        m_program.UserProfile ? Vb::toInt32(m_program.UserProfile->UniqueID()) : 0;
+    // The program works under one profile. While the history database that gives it its
+    // identifier is out of use, it has none, and every session of the record files is its own.
+    const QVariant userID = m_program.UserProfile ? m_program.UserProfile->UniqueID() : QVariant();
     const QDir tests(Service<ProgramFolder>::get().path() + QStringLiteral("/Tests"));
     // A Tests folder that is not there to read hides the history rather than lacking one: the
     // candidate is told which it is, and the button stays for a look once it is put right.
@@ -171,7 +172,10 @@ void frmTestHistory::Display()
         try {
             CTestRecords records;
             records.Initialize(path, QString(), kProgramCallerMarker);
-            if (records.Retrieve(userID, kProgramCallerMarker) == enuSUCCESS) {
+            const ReturnType retrieved =
+                userID.isValid() ? records.Retrieve(Vb::toInt32(userID), kProgramCallerMarker)
+                                 : records.RetrieveEveryUser(kProgramCallerMarker);
+            if (retrieved == enuSUCCESS) {
                 const bool lesson = name.startsWith(QStringLiteral("__"));
                 AddRecordsToTree(!lesson && name.startsWith(u'_'), records, path, lesson);
             }
@@ -271,7 +275,8 @@ std::optional<ScoreHistoryRecord> frmTestHistory::SavedScore(const CTestRecord& 
 {
     // A row that took its session's end holds the score; one without an end was scored only when
     // its report saved the session in the history database.
-    if (!Vb::trim(poRecord.EndTime()).isEmpty() || !m_program.HistoryDb || !m_program.UserProfile)
+    if (!Vb::trim(poRecord.EndTime()).isEmpty() || !m_program.HistoryDb || !m_program.UserProfile ||
+        !m_program.UserProfile->UniqueID().isValid())
         return std::nullopt;
     try {
         QVariant stored;

@@ -565,6 +565,11 @@ std::shared_ptr<CTestRecord> frmMain::GetPrevSessionTestRecord(const QString& ps
 void frmMain::RetrieveTestScoreInfo(const QVariant& pvTestStartDate, const QString& psTestName)
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("RetrieveTestScoreInfo"), [&] {
+        // A run without the history database has no report of a session to show, nor the profile
+        // to look one up by: the candidate is told again what the start told of the file.
+        if (!m_historyUnusable.isEmpty())
+            m_err.RaiseApplicationErr(kClass, QStringLiteral("RetrieveTestScoreInfo"),
+                                      errNoConnectToDB, m_historyUnusable);
         CDbAccess& history = objectRef(m_program.HistoryDb);
         const auto read = [&](const std::function<void()>& body) {
             HistoryFileTrouble::Run(m_err, kClass, QStringLiteral("RetrieveTestScoreInfo"),
@@ -842,8 +847,11 @@ bool frmMain::PrepareHistoryDatabase()
         HistoryDatabaseStart::Prepare(m_program.DbConnectString, kHistoryLockWaitMs);
     if (!prepared.message.isEmpty())
         Service<MessageBox>::get().Show(prepared.message, 48, HistoryDatabaseStart::MessageTitle());
-    return prepared.outcome == HistoryDatabaseStart::Outcome::Ready ||
-           prepared.outcome == HistoryDatabaseStart::Outcome::Replaced;
+    const bool used = prepared.outcome == HistoryDatabaseStart::Outcome::Ready ||
+                      prepared.outcome == HistoryDatabaseStart::Outcome::Replaced;
+    if (!used)
+        m_historyUnusable = prepared.message;
+    return used;
 }
 
 void frmMain::UseProfileWithoutHistory()

@@ -190,6 +190,9 @@ private:
     std::unique_ptr<StartFindings> m_startFindings;
     // Set while Prepare loads the window: the load ends after the quiet part.
     bool m_preparing = false;
+    // What the start told the candidate of a history database that the run goes on without;
+    // empty while the run uses it.
+    QString m_historyUnusable;
 };
 
 } // namespace app

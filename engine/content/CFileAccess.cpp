@@ -139,6 +139,24 @@ QString damagedRowText(const QString& section, const QString& key, int width, in
         .arg(needed - 1);
 }
 
+QString sectionName(const QString& name)
+{
+    return u'[' + name + u']';
+}
+
+QString missingSection(const QString& name)
+{
+    return QStringLiteral("the section ") + sectionName(name) + QStringLiteral(" is missing");
+}
+
+// Whether the bytes hold nothing but blanks and line ends.
+bool isBlank(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+        return byte == ' ' || byte == '\t' || TableFileText::isLineEnd(byte);
+    });
+}
+
 // A failure of an inner step, wrapped under that step's name as the step's own trap would.
 [[noreturn]] void raiseIn(CError& err, const QString& procedure, int32_t runtimeNumber)
 {
@@ -1167,10 +1185,28 @@ QString CFileAccess::GetTestXMLContentTypes(int32_t)
 TableArray CFileAccess::retrieveTestRecords(std::optional<qint64>& tornRowAt)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("RetrieveSection"), [&] {
+        m_damagedTestRecord.clear();
         std::optional<TableFileText::Range> body;
-        const QByteArray bytes = AdvanceToSection(kTestRecords, body);
-        if (!body)
+        QByteArray bytes = AdvanceToSection(kTestRecords, body);
+        // Only the whole file tells a file that is blank from one that is no record file, and an
+        // index that knows the file to lack the section gives none of its bytes.
+        if (!body && bytes.isEmpty()) {
+            m_sections.clear();
+            bytes = AdvanceToSection(kTestRecords, body);
+        }
+        if (!body) {
+            // Blank, it is a new file whose header has yet to be written (a crash can leave it so):
+            // it holds no session. Anything else, such as the NUL bytes or the garbage that a
+            // crash while it was written can leave, would hide the rows written after it.
+            if (!isBlank(bytes)) {
+                m_damagedTestRecord = missingSection(kTestRecords);
+                m_err.RaiseApplicationErr(kClass, QStringLiteral("RetrieveSection"),
+                                          errInvalidField,
+                                          QStringLiteral("The file is no test-record file: ") +
+                                              m_damagedTestRecord + u'.');
+            }
             return TableArray();
+        }
         qsizetype torn = -1;
         const QByteArrayView text = sectionBytes(bytes, *body);
         TableArray records = parseSection(text, kTestRecords, &torn);
@@ -1184,8 +1220,10 @@ TableArray CFileAccess::retrieveTestRecords(std::optional<qint64>& tornRowAt)
 
 TableArray CFileAccess::RetrieveTestRecords()
 {
-    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveTestRecords"),
-                      [&] { return RetrieveSection(kTestRecords); });
+    return wrapErrors(m_err, kClass, QStringLiteral("RetrieveTestRecords"), [&] {
+        std::optional<qint64> tornRowAt;
+        return retrieveTestRecords(tornRowAt);
+    });
 }
 
 namespace {
@@ -1229,6 +1267,9 @@ void CFileAccess::InsertTestRecord(const QVariantList& pvTestRecordArray)
         // A row cut short by an earlier crash goes, or the new row would seal it into the file.
         if (tornRowAt)
             truncateFile(*tornRowAt);
+        // A blank file takes the header that a new file is made with.
+        if (lastRow(records) == 0 && !holdsSection(kTestRecords))
+            WriteSection(kTestRecords);
         m_testRecordKey = nextTestRecordKey(records);
         WriteRecord(kTestRecords, m_testRecordKey,
                     insertedFields(pvTestRecordArray).join(kFieldSeparator));
@@ -1309,16 +1350,6 @@ constexpr int32_t kMultipleChoice = 2;
 constexpr int kQuestionIDColumn = 2;
 constexpr int kQuestionTypeColumn = 12;
 constexpr int kAnswerQuestionIDColumn = 3;
-
-QString sectionName(const QString& name)
-{
-    return u'[' + name + u']';
-}
-
-QString missingSection(const QString& name)
-{
-    return QStringLiteral("the section ") + sectionName(name) + QStringLiteral(" is missing");
-}
 
 QString cutShortRow(const QString& name)
 {

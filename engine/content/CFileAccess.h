@@ -72,7 +72,9 @@ public:
     // What RetrieveTest gives, for a caller that wants the header alone: the file is read from
     // its start only up to the end of the sections that RetrieveTest reads.
     TableArray RetrieveTestHeader(int32_t plTestID);
-    // Every TestRecords row, 21 columns, read anew at each call.
+    // Every TestRecords row, 21 columns, read anew at each call; none from a blank file. A file
+    // that holds anything else without the section is no record file: the read fails, and
+    // DamagedTestRecord says that the section is missing.
     TableArray RetrieveTestRecords();
     int16_t GetNumberofFreeQuestions(int32_t plTestID);
     TableArray RetrieveObjectives(int32_t plTestID, bool pbFreeTest);
@@ -110,7 +112,9 @@ public:
     HeldRows RetrieveHeldAnswers(const QString& psQuestionID);
     TableArray RetrieveSubObjectives(const QString& psObjectiveID);
     // Insert array elements 1..10 (element 0 unused): TestID, CustomerID, StartTime, Timer,
-    // AllowChanges, Questions, StudyMode, PurchasedTestID, TestMode, MissedQuestionIDList.
+    // AllowChanges, Questions, StudyMode, PurchasedTestID, TestMode, MissedQuestionIDList. A blank
+    // file takes the section header before the row; a file that RetrieveTestRecords refuses takes
+    // nothing.
     void InsertTestRecord(const QVariantList& pvTestRecordArray);
     // Update array elements 1..7: Score, Passed, Unanswered, TestID, CustomerID, StartTime,
     // MissedQuestionIDList; an optional element 8, the row's key, finds the row in place of the
@@ -122,7 +126,8 @@ public:
     int UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray,
                          const QVariantList& pvWholeRow = {});
     // The TestRecords row that kept the last read of them from succeeding, in a few words ("the
-    // row 3 of the section [TestRecords] has 9 fields where it needs 20"); empty when none did.
+    // row 3 of the section [TestRecords] has 9 fields where it needs 20"), or the section missing
+    // from a file that is no record file; empty when neither did.
     QString DamagedTestRecord() const { return m_damagedTestRecord; }
     // Joined reference rows (16 columns) of one question (psType "QUESTION") or objective.
     TableArray RetrieveReferences(const QVariant& pvID, const QString& psType,

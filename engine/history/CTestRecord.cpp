@@ -47,7 +47,9 @@ void CTestRecord::Insert()
         if (recordsNothing())
             return;
         useRecordFile(QStringLiteral("Insert"), [&] {
-            if (!m_dataAccess)
+            // A file taken away since (one that refused an earlier start, say) is made anew, as
+            // for the test's first session.
+            if (!m_dataAccess || !QFileInfo::exists(m_dataAccess->FileName()))
                 m_dataAccess = openTestRecordFile(m_testFilePath);
             m_dataAccess->InsertTestRecord(insertArray());
         });

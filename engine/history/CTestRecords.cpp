@@ -101,6 +101,16 @@ void CTestRecords::Clear(const QString& psParent)
 
 ReturnType CTestRecords::Retrieve(int32_t plUserID, const QString& psParent)
 {
+    return retrieve(plUserID, psParent);
+}
+
+ReturnType CTestRecords::RetrieveEveryUser(const QString& psParent)
+{
+    return retrieve(std::nullopt, psParent);
+}
+
+ReturnType CTestRecords::retrieve(std::optional<int32_t> user, const QString& psParent)
+{
     const TrapSite site{kClass, QStringLiteral("Retrieve"), m_errorKey, true};
     const QString source = kClass + QStringLiteral(".Retrieve");
     // What keeps the record file from being read reaches the program as it is.
@@ -124,7 +134,7 @@ ReturnType CTestRecords::Retrieve(int32_t plUserID, const QString& psParent)
             for (int row = 1; row <= rows.upperBound(2); ++row) {
                 std::shared_ptr<CTestRecord> record;
                 try {
-                    if (Vb::toDouble(rows(kCustomerIDColumn, row)) != double(plUserID))
+                    if (user && Vb::toDouble(rows(kCustomerIDColumn, row)) != double(*user))
                         continue;
                     record = recordOf(rows, row);
                 } catch (...) {

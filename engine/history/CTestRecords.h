@@ -9,14 +9,15 @@
 #include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CFileAccess;
 class CTestRecord;
 
-// The recorded sessions of one user in the test-record file of a test, in file order, keyed by
-// their TestRecordID. Members taking psParent raise their failures when it is the program's
-// caller marker and log them otherwise.
+// The recorded sessions of one user (or of every user) in the test-record file of a test, in file
+// order, keyed by their TestRecordID. Members taking psParent raise their failures when it is the
+// program's caller marker and log them otherwise.
 class CTestRecords {
 public:
     CTestRecords();
@@ -41,8 +42,13 @@ public:
     void Clear(const QString& psParent = QString());
     // Adds the rows of user plUserID in file order (the collection is not emptied first).
     // enuSUCCESS, or enuFAILURE after a failure that it logged. A record file that cannot be read
-    // (a folder in its place, not readable, a damaged row) is raised as its RecordFileTrouble.
+    // (a folder in its place, not readable, a damaged row, no record file at all) is raised as its
+    // RecordFileTrouble.
     ReturnType Retrieve(int32_t plUserID, const QString& psParent = QString());
+    // Retrieve, adding the rows of every user: for the program's one profile while it has no
+    // identifier, the history database that gives it one being out of use, every session that
+    // the program recorded is that profile's.
+    ReturnType RetrieveEveryUser(const QString& psParent = QString());
     void Remove(const QVariant& vntIndexKey, const QString& psParent = QString());
     // The held record of test plTestID that ended last (the earlier row on a tie); nullptr when
     // none of them ended.
@@ -51,6 +57,8 @@ public:
 
 private:
     void IsInitialized();
+    // The rows of the user, or of every user when none is given.
+    ReturnType retrieve(std::optional<int32_t> user, const QString& psParent);
 
     CError m_err;
     ObjectCollection<CTestRecord> m_col;

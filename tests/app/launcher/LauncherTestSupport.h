@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -224,6 +225,37 @@ protected:
             rows << cache(1, row).toString() + u'|' + cache(2, row).toString() + u'|' +
                         cache(3, row).toString();
         return rows;
+    }
+
+    // Clicks Test History and, while its window shows, reads the sessions it lists (each session's
+    // text, in the tree's order) and runs act on the window; closes the window when act leaves it
+    // open. Nothing when no window showed.
+    QStringList listedSessions(const std::function<void(app::Form&)>& act = {})
+    {
+        QStringList sessions;
+        bool shown = false;
+        QTimer whileShown;
+        QObject::connect(&whileShown, &QTimer::timeout, [&] {
+            app::Form* history = app::Form::LoadedForm(QStringLiteral("frmTestHistory"));
+            if (shown || !history || !history->Window()->isVisible())
+                return;
+            shown = true;
+            const auto* tree = history->Control<QTreeWidget>(QStringLiteral("treTestHistory"));
+            for (int root = 0; root < tree->topLevelItemCount(); ++root)
+                for (int test = 0; test < tree->topLevelItem(root)->childCount(); ++test) {
+                    const QTreeWidgetItem* node = tree->topLevelItem(root)->child(test);
+                    for (int session = 0; session < node->childCount(); ++session)
+                        sessions << node->child(session)->text(0);
+                }
+            if (act)
+                act(*history);
+            if (history->IsLoaded())
+                history->Control<QPushButton>(QStringLiteral("btnClose"))->click();
+        });
+        whileShown.start(0);
+        QTest::mouseClick(launcher().Control<QPushButton>(QStringLiteral("btnTestHistory")),
+                          Qt::LeftButton);
+        return sessions;
     }
 
     QStringList prompts() const

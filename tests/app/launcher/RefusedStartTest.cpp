@@ -5,6 +5,7 @@
 // scored.
 #include "LauncherTestSupport.h"
 
+#include "FileBytes.h"
 #include "PermissionsEnforced.h"
 #include "SmallDisk.h"
 
@@ -237,6 +238,8 @@ public:
     }
 
     std::optional<SmallDisk> disk;
+    // The record file before a cause took its place; nothing when there was none.
+    std::optional<QByteArray> recordAsItWas;
 };
 
 const Starter kStarters[] = {
@@ -276,9 +279,9 @@ TEST_P(RefusedStart, EveryStarterStaysAsBeforeAndStartsOnceTheCauseIsGone)
         const QStringList menusBefore = menus();
         // Time passes before the press: a count-down begun by it and kept shows a later start.
         clock.set(clock.now().addSecs(90));
+        const QStringList rowsBefore = recordRows();
         if (!refusal.spoil(*this))
             GTEST_SKIP() << refusal.name << " cannot be made here";
-        const QStringList rowsBefore = recordRows();
         const QByteArray bytesBefore = readFile(record());
         boxes.shown.clear();
         (this->*starter.press)();
@@ -322,6 +325,26 @@ void recordFileMade(RefusedStart& f)
         writeFile(f.record(), "[TestRecords]\r\n");
 }
 
+// The record file's bytes, or one page of them where it had none, replaced as a crash while it was
+// written can leave them.
+bool garbleRecordFile(RefusedStart& f, const GarbledContent& garbled)
+{
+    f.recordAsItWas.reset();
+    if (QFile::exists(f.record()))
+        f.recordAsItWas = readFile(f.record());
+    writeFile(f.record(), garbled.bytes(f.recordAsItWas ? f.recordAsItWas->size() : 4096));
+    return true;
+}
+
+// The record file put back as it was before, or taken away where there was none.
+void putRecordFileBack(RefusedStart& f)
+{
+    if (f.recordAsItWas)
+        writeFile(f.record(), *f.recordAsItWas);
+    else
+        QFile::remove(f.record());
+}
+
 // The record file fills its last page to the byte, so that a new row needs a page of the disk;
 // its header line takes the spaces.
 void recordFileFillsItsLastPage(RefusedStart& f)
@@ -358,6 +381,11 @@ const Refusal kRefusals[] = {
          return true;
      },
      "could not be written whole: the disk is full", [](RefusedStart& f) { f.disk->makeRoom(); }},
+    {"NulBytesOnly", false,
+     [](RefusedStart& f) { return garbleRecordFile(f, kGarbledContents[0]); },
+     "is damaged: the section [TestRecords] is missing", putRecordFileBack},
+    {"RandomBytes", false, [](RefusedStart& f) { return garbleRecordFile(f, kGarbledContents[1]); },
+     "is damaged: the section [TestRecords] is missing", putRecordFileBack},
 };
 
 INSTANTIATE_TEST_SUITE_P(Causes, RefusedStart, ::testing::ValuesIn(kRefusals),

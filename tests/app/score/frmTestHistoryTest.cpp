@@ -138,9 +138,10 @@ TEST_F(TestHistory, ATestsFolderThatCannotBeReadIsNamedWithItsCause)
     }
 }
 
-// A record file that cannot be read, or that holds a damaged row, is named in one sentence with
-// its cause; the sessions of the other tests are listed, and with none left the window says so
-// without claiming that there is no history, and keeps its button for a look once it is put right.
+// A record file that cannot be read, that holds a damaged row, or that a crash left without its
+// rows and their section, is named in one sentence with its cause; the sessions of the other tests
+// are listed, and with none left the window says so without claiming that there is no history,
+// and keeps its button for a look once it is put right.
 TEST_F(TestHistory, ARecordFileThatCannotBeReadIsNamedWithItsCause)
 {
     struct Case {
@@ -153,6 +154,15 @@ TEST_F(TestHistory, ARecordFileThatCannotBeReadIsNamedWithItsCause)
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::Append));
             file.write(row);
+        };
+    };
+    // What a crash while the file was written can leave in its place, as many bytes as it had.
+    const auto garble = [](const GarbledContent& garbled) {
+        return [&garbled](const QString& path) {
+            const QByteArray bytes = garbled.bytes(QFileInfo(path).size());
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
         };
     };
     const QByteArray user = program.UserProfile->UniqueID().toString().toUtf8();
@@ -172,6 +182,10 @@ TEST_F(TestHistory, ARecordFileThatCannotBeReadIsNamedWithItsCause)
                 "<z|>then<z|><z|><z|><z|><z|><z|><z|>18<z|>x<z|><z|><z|><z|>"
                 "<z|><z|><z|>0<z|>1<z|>\r\n"),
          "is damaged: the row 9 of the section [TestRecords] cannot be read"},
+        {kGarbledContents[0].name, garble(kGarbledContents[0]),
+         "is damaged: the section [TestRecords] is missing"},
+        {kGarbledContents[1].name, garble(kGarbledContents[1]),
+         "is damaged: the section [TestRecords] is missing"},
     };
     const PermissionsEnforced enforced;
     recordSession("fixture.zuv", u'R');

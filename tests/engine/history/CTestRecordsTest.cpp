@@ -3,6 +3,7 @@
 #include "CTestRecord.h"
 #include "Clock.h"
 #include "ErrorCodes.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "SmallDisk.h"
 #include "StoredTime.h"
@@ -63,11 +64,13 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    void writeRecords(const QByteArray& rows) const
+    void writeRecords(const QByteArray& rows) const { writeRecordFile("[TestRecords]\r\n" + rows); }
+
+    void writeRecordFile(const QByteArray& bytes) const
     {
         QFile file(recordPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("[TestRecords]\r\n" + rows);
+        file.write(bytes);
     }
 
     // A session's record as the test object fills it when the session starts.
@@ -171,6 +174,50 @@ TEST_F(TestRecordsTest, SessionRowAfterStartAndAfterEnd)
     EXPECT_EQ(read->MissedQuestionIDList(), "Q4,Q9");
     EXPECT_EQ(read->MissedQuestionTotal(), 2);
     EXPECT_EQ(read->ObjectiveRecords(), nullptr);
+}
+
+// A record file without its section is a new one while it is blank, as a crash can leave it
+// before its header is written: the first session gives it the header with its row. Anything else
+// without the section is no record file: a read tells it as damaged, and a start writes nothing
+// into it, and starts once the file is taken away.
+TEST_F(TestRecordsTest, AFileWithoutItsSectionIsNewWhileBlankAndDamagedOtherwise)
+{
+    for (const QByteArray& blank : {QByteArray(), QByteArray("\r\n")}) {
+        SCOPED_TRACE(blank.size());
+        writeRecordFile(blank);
+        EXPECT_EQ(retrieved(42)->Count(), 0);
+        auto record = started("3/5/2024 1:00:00 PM");
+        record->Insert();
+        EXPECT_EQ(recordBytes(),
+                  blank + "[TestRecords]\r\n" + row("1", {"7",  "42",   "3/5/2024 1:00:00 PM",
+                                                          "",   "",     "",
+                                                          "",   "True", "False",
+                                                          "25", "1",    "",
+                                                          "",   "",     "",
+                                                          "",   "",     "0",
+                                                          "2",  ""}));
+        finish(*record, 850, "");
+        EXPECT_EQ(retrieved(42)->Item(1)->Score(), 850);
+    }
+    const QString damaged = "The record file \"" + recordPath() +
+                            "\" is damaged: the section [TestRecords] is missing.";
+    for (const GarbledContent& garbled : kGarbledContents) {
+        SCOPED_TRACE(garbled.name);
+        const QByteArray bytes = garbled.bytes(512);
+        writeRecordFile(bytes);
+        const AppError read = raisedBy([&] { retrieved(42); });
+        EXPECT_EQ(read.description, damaged);
+        EXPECT_EQ(read.source, "CTestRecords.Retrieve");
+        auto record = started("later");
+        const AppError insert = raisedBy([&] { record->Insert(); });
+        EXPECT_EQ(insert.description, damaged);
+        EXPECT_EQ(insert.source, "CTestRecord.Insert");
+        EXPECT_EQ(recordBytes(), bytes);
+        // Taken away, the file is made anew by the same start.
+        QFile::remove(recordPath());
+        record->Insert();
+        EXPECT_EQ(keys(*retrieved(42)), QStringList{"1"});
+    }
 }
 
 TEST_F(TestRecordsTest, NewRowTakesOneMoreThanTheLargestKey)
@@ -381,6 +428,12 @@ TEST_F(TestRecordsTest, RetrieveKeepsTheUsersRowsInFileOrder)
     EXPECT_EQ(unfinished->EndTime(), "");
     EXPECT_EQ(unfinished->MissedQuestionTotal(), 0);
     EXPECT_EQ(records->Item(QStringLiteral("9"))->MissedQuestionIDList(), "");
+
+    // A profile whose identifier could not be read takes every user's rows.
+    CTestRecords everyUser;
+    everyUser.Initialize(contentPath(), QStringLiteral("k1"), kProgramCallerMarker);
+    EXPECT_EQ(everyUser.RetrieveEveryUser(kProgramCallerMarker), enuSUCCESS);
+    EXPECT_EQ(keys(everyUser), QStringList({"1", "2", "4", "9"}));
 
     // A second read meets the rows it holds already.
     EXPECT_EQ(raisedBy([&] { records->Retrieve(2, kProgramCallerMarker); }).source,
