@@ -123,6 +123,8 @@ void ShowTestList(RunningProgram& poProgram, Form& poWindow, const QString& psNo
     poProgram.Main().MenuEnable(QStringLiteral("TESTLAUNCH"));
     poProgram.Busy().UnDisplay();
     poWindow.Show();
+    // The keys start on the list: it takes the focus before any text above it.
+    poWindow.Control<QWidget>(QStringLiteral("treTestList"))->setFocus();
     if (!psNotListed.isEmpty())
         Service<MessageBox>::get().Show(psNotListed, 48, QStringLiteral("Tests not listed"));
 }

@@ -41,8 +41,8 @@ using TestNodeAdder =
 // told once the list shows: the Tests folder that could not be read, or the test files that
 // could not, one line each ("file: reason"); empty when every test is listed.
 QString ListTests(TableArray& poCache, const TestNodeAdder& poAdd);
-// Shows the launcher poWindow with its list: the launcher's menus, no busy box, and psNotListed,
-// the message of ListTests, when there is one.
+// Shows the launcher poWindow with its list, which has the focus: the launcher's menus, no busy
+// box, and psNotListed, the message of ListTests, when there is one.
 void ShowTestList(RunningProgram& poProgram, Form& poWindow, const QString& psNotListed);
 // After a launcher failed to show its list: the busy box goes, and the next display reads the
 // folder again.

@@ -9,6 +9,7 @@
 #include "engine/common/Trap.h"
 
 #include "Controls.h"
+#include "LinkLabel.h"
 #include "ProgramFolder.h"
 
 #include <QPushButton>
@@ -64,6 +65,7 @@ void frmStartPage::CreateControls(FormPanel& poPanel)
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
     block->setCursor(Qt::PointingHandCursor);
     block->Clicked = [this] { PoweredBy_Click(); };
+    clickByKeys(*block, [this] { PoweredBy_Click(); });
 }
 
 void frmStartPage::Form_Resize()

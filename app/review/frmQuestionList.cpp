@@ -19,6 +19,7 @@
 
 #include "Controls.h"
 #include "FormatTagStripping.h"
+#include "LinkLabel.h"
 #include "ObjectRef.h"
 #include "TableArray.h"
 #include "VbConvert.h"
@@ -200,9 +201,11 @@ std::unique_ptr<QWidget> frmQuestionList::CreateWidgets()
     current->setAutoFillBackground(true);
     current->setPalette(QPalette(Qt::black, kYellow));
     current->setCursor(Qt::PointingHandCursor);
-    current->Clicked = [this] {
+    const auto showCurrent = [this] {
         runHandler(m_err, kClass, QStringLiteral("lblLegend_Click"), [&] { lblLegend_Click(); });
     };
+    current->Clicked = showCurrent;
+    clickByKeys(*current, showCurrent);
 
     // The timer box.
     makeShape(p, QStringLiteral("shpTimer"), {90, 3435, 2715, 915});

@@ -725,7 +725,8 @@ void frmScoreReport::grdRecommendations_Click(int row, int column)
         QTableWidget& grid = *Grid(QStringLiteral("grdRecommendations"));
         if (!isLink(grid.item(row, column)) || row + 1 >= grid.rowCount())
             return;
-        grid.setCurrentCell(row + 1, column);
+        // The link row below is read, not made current: the description stays the current cell,
+        // with its focus frame, for the keys to open it again.
         const QTableWidgetItem* linkItem = grid.item(row + 1, column);
         // A description with no link below it is followed by an advice or a blank row.
         if (linkItem && !isLink(linkItem) && !linkItem->text().isEmpty() &&

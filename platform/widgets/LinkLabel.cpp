@@ -10,14 +10,14 @@
 
 namespace {
 
-// Opens the link on the keys that press a focused button.
-class OpenByKeys : public QObject {
+// Clicks the control on the keys that press a focused button.
+class ClickByKeys : public QObject {
 public:
-    OpenByKeys(QLabel& label, std::function<void()> open)
-        : QObject(&label), m_open(std::move(open))
+    ClickByKeys(QWidget& control, std::function<void()> click)
+        : QObject(&control), m_click(std::move(click))
     {
-        setObjectName(QStringLiteral("OpenByKeys"));
-        label.installEventFilter(this);
+        setObjectName(QStringLiteral("ClickByKeys"));
+        control.installEventFilter(this);
     }
 
 protected:
@@ -27,12 +27,12 @@ protected:
             return false;
         if (!isActivationKey(static_cast<const QKeyEvent&>(*event)))
             return false;
-        m_open();
+        m_click();
         return true;
     }
 
 private:
-    std::function<void()> m_open;
+    std::function<void()> m_click;
 };
 
 } // namespace
@@ -48,10 +48,14 @@ void showAsLink(QLabel& label, bool underlined, std::function<void()> open)
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     label.setPalette(blue);
     label.setCursor(Qt::PointingHandCursor);
-    // Once is enough for a label shown as a link again.
-    if (label.findChild<QObject*>(QStringLiteral("OpenByKeys"), Qt::FindDirectChildrenOnly))
+    clickByKeys(label, std::move(open));
+}
+
+void clickByKeys(QWidget& control, std::function<void()> click)
+{
+    if (control.findChild<QObject*>(QStringLiteral("ClickByKeys"), Qt::FindDirectChildrenOnly))
         return;
-    label.setFocusPolicy(Qt::StrongFocus);
-    new FocusMark(label);
-    new OpenByKeys(label, std::move(open));
+    control.setFocusPolicy(Qt::StrongFocus);
+    new FocusMark(control);
+    new ClickByKeys(control, std::move(click));
 }

@@ -8,6 +8,21 @@
 
 namespace {
 
+// The stop that Tab takes the keyboard to from poFrom, inside its window (or the child window of
+// a work area it stands in), or none.
+QWidget* nextStop(QWidget& poFrom)
+{
+    QWidget* window = &poFrom;
+    while (!window->isWindow() && window->windowType() != Qt::SubWindow && window->parentWidget())
+        window = window->parentWidget();
+    for (QWidget* next = poFrom.nextInFocusChain(); next != &poFrom;
+         next = next->nextInFocusChain())
+        if (window->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
+            !next->focusProxy() && next->isEnabled() && next->isVisibleTo(window))
+            return next;
+    return nullptr;
+}
+
 void takeFocusWhileScrolling(QAbstractScrollArea& poBox)
 {
     new FocusMark(poBox);
@@ -15,7 +30,13 @@ void takeFocusWhileScrolling(QAbstractScrollArea& poBox)
     QScrollBar* horizontal = poBox.horizontalScrollBar();
     const auto followScrolling = [&poBox, vertical, horizontal] {
         const bool scrolls = vertical->maximum() > 0 || horizontal->maximum() > 0;
+        const bool wasStop = poBox.focusPolicy() & Qt::TabFocus;
         poBox.setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::ClickFocus);
+        // The keys that came to the box while it scrolled go on to the next stop once it shows
+        // whole (its window grew): no stop keeps them.
+        if (wasStop && !scrolls && poBox.window()->focusWidget() == &poBox)
+            if (QWidget* next = nextStop(poBox))
+                next->setFocus(Qt::TabFocusReason);
     };
     for (QScrollBar* bar : {vertical, horizontal})
         QObject::connect(bar, &QScrollBar::rangeChanged, &poBox, followScrolling);

@@ -1,6 +1,7 @@
 #include "ConsoleControl.h"
 
 #include "AppError.h"
+#include "CheckedOption.h"
 #include "ConsoleAnswerWriter.h"
 #include "ConsoleNumbers.h"
 #include "ConsoleTabStrip.h"
@@ -341,6 +342,7 @@ QWidget* ConsoleControl::makeLiveControl(QWidget& picture, const CConsoleCtrl& c
         // The option buttons of one tab share its picture and so form one group.
         auto* option = new QRadioButton(shownCaption(ctrl), &picture);
         option->setChecked(ctrlSet(ctrl, blnIsAnswer));
+        tabToCheckedOption(*option);
         live = option;
     } else {
         note(QStringLiteral("The control %1 is of a kind the dialog cannot show: %2.")

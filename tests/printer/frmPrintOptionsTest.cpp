@@ -2,6 +2,7 @@
 
 #include "Program.h"
 #include "RecordingShell.h"
+#include "TabWalk.h"
 
 #include <QLabel>
 #include <QSet>
@@ -273,6 +274,41 @@ TEST_F(PrintFixture, TabbingRoundTheDialogKeepsTheCurrentQuestion)
     files.answer = output.filePath("current.pdf");
     QTest::keyClick(ok, Qt::Key_Space);
     EXPECT_EQ(pdfInfo(files.answer, "Pages"), "1");
+}
+
+// Tab and Shift+Tab come into each group of options on the one chosen: the questions the dialog
+// was opened for, and the orientation and sort order chosen since, though Tab came into each group
+// on another option before.
+TEST_F(PrintFixture, TabComesIntoEachGroupOfOptionsOnTheOneChosen)
+{
+    startSession();
+    const struct {
+        bool current;
+        const char* orientation;
+        const char* questions;
+        const char* sort;
+    } cases[] = {
+        {false, "optLandscape", "optPrint1", "optSort1"},
+        {true, "optPortrait", "optPrint0", "optSort0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.questions);
+        showOptions(c.current);
+        QDialog* window = spooler.PrintOptions().Window();
+        QApplication::setActiveWindow(window);
+        control<QRadioButton>(c.orientation)->setChecked(true);
+        control<QRadioButton>(c.sort)->setChecked(true);
+        ASSERT_TRUE(control<QRadioButton>(c.questions)->isChecked());
+        const std::vector<TabStop> stops = walkWithTab(*control<QComboBox>("cboPrinters"));
+        SCOPED_TRACE(chainOf(stops).toStdString());
+        QStringList options;
+        for (const TabStop& stop : stops)
+            if (qobject_cast<QRadioButton*>(stop.widget))
+                options << stop.widget->objectName();
+        EXPECT_EQ(options, QStringList({c.orientation, c.questions, c.sort}));
+        expectShiftTabWalksBack(stops);
+        control<QPushButton>("btnCancel")->click();
+    }
 }
 
 // Every caption shows whole, in the desktop's font and on a screen of more dots per inch: no

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -95,4 +97,24 @@ inline void expectShiftTabWalksBack(const std::vector<TabStop>& stops)
         names << nameOfStop(widget);
     EXPECT_TRUE(back == forward) << "Shift+Tab walks back the other way: "
                                  << names.join(QStringLiteral(", ")).toStdString();
+}
+
+inline bool stopsAt(const std::vector<TabStop>& stops, const QWidget* widget)
+{
+    return std::any_of(stops.begin(), stops.end(),
+                       [widget](const TabStop& stop) { return stop.widget == widget; });
+}
+
+// Return, Enter and Space on the widget that Tab brought the focus to act once each, as a click
+// on it does; acted tells how often it has acted so far.
+inline void expectEachActivationKeyActsOnce(QWidget& widget, const std::function<int()>& acted)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        widget.setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), &widget) << nameOfStop(&widget).toStdString();
+        const int before = acted();
+        QTest::keyClick(&widget, key);
+        EXPECT_EQ(acted(), before + 1) << nameOfStop(&widget).toStdString() << ", "
+                                       << QKeySequence(key).toString().toStdString();
+    }
 }

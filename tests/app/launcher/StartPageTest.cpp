@@ -10,6 +10,7 @@
 #include "engine/session/CTest.h"
 
 #include "StoredTime.h"
+#include "TabWalk.h"
 #include "Trap.h"
 #include "Twips.h"
 #include "VbConvert.h"
@@ -212,6 +213,18 @@ TEST_F(StartPages, TheOlderPagesMakerBlockStandsUnderTheLogoAndOpensTheMakersSit
                       maker.geometry().center());
     ASSERT_EQ(shell.opened.size(), 1u);
     EXPECT_EQ(shell.opened[0], QUrl(app::frmStartPage::MakerAddress));
+
+    // The keyboard reaches the block, which shows its focus and opens the site on the keys that
+    // press a button.
+    QApplication::setActiveWindow(olderPage().Window()->window());
+    const std::vector<TabStop> stops = walkWithTab(*olderPage().Control<QWidget>("btnStartTest"));
+    SCOPED_TRACE(chainOf(stops).toStdString());
+    EXPECT_TRUE(stopsAt(stops, &block));
+    expectEveryStopShowsItsFocus(stops);
+    expectShiftTabWalksBack(stops);
+    expectEachActivationKeyActsOnce(*olderPage().Control<QWidget>("picPoweredByLogo"),
+                                    [&] { return int(shell.opened.size()); });
+    EXPECT_EQ(shell.opened, std::vector<QUrl>(4, QUrl(app::frmStartPage::MakerAddress)));
 }
 
 TEST_F(StartPages, TheLogoOpensTheAboutBox)

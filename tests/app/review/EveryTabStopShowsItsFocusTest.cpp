@@ -8,22 +8,27 @@
 #include "launcher/frmKvOpenDecision.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTabBar>
 
 namespace {
 
 class EveryTabStop : public ReviewFixture {
 protected:
-    // Walks the window around start both ways.
-    void walkBothWays(const QString& what, QWidget* start)
+    // Walks the window around start both ways, and returns the stops.
+    std::vector<TabStop> walkBothWays(const QString& what, QWidget* start)
     {
-        ASSERT_NE(start, nullptr) << what.toStdString();
+        if (!start) {
+            ADD_FAILURE() << what.toStdString();
+            return {};
+        }
         QApplication::setActiveWindow(start->window());
         const std::vector<TabStop> stops = walkWithTab(*start);
         SCOPED_TRACE((what + QStringLiteral(": ") + chainOf(stops)).toStdString());
         EXPECT_GT(stops.size(), 1u);
         expectEveryStopShowsItsFocus(stops);
         expectShiftTabWalksBack(stops);
+        return stops;
     }
 
     QWidget* shownTopLevel(const char* name)
@@ -35,7 +40,8 @@ protected:
     }
 };
 
-TEST_F(EveryTabStop, TheLauncherTheChooserTheOptionsTheCaseStudyAndThePrintOptionsShowEveryStop)
+TEST_F(EveryTabStop,
+       TheLauncherTheChooserTheOptionsTheQuestionListTheCaseStudyAndThePrintOptionsShowEveryStop)
 {
     start();
     window()->show();
@@ -75,6 +81,18 @@ TEST_F(EveryTabStop, TheLauncherTheChooserTheOptionsTheCaseStudyAndThePrintOptio
             strip->setCurrentIndex(page);
     click(&options, QStringLiteral("btnStartTest1"));
     timer()->stop();
+
+    // The question list, whose current question shows the question as a click does.
+    main().NavigateQuestionList();
+    ASSERT_TRUE(showing(list()));
+    auto* current = in<QLabel>(list(), QStringLiteral("lblLegend5"));
+    EXPECT_TRUE(stopsAt(walkBothWays(QStringLiteral("question list"), &grid()), current));
+    int questionsShown = 0;
+    program->questionDisplayFull = [&](bool, bool, const QVariant&, bool, bool) {
+        ++questionsShown;
+    };
+    expectEachActivationKeyActsOnce(*current, [&] { return questionsShown; });
+    program->questionDisplayFull = nullptr;
 
     // The case study of the session's first case study question.
     program->questionCaseStudyID = [] { return QStringLiteral("CS1"); };

@@ -84,10 +84,15 @@ TEST_F(ReviewWindowKeys, TabLeavesTheGridForTheButtonsAndShiftTabComesBack)
     toTheEndOfTheFirstSection(kAdminTest);
     QTableWidget& table = grid();
     ASSERT_EQ(QApplication::focusWidget(), &table);
+    // The current question of the legend beside the grid comes first.
+    press(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("lblLegend5"));
     press(Qt::Key_Tab);
     QWidget* button = QApplication::focusWidget();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->objectName(), QStringLiteral("btnEndTest"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), &table);
 }

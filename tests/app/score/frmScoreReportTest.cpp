@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -271,7 +272,8 @@ TEST_F(LiveReport, LinksOpenOnlyFromTheirCells)
 }
 
 // The links of both grids are on the keyboard's way: Tab goes from link to link, each shows its
-// focus, and Return, Enter or Space open it as a click does.
+// focus, and Return, Enter or Space open it as a click does, as often as they are pressed: the
+// link opened stays current with its focus, by key and by click, and nothing else shows.
 TEST_F(LiveReport, TheKeyboardReachesEveryLinkAndOpensItAsAClickDoes)
 {
     scoreSession();
@@ -282,10 +284,12 @@ TEST_F(LiveReport, TheKeyboardReachesEveryLinkAndOpensItAsAClickDoes)
     const struct {
         int tab;
         const char* grid;
-        QUrl first; // what the first link opens
+        std::vector<QUrl> opened; // what each link opens, in Tab order; an empty one nothing
     } cases[] = {
-        {1, "grdRecommendations", QUrl("https://advice.test/a")},
-        {2, "grdLearningPlan", QUrl("https://books.test/handbook")},
+        {1, "grdRecommendations", {QUrl("https://advice.test/a"), QUrl()}},
+        {2,
+         "grdLearningPlan",
+         {QUrl("https://books.test/handbook"), QUrl("https://articles.test/backup")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.grid);
@@ -295,6 +299,7 @@ TEST_F(LiveReport, TheKeyboardReachesEveryLinkAndOpensItAsAClickDoes)
         for (int row = 0; row < links.rowCount(); ++row)
             for (int column = 0; column < links.columnCount(); ++column)
                 linkCells += links.item(row, column)->font().underline() ? 1 : 0;
+        ASSERT_EQ(size_t(linkCells), c.opened.size());
         const std::vector<TabStop> stops = walkWithTab(*tabs.tabBar());
         SCOPED_TRACE(chainOf(stops).toStdString());
         EXPECT_EQ(std::count_if(stops.begin(), stops.end(),
@@ -303,14 +308,37 @@ TEST_F(LiveReport, TheKeyboardReachesEveryLinkAndOpensItAsAClickDoes)
         expectEveryStopShowsItsFocus(stops);
         expectShiftTabWalksBack(stops);
 
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-            desktop.opened.clear();
-            // Tab comes into the grid on its first link.
-            tabs.tabBar()->setFocus();
-            links.setFocus(Qt::TabFocusReason);
+        // Tab comes into the grid on its first link, and goes on to the next.
+        tabs.tabBar()->setFocus();
+        links.setFocus(Qt::TabFocusReason);
+        for (size_t index = 0; index < c.opened.size(); ++index) {
+            SCOPED_TRACE(index);
+            if (index > 0)
+                QTest::keyClick(&links, Qt::Key_Tab);
             ASSERT_EQ(QApplication::focusWidget(), &links);
-            QTest::keyClick(&links, key);
-            EXPECT_EQ(desktop.opened, std::vector<QUrl>{c.first});
+            const QTableWidgetItem* link = links.currentItem();
+            ASSERT_NE(link, nullptr);
+            ASSERT_TRUE(link->font().underline());
+            const QImage focused = links.grab().toImage();
+            const std::vector<QUrl> once = c.opened[index].isEmpty()
+                                               ? std::vector<QUrl>{}
+                                               : std::vector<QUrl>{c.opened[index]};
+            const auto press = [&](const QByteArray& how, const std::function<void()>& open) {
+                SCOPED_TRACE(how.constData());
+                desktop.opened.clear();
+                open();
+                EXPECT_EQ(desktop.opened, once);
+                EXPECT_EQ(QApplication::focusWidget(), &links);
+                EXPECT_EQ(links.currentItem(), link);
+                EXPECT_TRUE(links.grab().toImage() == focused) << "the grid changed its look";
+            };
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+                press(QKeySequence(key).toString().toUtf8(), [&] { QTest::keyClick(&links, key); });
+            press("a click", [&] {
+                QTest::mouseClick(links.viewport(), Qt::LeftButton, {},
+                                  links.visualItemRect(link).center());
+            });
+            press("Return after the click", [&] { QTest::keyClick(&links, Qt::Key_Return); });
         }
     }
     EXPECT_TRUE(boxes.shown.empty());
