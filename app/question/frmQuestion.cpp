@@ -1081,6 +1081,10 @@ void frmQuestion::DisplayAnswerQuesChoiceXml(const QVariantList& pvAnswerArray)
         CTest& test = Test();
         candidate.SetEnabled((test.AllowAnswerChanges() || !answered) && !test.TestOver());
         candidate.setVisible(true);
+        // A control that nothing can change holds its one answer as shown: it goes to the engine
+        // when the candidate leaves the question, as a changed one does.
+        if (!answered && candidate.Enabled().toBool() && candidate.HoldsOnlyAnswer())
+            RecordXmlAnswer();
 
         const Twips::Rect filled = PlaceOf(&candidate);
         if (test.TestOver() || m_answersShown) {

@@ -248,6 +248,7 @@ void frmMain::NavigateSortByQuestions()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("NavigateSortByQuestions"), [&] {
         CTest& test = objectRef(m_program.CurrentTest);
+        HandInShownQuestion();
         CQuestions& questions = objectRef(test.Questions());
         questions.setUseOriginalNavOrder(true);
         questions.setNavOrderTypeInUse(enuDefault);
@@ -270,6 +271,7 @@ void frmMain::NavigateSortByObjectives()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("NavigateSortByObjectives"), [&] {
         CTest& test = objectRef(m_program.CurrentTest);
+        HandInShownQuestion();
         test.CustomNavigate(enuObjective);
         MenuEntry(QStringLiteral("mnuSortObjectives"))->setChecked(true);
         MenuEntry(QStringLiteral("mnuSortQuestions"))->setChecked(false);
@@ -281,6 +283,7 @@ void frmMain::NavigateReviewMarked()
 {
     passApplicationErrors(m_err, kClass, QStringLiteral("NavigateReviewMarked"), [&] {
         CTest& test = objectRef(m_program.CurrentTest);
+        HandInShownQuestion();
         test.CustomNavigate(enuMarked);
         CQuestions& questions = objectRef(test.Questions());
         if (questions.CustomNavLength() <= 0) {
@@ -982,6 +985,14 @@ QString frmMain::ActiveChildName() const
     QMdiArea* workspace = Workspace();
     QMdiSubWindow* active = workspace ? workspace->currentSubWindow() : nullptr;
     return active ? active->objectName() : QString();
+}
+
+void frmMain::HandInShownQuestion()
+{
+    // Put away for the question list or the results, it shows nothing.
+    const QWidget* question = loadedWindow(QStringLiteral("frmQuestion"));
+    if (question && !question->isHidden())
+        m_program.QuestionProcessQuestion();
 }
 
 void frmMain::RedisplayActiveChild(const CTest& poTest)

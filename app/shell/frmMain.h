@@ -172,6 +172,10 @@ private:
     void CloseWindowsOfLeftFlows();
     // The name of the workspace's current child window; empty when there is none.
     QString ActiveChildName() const;
+    // Before a new order of the questions: the question on screen hands its answer and mark to
+    // the engine, as every way out of a question does. The question list has none to hand in:
+    // it takes the question window's place and records each mark as it changes.
+    void HandInShownQuestion();
     // The question window or the question list, whichever is current, after a new order.
     void RedisplayActiveChild(const CTest& poTest);
     // Shows the current question again, with its answer and explanation or without.

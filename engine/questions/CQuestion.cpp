@@ -8,6 +8,7 @@
 #include "Common.h"
 #include "InteractiveKinds.h"
 #include "ObjectRef.h"
+#include "ReorderDeal.h"
 #include "Trap.h"
 #include "VbConvert.h"
 
@@ -260,6 +261,10 @@ QVariantList CQuestion::GetXMLAnswerText(bool pbIncludeUserAnswer, const QString
                     break;
                 }
             }
+            // A reorder list is never dealt in the order of its right answer.
+            if (m_questionType == enuQuesJorvel)
+                array[2] =
+                    ReorderDeal::outOfRightOrder(array[2].toString(), array.last().toString());
         }
         if (pbIncludeUserAnswer) {
             // Only an interactive kind's array has the elements that the candidate's answer

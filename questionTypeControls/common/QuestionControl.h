@@ -14,11 +14,12 @@
 // (the candidate's recorded answer, or the correct answer in the disabled copy), and then reads
 // CompileAnswer, Changed and HoldsAnswer as often as it likes. The host reads a control's answer
 // when the control loses the keyboard focus and before the answer goes on, and takes it only
-// once the candidate changed the control: the focus alone answers nothing. A click anywhere
-// inside a control gives the control the focus, and the focus given to a control goes on to its
-// focus child, the part the candidate works in. A part that the candidate's own action disables
-// or hides while it has the focus (a button left with nothing to do) hands the focus on to the
-// next part of the control, never to the host, where the next key would act unseen.
+// once the candidate changed the control, or as filled when nothing could change it: the focus
+// alone answers nothing. A click anywhere inside a control gives the control the focus, and the
+// focus given to a control goes on to its focus child, the part the candidate works in. A part
+// that the candidate's own action disables or hides while it has the focus (a button left with
+// nothing to do) hands the focus on to the next part of the control, never to the host, where the
+// next key would act unseen.
 class QuestionControl : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +39,10 @@ public:
     // its last Apply or OK wrote it. A control emptied again holds none, and its question goes
     // without an answer. A kind that always shows an answer (the reorder list) always holds one.
     virtual bool HoldsAnswer() const = 0;
+    // Whether nothing the candidate can do changes what the control holds as filled: its one
+    // answer is then his as shown, and the host takes it without a change (a reorder list of one
+    // item, or of items of one text). False for every kind that can be changed.
+    virtual bool HoldsOnlyAnswer() const { return false; }
 
     // Whether the control tells the candidate, while it is filled, what of the question's content
     // it cannot show. A host that already told the candidate about this question switches it off.

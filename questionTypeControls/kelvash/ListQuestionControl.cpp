@@ -144,6 +144,20 @@ bool ListQuestionControl::HoldsAnswer() const
     return false;
 }
 
+bool ListQuestionControl::HoldsOnlyAnswer() const
+{
+    if (m_choiceList || !HoldsAnswer())
+        return false;
+    // Up and Down exchange neighbours, never an item without a text.
+    for (int i = 1; i < m_answerList->count(); ++i) {
+        const QString above = m_answerList->text(i - 1);
+        const QString below = m_answerList->text(i);
+        if (!above.isEmpty() && !below.isEmpty() && above != below)
+            return false;
+    }
+    return true;
+}
+
 void ListQuestionControl::ApplyEnabled(bool pbEnabled)
 {
     // The lists stay usable for reading (scrolling, clicking); only the moves are locked.

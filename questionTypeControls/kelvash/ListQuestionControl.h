@@ -40,6 +40,8 @@ public:
     QString CompileAnswer() override;
     // An item in the answer list that the answer string names.
     bool HoldsAnswer() const override;
+    // A list without choices that no move changes: no two neighbours with a text differ.
+    bool HoldsOnlyAnswer() const override;
 
 protected:
     ListQuestionControl(const Design& design, QWidget* parent);

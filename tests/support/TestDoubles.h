@@ -38,6 +38,13 @@ public:
     std::deque<int16_t> answers;
 };
 
+// Draws that tie every time: each shuffle keeps the order it was given.
+class TiedDraws : public RandomSource {
+public:
+    float Rnd() override { return 0.5f; }
+    void Randomize() override {}
+};
+
 // A fresh program folder for the duration of a test. As installed, it holds a Tests folder,
 // empty until a test adds its files: a program that finds none says so at start.
 class TempProgramFolder {

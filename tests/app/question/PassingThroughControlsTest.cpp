@@ -117,6 +117,12 @@ const HostedKind kHostedKinds[] = {
     {enuQuesGarrow, "54", commandLine, enterEmptyLines, nullptr},
 };
 
+const HostedKind& reorderKind()
+{
+    return *std::find_if(std::begin(kHostedKinds), std::end(kHostedKinds),
+                         [](const HostedKind& kind) { return kind.type == enuQuesJorvel; });
+}
+
 // The ways of passing through a control without answering in it.
 enum class Pass { Tab, ShiftTab, Click, Arrows };
 
@@ -228,26 +234,11 @@ protected:
         return selected->Answer();
     }
 
-    app::Form& questionList()
-    {
-        main().NavigateQuestionList();
-        app::Form* list = app::Form::LoadedForm(QStringLiteral("frmQuestionList"));
-        EXPECT_NE(list, nullptr);
-        return *list;
-    }
-
-    // The list's legend as the candidate reads it: "Answered 10 / Incomplete 45".
+    // The list's legend without the marks: "Answered 10 / Incomplete 45".
     QString legend()
     {
-        app::Form& list = questionList();
-        QStringList rows;
-        for (int index = 1; index <= 4; ++index) {
-            const auto* caption = list.Control<QLabel>(QStringLiteral("lblLegend%1").arg(index));
-            const auto* count =
-                list.Control<QLabel>(QStringLiteral("lblLegendNumber%1").arg(index));
-            if (caption->isVisible() && caption->text() != u"Marked")
-                rows << caption->text() + u' ' + count->text();
-        }
+        QStringList rows = legendRows();
+        rows.removeIf([](const QString& row) { return row.startsWith(u"Marked "); });
         return rows.join(QStringLiteral(" / "));
     }
 
@@ -367,29 +358,69 @@ TEST_F(PassingThroughControlsTest, AnAnswerStaysThatAnswerUntilTheCandidateEmpti
     EXPECT_EQ(score(), std::pair(kept, kept));
 }
 
-// Draws that tie every time: each shuffle keeps the order it was given, so the sample's reorder
-// list comes in the right order.
-class KeptOrder : public RandomSource {
-public:
-    float Rnd() override { return 0.5f; }
-    void Randomize() override {}
-};
-
-TEST_F(PassingThroughControlsTest, AListShownInTheRightOrderIsAnsweredOnceTheCandidateMovesIt)
+// The sample gives its reorder list's steps in their right order: draws that tie every time would
+// deal them so.
+TEST_F(PassingThroughControlsTest, AReorderListIsNeverDealtInItsRightOrder)
 {
-    KeptOrder keptOrder;
-    Service<RandomSource>::Scoped randomScope(keptOrder);
+    TiedDraws tied;
+    Service<RandomSource>::Scoped randomScope(tied);
     startSample();
-    const HostedKind& reorder = *std::find_if(std::begin(kHostedKinds), std::end(kHostedKinds),
-                                              [](const HostedKind& kind) {
-                                                  return kind.type == enuQuesJorvel;
-                                              });
-    passThrough(show(reorder), Pass::Click, reorder);
+    const HostedKind& reorder = reorderKind();
+    QuestionControl& list = show(reorder);
+    const QStringList dealt = ListControlDriver::texts(ListControlDriver(list).list("List1"));
+    EXPECT_NE(dealt, kReorderSteps);
+    EXPECT_TRUE(std::is_permutation(dealt.begin(), dealt.end(), kReorderSteps.begin(),
+                                    kReorderSteps.end()));
+    // Left as it came, it answers nothing; put in order, it is right.
+    passThrough(list, Pass::Click, reorder);
     EXPECT_FALSE(questions().Item(QString::fromLatin1(reorder.id))->IsAnswered());
-
     reorderList(show(reorder));
     click(QStringLiteral("btnNext"));
     EXPECT_TRUE(questions().Item(QString::fromLatin1(reorder.id))->IsCorrect());
+}
+
+// A reorder list that no move changes holds its one answer as shown: Next hands it in.
+TEST_F(PassingThroughControlsTest, AListNoMoveChangesIsAnsweredAsShown)
+{
+    const auto listXml = [](const QStringList& steps, const char* open, const char* close) {
+        QByteArray xml;
+        for (const QString& step : steps)
+            xml += open + step.toLatin1() + close;
+        return xml;
+    };
+    const auto questionXml = [&](const QStringList& steps) {
+        return listXml(steps, "<itemtext>", "</itemtext>");
+    };
+    const auto answerXml = [&](const QStringList& steps) {
+        return listXml(steps, "<answeritem><answeritemtext>", "</answeritemtext></answeritem>");
+    };
+    const QByteArray shipped = readFile(folder.file(kSampleTest));
+    ASSERT_TRUE(shipped.contains(questionXml(kReorderSteps)));
+    ASSERT_TRUE(shipped.contains(answerXml(kReorderSteps)));
+
+    struct Case {
+        const char* name;
+        QStringList steps;
+    };
+    const Case cases[] = {
+        {"one step", {kReorderSteps[0]}},
+        {"steps of one text", {kReorderSteps[0], kReorderSteps[0], kReorderSteps[0]}},
+    };
+    const QString id = QStringLiteral("51");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray content = shipped;
+        content.replace(questionXml(kReorderSteps), questionXml(c.steps));
+        content.replace(answerXml(kReorderSteps), answerXml(c.steps));
+        writeFile(folder.file(kSampleTest), content);
+        startSample();
+        show(reorderKind());
+        ASSERT_EQ(window->ShownQuestionID(), id);
+        click(QStringLiteral("btnNext"));
+        EXPECT_NE(window->ShownQuestionID(), id);
+        EXPECT_TRUE(questions().Item(id)->IsCorrect());
+        EXPECT_EQ(legend(), "Answered 1 / Incomplete 54");
+    }
 }
 
 } // namespace

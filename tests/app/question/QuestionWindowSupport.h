@@ -161,6 +161,30 @@ protected:
         window->Display(false, false);
     }
 
+    // The question list, opened as the question window's Question List button opens it.
+    app::Form& questionList()
+    {
+        main().NavigateQuestionList();
+        app::Form* list = app::Form::LoadedForm(QStringLiteral("frmQuestionList"));
+        EXPECT_NE(list, nullptr);
+        return *list;
+    }
+
+    // The rows of the list's legend as the candidate reads them: "Answered 10", "Marked 1".
+    QStringList legendRows()
+    {
+        app::Form& list = questionList();
+        QStringList rows;
+        for (int index = 1; index <= 4; ++index) {
+            const auto* caption = list.Control<QLabel>(QStringLiteral("lblLegend%1").arg(index));
+            const auto* count =
+                list.Control<QLabel>(QStringLiteral("lblLegendNumber%1").arg(index));
+            if (caption->isVisible())
+                rows << caption->text() + u' ' + count->text();
+        }
+        return rows;
+    }
+
     template <class T> T* control(const QString& name) { return window->Control<T>(name); }
     QString text(const QString& name) { return control<QLabel>(name)->text(); }
     // What a rich-text control shows, as plain characters.

@@ -98,29 +98,21 @@ inline void buildList(QuestionControl& control)
                      "Add the LUN to the initiator group of DB02"});
 }
 
-// Question 51: the steps of a drive replacement, put in order. The list comes in a shuffled
-// order, now and then the right one: a list left as it came holds no answer, so the candidate
-// then moves the first step down and back up.
+// Question 51: the steps of a drive replacement, in their right order.
+inline const QStringList kReorderSteps = {
+    "Identify the failed drive from the fault LED and the event log",
+    "Remove the failed drive from its bay", "Insert the replacement drive in the same bay",
+    "Wait for the rebuild onto the new drive to finish",
+    "Confirm that the RAID set reports healthy"};
+
+// Question 51: the steps put in order with "Up".
 inline void reorderList(QuestionControl& control)
 {
     ListControlDriver d(control);
-    const QStringList steps = {"Identify the failed drive from the fault LED and the event log",
-                               "Remove the failed drive from its bay",
-                               "Insert the replacement drive in the same bay",
-                               "Wait for the rebuild onto the new drive to finish",
-                               "Confirm that the RAID set reports healthy"};
-    bool moved = false;
-    for (int place = 0; place < steps.size(); ++place) {
-        d.pick("List1", steps[place]);
-        while (d.list("List1").selectedPosition() > place) {
+    for (int place = 0; place < kReorderSteps.size(); ++place) {
+        d.pick("List1", kReorderSteps[place]);
+        while (d.list("List1").selectedPosition() > place)
             d.press("btnMoveUp");
-            moved = true;
-        }
-    }
-    if (!moved) {
-        d.pick("List1", steps[0]);
-        d.press("btnMoveDown");
-        d.press("btnMoveUp");
     }
 }
 

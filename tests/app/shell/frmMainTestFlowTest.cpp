@@ -324,12 +324,16 @@ TEST_F(TestFlow, SortingRedisplaysTheCurrentChildAndTellsTheQuestionWindowOnly)
     EXPECT_FALSE(entry("mnuSortObjectives")->isChecked());
     EXPECT_TRUE(entry("mnuSortQuestions")->isChecked());
     EXPECT_EQ(program->CurrentTest->Questions()->NavOrderTypeInUse(), enuDefault);
-    EXPECT_EQ(calls, QStringList({"Display 0 0 0 0 0", "Display 0 0 0 0 0"}));
+    // The shown question hands in its answer and mark before each new order.
+    EXPECT_EQ(calls, QStringList({"ProcessQuestion", "Display 0 0 0 0 0", "ProcessQuestion",
+                                  "Display 0 0 0 0 0"}));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].prompt, "Navigation order has been changed to Default Order.");
     EXPECT_EQ(boxes.shown[0].style, 0);
     EXPECT_EQ(boxes.shown[0].title, "");
 
+    // The list takes the question window's place: no question is shown to hand in.
+    question.Unload();
     makeCurrent(list);
     calls.clear();
     main().NavigateSortByObjectives();

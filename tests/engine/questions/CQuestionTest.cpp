@@ -4,6 +4,7 @@
 #include "RandomSource.h"
 #include "TestDoubles.h"
 
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +47,15 @@ QString textInput(const QString& value, const char* event)
 QString hiddenInput(const QString& value)
 {
     return QStringLiteral("<input type='hidden' name='answer' value='%1'>").arg(value);
+}
+
+// A reorder question with these items.
+QString listQuestion(const QStringList& items)
+{
+    QString xml = QStringLiteral("<question><selectionheader>Order the steps</selectionheader>");
+    for (const QString& item : items)
+        xml += QStringLiteral("<itemtext>") + item + QStringLiteral("</itemtext>");
+    return xml + QStringLiteral("</question>");
 }
 
 const QString kListQuestion =
@@ -230,6 +240,42 @@ TEST(CQuestion, XMLAnswerTextOfAReorderQuestion)
     question->ProcessAnswer(userAnswer({items({"a", "b", "c"})}));
     EXPECT_EQ(question->GetXMLAnswerText(true, kProgramCallerMarker)[4], QVariant("A,B,C"))
         << "a right answer is shown in the stored answer's words";
+}
+
+TEST(CQuestion, AReorderListIsNeverDealtInItsRightOrder)
+{
+    // R1's right order is A, B, C. Dealt with draws that tie, the items keep their order unless
+    // that is the right one as the answer is checked.
+    struct Case {
+        const char* name;
+        QStringList items;
+        const char* dealt;
+    };
+    const Case cases[] = {
+        {"the right order", {"A", "B", "C"}, "C,A,B"},
+        {"the right order in other letters", {"a", "b", "c"}, "c,a,b"},
+        {"an item without a text keeps its place", {"A", "", "B", "C"}, "C,,A,B"},
+        {"another order", {"C", "B", "A"}, "C,B,A"},
+        {"not the right items", {"A", "B"}, "A,B"},
+    };
+    TiedDraws tied;
+    Service<RandomSource>::Scoped scope(tied);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto question = loadedQuestion("R1", enuQuesJorvel, listQuestion(c.items));
+        EXPECT_EQ(question->GetXMLAnswerText(false, kProgramCallerMarker)[2], QVariant(c.dealt));
+    }
+}
+
+TEST(CQuestion, AReorderListIsDealtInEveryOtherOrder)
+{
+    SeededRandom random(11);
+    Service<RandomSource>::Scoped scope(random);
+    auto question = loadedQuestion("R1", enuQuesJorvel, kListQuestion);
+    QMap<QString, int> deals;
+    for (int deal = 0; deal < 300; ++deal)
+        ++deals[question->GetXMLAnswerText(false, kProgramCallerMarker)[2].toString()];
+    EXPECT_EQ(deals.keys(), QStringList({"A,C,B", "B,A,C", "B,C,A", "C,A,B", "C,B,A"}));
 }
 
 TEST(CQuestion, XMLAnswerTextOfAMultipleHotSpot)

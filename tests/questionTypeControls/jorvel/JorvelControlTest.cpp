@@ -99,3 +99,29 @@ TEST(JorvelControl, UpAndDownWorkFromTheKeyboard)
 }
 
 } // namespace
+
+TEST(JorvelControl, AListNoMoveChangesHoldsItsOnlyAnswer)
+{
+    struct Case {
+        const char* name;
+        const char* items;
+        bool only;
+    };
+    const Case cases[] = {
+        {"one item", "A", true},
+        {"items of one text", "A,A,A", true},
+        {"items kept apart by one without a text", "A,,B", true},
+        {"no item", "", false},
+        {"two texts", "A,B", false},
+        {"one text twice and another", "A,A,B", false},
+        {"one text in other letters", "a,A", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JorvelControl control;
+        control.Init({"Steps", QString::fromLatin1(c.items)});
+        EXPECT_EQ(control.HoldsOnlyAnswer(), c.only);
+        // Nothing was changed: the answer is the one it was filled with.
+        EXPECT_EQ(control.Changed(), "0");
+    }
+}

@@ -1,0 +1,142 @@
+// Review Marked and the two sorts put the questions in a new order and show a question again: the
+// question on screen hands its answer and its mark to the engine first, as every way out of a
+// question does. Checked where the candidate sees it: the question list's counts, and the
+// question when he comes back to it.
+#include "QuestionWindowSupport.h"
+
+#include "SampleRightAnswers.h"
+
+#include "question/QuestionControlKinds.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+enum class Command { ReviewMarked, SortByQuestions, SortByObjectives };
+
+const char* nameOf(Command command)
+{
+    switch (command) {
+    case Command::ReviewMarked:
+        return "Navigation > Review Marked Questions";
+    case Command::SortByQuestions:
+        return "Sort by Questions";
+    case Command::SortByObjectives:
+        return "Sort by Objectives";
+    }
+    return "";
+}
+
+class NewOrderKeepsTheAnswer : public QuestionWindowFixture {
+protected:
+    NewOrderKeepsTheAnswer() { copySample(); }
+
+    QMainWindow& top() { return *qobject_cast<QMainWindow*>(window->Window()->window()); }
+
+    // Review Marked as the candidate reaches it, with the mouse through its menu; the sorts,
+    // whose menu is never shown, through their entries, as the question list's Sort By and the
+    // question window's sort label reach them.
+    void run(Command command)
+    {
+        switch (command) {
+        case Command::ReviewMarked: {
+            QMenuBar& bar = *top().menuBar();
+            QTest::mouseClick(&bar, Qt::LeftButton, {},
+                              bar.actionGeometry(entry(QStringLiteral("mnuNavigation"))).center());
+            // The platform shows the menu in its own time.
+            QCoreApplication::processEvents();
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            QAction* reviewMarked = entry(QStringLiteral("mnuReviewMarked"));
+            ASSERT_TRUE(reviewMarked->isEnabled());
+            const QPoint at = menu->actionGeometry(reviewMarked).center();
+            QTest::mouseMove(menu, at);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+            QCoreApplication::processEvents();
+            return;
+        }
+        case Command::SortByQuestions:
+            entry(QStringLiteral("mnuSortQuestions"))->trigger();
+            return;
+        case Command::SortByObjectives:
+            entry(QStringLiteral("mnuSortObjectives"))->trigger();
+            return;
+        }
+    }
+
+    // What the candidate leaves on a question, and whether the question shows it when he comes
+    // back: a choice picked, the pictures placed on their spots, the mark ticked.
+    void pickChoice()
+    {
+        auto* first = control<QAbstractButton>(QStringLiteral("optAnswer1"));
+        picked = first->property("Tag").toString();
+        QTest::mouseClick(first, Qt::LeftButton);
+    }
+    bool choiceShown() { return box(picked)->isChecked(); }
+
+    QuestionControl& selectAndPlace()
+    {
+        const app::QuestionControlKind* hosted = app::QuestionControlKindOf(enuQuesSelectAndPlace);
+        return *control<QuestionControl>(QString::fromLatin1(hosted->arrayName) + u'1');
+    }
+    void placePictures() { SampleRightAnswers::selectAndPlace(selectAndPlace()); }
+    bool picturesShown() { return selectAndPlace().HoldsAnswer(); }
+
+    QCheckBox& mark() { return *control<QCheckBox>(QStringLiteral("chkMark")); }
+    void tickMark() { QTest::mouseClick(&mark(), Qt::LeftButton); }
+    bool markShown() { return mark().isChecked(); }
+
+    QString picked;
+};
+
+TEST_F(NewOrderKeepsTheAnswer, ReviewMarkedAndTheSortsHandInTheShownAnswerAndMark)
+{
+    struct Case {
+        const char* what;
+        const char* id;
+        std::function<void()> leave;
+        std::function<bool()> shownAgain;
+        QStringList legend;
+    };
+    const Case cases[] = {
+        {"a choice picked",
+         "44",
+         [this] { pickChoice(); },
+         [this] { return choiceShown(); },
+         {"Answered 1", "Incomplete 54", "Marked 1"}},
+        {"pictures placed on their spots",
+         "49",
+         [this] { placePictures(); },
+         [this] { return picturesShown(); },
+         {"Answered 1", "Incomplete 54", "Marked 1"}},
+        {"the mark ticked",
+         "51",
+         [this] { tickMark(); },
+         [this] { return markShown(); },
+         {"Answered 0", "Incomplete 55", "Marked 2"}},
+    };
+    for (const Command command :
+         {Command::ReviewMarked, Command::SortByQuestions, Command::SortByObjectives}) {
+        SCOPED_TRACE(nameOf(command));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            startSampleOfEveryKind(ansrWhenComplete, timrOff);
+            // The first question, marked earlier, gives Review Marked a question to show.
+            tickMark();
+            click(QStringLiteral("btnNext"));
+
+            const QString id = QString::fromLatin1(c.id);
+            showQuestion(id);
+            QApplication::setActiveWindow(&top());
+            c.leave();
+            run(command);
+            EXPECT_EQ(legendRows(), c.legend);
+            showQuestion(id);
+            EXPECT_TRUE(c.shownAgain());
+        }
+    }
+}
+
+} // namespace
