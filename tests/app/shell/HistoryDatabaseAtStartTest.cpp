@@ -15,7 +15,7 @@
 #include "engine/session/CTest.h"
 
 #include "DatabaseHeldElsewhere.h"
-#include "FailingFileLocks.h"
+#include "FailingFileCalls.h"
 #include "PermissionsEnforced.h"
 #include "SmallDisk.h"
 #include "TableArray.h"
@@ -363,11 +363,7 @@ TEST_F(HistoryAtStart, AFileHeldByAnotherCopyIsLeftAloneAndNamed)
     writeFile(database(), soundDatabase(folder));
     const QByteArray before = readFile(database());
     {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other-copy");
-        other.setDatabaseName(database());
-        ASSERT_TRUE(other.open());
-        QSqlQuery hold(other);
-        ASSERT_TRUE(hold.exec("BEGIN EXCLUSIVE")) << hold.lastError().text().toStdString();
+        const DatabaseHeldElsewhere other(database(), "BEGIN EXCLUSIVE");
         const HistoryDatabaseStart::Result result = HistoryDatabaseStart::Prepare(connect(), 0);
         EXPECT_EQ(result.outcome, Outcome::Locked);
         EXPECT_TRUE(result.message.startsWith("The test history file \"" +
@@ -375,24 +371,23 @@ TEST_F(HistoryAtStart, AFileHeldByAnotherCopyIsLeftAloneAndNamed)
                                               "\" is in use by another program."))
             << result.message.toStdString();
         EXPECT_TRUE(result.message.contains("You can take tests"));
-        hold.exec("ROLLBACK");
     }
-    QSqlDatabase::removeDatabase("other-copy");
     EXPECT_EQ(readFile(database()), before);
     EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal-*"}), QStringList());
 }
 
 // On a share whose locks fail the history cannot be read: the start says that locking it failed,
-// not that a write failed, and leaves the file as it was.
+// not that a write failed, nor that another program holds a file that nobody holds (no locks to be
+// had, which SQLite answers as it answers a held file), and leaves the file as it was.
 TEST_F(HistoryAtStart, AFileWhoseLocksFailIsToldSo)
 {
     writeFile(database(), soundDatabase(folder));
     const QByteArray before = readFile(database());
-    for (const int error : {EIO, EOPNOTSUPP}) {
+    for (const int error : {EIO, EOPNOTSUPP, ENOLCK}) {
         SCOPED_TRACE(error);
         HistoryDatabaseStart::Result result;
         {
-            const FailingFileLocks locks(error);
+            const FailingFileCalls locks(FailingFileCalls::Call::Lock, error);
             result = HistoryDatabaseStart::Prepare(connect(), 0);
         }
         EXPECT_EQ(result.outcome, Outcome::Unusable);
@@ -401,6 +396,37 @@ TEST_F(HistoryAtStart, AFileWhoseLocksFailIsToldSo)
         EXPECT_EQ(readFile(database()), before);
     }
     EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal-*"}), QStringList());
+}
+
+// The first start, with no history yet, in a folder whose locks or reads fail: the file that is
+// being made is told by the call that failed on it, as SQLite answered, not by a guess from the
+// folder, which has room; nothing is left of it.
+TEST_F(HistoryAtStart, AFirstStartWhoseCallsFailIsToldByTheCallThatFailed)
+{
+    using Call = FailingFileCalls::Call;
+    const struct {
+        const char* name;
+        Call call;
+        int error;
+        const char* cause;
+    } cases[] = {
+        {"locks that fail", Call::Lock, EIO, "cannot be written: locking it on the disk failed"},
+        {"no locks to be had", Call::Lock, ENOLCK,
+         "cannot be written: locking it on the disk failed"},
+        {"reads that fail", Call::Read, EIO, "cannot be read: reading from the disk failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryDatabaseStart::Result result;
+        {
+            const FailingFileCalls failing(c.call, c.error);
+            result = HistoryDatabaseStart::Prepare(connect(), 0);
+        }
+        EXPECT_EQ(result.outcome, Outcome::Unusable);
+        EXPECT_EQ(result.message,
+                  toldAtStart(Outcome::Unusable, database(), QString::fromUtf8(c.cause)));
+        EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal*"}), QStringList());
+    }
 }
 
 // Another copy of the program, or another connection, in the middle of its own work on the
