@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <cerrno>
+#include <climits>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -571,6 +572,83 @@ TEST_F(StartWithBadHistory, TheCandidateIsToldOnceUnderABrandedWindowAndCanStill
         test.WriteTestRecord();
         EXPECT_EQ(test.EndTest(), enuSUCCESS);
         EXPECT_EQ(QFile::exists(records), c.profileStored);
+        program->KvTestOptions().Unload();
+    }
+}
+
+// The history fails after the start's check found it ready, before the profile is read from it: a
+// lock or a question about the file that the disk refuses from then on, or a first start on a share
+// whose locks fail for the file's own name alone. The candidate is told the cause as the check
+// tells it, once, and the launcher opens on a program that takes tests without a history; the
+// file is left as it was.
+TEST_F(StartWithBadHistory, AHistoryThatFailsAfterTheCheckIsToldAndTestsCanStillBeTaken)
+{
+    using Call = FailingFileCalls::Call;
+    // The history with its profile, as an earlier run left it.
+    start();
+    ASSERT_TRUE(messages.shown.empty());
+    program.reset();
+    dropUnloadedWindows();
+    const QString file = path("KvLocal.mdb");
+    const QByteArray history = readFile(file);
+    struct Case {
+        const char* name;
+        Call call;
+        int error;
+        // The calls of the kind after the check that still work: the opening of a connection
+        // asks about the file before SQLite reads it, and SQLite tells that failure as a read.
+        int workingAfterCheck;
+        bool firstStart;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"locks that fail", Call::Lock, EIO, 0, false,
+         "cannot be read: locking it on the disk failed"},
+        {"no locks to be had", Call::Lock, ENOLCK, 0, false,
+         "cannot be read: locking it on the disk failed"},
+        {"questions about the file that fail", Call::Status, EIO, 1, false,
+         "cannot be read: asking the disk about it failed"},
+        {"a first start whose locks fail for the file's own name", Call::Lock, EIO, 0, true,
+         "cannot be read: locking it on the disk failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        int checked = 0;
+        if (!c.firstStart) {
+            writeFile(file, history);
+            // The calls that the check makes, counted on a check of the same file.
+            const FailingFileCalls counting(c.call, c.error, INT_MAX);
+            ASSERT_EQ(
+                HistoryDatabaseStart::Prepare(HistoryDatabaseFile::connectString(folder.path()), 0)
+                    .outcome,
+                Outcome::Ready);
+            checked = counting.calls();
+        }
+        messages.shown.clear();
+        {
+            const FailingFileCalls failing(c.call, c.error, checked + c.workingAfterCheck + 1,
+                                           c.firstStart ? file : QString());
+            start();
+        }
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].prompt, "The test history file \"" +
+                                                QDir::toNativeSeparators(file) + "\" " + c.cause +
+                                                "." + kStillUsable);
+        EXPECT_EQ(messages.shown[0].title, "Test History");
+        EXPECT_EQ(messages.shown[0].style, 48);
+        EXPECT_EQ(messages.shown[0].state, "KV Practice Tests | open off | navigation off");
+        if (c.firstStart)
+            EXPECT_EQ(query("SELECT COUNT(*) FROM UserAccts"), QStringList{"0"});
+        else
+            EXPECT_TRUE(readFile(file) == history);
+
+        EXPECT_TRUE(program->KvOpen().IsLoaded());
+        ASSERT_NE(program->UserProfile, nullptr);
+        EXPECT_FALSE(program->UserProfile->UniqueID().isValid());
+        main().RetrieveTest(path(kSampleTest), false);
+        EXPECT_TRUE(program->KvTestOptions().IsLoaded());
+        EXPECT_EQ(messages.shown.size(), 1u);
         program->KvTestOptions().Unload();
     }
 }
