@@ -4,10 +4,11 @@
 #include "HistoryFileAsFound.h"
 #include "HistoryFileTrouble.h"
 
+#include "engine/common/CError.h"
 #include "engine/history/HistoryDatabaseFile.h"
 
-#include "AppError.h"
 #include "Clock.h"
+#include "ErrorCodes.h"
 #include "PathTrouble.h"
 
 #include <QFileInfo>
@@ -129,6 +130,17 @@ HistoryDatabaseStart::Result HistoryDatabaseStart::Prepare(const QString& connec
         break;
     }
     return {Outcome::Unusable, sentence(path, causeOf(path, finding)) + kStillUsable, {}};
+}
+
+QString HistoryDatabaseStart::FailedAfterCheck(const QString& connectString,
+                                               const AppError& failure)
+{
+    // The engine's own words are left where nothing outside the program explained the failure.
+    if (failure.description != ::CError().LoadString(errNoConnectToDB))
+        return failure.description + kStillUsable;
+    return sentence(HistoryDatabaseFile::databasePath(connectString),
+                    QStringLiteral("cannot be opened")) +
+           kStillUsable;
 }
 
 QString HistoryDatabaseStart::MessageTitle()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppError.h"
+
 #include <QString>
 
 namespace app {
@@ -36,6 +38,10 @@ public:
 
     // The database named by the connection string; waits up to lockWaitMs for a held file.
     static Result Prepare(const QString& connectString, int lockWaitMs);
+    // What the candidate is told when a use of the history failed once the start found it ready,
+    // from the error that the use raised (the sentence of HistoryFileTrouble): the run goes on
+    // without it, as after a check that failed.
+    static QString FailedAfterCheck(const QString& connectString, const AppError& failure);
     // The title of the candidate's message.
     static QString MessageTitle();
 };

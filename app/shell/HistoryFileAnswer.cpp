@@ -3,11 +3,15 @@
 #include "engine/history/HistoryDatabaseFile.h"
 #include "engine/history/SqliteResult.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QUuid>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace app {
 namespace {
@@ -39,7 +43,7 @@ Finding failure(const QSqlError& error, Step step)
         break;
     }
     // The extended code goes on: a read that failed on writing (a journal played back) says so.
-    return {found, step, {FailedCall::Step::Database, error.nativeErrorCode().toInt()}};
+    return {found, step, {FailedCall::Step::Database, SqliteResult::resultCode(error)}};
 }
 
 // A file that SQLite read without an error, yet that is no test history as the program keeps it;
@@ -117,7 +121,26 @@ HistoryFileAnswer::Finding HistoryFileAnswer::Ask(const QString& path, int lockW
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+    // A file that nobody holds was not busy: the lock that the file system refused failed.
+    if (finding.found == Found::Locked && (finding.failed.code & 0xFF) == SqliteResult::Busy &&
+        !HeldElsewhere(path))
+        finding = {
+            Found::Failed, finding.step, {FailedCall::Step::Database, SqliteResult::IoErrorLock}};
     return finding;
+}
+
+bool HistoryFileAnswer::HeldElsewhere(const QString& path)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    // Any lock anywhere in the file: SQLite locks bytes of its own far beyond the file's end.
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool held = ::fcntl(file, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(file);
+    return held;
 }
 
 } // namespace app

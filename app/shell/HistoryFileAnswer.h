@@ -37,6 +37,13 @@ public:
     // Asks SQLite of the existing file at path, waiting up to lockWaitMs for a held file. Reading
     // may replay the journal of a write that never finished, as SQLite's own recovery does.
     static Finding Ask(const QString& path, int lockWaitMs);
+    // Whether another program holds a lock on the file at path, as the file system reports it.
+    // SQLite answers "busy" both where a program holds the file and where the file system grants
+    // no lock at all (a share without its lock service): only the file system's report of a lock
+    // that stands in the way tells the two apart. False where it reports none, or none can be
+    // asked for. Call only while the program holds no connection to the file: closing the
+    // descriptor that asks drops every lock of the program on it.
+    static bool HeldElsewhere(const QString& path);
 };
 
 } // namespace app

@@ -22,26 +22,26 @@ QString notAHistory(const QString& path)
 }
 
 // The end of the sentence about a file that the disk failed, from the call that failed as
-// SQLite's extended code names it. A call that fails before anything is written (a lock, a
-// question about the file, a move in it) keeps the file from the use; a read may write, as a
-// journal is played back into the file.
+// SQLite's extended code names it. A call that fails before anything is written (a lock or its
+// release, a question about the file, a move in it) keeps the file from the use; a read may write,
+// as a journal is played back into the file.
 QString diskFailure(int code, PathTrouble::Use use)
 {
     const QString refused = use == PathTrouble::Use::Read ? QStringLiteral("cannot be read")
                                                           : QStringLiteral("cannot be written");
     const QString readFailed = QStringLiteral("cannot be read: reading from the disk failed");
-    const QString writeFailed =
-        QStringLiteral("could not be written whole: writing to the disk failed");
     switch (code) {
     case SqliteResult::IoError:
-        // SQLite named no call: what the use was doing failed.
-        return use == PathTrouble::Use::Read ? readFailed : writeFailed;
+        // SQLite named no call: the opening failed, which reads the file and writes nothing.
     case SqliteResult::IoErrorRead:
     case SqliteResult::IoErrorShortRead:
+    case SqliteResult::IoErrorCorruptFs:
         return readFailed;
     case SqliteResult::IoErrorReadLock:
         return QStringLiteral("cannot be read: locking it on the disk failed");
     case SqliteResult::IoErrorLock:
+    case SqliteResult::IoErrorUnlock:
+    case SqliteResult::IoErrorCheckReservedLock:
         return refused + QStringLiteral(": locking it on the disk failed");
     case SqliteResult::IoErrorStatus:
         return refused + QStringLiteral(": asking the disk about it failed");
@@ -51,7 +51,7 @@ QString diskFailure(int code, PathTrouble::Use use)
         return refused + QStringLiteral(": finding a place in it on the disk failed");
     default:
         // A write, a sync or a cut of the file.
-        return writeFailed;
+        return QStringLiteral("could not be written whole: writing to the disk failed");
     }
 }
 
@@ -62,9 +62,18 @@ QString HistoryFileTrouble::Cause(const QString& path, PathTrouble::Use use,
 {
     const bool database = failed.step == FailedCall::Step::Database;
     const int code = failed.code & 0xFF;
-    // A disk that filled as the file was made or written answered so, whatever stands there now.
-    if (database && code == SqliteResult::Full)
-        return QStringLiteral("could not be written whole: the disk is full");
+    if (database) {
+        // A disk that filled as the file was made or written answered so, whatever stands there
+        // now; a call that the disk failed, or a lock that nobody holds, is told by what SQLite
+        // answered, also where no file stands (one made under a name of its own, or gone since):
+        // the place shows nothing of it.
+        if (code == SqliteResult::Full)
+            return QStringLiteral("could not be written whole: the disk is full");
+        if (code == SqliteResult::IoError)
+            return diskFailure(failed.code, use);
+        if (code == SqliteResult::Busy && !HistoryFileAnswer::HeldElsewhere(path))
+            return diskFailure(SqliteResult::IoErrorLock, use);
+    }
     // A missing file is never made by asking SQLite of it, and a folder is none to ask.
     if (!QFileInfo(path).isFile())
         return PathTrouble::FileCause(path, use);
@@ -78,8 +87,6 @@ QString HistoryFileTrouble::Cause(const QString& path, PathTrouble::Use use,
         return QStringLiteral("is damaged");
     case SqliteResult::NotADatabase:
         return QStringLiteral("is not a test history file");
-    case SqliteResult::IoError:
-        return diskFailure(failed.code, use);
     case SqliteResult::ReadOnly:
     case SqliteResult::Permission:
     case SqliteResult::CannotOpen: {

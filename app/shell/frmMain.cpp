@@ -749,9 +749,7 @@ void frmMain::StartQuietly()
         // Whatever is wrong with the database is told once, over the branded window in its
         // start-up state, and over a program that can take tests.
         findings.Reach(kLauncherShown);
-        if (PrepareHistoryDatabase())
-            ProcessLoginInformation();
-        else
+        if (!PrepareHistoryDatabase() || !ProcessLoginInformation())
             UseProfileWithoutHistory();
         m_program.TestListCache = TableArray(3, 0);
         // A start has no test, printer or other window to clear away: the launcher opens as for
@@ -866,26 +864,39 @@ void frmMain::UseProfileWithoutHistory()
     m_program.UserProfile->Initialize(m_program.DbConnectString);
 }
 
-void frmMain::ProcessLoginInformation()
+bool frmMain::ProcessLoginInformation()
 {
-    m_program.UserProfile = std::make_unique<CUserProfile>();
-    CUserProfile& profile = *m_program.UserProfile;
-    profile.Initialize(m_program.DbConnectString);
-    profile.RetrieveSettings(kBuiltInUser);
-    const QString& password = m_program.Edition().BuiltInProfilePassword.reveal();
-    // Reading the profile found it or left it without an identifier.
-    if (!profile.UniqueID().isValid()) {
-        profile.SaveSettings(kBuiltInUser, kBuiltInUser, kBuiltInUser, kBuiltInUser, QString(),
-                             kBuiltInUser, password);
-    } else if (!profile.PasswordIsHashed()) {
-        // A password that an earlier installation kept in clear is stored hashed from now on,
-        // with the fixed fields, in that row and never in a second row of the same name.
-        profile.UpdateSettings(kBuiltInUser, kBuiltInUser, kBuiltInUser, kBuiltInUser, QString(),
-                               password);
+    try {
+        m_program.UserProfile = std::make_unique<CUserProfile>();
+        CUserProfile& profile = *m_program.UserProfile;
+        profile.Initialize(m_program.DbConnectString);
+        profile.RetrieveSettings(kBuiltInUser);
+        const QString& password = m_program.Edition().BuiltInProfilePassword.reveal();
+        // Reading the profile found it or left it without an identifier.
+        if (!profile.UniqueID().isValid()) {
+            profile.SaveSettings(kBuiltInUser, kBuiltInUser, kBuiltInUser, kBuiltInUser, QString(),
+                                 kBuiltInUser, password);
+        } else if (!profile.PasswordIsHashed()) {
+            // A password that an earlier installation kept in clear is stored hashed from now on,
+            // with the fixed fields, in that row and never in a second row of the same name.
+            profile.UpdateSettings(kBuiltInUser, kBuiltInUser, kBuiltInUser, kBuiltInUser,
+                                   QString(), password);
+        }
+        // A hashed password is left as it is, also one that another edition wrote: nobody logs on
+        // to this profile, so its password is never typed and never checked, and the hash check,
+        // slow on purpose, would only hold up the test list at every start.
+        return true;
+    } catch (...) {
+        // The file failed after the start's check found it ready (a lock or a read that the disk
+        // refused meanwhile): told as the check tells it, and the run goes on without it.
+        const AppError failure = AppError::current();
+        if (failure.number != errNoConnectToDB)
+            throw;
+        Service<MessageBox>::get().Show(
+            HistoryDatabaseStart::FailedAfterCheck(m_program.DbConnectString, failure), 48,
+            HistoryDatabaseStart::MessageTitle());
+        return false;
     }
-    // A hashed password is left as it is, also one that another edition wrote: nobody logs on to
-    // this profile, so its password is never typed and never checked, and the hash check, slow on
-    // purpose, would only hold up the test list at every start.
 }
 
 void frmMain::LoadPrivateLabelMenus()

@@ -147,8 +147,9 @@ private:
     // wrote one of its own or the child on top may have changed.
     void KeepCaption();
     // Makes sure the built-in user profile is in place; the run has no logon step that could
-    // turn the candidate away.
-    void ProcessLoginInformation();
+    // turn the candidate away. False, once the candidate was told, when the history database
+    // failed: the run goes on without it.
+    bool ProcessLoginInformation();
     // Makes the history database ready, telling the candidate once what was wrong with it;
     // false when the run goes on without it.
     bool PrepareHistoryDatabase();

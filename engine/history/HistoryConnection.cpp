@@ -20,13 +20,14 @@ QString uniqueConnectionName()
 }
 
 // The driver's own text names the fault (locked, not a database, no such table) and never the
-// values bound to the statement, nor the file's path; SQLite's result code goes with it.
+// values bound to the statement, nor the file's path; SQLite's result code goes with it, extended,
+// so that the call that failed (a lock, a question about the file, a read) can be told.
 [[noreturn]] void raiseRefused(const QSqlError& error)
 {
     RuntimeError::raise(RuntimeError::Internal,
                         QStringLiteral("The history database refused the statement: ") +
                             error.databaseText(),
-                        {FailedCall::Step::Database, SqliteResult::primaryCode(error)});
+                        {FailedCall::Step::Database, SqliteResult::resultCode(error)});
 }
 
 } // namespace

@@ -50,7 +50,7 @@ FailedCall writeTables(const QString& path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         const auto answered = [&](const QSqlError& error) {
-            failed = {FailedCall::Step::Database, SqliteResult::primaryCode(error)};
+            failed = {FailedCall::Step::Database, SqliteResult::resultCode(error)};
         };
         if (!db.open()) {
             answered(db.lastError());

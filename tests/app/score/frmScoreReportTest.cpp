@@ -3,6 +3,8 @@
 #include "ScoreFixture.h"
 
 #include "DatabaseHeldElsewhere.h"
+#include "FailingFileCalls.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "PermissionsEnforced.h"
 #include "TabWalk.h"
@@ -19,6 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -490,10 +493,12 @@ TEST_F(LiveReport, AFailedHistoryWriteIsOfferedOnceMoreWhenTheReportCloses)
     EXPECT_EQ(countRows(connect(), "ScoreHistory"), 1);
 }
 
-// What stands in the way of saving is told in one sentence that names the file; the report stays
+// What stands in the way of saving is told in one sentence that names the file, a call that the
+// disk failed by that call, as the start tells it; the file keeps its bytes, the report stays
 // usable, and a Retry once the cause is gone saves the session, once.
 TEST_F(LiveReport, WhatStandsInTheWayOfTheSaveIsToldAndARetrySavesTheResults)
 {
+    using Call = FailingFileCalls::Call;
     const QString db = databasePath();
     const QString aside = db + ".aside";
     const auto setMode = [](const QString& path, QFileDevice::Permissions mode) {
@@ -501,6 +506,10 @@ TEST_F(LiveReport, WhatStandsInTheWayOfTheSaveIsToldAndARetrySavesTheResults)
     };
     const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     std::optional<DatabaseHeldElsewhere> other;
+    std::optional<FailingFileCalls> failing;
+    const auto failed = [&](Call call, int error, int fromCall = 1) {
+        return [&failing, call, error, fromCall] { failing.emplace(call, error, fromCall); };
+    };
     const struct {
         const char* name;
         std::function<void()> layOut;
@@ -533,6 +542,16 @@ TEST_F(LiveReport, WhatStandsInTheWayOfTheSaveIsToldAndARetrySavesTheResults)
         {"held by another program that commits to it",
          [&] { other.emplace(db, "BEGIN EXCLUSIVE"); }, [&] { other.reset(); },
          "is in use by another program"},
+        {"on a share whose locks fail", failed(Call::Lock, EIO), [&] { failing.reset(); },
+         "cannot be written: locking it on the disk failed"},
+        // Answered as a held file is, though no program holds it.
+        {"on a share without locks to be had", failed(Call::Lock, ENOLCK), [&] { failing.reset(); },
+         "cannot be written: locking it on the disk failed"},
+        // The opening's own question about the file passes: SQLite tells its failure as a read.
+        {"on a disk that fails a question about the file", failed(Call::Status, EIO, 2),
+         [&] { failing.reset(); }, "cannot be written: asking the disk about it failed"},
+        {"on a disk whose reads fail", failed(Call::Read, EIO), [&] { failing.reset(); },
+         "cannot be read: reading from the disk failed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -541,14 +560,20 @@ TEST_F(LiveReport, WhatStandsInTheWayOfTheSaveIsToldAndARetrySavesTheResults)
         PuttingRightBox box;
         const Service<MessageBox>::Scoped boxScope(box);
         box.answers = {MessageBox::Retry};
-        box.putRight = c.putRight;
+        QByteArray whileTold;
+        box.putRight = [&] {
+            whileTold = readAll(db);
+            c.putRight();
+        };
         c.layOut();
+        const QByteArray before = readAll(db);
         {
             PermissionsEnforced asAnAccount;
             report().Display(false);
         }
         ASSERT_EQ(box.shown.size(), 1u);
         EXPECT_EQ(box.shown[0].prompt, savePrompt(c.cause));
+        EXPECT_TRUE(whileTold == before);
         EXPECT_EQ(box.shown[0].title, "Save Test Results");
         EXPECT_EQ(box.shown[0].style, 5 + 48);
         EXPECT_EQ(label("lblScore"), "67% (FAIL)");

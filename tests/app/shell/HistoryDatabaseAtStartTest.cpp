@@ -15,7 +15,7 @@
 #include "engine/session/CTest.h"
 
 #include "DatabaseHeldElsewhere.h"
-#include "FailingFileLocks.h"
+#include "FailingFileCalls.h"
 #include "PermissionsEnforced.h"
 #include "SmallDisk.h"
 #include "TableArray.h"
@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <cerrno>
+#include <climits>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -363,11 +364,7 @@ TEST_F(HistoryAtStart, AFileHeldByAnotherCopyIsLeftAloneAndNamed)
     writeFile(database(), soundDatabase(folder));
     const QByteArray before = readFile(database());
     {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other-copy");
-        other.setDatabaseName(database());
-        ASSERT_TRUE(other.open());
-        QSqlQuery hold(other);
-        ASSERT_TRUE(hold.exec("BEGIN EXCLUSIVE")) << hold.lastError().text().toStdString();
+        const DatabaseHeldElsewhere other(database(), "BEGIN EXCLUSIVE");
         const HistoryDatabaseStart::Result result = HistoryDatabaseStart::Prepare(connect(), 0);
         EXPECT_EQ(result.outcome, Outcome::Locked);
         EXPECT_TRUE(result.message.startsWith("The test history file \"" +
@@ -375,24 +372,23 @@ TEST_F(HistoryAtStart, AFileHeldByAnotherCopyIsLeftAloneAndNamed)
                                               "\" is in use by another program."))
             << result.message.toStdString();
         EXPECT_TRUE(result.message.contains("You can take tests"));
-        hold.exec("ROLLBACK");
     }
-    QSqlDatabase::removeDatabase("other-copy");
     EXPECT_EQ(readFile(database()), before);
     EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal-*"}), QStringList());
 }
 
 // On a share whose locks fail the history cannot be read: the start says that locking it failed,
-// not that a write failed, and leaves the file as it was.
+// not that a write failed, nor that another program holds a file that nobody holds (no locks to be
+// had, which SQLite answers as it answers a held file), and leaves the file as it was.
 TEST_F(HistoryAtStart, AFileWhoseLocksFailIsToldSo)
 {
     writeFile(database(), soundDatabase(folder));
     const QByteArray before = readFile(database());
-    for (const int error : {EIO, EOPNOTSUPP}) {
+    for (const int error : {EIO, EOPNOTSUPP, ENOLCK}) {
         SCOPED_TRACE(error);
         HistoryDatabaseStart::Result result;
         {
-            const FailingFileLocks locks(error);
+            const FailingFileCalls locks(FailingFileCalls::Call::Lock, error);
             result = HistoryDatabaseStart::Prepare(connect(), 0);
         }
         EXPECT_EQ(result.outcome, Outcome::Unusable);
@@ -401,6 +397,37 @@ TEST_F(HistoryAtStart, AFileWhoseLocksFailIsToldSo)
         EXPECT_EQ(readFile(database()), before);
     }
     EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal-*"}), QStringList());
+}
+
+// The first start, with no history yet, in a folder whose locks or reads fail: the file that is
+// being made is told by the call that failed on it, as SQLite answered, not by a guess from the
+// folder, which has room; nothing is left of it.
+TEST_F(HistoryAtStart, AFirstStartWhoseCallsFailIsToldByTheCallThatFailed)
+{
+    using Call = FailingFileCalls::Call;
+    const struct {
+        const char* name;
+        Call call;
+        int error;
+        const char* cause;
+    } cases[] = {
+        {"locks that fail", Call::Lock, EIO, "cannot be written: locking it on the disk failed"},
+        {"no locks to be had", Call::Lock, ENOLCK,
+         "cannot be written: locking it on the disk failed"},
+        {"reads that fail", Call::Read, EIO, "cannot be read: reading from the disk failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryDatabaseStart::Result result;
+        {
+            const FailingFileCalls failing(c.call, c.error);
+            result = HistoryDatabaseStart::Prepare(connect(), 0);
+        }
+        EXPECT_EQ(result.outcome, Outcome::Unusable);
+        EXPECT_EQ(result.message,
+                  toldAtStart(Outcome::Unusable, database(), QString::fromUtf8(c.cause)));
+        EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal*"}), QStringList());
+    }
 }
 
 // Another copy of the program, or another connection, in the middle of its own work on the
@@ -545,6 +572,83 @@ TEST_F(StartWithBadHistory, TheCandidateIsToldOnceUnderABrandedWindowAndCanStill
         test.WriteTestRecord();
         EXPECT_EQ(test.EndTest(), enuSUCCESS);
         EXPECT_EQ(QFile::exists(records), c.profileStored);
+        program->KvTestOptions().Unload();
+    }
+}
+
+// The history fails after the start's check found it ready, before the profile is read from it: a
+// lock or a question about the file that the disk refuses from then on, or a first start on a share
+// whose locks fail for the file's own name alone. The candidate is told the cause as the check
+// tells it, once, and the launcher opens on a program that takes tests without a history; the
+// file is left as it was.
+TEST_F(StartWithBadHistory, AHistoryThatFailsAfterTheCheckIsToldAndTestsCanStillBeTaken)
+{
+    using Call = FailingFileCalls::Call;
+    // The history with its profile, as an earlier run left it.
+    start();
+    ASSERT_TRUE(messages.shown.empty());
+    program.reset();
+    dropUnloadedWindows();
+    const QString file = path("KvLocal.mdb");
+    const QByteArray history = readFile(file);
+    struct Case {
+        const char* name;
+        Call call;
+        int error;
+        // The calls of the kind after the check that still work: the opening of a connection
+        // asks about the file before SQLite reads it, and SQLite tells that failure as a read.
+        int workingAfterCheck;
+        bool firstStart;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"locks that fail", Call::Lock, EIO, 0, false,
+         "cannot be read: locking it on the disk failed"},
+        {"no locks to be had", Call::Lock, ENOLCK, 0, false,
+         "cannot be read: locking it on the disk failed"},
+        {"questions about the file that fail", Call::Status, EIO, 1, false,
+         "cannot be read: asking the disk about it failed"},
+        {"a first start whose locks fail for the file's own name", Call::Lock, EIO, 0, true,
+         "cannot be read: locking it on the disk failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        int checked = 0;
+        if (!c.firstStart) {
+            writeFile(file, history);
+            // The calls that the check makes, counted on a check of the same file.
+            const FailingFileCalls counting(c.call, c.error, INT_MAX);
+            ASSERT_EQ(
+                HistoryDatabaseStart::Prepare(HistoryDatabaseFile::connectString(folder.path()), 0)
+                    .outcome,
+                Outcome::Ready);
+            checked = counting.calls();
+        }
+        messages.shown.clear();
+        {
+            const FailingFileCalls failing(c.call, c.error, checked + c.workingAfterCheck + 1,
+                                           c.firstStart ? file : QString());
+            start();
+        }
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].prompt, "The test history file \"" +
+                                                QDir::toNativeSeparators(file) + "\" " + c.cause +
+                                                "." + kStillUsable);
+        EXPECT_EQ(messages.shown[0].title, "Test History");
+        EXPECT_EQ(messages.shown[0].style, 48);
+        EXPECT_EQ(messages.shown[0].state, "KV Practice Tests | open off | navigation off");
+        if (c.firstStart)
+            EXPECT_EQ(query("SELECT COUNT(*) FROM UserAccts"), QStringList{"0"});
+        else
+            EXPECT_TRUE(readFile(file) == history);
+
+        EXPECT_TRUE(program->KvOpen().IsLoaded());
+        ASSERT_NE(program->UserProfile, nullptr);
+        EXPECT_FALSE(program->UserProfile->UniqueID().isValid());
+        main().RetrieveTest(path(kSampleTest), false);
+        EXPECT_TRUE(program->KvTestOptions().IsLoaded());
+        EXPECT_EQ(messages.shown.size(), 1u);
         program->KvTestOptions().Unload();
     }
 }

@@ -7,6 +7,7 @@
 #include "shell/CError.h"
 
 #include "DatabaseHeldElsewhere.h"
+#include "FailingFileCalls.h"
 #include "ShellTestSupport.h"
 #include "SmallDisk.h"
 
@@ -94,6 +95,7 @@ protected:
 TEST_F(HistoryFileTrouble, TheCauseIsWhatTheFailedStatementAnswered)
 {
     std::optional<DatabaseHeldElsewhere> other;
+    std::optional<FailingFileCalls> failing;
     const struct {
         const char* name;
         std::function<void()> spoil;
@@ -104,6 +106,11 @@ TEST_F(HistoryFileTrouble, TheCauseIsWhatTheFailedStatementAnswered)
          "is in use by another program"},
         {"held by a program that writes to it",
          [&] { other.emplace(databasePath, "BEGIN IMMEDIATE"); }, "is in use by another program"},
+        // SQLite answers a lock that the share cannot grant as it answers a held file; no program
+        // holds it, and no waiting for one helps.
+        {"on a share without locks to be had",
+         [&] { failing.emplace(FailingFileCalls::Call::Lock, ENOLCK); },
+         "cannot be written: locking it on the disk failed"},
         {"filled with what is no database",
          [&] { overwrite(0, QByteArray("no database ").repeated(400)); },
          "is not a test history file"},
@@ -117,6 +124,7 @@ TEST_F(HistoryFileTrouble, TheCauseIsWhatTheFailedStatementAnswered)
         c.spoil();
         const AppError error = failedSave();
         other.reset();
+        failing.reset();
         EXPECT_EQ(error.number, errNoConnectToDB);
         EXPECT_EQ(error.description, sentence(c.cause));
         QFile::remove(databasePath);
@@ -124,8 +132,9 @@ TEST_F(HistoryFileTrouble, TheCauseIsWhatTheFailedStatementAnswered)
     }
 }
 
-// A disk error is told by the call that met it: a lock, a question about the file or a move in it
-// failed before anything was written, and only a failed write is told as one.
+// A disk error is told by the call that met it: a lock, its release, a question about the file or a
+// move in it failed before anything was written, and only a failed write is told as one. The
+// opening that SQLite names no call of only reads the file.
 TEST_F(HistoryFileTrouble, ADiskErrorIsToldByTheCallThatFailed)
 {
     using Use = PathTrouble::Use;
@@ -141,6 +150,14 @@ TEST_F(HistoryFileTrouble, ADiskErrorIsToldByTheCallThatFailed)
          "cannot be written: locking it on the disk failed"},
         {"a lock to read, to save", SQLITE_IOERR_RDLOCK, Use::Update,
          "cannot be read: locking it on the disk failed"},
+        {"another's lock asked about, to read", SQLITE_IOERR_CHECKRESERVEDLOCK, Use::Read,
+         "cannot be read: locking it on the disk failed"},
+        {"another's lock asked about, to save", SQLITE_IOERR_CHECKRESERVEDLOCK, Use::Update,
+         "cannot be written: locking it on the disk failed"},
+        {"a lock released, to read", SQLITE_IOERR_UNLOCK, Use::Read,
+         "cannot be read: locking it on the disk failed"},
+        {"a lock released, to save", SQLITE_IOERR_UNLOCK, Use::Update,
+         "cannot be written: locking it on the disk failed"},
         {"its status", SQLITE_IOERR_FSTAT, Use::Update,
          "cannot be written: asking the disk about it failed"},
         {"the files beside it", SQLITE_IOERR_ACCESS, Use::Read,
@@ -148,6 +165,10 @@ TEST_F(HistoryFileTrouble, ADiskErrorIsToldByTheCallThatFailed)
         {"a move in it", SQLITE_IOERR_SEEK, Use::Update,
          "cannot be written: finding a place in it on the disk failed"},
         {"a read, to save", SQLITE_IOERR_READ, Use::Update,
+         "cannot be read: reading from the disk failed"},
+        {"a read that the disk failed, to save", SQLITE_IOERR_CORRUPTFS, Use::Update,
+         "cannot be read: reading from the disk failed"},
+        {"the opening, to save", SQLITE_IOERR, Use::Update,
          "cannot be read: reading from the disk failed"},
         {"a write, to read", SQLITE_IOERR_WRITE, Use::Read,
          "could not be written whole: writing to the disk failed"},
