@@ -892,9 +892,9 @@ bool frmMain::ProcessLoginInformation()
         const AppError failure = AppError::current();
         if (failure.number != errNoConnectToDB)
             throw;
-        Service<MessageBox>::get().Show(
-            HistoryDatabaseStart::FailedAfterCheck(m_program.DbConnectString, failure), 48,
-            HistoryDatabaseStart::MessageTitle());
+        m_historyUnusable =
+            HistoryDatabaseStart::FailedAfterCheck(m_program.DbConnectString, failure);
+        Service<MessageBox>::get().Show(m_historyUnusable, 48, HistoryDatabaseStart::MessageTitle());
         return false;
     }
 }

@@ -10,6 +10,7 @@
 #include "shell/HistoryDatabaseStart.h"
 
 #include "engine/common/EngineTypes.h"
+#include "engine/common/ErrorCodes.h"
 #include "engine/history/CDbAccess.h"
 #include "engine/history/HistoryDatabaseFile.h"
 #include "engine/session/CTest.h"
@@ -19,6 +20,7 @@
 #include "PermissionsEnforced.h"
 #include "SmallDisk.h"
 #include "TableArray.h"
+#include "TestDoubles.h"
 
 #include <QDir>
 #include <QFile>
@@ -650,6 +652,14 @@ TEST_F(StartWithBadHistory, AHistoryThatFailsAfterTheCheckIsToldAndTestsCanStill
         EXPECT_TRUE(program->KvTestOptions().IsLoaded());
         EXPECT_EQ(messages.shown.size(), 1u);
         program->KvTestOptions().Unload();
+
+        // A past session's Score Detail tells again what the start told, with no lookup.
+        const AppError told = raisedBy([&] {
+            main().RetrieveTestScoreInfo(QStringLiteral("12/01/2026 10:00:00 AM"),
+                                         QStringLiteral("Sample"));
+        });
+        EXPECT_EQ(told.number, errNoConnectToDB);
+        EXPECT_EQ(told.description, messages.shown[0].prompt);
     }
 }
 
