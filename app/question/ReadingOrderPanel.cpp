@@ -1,5 +1,7 @@
 #include "ReadingOrderPanel.h"
 
+#include "TabStops.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QRadioButton>
@@ -23,8 +25,7 @@ QWidget* placeOf(QWidget& widget, const QWidget& area)
 
 bool isStop(const QWidget& widget, const QWidget& place, const QWidget& panel)
 {
-    if (!(widget.focusPolicy() & Qt::TabFocus) || widget.focusProxy() || !widget.isEnabled() ||
-        !widget.isVisibleTo(&panel) || widget.window() != panel.window())
+    if (!takesTabFocus(widget, panel) || widget.window() != panel.window())
         return false;
     // A text outside the compound controls is there to be read: it shows no focus.
     const auto* text = qobject_cast<const QTextEdit*>(&widget);

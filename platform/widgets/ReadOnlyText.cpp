@@ -1,6 +1,7 @@
 #include "ReadOnlyText.h"
 
 #include "FocusMark.h"
+#include "TabStops.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -15,12 +16,7 @@ QWidget* nextStop(QWidget& poFrom)
     QWidget* window = &poFrom;
     while (!window->isWindow() && window->windowType() != Qt::SubWindow && window->parentWidget())
         window = window->parentWidget();
-    for (QWidget* next = poFrom.nextInFocusChain(); next != &poFrom;
-         next = next->nextInFocusChain())
-        if (window->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
-            !next->focusProxy() && next->isEnabled() && next->isVisibleTo(window))
-            return next;
-    return nullptr;
+    return nextTabStop(poFrom, *window, true);
 }
 
 void takeFocusWhileScrolling(QAbstractScrollArea& poBox)

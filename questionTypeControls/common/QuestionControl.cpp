@@ -1,6 +1,7 @@
 #include "QuestionControl.h"
 
 #include "FocusMark.h"
+#include "TabStops.h"
 
 #include <QApplication>
 
@@ -47,20 +48,13 @@ bool QuestionControl::focusNextPrevChild(bool next)
     // Qt moves the focus on from a part that is disabled or hidden while it has it; Tab from a
     // part that still takes it goes where the host's order says.
     QWidget* focused = QApplication::focusWidget();
-    const auto takesFocus = [this](const QWidget& part) {
-        return isAncestorOf(&part) && part.isEnabled() && part.isVisibleTo(this) &&
-               (part.focusPolicy() & Qt::TabFocus) && !part.focusProxy();
-    };
-    if (!focused || !isAncestorOf(focused) || takesFocus(*focused))
+    if (!focused || !isAncestorOf(focused) || takesTabFocus(*focused, *this))
         return QWidget::focusNextPrevChild(next);
-    QWidget* part = focused;
-    while ((part = next ? part->nextInFocusChain() : part->previousInFocusChain()) != focused) {
-        if (takesFocus(*part)) {
-            part->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return QWidget::focusNextPrevChild(next);
+    QWidget* part = nextTabStop(*focused, *this, next);
+    if (!part)
+        return QWidget::focusNextPrevChild(next);
+    part->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool QuestionControl::FlagValue(const QString& psValue)
