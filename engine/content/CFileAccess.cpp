@@ -149,6 +149,13 @@ QString missingSection(const QString& name)
     return QStringLiteral("the section ") + sectionName(name) + QStringLiteral(" is missing");
 }
 
+// The form of the file that holds the section: the test records are the record file's.
+TableFileText::Form formOf(const QString& psSection)
+{
+    return psSection == kTestRecords ? TableFileText::Form::RecordFile
+                                     : TableFileText::Form::TestFile;
+}
+
 // Whether the bytes hold nothing but blanks and line ends.
 bool isBlank(QByteArrayView bytes)
 {
@@ -231,6 +238,16 @@ QByteArray encodedLine(const QString& line)
     return Win1252::encode(line) + TableFileText::kLineEnd.toByteArray();
 }
 
+// Whether the file ends with a line end (or is empty or missing), read in its form.
+bool endsWithLineEnd(const QString& fileName, TableFileText::Form form)
+{
+    QFile file(fileName);
+    if (file.size() == 0 || !file.open(QIODevice::ReadOnly))
+        return true;
+    file.seek(file.size() - qMin<qint64>(2, file.size()));
+    return TableFileText::endsWithLineEnd(file.readAll(), form);
+}
+
 // The error of a file that could not be opened or written.
 int32_t openFailure(const QString& fileName, bool forReading)
 {
@@ -310,7 +327,6 @@ void CFileAccess::OpenDBConnection(const QString& psMode)
 void CFileAccess::openFile(const QString& mode, int32_t number)
 {
     QIODevice::OpenMode openMode;
-    bool needsLineEnd = false;
     if (mode == u"READ") {
         openMode = QIODevice::ReadOnly;
     } else if (mode == u"WRITE") {
@@ -318,12 +334,6 @@ void CFileAccess::openFile(const QString& mode, int32_t number)
     } else if (mode == u"APPEND") {
         // Unbuffered, so that a failed write shows at once and leaves nothing behind to retry.
         openMode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
-        // A last line without its line end would run into the first appended line.
-        QFile current(m_fileName);
-        if (current.size() > 0 && current.open(QIODevice::ReadOnly)) {
-            current.seek(current.size() - qMin<qint64>(2, current.size()));
-            needsLineEnd = !TableFileText::endsWithLineEnd(current.readAll());
-        }
     } else {
         RuntimeError::raise(RuntimeError::InvalidProcedureCall);
     }
@@ -334,13 +344,6 @@ void CFileAccess::openFile(const QString& mode, int32_t number)
     if (const FailedCall failed =
             FailedCall::Of(openingStep(m_fileName, reading), [&] { return file->open(openMode); }))
         RuntimeError::raise(openFailure(m_fileName, reading), failed);
-    if (needsLineEnd) {
-        if (const FailedCall failed = FailedCall::Of(FailedCall::Step::Write, [&] {
-                return file->write(TableFileText::kLineEnd.toByteArray()) ==
-                       TableFileText::kLineEnd.size();
-            }))
-            RuntimeError::raise(RuntimeError::PathFileAccess, failed);
-    }
     m_file = std::move(file);
     m_fileId = number > 0 ? number : FileNumbers::take();
     m_connected = true;
@@ -448,7 +451,8 @@ bool CFileAccess::holdsSection(const QString& psSection)
         // Where the sections of the file are known, the answer needs no read of the section.
         const SectionHeader header = SectionHeader::of(psSection);
         if (!m_readPrefixOnly && header.inCodePage)
-            if (const std::optional<bool> held = m_sections.holds(*m_file, header.bytes))
+            if (const std::optional<bool> held =
+                    m_sections.holds(*m_file, header.bytes, formOf(psSection)))
                 return *held;
         std::optional<TableFileText::Range> body;
         readOpenSection(psSection, body);
@@ -468,8 +472,10 @@ QByteArray CFileAccess::readOpenSection(const QString& psSection,
                                         std::optional<TableFileText::Range>& body)
 {
     const SectionHeader header = SectionHeader::of(psSection);
-    QByteArray bytes = m_readPrefixOnly ? SectionPrefixReader::read(*m_file, header.bytes, body)
-                                        : m_sections.read(*m_file, header.bytes, body);
+    // Only a test file is read in part from its start, for its header.
+    QByteArray bytes = m_readPrefixOnly
+                           ? SectionPrefixReader::read(*m_file, header.bytes, body)
+                           : m_sections.read(*m_file, header.bytes, body, formOf(psSection));
     if (!header.inCodePage)
         body.reset();
     return bytes;
@@ -492,6 +498,7 @@ TableArray CFileAccess::parseSection(QByteArrayView body, const QString& psSecti
                                      qsizetype* tornRowAt)
 {
     const bool testRecords = psSection == kTestRecords;
+    const TableFileText::Form form = formOf(psSection);
     if (testRecords)
         m_damagedTestRecord.clear();
     const std::optional<Section> section = contentSection(psSection);
@@ -501,7 +508,7 @@ TableArray CFileAccess::parseSection(QByteArrayView body, const QString& psSecti
     std::vector<int> widths;
     qsizetype pos = 0;
     QByteArrayView line;
-    while (TableFileText::nextLine(body, pos, line)) {
+    while (TableFileText::nextLine(body, pos, line, form)) {
         // Every row is written with its line end, so a last line without one was cut short.
         const bool unterminated = pos == body.size() && !TableFileText::isLineEnd(body.back());
         const qsizetype equals = line.indexOf('=');
@@ -585,7 +592,7 @@ QString CFileAccess::RetrieveRecord(const QString& psSection, const QString& psK
         const QString text = sectionText(bytes, *body);
         qsizetype pos = 0;
         QStringView line;
-        while (TableFileText::nextLine(QStringView(text), pos, line)) {
+        while (TableFileText::nextLine(QStringView(text), pos, line, formOf(psSection))) {
             // A prefix match, as the stored files have always been read: "1" also finds "10".
             if (line.startsWith(psKeyName))
                 return line.sliced(line.indexOf(u'=') + 1).toString();
@@ -614,7 +621,7 @@ int16_t CFileAccess::GetNextAvailableKey(const QString& psSection)
 
 // The line goes to the file whole or not at all: a write that the disk takes only in part is cut
 // off again, so that no torn row hides the rows before it from every later read.
-void CFileAccess::appendLine(const QString& line)
+void CFileAccess::appendLine(const QString& line, TableFileText::Form form)
 {
     m_sections.clear();
     const QFileInfo before(m_fileName);
@@ -626,7 +633,11 @@ void CFileAccess::appendLine(const QString& line)
         // Otherwise the line could go to a file that a rewrite has already replaced.
         if (wasOpen)
             reopenFile();
-        const QByteArray bytes = encodedLine(line);
+        // A last line without its line end would run into the appended line.
+        QByteArray bytes;
+        if (!endsWithLineEnd(m_fileName, form))
+            bytes = TableFileText::kLineEnd.toByteArray();
+        bytes += encodedLine(line);
         if (const FailedCall failed = FailedCall::Of(
                 FailedCall::Step::Write, [&] { return m_file->write(bytes) == bytes.size(); }))
             RuntimeError::raise(RuntimeError::PathFileAccess, failed);
@@ -652,13 +663,15 @@ void CFileAccess::truncateFile(qint64 size)
 void CFileAccess::WriteSection(const QString& psSection)
 {
     wrapErrors(m_err, kClass, QStringLiteral("WriteSection"),
-               [&] { appendLine(u'[' + psSection + u']'); });
+               [&] { appendLine(u'[' + psSection + u']', formOf(psSection)); });
 }
 
-void CFileAccess::WriteRecord(const QString&, const QString& psKey, const QString& psOutput)
+void CFileAccess::WriteRecord(const QString& psSection, const QString& psKey,
+                              const QString& psOutput)
 {
-    wrapErrors(m_err, kClass, QStringLiteral("WriteRecord"),
-               [&] { appendLine(storedText(psKey) + u'=' + storedText(psOutput)); });
+    wrapErrors(m_err, kClass, QStringLiteral("WriteRecord"), [&] {
+        appendLine(storedText(psKey) + u'=' + storedText(psOutput), formOf(psSection));
+    });
 }
 
 // Replaces the whole file only once the new content is completely on disk, so that a failed
@@ -1198,7 +1211,8 @@ TableArray CFileAccess::retrieveTestRecords(std::optional<qint64>& tornRowAt)
             // Blank, it is a new file whose header has yet to be written (a crash can leave it so):
             // it holds no session. Anything else, such as the NUL bytes or the garbage that a
             // crash while it was written can leave, would hide the rows written after it.
-            if (!isBlank(bytes)) {
+            const QByteArrayView text(bytes);
+            if (!isBlank(text.sliced(TableFileText::firstLineAt(text, formOf(kTestRecords))))) {
                 m_damagedTestRecord = missingSection(kTestRecords);
                 m_err.RaiseApplicationErr(kClass, QStringLiteral("RetrieveSection"),
                                           errInvalidField,
@@ -1285,8 +1299,11 @@ int CFileAccess::UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray,
             RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
         const auto& update = pvTestRecordUpdateArray;
         const bool whole = !pvWholeRow.isEmpty();
+        // The file is rewritten from the rows read: one that holds anything else without the
+        // section is refused, as it is at the start, or the rewrite would wipe what it holds.
+        std::optional<qint64> tornRowAt;
         TableArray records =
-            whole && !FileExists(m_fileName) ? TableArray() : RetrieveSection(kTestRecords);
+            whole && !FileExists(m_fileName) ? TableArray() : retrieveTestRecords(tornRowAt);
         if (lastRow(records) > 0 && lastColumn(records) != kTestRecordColumns)
             RuntimeError::raise(RuntimeError::SubscriptOutOfRange);
         const QString testID = Vb::textForm(update.at(4));

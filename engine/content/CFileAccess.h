@@ -122,7 +122,7 @@ public:
     // and without it the end time is now. Returns the number of rows completed; the file is left
     // as it was when none matched. Given the session's insert array as pvWholeRow, a row that no
     // longer matches is written again whole under a new key (TestRecordKey), and a missing file
-    // anew with it.
+    // anew with it. A file that RetrieveTestRecords refuses fails the update and is left as it was.
     int UpdateTestRecord(const QVariantList& pvTestRecordUpdateArray,
                          const QVariantList& pvWholeRow = {});
     // The TestRecords row that kept the last read of them from succeeding, in a few words ("the
@@ -276,7 +276,8 @@ private:
     void openFile(const QString& mode, int32_t number = 0);
     void reopenFile();
     void closeFile();
-    void appendLine(const QString& line);
+    // Appends the line with its line end, on a line of its own in a file of that form.
+    void appendLine(const QString& line, TableFileText::Form form);
     // Cuts the file back to its first `size` bytes.
     void truncateFile(qint64 size);
     void replaceFile(const QByteArray& content);

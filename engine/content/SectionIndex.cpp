@@ -33,9 +33,10 @@ std::optional<SectionIndex::Identity> SectionIndex::identityOf(const QFile& file
     return Identity{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
 }
 
-bool SectionIndex::describes(const std::optional<Identity>& identity) const
+bool SectionIndex::describes(const std::optional<Identity>& identity,
+                             TableFileText::Form form) const
 {
-    if (!identity || !m_identity || !(*m_identity == *identity))
+    if (!identity || !m_identity || !(*m_identity == *identity) || form != m_form)
         return false;
     // Only times a full step before the whole read prove that no later change shares them.
     const timespec settled{m_readAt.tv_sec - m_timestampStep, m_readAt.tv_nsec};
@@ -52,10 +53,10 @@ std::optional<TableFileText::Range> SectionIndex::find(QByteArrayView header) co
 }
 
 QByteArray SectionIndex::read(QFile& file, QByteArrayView header,
-                              std::optional<TableFileText::Range>& body)
+                              std::optional<TableFileText::Range>& body, TableFileText::Form form)
 {
     const std::optional<Identity> identity = identityOf(file);
-    if (describes(identity)) {
+    if (describes(identity, form)) {
         body = find(header);
         if (!body)
             return {};
@@ -81,25 +82,27 @@ QByteArray SectionIndex::read(QFile& file, QByteArrayView header,
     if (file.error() != QFileDevice::NoError)
         RuntimeError::raise(RuntimeError::PathFileAccess);
     m_sections.clear();
-    for (const TableFileText::Block& block : TableFileText::splitBlocks(bytes)) {
+    for (const TableFileText::Block& block : TableFileText::splitBlocks(bytes, form)) {
         if (block.headerLine.isNull())
             continue;
         // The body starts after the header line and its line end.
         qsizetype begin = block.lines.begin;
         QByteArrayView line;
-        TableFileText::nextLine(QByteArrayView(bytes), begin, line);
+        TableFileText::nextLine(QByteArrayView(bytes), begin, line, form);
         m_sections.append({block.headerLine.toByteArray(), {begin, block.lines.end}});
     }
     m_identity = identity;
+    m_form = form;
     m_readAt = readAt;
     m_bytes = bytes;
     body = find(header);
     return bytes;
 }
 
-std::optional<bool> SectionIndex::holds(const QFile& file, QByteArrayView header) const
+std::optional<bool> SectionIndex::holds(const QFile& file, QByteArrayView header,
+                                        TableFileText::Form form) const
 {
-    if (!describes(identityOf(file)))
+    if (!describes(identityOf(file), form))
         return std::nullopt;
     return find(header).has_value();
 }

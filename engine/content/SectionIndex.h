@@ -26,13 +26,17 @@ public:
 
     // Bytes of file (open for reading at its start) that hold the body of the first section whose
     // header line begins with header, and in body where it lies in them; no body when no line is
-    // that header. Only the body is read while the index still describes the file (nothing at all
-    // while the bytes of the whole file are still held), else the whole file, which is indexed
-    // anew. Raises the error of a failed read.
-    QByteArray read(QFile& file, QByteArrayView header, std::optional<TableFileText::Range>& body);
+    // that header. The lines are those of a file of the form given. Only the body is read while
+    // the index still describes the file read in that form (nothing at all while the bytes of the
+    // whole file are still held), else the whole file, which is indexed anew. Raises the error of
+    // a failed read.
+    QByteArray read(QFile& file, QByteArrayView header, std::optional<TableFileText::Range>& body,
+                    TableFileText::Form form = TableFileText::Form::TestFile);
     // Whether the file (open for reading) has a section whose header line begins with header,
-    // while the index still describes the file; nothing when only a read can tell.
-    std::optional<bool> holds(const QFile& file, QByteArrayView header) const;
+    // while the index still describes the file read in that form; nothing when only a read can
+    // tell.
+    std::optional<bool> holds(const QFile& file, QByteArrayView header,
+                              TableFileText::Form form = TableFileText::Form::TestFile) const;
     // Forgets the file, so that the next read reads it whole.
     void clear();
     // Lets go of the file's bytes; the sections are then read one by one again.
@@ -54,11 +58,13 @@ private:
     // The file's identity; nothing for a file that may change without showing it (not a regular
     // file) or that cannot be examined.
     static std::optional<Identity> identityOf(const QFile& file);
-    bool describes(const std::optional<Identity>& identity) const;
+    bool describes(const std::optional<Identity>& identity, TableFileText::Form form) const;
     std::optional<TableFileText::Range> find(QByteArrayView header) const;
 
     time_t m_timestampStep;
     std::optional<Identity> m_identity;
+    // The form the file was read in: the sections of the other lie elsewhere.
+    TableFileText::Form m_form = TableFileText::Form::TestFile;
     // When the file was last read whole, by the wall clock that file times follow.
     timespec m_readAt{};
     QList<Section> m_sections;

@@ -2,14 +2,23 @@
 
 namespace TableFileText {
 
-QList<Block> splitBlocks(QByteArrayView text)
+namespace {
+constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
+} // namespace
+
+qsizetype firstLineAt(QByteArrayView text, Form form)
+{
+    return form == Form::RecordFile && text.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
+}
+
+QList<Block> splitBlocks(QByteArrayView text, Form form)
 {
     QList<Block> blocks;
-    Block current;
-    qsizetype pos = 0;
+    qsizetype pos = firstLineAt(text, form);
+    Block current{{pos, pos}, {}};
     QByteArrayView line;
-    qsizetype lineStart = 0;
-    while (nextLine(text, pos, line)) {
+    qsizetype lineStart = pos;
+    while (nextLine(text, pos, line, form)) {
         if (line.startsWith('[')) {
             if (current.lines.end > current.lines.begin || !current.headerLine.isNull())
                 blocks.append(current);
@@ -24,9 +33,10 @@ QList<Block> splitBlocks(QByteArrayView text)
     return blocks;
 }
 
-bool endsWithLineEnd(QByteArrayView text)
+bool endsWithLineEnd(QByteArrayView text, Form form)
 {
-    return text.isEmpty() || text.endsWith('\r') || text.endsWith(kLineEnd);
+    return text.isEmpty() || text.endsWith('\r') || text.endsWith(kLineEnd) ||
+           (form == Form::RecordFile && text.endsWith('\n'));
 }
 
 } // namespace TableFileText

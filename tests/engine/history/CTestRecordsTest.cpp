@@ -178,11 +178,12 @@ TEST_F(TestRecordsTest, SessionRowAfterStartAndAfterEnd)
 
 // A record file without its section is a new one while it is blank, as a crash can leave it
 // before its header is written: the first session gives it the header with its row. Anything else
-// without the section is no record file: a read tells it as damaged, and a start writes nothing
-// into it, and starts once the file is taken away.
+// without the section is no record file: a read tells it as damaged, a start or an end writes
+// nothing into it, and a start starts once the file is taken away.
 TEST_F(TestRecordsTest, AFileWithoutItsSectionIsNewWhileBlankAndDamagedOtherwise)
 {
-    for (const QByteArray& blank : {QByteArray(), QByteArray("\r\n")}) {
+    for (const QByteArray& blank :
+         {QByteArray(), QByteArray("\r\n"), QByteArray("\xEF\xBB\xBF\r\n")}) {
         SCOPED_TRACE(blank.size());
         writeRecordFile(blank);
         EXPECT_EQ(retrieved(42)->Count(), 0);
@@ -217,6 +218,82 @@ TEST_F(TestRecordsTest, AFileWithoutItsSectionIsNewWhileBlankAndDamagedOtherwise
         QFile::remove(recordPath());
         record->Insert();
         EXPECT_EQ(keys(*retrieved(42)), QStringList{"1"});
+        // Spoiled again before the session's end, it is not rewritten by the end, not even once
+        // the candidate has been told and the end is written whole.
+        writeRecordFile(bytes);
+        for (const int told : {0, 1}) {
+            SCOPED_TRACE(told);
+            const AppError end = raisedBy([&] { finish(*record, 850, ""); });
+            EXPECT_EQ(end.description, damaged);
+            EXPECT_EQ(end.source, "CTestRecord.Update");
+            EXPECT_EQ(recordBytes(), bytes);
+        }
+        QFile::remove(recordPath());
+    }
+}
+
+// A record file that a copy gave other line ends (LF alone, a lone CR) or a byte-order mark keeps
+// its sessions: they are listed, the next session's row goes below them under the next key with
+// CR LF after it, also when the last line lost its line end or a crash cut the last row short, and
+// its end rewrites every row with CR LF.
+TEST_F(TestRecordsTest, ARecordFileOfAnyLineEndsKeepsItsSessions)
+{
+    const QString ended = StoredTime::text(kEnd);
+    const QByteArray rows = session("1", "7", "42", ended) + session("2", "7", "42", "");
+    const QByteArray cutRow = "3=7<z|>42<z|>3/5/2024";
+    const struct {
+        const char* name;
+        QByteArray lineEnd;
+    } lineEnds[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
+    // What stands before the header: a file's first session leaves a blank line there.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } starts[] = {{"the header first", ""},
+                  {"a blank line first", "\r\n"},
+                  {"a byte-order mark first", "\xEF\xBB\xBF"},
+                  {"a byte-order mark and a blank line first", "\xEF\xBB\xBF\r\n"}};
+    const struct {
+        const char* name;
+        // The file as copied, from its whole rows with their line ends.
+        std::function<QByteArray(const QByteArray&)> end;
+        // The whole rows that are kept before the new row.
+        std::function<QByteArray(const QByteArray&)> kept;
+    } ends[] = {
+        {"every row whole", [](const QByteArray& whole) { return whole; },
+         [](const QByteArray& whole) { return whole; }},
+        {"the last line end lost",
+         [](const QByteArray& whole) { return whole.chopped(whole.endsWith("\r\n") ? 2 : 1); },
+         [](const QByteArray& whole) {
+             return whole.chopped(whole.endsWith("\r\n") ? 2 : 1) + "\r\n";
+         }},
+        {"the last row cut short", [&](const QByteArray& whole) { return whole + cutRow; },
+         [](const QByteArray& whole) { return whole; }},
+    };
+    const QByteArray newRow = row("3", {"7", "42", "later", "", "", "", "", "True", "False", "25",
+                                        "1", "",   "",      "", "", "", "", "0",    "2",     ""});
+    const QByteArray endedRow =
+        row("3", {"7", "42", "later", ended, "850", "True", "", "True", "False", "25",
+                  "1", "3",  "",      "",    "",    "",     "", "0",    "2",     "Q4"});
+    for (const auto& lineEnd : lineEnds) {
+        for (const auto& start : starts) {
+            for (const auto& end : ends) {
+                SCOPED_TRACE(std::string(lineEnd.name) + ", " + start.name + ", " + end.name);
+                QByteArray whole = start.bytes + "[TestRecords]\r\n" + rows;
+                whole.replace("\r\n", lineEnd.lineEnd);
+                writeRecordFile(end.end(whole));
+                EXPECT_EQ(keys(*retrieved(42)), QStringList({"1", "2"}));
+
+                auto record = started("later");
+                record->Insert();
+                EXPECT_EQ(recordBytes(), end.kept(whole) + newRow);
+                EXPECT_EQ(keys(*retrieved(42)), QStringList({"1", "2", "3"}));
+
+                finish(*record, 850, "Q4");
+                EXPECT_EQ(recordBytes(), "[TestRecords]\r\n" + rows + endedRow);
+                EXPECT_EQ(retrieved(42)->Item(QStringLiteral("3"))->Score(), 850);
+            }
+        }
     }
 }
 
