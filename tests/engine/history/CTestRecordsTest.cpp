@@ -253,20 +253,20 @@ TEST_F(TestRecordsTest, ARecordFileOfAnyLineEndsKeepsItsSessions)
                   {"a blank line first", "\r\n"},
                   {"a byte-order mark first", "\xEF\xBB\xBF"},
                   {"a byte-order mark and a blank line first", "\xEF\xBB\xBF\r\n"}};
+    const auto lastLineEndLost = [](const QByteArray& whole) {
+        return whole.chopped(whole.endsWith("\r\n") ? 2 : 1);
+    };
     const struct {
         const char* name;
         // The file as copied, from its whole rows with their line ends.
         std::function<QByteArray(const QByteArray&)> end;
-        // The whole rows that are kept before the new row.
+        // What stands before the new row.
         std::function<QByteArray(const QByteArray&)> kept;
     } ends[] = {
         {"every row whole", [](const QByteArray& whole) { return whole; },
          [](const QByteArray& whole) { return whole; }},
-        {"the last line end lost",
-         [](const QByteArray& whole) { return whole.chopped(whole.endsWith("\r\n") ? 2 : 1); },
-         [](const QByteArray& whole) {
-             return whole.chopped(whole.endsWith("\r\n") ? 2 : 1) + "\r\n";
-         }},
+        {"the last line end lost", lastLineEndLost,
+         [&](const QByteArray& whole) { return lastLineEndLost(whole) + "\r\n"; }},
         {"the last row cut short", [&](const QByteArray& whole) { return whole + cutRow; },
          [](const QByteArray& whole) { return whole; }},
     };
