@@ -95,9 +95,8 @@ Finding checkWritable(QSqlQuery& query)
     return changed ? Finding{} : failure(error, Step::Change);
 }
 
-} // namespace
-
-HistoryFileAnswer::Finding HistoryFileAnswer::Ask(const QString& path, int lockWaitMs)
+// One look at the file, on a connection of its own.
+Finding look(const QString& path, int lockWaitMs)
 {
     const QString name = QStringLiteral("KvHistoryCheck-") + QUuid::createUuid().toString();
     Finding finding;
@@ -123,10 +122,27 @@ HistoryFileAnswer::Finding HistoryFileAnswer::Ask(const QString& path, int lockW
     QSqlDatabase::removeDatabase(name);
     // A file that nobody holds was not busy: the lock that the file system refused failed.
     if (finding.found == Found::Locked && (finding.failed.code & 0xFF) == SqliteResult::Busy &&
-        !HeldElsewhere(path))
+        !HistoryFileAnswer::HeldElsewhere(path))
         finding = {
             Found::Failed, finding.step, {FailedCall::Step::Database, SqliteResult::IoErrorLock}};
     return finding;
+}
+
+} // namespace
+
+HistoryFileAnswer::Finding HistoryFileAnswer::Ask(const QString& path, int lockWaitMs)
+{
+    const Finding first = look(path, lockWaitMs);
+    if (first.found != Found::NotADatabase)
+        return first;
+    // SQLite answers a read that the disk failed much as it answers a damaged page: with its code
+    // for a damaged file, or with a row of its check that names a page it could not get. Only a
+    // second look that finds the file no history too says so; a file that the second look finds
+    // sound is one, and any other answer tells of a read that failed.
+    const Finding second = look(path, lockWaitMs);
+    if (second.found == Found::NotADatabase || second.found == Found::Good)
+        return second;
+    return {Found::Failed, Step::Read, {FailedCall::Step::Database, SqliteResult::IoErrorRead}};
 }
 
 bool HistoryFileAnswer::HeldElsewhere(const QString& path)

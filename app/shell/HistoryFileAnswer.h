@@ -35,7 +35,9 @@ public:
     };
 
     // Asks SQLite of the existing file at path, waiting up to lockWaitMs for a held file. Reading
-    // may replay the journal of a write that never finished, as SQLite's own recovery does.
+    // may replay the journal of a write that never finished, as SQLite's own recovery does. A file
+    // is found no history database only where a second look finds it so too: a read that the disk
+    // failed once looks to SQLite like a damaged page.
     static Finding Ask(const QString& path, int lockWaitMs);
     // Whether another program holds a lock on the file at path, as the file system reports it.
     // SQLite answers "busy" both where a program holds the file and where the file system grants
