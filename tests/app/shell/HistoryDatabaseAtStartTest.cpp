@@ -24,7 +24,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlError>
 #include <cerrno>
 #include <climits>
 #include <functional>
@@ -490,30 +489,23 @@ TEST_F(HistoryAtStart, AHistoryThatAnotherConnectionWritesIsUsed)
     const QByteArray before = readFile(database());
     struct Case {
         const char* name;
-        QStringList statements;
+        const char* begin;
+        const char* read;
     };
     const Case cases[] = {
-        {"a write transaction begun", {"BEGIN IMMEDIATE"}},
-        {"a change not yet committed",
-         {"BEGIN", "INSERT INTO UserAccts (UserName) VALUES ('another')"}},
-        {"a read under way", {"BEGIN", "SELECT COUNT(*) FROM UserAccts"}},
+        {"a write transaction begun", "BEGIN IMMEDIATE", ""},
+        {"a change not yet committed", "BEGIN; INSERT INTO UserAccts (UserName) VALUES ('another')",
+         ""},
+        {"a read under way", "BEGIN", "SELECT COUNT(*) FROM UserAccts"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
-            other.setDatabaseName(database());
-            ASSERT_TRUE(other.open());
-            QSqlQuery hold(other);
-            for (const QString& statement : c.statements)
-                ASSERT_TRUE(hold.exec(statement)) << hold.lastError().text().toStdString();
+            const DatabaseHeldElsewhere other(database(), c.begin, c.read);
             const HistoryDatabaseStart::Result result = HistoryDatabaseStart::Prepare(connect(), 0);
             EXPECT_EQ(result.outcome, Outcome::Ready);
             EXPECT_EQ(result.message, QString());
-            hold.finish();
-            hold.exec("ROLLBACK");
         }
-        QSqlDatabase::removeDatabase("other");
         EXPECT_TRUE(readFile(database()) == before);
         EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal*"}), QStringList{"KvLocal.mdb"});
     }
