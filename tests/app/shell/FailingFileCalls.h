@@ -31,7 +31,8 @@ public:
         Read,
     };
 
-    // onlyFile names the one file whose calls fail; empty, every file's do.
+    // onlyFile names the one file whose calls fail; empty, every file's do. failing is how many
+    // calls fail from fromCall on.
     FailingFileCalls(Call call, int error, int fromCall = 1, const QString& onlyFile = {},
                      int failing = INT_MAX)
         : m_vfs(sqlite3_vfs_find(nullptr))
