@@ -10,7 +10,8 @@
 #include <QStringList>
 #include <QUuid>
 
-#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace app {
@@ -95,9 +96,8 @@ Finding checkWritable(QSqlQuery& query)
     return changed ? Finding{} : failure(error, Step::Change);
 }
 
-} // namespace
-
-HistoryFileAnswer::Finding HistoryFileAnswer::Ask(const QString& path, int lockWaitMs)
+// One look at the file, on a connection of its own.
+Finding look(const QString& path, int lockWaitMs)
 {
     const QString name = QStringLiteral("KvHistoryCheck-") + QUuid::createUuid().toString();
     Finding finding;
@@ -123,24 +123,59 @@ HistoryFileAnswer::Finding HistoryFileAnswer::Ask(const QString& path, int lockW
     QSqlDatabase::removeDatabase(name);
     // A file that nobody holds was not busy: the lock that the file system refused failed.
     if (finding.found == Found::Locked && (finding.failed.code & 0xFF) == SqliteResult::Busy &&
-        !HeldElsewhere(path))
+        !HistoryFileAnswer::HeldElsewhere(path))
         finding = {
             Found::Failed, finding.step, {FailedCall::Step::Database, SqliteResult::IoErrorLock}};
     return finding;
 }
 
+} // namespace
+
+HistoryFileAnswer::Finding HistoryFileAnswer::Ask(const QString& path, int lockWaitMs)
+{
+    const Finding first = look(path, lockWaitMs);
+    if (first.found != Found::NotADatabase)
+        return first;
+    // SQLite answers a read that the disk failed much as it answers a damaged page: with its code
+    // for a damaged file, or with a row of its check that names a page it could not get. Only a
+    // second look that finds the file no history too says so; a file that the second look finds
+    // sound is one, and any other answer tells of a read that failed.
+    const Finding second = look(path, lockWaitMs);
+    if (second.found == Found::NotADatabase || second.found == Found::Good)
+        return second;
+    return {Found::Failed, Step::Read, {FailedCall::Step::Database, SqliteResult::IoErrorRead}};
+}
+
 bool HistoryFileAnswer::HeldElsewhere(const QString& path)
 {
-    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
+    // The kernel's list of locks, not a descriptor of the file: closing any descriptor of a file
+    // drops every lock that the program holds on it, those of its own connections among them.
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
         return false;
-    // Any lock anywhere in the file: SQLite locks bytes of its own far beyond the file's end.
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    const bool held = ::fcntl(file, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    ::close(file);
-    return held;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray self = QByteArray::number(::getpid());
+    // "1: POSIX  ADVISORY  WRITE 1234 08:01:123456 0 EOF": the kind, the holder and the file as
+    // device (major and minor in hex) and inode. A program waiting for a lock is listed under the
+    // lock it waits for ("1: -> POSIX ..."), and holds none.
+    for (QByteArray line = locks.readLine(); !line.isEmpty(); line = locks.readLine()) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || fields[1] == "->")
+            continue;
+        const QList<QByteArray> device = fields[5].split(':');
+        if (device.size() != 3 || device[0].toUInt(nullptr, 16) != major(file.st_dev) ||
+            device[1].toUInt(nullptr, 16) != minor(file.st_dev) ||
+            device[2].toULongLong() != file.st_ino)
+            continue;
+        // SQLite's locks are record locks. Those of the program's own connections are no other
+        // program's; one taken on an open file description names no holder, and the program
+        // takes none. A whole-file lock (flock) stands in no record lock's way.
+        if ((fields[1] == "POSIX" && fields[4] != self) || fields[1] == "OFDLCK")
+            return true;
+    }
+    return false;
 }
 
 } // namespace app

@@ -35,14 +35,17 @@ public:
     };
 
     // Asks SQLite of the existing file at path, waiting up to lockWaitMs for a held file. Reading
-    // may replay the journal of a write that never finished, as SQLite's own recovery does.
+    // may replay the journal of a write that never finished, as SQLite's own recovery does. A file
+    // is found no history database only where a second look finds it so too: a read that the disk
+    // failed once looks to SQLite like a damaged page.
     static Finding Ask(const QString& path, int lockWaitMs);
-    // Whether another program holds a lock on the file at path, as the file system reports it.
-    // SQLite answers "busy" both where a program holds the file and where the file system grants
-    // no lock at all (a share without its lock service): only the file system's report of a lock
-    // that stands in the way tells the two apart. False where it reports none, or none can be
-    // asked for. Call only while the program holds no connection to the file: closing the
-    // descriptor that asks drops every lock of the program on it.
+    // Whether another program holds a lock on the file at path, as the system lists the locks
+    // that it granted. SQLite answers "busy" both where a program holds the file and where the
+    // file system grants no lock at all (a share without its lock service): only a lock that
+    // stands in the way tells the two apart. The program's own locks are none of another's, and
+    // the list is this machine's: another machine's lock on a share's file is not in it. False
+    // where none is listed, or the list cannot be read. Asking opens no descriptor of the file,
+    // and so drops none of the program's locks on it.
     static bool HeldElsewhere(const QString& path);
 };
 

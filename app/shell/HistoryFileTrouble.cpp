@@ -12,10 +12,16 @@
 namespace app {
 namespace {
 
+// Whether SQLite, asked of the file anew, finds it no history database.
+bool foundNoHistory(const QString& path)
+{
+    return HistoryFileAnswer::Ask(path, 0).found == HistoryFileAnswer::Found::NotADatabase;
+}
+
 // A file that SQLite reads, yet without the tables and columns of a test history.
 QString notAHistory(const QString& path)
 {
-    if (HistoryFileAnswer::Ask(path, 0).found != HistoryFileAnswer::Found::NotADatabase)
+    if (!foundNoHistory(path))
         return {};
     return QFileInfo(path).size() == 0 ? QStringLiteral("is empty")
                                        : QStringLiteral("is not a test history file");
@@ -84,6 +90,10 @@ QString HistoryFileTrouble::Cause(const QString& path, PathTrouble::Use use,
     case SqliteResult::Locked:
         return QStringLiteral("is in use by another program");
     case SqliteResult::Corrupt:
+        // SQLite answers a read that the disk failed as it answers a damaged page: a file that a
+        // look of its own finds sound, or cannot read, is not damaged.
+        if (!foundNoHistory(path))
+            return diskFailure(SqliteResult::IoErrorRead, use);
         return QStringLiteral("is damaged");
     case SqliteResult::NotADatabase:
         return QStringLiteral("is not a test history file");

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -57,6 +58,27 @@ public:
     }
     DatabaseHeldElsewhere(const DatabaseHeldElsewhere&) = delete;
     DatabaseHeldElsewhere& operator=(const DatabaseHeldElsewhere&) = delete;
+
+    // Whether another program finds a lock anywhere in the file, as its own SQLite would meet it:
+    // asked from a process of its own, which holds no lock and so finds this process's locks too.
+    static bool LockedForOthers(const QString& path)
+    {
+        const QByteArray file = QFile::encodeName(path);
+        const pid_t other = ::fork();
+        EXPECT_GE(other, 0);
+        if (other == 0) {
+            const int descriptor = ::open(file.constData(), O_RDWR | O_CLOEXEC);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            const bool locked = descriptor >= 0 && ::fcntl(descriptor, F_GETLK, &lock) == 0 &&
+                                lock.l_type != F_UNLCK;
+            std::_Exit(locked ? 0 : 1);
+        }
+        int status = 0;
+        return other > 0 && ::waitpid(other, &status, 0) == other && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
+    }
 
 private:
     // In the other process, with SQLite alone.

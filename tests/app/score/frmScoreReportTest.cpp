@@ -22,6 +22,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -507,8 +508,10 @@ TEST_F(LiveReport, WhatStandsInTheWayOfTheSaveIsToldAndARetrySavesTheResults)
     const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     std::optional<DatabaseHeldElsewhere> other;
     std::optional<FailingFileCalls> failing;
-    const auto failed = [&](Call call, int error, int fromCall = 1) {
-        return [&failing, call, error, fromCall] { failing.emplace(call, error, fromCall); };
+    const auto failed = [&](Call call, int error, int fromCall = 1, int calls = INT_MAX) {
+        return [&failing, call, error, fromCall, calls] {
+            failing.emplace(call, error, fromCall, QString(), calls);
+        };
     };
     const struct {
         const char* name;
@@ -551,6 +554,10 @@ TEST_F(LiveReport, WhatStandsInTheWayOfTheSaveIsToldAndARetrySavesTheResults)
         {"on a disk that fails a question about the file", failed(Call::Status, EIO, 2),
          [&] { failing.reset(); }, "cannot be written: asking the disk about it failed"},
         {"on a disk whose reads fail", failed(Call::Read, EIO), [&] { failing.reset(); },
+         "cannot be read: reading from the disk failed"},
+        // The opening's reads pass: SQLite answers a later read that the disk failed as it answers
+        // a damaged page, though the file is sound.
+        {"on a disk that fails one read", failed(Call::Read, EIO, 3, 1), [&] { failing.reset(); },
          "cannot be read: reading from the disk failed"},
     };
     for (const auto& c : cases) {

@@ -17,9 +17,9 @@
 
 // While it lives, SQLite's own file layer meets a failing system call of one kind, as on a share
 // whose lock service does not work or on a disk that fails: SQLite answers with its own code. The
-// calls of that kind on the files it fails are counted from 1, and each from the count given on
-// fails with the given errno; the calls before it, and releasing a lock, still work. One lives at
-// a time.
+// calls of that kind on the files it fails are counted from 1, and from the count given on as many
+// as given (every one, unless told) fail with the given errno; the calls before and after them,
+// and releasing a lock, still work. One lives at a time.
 class FailingFileCalls {
 public:
     enum class Call {
@@ -31,12 +31,15 @@ public:
         Read,
     };
 
-    // onlyFile names the one file whose calls fail; empty, every file's do.
-    FailingFileCalls(Call call, int error, int fromCall = 1, const QString& onlyFile = {})
+    // onlyFile names the one file whose calls fail; empty, every file's do. failing is how many
+    // calls fail from fromCall on.
+    FailingFileCalls(Call call, int error, int fromCall = 1, const QString& onlyFile = {},
+                     int failing = INT_MAX)
         : m_vfs(sqlite3_vfs_find(nullptr))
     {
         s_error = error;
         s_fromCall = fromCall;
+        s_failing = failing;
         s_calls = 0;
         s_onlyFile = onlyFile.isEmpty() ? std::string() : resolved(onlyFile);
         sqlite3_syscall_ptr replacement = nullptr;
@@ -84,7 +87,7 @@ private:
             if (length <= 0 || std::string(name, size_t(length)) != s_onlyFile)
                 return false;
         }
-        if (++s_calls < s_fromCall)
+        if (++s_calls < s_fromCall || s_calls - s_fromCall >= s_failing)
             return false;
         errno = s_error;
         return true;
@@ -122,6 +125,7 @@ private:
     const char* m_name = nullptr;
     inline static int s_error = 0;
     inline static int s_fromCall = 1;
+    inline static int s_failing = INT_MAX;
     inline static int s_calls = 0;
     inline static std::string s_onlyFile;
     inline static sqlite3_syscall_ptr s_original = nullptr;

@@ -24,11 +24,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlError>
 #include <cerrno>
 #include <climits>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -179,6 +179,8 @@ TEST_F(HistoryAtStart, AFileThatIsNoHistoryDatabaseIsSetAsideAndANewOneMade)
         {"garbage", QByteArray("This is not a database at all.\n").repeated(300),
          "is not a test history file"},
         {"cut short", sound.left(sound.size() / 2), "is damaged"},
+        {"a page of garbage", sound.left(4096) + QByteArray(4096, '\xff') + sound.mid(8192),
+         "is damaged"},
         {"empty", QByteArray(), "is empty"},
         {"without the tables", otherDatabase(folder), "is not a test history file"},
     };
@@ -196,8 +198,8 @@ TEST_F(HistoryAtStart, AFileThatIsNoHistoryDatabaseIsSetAsideAndANewOneMade)
                                               QString::fromUtf8(c.cause), result.setAsideAs));
         ASSERT_TRUE(QFile::remove(database()));
     }
-    // Four files set aside in the same second kept four names.
-    EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal-*.mdb"}).size(), 4);
+    // Five files set aside in the same second kept five names.
+    EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal-*.mdb"}).size(), 5);
 }
 
 TEST_F(HistoryAtStart, ASoundDatabaseIsUsedAsItIs)
@@ -432,6 +434,51 @@ TEST_F(HistoryAtStart, AFirstStartWhoseCallsFailIsToldByTheCallThatFailed)
     }
 }
 
+// A read that the disk fails during the start's check of a sound history, which SQLite may answer
+// as it answers a damaged page: the file is looked at again before anything is said of it. A read
+// that failed once and read well again leaves the history used; reads that go on failing are told
+// as failed reads. Either way the history stays where it is with every past row.
+TEST_F(HistoryAtStart, AReadThatTheDiskFailsSetsNoHistoryAside)
+{
+    using Call = FailingFileCalls::Call;
+    const QByteArray sound = soundDatabase(folder);
+    writeFile(database(), sound);
+    int checked = 0;
+    {
+        const FailingFileCalls counting(Call::Read, EIO, INT_MAX, database());
+        ASSERT_EQ(HistoryDatabaseStart::Prepare(connect(), 0).outcome, Outcome::Ready);
+        checked = counting.calls();
+    }
+    const struct {
+        const char* name;
+        int failing;
+    } cases[] = {{"once", 1}, {"from then on", INT_MAX}};
+    for (const auto& c : cases) {
+        for (int read = 1; read <= checked; ++read) {
+            SCOPED_TRACE(std::string(c.name) + ", from read " + std::to_string(read));
+            for (const QString& file : QDir(folder.path()).entryList({"KvLocal*"}))
+                QFile::remove(folder.file(file));
+            writeFile(database(), sound);
+            HistoryDatabaseStart::Result result;
+            {
+                const FailingFileCalls failing(Call::Read, EIO, read, database(), c.failing);
+                result = HistoryDatabaseStart::Prepare(connect(), 0);
+            }
+            // SQLite answers a failed read of the file's header or of its first page, which the
+            // opening reads, as a failed read; a later one as a damaged page.
+            const bool used = c.failing == 1 && read > 2;
+            EXPECT_EQ(result.outcome, used ? Outcome::Ready : Outcome::Unusable);
+            EXPECT_EQ(result.message,
+                      used ? QString()
+                           : toldAtStart(Outcome::Unusable, database(),
+                                         "cannot be read: reading from the disk failed"));
+            EXPECT_TRUE(readFile(database()) == sound);
+            EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal*"}), QStringList{"KvLocal.mdb"});
+            EXPECT_EQ(userNames(), QStringList{"someone"});
+        }
+    }
+}
+
 // Another copy of the program, or another connection, in the middle of its own work on the
 // history: it still lets the file be read, so the file is checked and used. The change that shows
 // whether the file can be written waits for it in vain, which says nothing of a file that only
@@ -442,30 +489,23 @@ TEST_F(HistoryAtStart, AHistoryThatAnotherConnectionWritesIsUsed)
     const QByteArray before = readFile(database());
     struct Case {
         const char* name;
-        QStringList statements;
+        const char* begin;
+        const char* read;
     };
     const Case cases[] = {
-        {"a write transaction begun", {"BEGIN IMMEDIATE"}},
-        {"a change not yet committed",
-         {"BEGIN", "INSERT INTO UserAccts (UserName) VALUES ('another')"}},
-        {"a read under way", {"BEGIN", "SELECT COUNT(*) FROM UserAccts"}},
+        {"a write transaction begun", "BEGIN IMMEDIATE", ""},
+        {"a change not yet committed", "BEGIN; INSERT INTO UserAccts (UserName) VALUES ('another')",
+         ""},
+        {"a read under way", "BEGIN", "SELECT COUNT(*) FROM UserAccts"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
-            other.setDatabaseName(database());
-            ASSERT_TRUE(other.open());
-            QSqlQuery hold(other);
-            for (const QString& statement : c.statements)
-                ASSERT_TRUE(hold.exec(statement)) << hold.lastError().text().toStdString();
+            const DatabaseHeldElsewhere other(database(), c.begin, c.read);
             const HistoryDatabaseStart::Result result = HistoryDatabaseStart::Prepare(connect(), 0);
             EXPECT_EQ(result.outcome, Outcome::Ready);
             EXPECT_EQ(result.message, QString());
-            hold.finish();
-            hold.exec("ROLLBACK");
         }
-        QSqlDatabase::removeDatabase("other");
         EXPECT_TRUE(readFile(database()) == before);
         EXPECT_EQ(QDir(folder.path()).entryList({"KvLocal*"}), QStringList{"KvLocal.mdb"});
     }
@@ -602,6 +642,8 @@ TEST_F(StartWithBadHistory, AHistoryThatFailsAfterTheCheckIsToldAndTestsCanStill
         int workingAfterCheck;
         bool firstStart;
         const char* cause;
+        // How many calls fail from there.
+        int failing = INT_MAX;
     };
     const Case cases[] = {
         {"locks that fail", Call::Lock, EIO, 0, false,
@@ -612,6 +654,10 @@ TEST_F(StartWithBadHistory, AHistoryThatFailsAfterTheCheckIsToldAndTestsCanStill
          "cannot be read: asking the disk about it failed"},
         {"a first start whose locks fail for the file's own name", Call::Lock, EIO, 0, true,
          "cannot be read: locking it on the disk failed"},
+        // The opening's reads pass: SQLite answers a later read that the disk failed as it
+        // answers a damaged page, though a second look finds every page sound.
+        {"a read that the disk fails once", Call::Read, EIO, 2, false,
+         "cannot be read: reading from the disk failed", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -630,7 +676,7 @@ TEST_F(StartWithBadHistory, AHistoryThatFailsAfterTheCheckIsToldAndTestsCanStill
         messages.shown.clear();
         {
             const FailingFileCalls failing(c.call, c.error, checked + c.workingAfterCheck + 1,
-                                           c.firstStart ? file : QString());
+                                           c.firstStart ? file : QString(), c.failing);
             start();
         }
         ASSERT_EQ(messages.shown.size(), 1u);
