@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 #include "PlainXmlTexts.h"
+#include "ReorderDeal.h"
 #include "Trap.h"
 #include "VbConvert.h"
 #include "XmlNode.h"
@@ -229,11 +230,12 @@ QString CXMLParser::ParseXMLTreeAnswer(const QString& psXML)
 void CXMLParser::ParseXMLBuildAndReorderQuestion(const QString& psXML, QVariantList& pvarrQuestion)
 {
     wrapErrors(m_err, kClass, QStringLiteral("ParseXMLBuildAndReorderQuestion"), [&] {
-        if (readPlainListQuestion(psXML, pvarrQuestion, true))
-            return;
-        ParseXML(psXML);
-        redimension(pvarrQuestion, 3);
-        fillListQuestion(pvarrQuestion, true);
+        if (!readPlainListQuestion(psXML, pvarrQuestion, true)) {
+            ParseXML(psXML);
+            redimension(pvarrQuestion, 3);
+            fillListQuestion(pvarrQuestion, true);
+        }
+        pvarrQuestion[3] = shuffled(pvarrQuestion[3].toString());
     });
 }
 
@@ -281,11 +283,12 @@ QString CXMLParser::ParseXMLDropAndConnectAnswer(const QString& psXML, bool pbIn
 void CXMLParser::ParseXMLHesketQuestion(const QString& psXML, QVariantList& pvarrQuestion)
 {
     wrapErrors(m_err, kClass, QStringLiteral("ParseXMLHesketQuestion"), [&] {
-        if (readPlainListQuestion(psXML, pvarrQuestion, true))
-            return;
-        redimension(pvarrQuestion, 3);
-        ParseXML(psXML);
-        fillListQuestion(pvarrQuestion, true);
+        if (!readPlainListQuestion(psXML, pvarrQuestion, true)) {
+            redimension(pvarrQuestion, 3);
+            ParseXML(psXML);
+            fillListQuestion(pvarrQuestion, true);
+        }
+        pvarrQuestion[3] = shuffled(pvarrQuestion[3].toString());
     });
 }
 
@@ -298,11 +301,14 @@ QString CXMLParser::ParseXMLHesketAnswer(const QString& psXML)
 void CXMLParser::ParseXMLJorvelQuestion(const QString& psXML, QVariantList& pvarrQuestion)
 {
     wrapErrors(m_err, kClass, QStringLiteral("ParseXMLJorvelQuestion"), [&] {
-        if (readPlainListQuestion(psXML, pvarrQuestion, false))
-            return;
-        ParseXML(psXML);
-        redimension(pvarrQuestion, 2);
-        fillListQuestion(pvarrQuestion, false);
+        if (!readPlainListQuestion(psXML, pvarrQuestion, false)) {
+            ParseXML(psXML);
+            redimension(pvarrQuestion, 2);
+            fillListQuestion(pvarrQuestion, false);
+        }
+        // The reorder list's items are ordered only as Up and Down can order them.
+        const QString items = pvarrQuestion[2].toString();
+        pvarrQuestion[2] = items.isEmpty() ? items : ReorderDeal::shuffled(items);
     });
 }
 
@@ -525,7 +531,7 @@ bool CXMLParser::readPlainListQuestion(const QString& psXML, QVariantList& pvarr
     pvarrQuestion[element++] = (*texts)[0].first();
     if (pbAnswerHeader)
         pvarrQuestion[element++] = (*texts)[1].first();
-    pvarrQuestion[element] = shuffled((*texts)[2].join(kItemSeparator));
+    pvarrQuestion[element] = (*texts)[2].join(kItemSeparator);
     return true;
 }
 
@@ -579,7 +585,8 @@ void CXMLParser::fillListQuestion(QVariantList& pvarrQuestion, bool pbAnswerHead
     pvarrQuestion[element++] = firstText(QStringLiteral("selectionheader"));
     if (pbAnswerHeader)
         pvarrQuestion[element++] = firstText(QStringLiteral("answerheader"));
-    pvarrQuestion[element] = shuffledItems(QStringLiteral("itemtext"));
+    pvarrQuestion[element] =
+        textList(XMLParseIntoCollection(QStringLiteral("itemtext")), kItemSeparator);
 }
 
 QString CXMLParser::listAnswer(const QString& psXML)

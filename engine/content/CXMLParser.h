@@ -56,7 +56,8 @@ public:
     // Build list (8): as build and reorder.
     void ParseXMLHesketQuestion(const QString& psXML, QVariantList& pvarrQuestion);
     QString ParseXMLHesketAnswer(const QString& psXML);
-    // Reorder list (9): 1 selection header, 2 items (shuffled).
+    // Reorder list (9): 1 selection header, 2 items (shuffled, none across an item without a
+    // text, as the list's moves never take one across).
     void ParseXMLJorvelQuestion(const QString& psXML, QVariantList& pvarrQuestion);
     QString ParseXMLJorvelAnswer(const QString& psXML);
     // Select and place (7): 1 target image, 2 images.
@@ -104,7 +105,8 @@ private:
     // loaded; false, with nothing changed, for XML that is not plain or lacks an attribute that
     // the rows need, which the DOM is left to read and to fail.
     bool readPlainCaseStudy(const QString& psXML, TableArray& pvarrRows, int32_t plInfoType);
-    // Elements 1..: selection header, answer header when asked, shuffled items.
+    // Elements 1..: selection header, answer header when asked, the items in document order
+    // (each kind shuffles them as its list is dealt).
     void fillListQuestion(QVariantList& pvarrQuestion, bool pbAnswerHeader);
     // The "," list of the answer items shared by the three list kinds.
     QString listAnswer(const QString& psXML);

@@ -39,9 +39,10 @@ public:
     // its last Apply or OK wrote it. A control emptied again holds none, and its question goes
     // without an answer. A kind that always shows an answer (the reorder list) always holds one.
     virtual bool HoldsAnswer() const = 0;
-    // Whether nothing the candidate can do changes what the control holds as filled: its one
-    // answer is then his as shown, and the host takes it without a change (a reorder list of one
-    // item, or of items of one text). False for every kind that can be changed.
+    // Whether nothing the candidate can do changes what the control holds as filled, as the answer
+    // is checked: its one answer is then his as shown, and the host takes it without a change (a
+    // reorder list of one item, or of items of one text in any letter case). False for every kind
+    // that can be changed.
     virtual bool HoldsOnlyAnswer() const { return false; }
 
     // Whether the control tells the candidate, while it is filled, what of the question's content

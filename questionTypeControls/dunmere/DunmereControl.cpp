@@ -325,11 +325,16 @@ void DunmereControl::RemoveSelectedNode()
         return;
     if (node) {
         forgetNode(node);
+        // The tree selects the node next to it, and "<<" follows that selection as it always
+        // does.
         delete node;
         SetChanged(true);
     }
-    m_removeNode->setEnabled(false);
-    m_removeArrow->setEnabled(false);
+    // The remove buttons follow the node selected now: another answer node can go at once.
+    const QTreeWidgetItem* next = selectedIn(*m_tree);
+    const bool removable = next && isAnswerNode(next);
+    m_removeNode->setEnabled(removable);
+    m_removeArrow->setEnabled(removable);
 }
 
 void DunmereControl::forgetNode(QTreeWidgetItem* item)

@@ -3,6 +3,7 @@
 #include "AnswerXml.h"
 #include "Controls.h"
 #include "ItemListView.h"
+#include "ReorderRuns.h"
 #include "ShownText.h"
 #include "TextList.h"
 
@@ -148,14 +149,10 @@ bool ListQuestionControl::HoldsOnlyAnswer() const
 {
     if (m_choiceList || !HoldsAnswer())
         return false;
-    // Up and Down exchange neighbours, never an item without a text.
-    for (int i = 1; i < m_answerList->count(); ++i) {
-        const QString above = m_answerList->text(i - 1);
-        const QString below = m_answerList->text(i);
-        if (!above.isEmpty() && !below.isEmpty() && above != below)
-            return false;
-    }
-    return true;
+    QStringList texts;
+    for (int i = 0; i < m_answerList->count(); ++i)
+        texts << m_answerList->text(i);
+    return ReorderRuns::everyOrderAnswersAlike(texts);
 }
 
 void ListQuestionControl::ApplyEnabled(bool pbEnabled)

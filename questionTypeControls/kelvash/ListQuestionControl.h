@@ -40,7 +40,8 @@ public:
     QString CompileAnswer() override;
     // An item in the answer list that the answer string names.
     bool HoldsAnswer() const override;
-    // A list without choices that no move changes: no two neighbours with a text differ.
+    // A list without choices whose every order the moves reach gives the one answer: each run of
+    // texts between items without one is of one text, letter case aside.
     bool HoldsOnlyAnswer() const override;
 
 protected:

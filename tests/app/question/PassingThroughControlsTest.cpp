@@ -402,16 +402,26 @@ TEST_F(PassingThroughControlsTest, AListNoMoveChangesIsAnsweredAsShown)
         const char* name;
         QStringList steps;
     };
+    // The right order is the steps with a text. Every order the moves reach is right: there is
+    // no other, or the answer check, blind to case, cannot tell them apart.
     const Case cases[] = {
         {"one step", {kReorderSteps[0]}},
         {"steps of one text", {kReorderSteps[0], kReorderSteps[0], kReorderSteps[0]}},
+        {"one step in other letters", {kReorderSteps[0], kReorderSteps[0].toUpper()}},
+        {"steps kept apart by one without a text", {kReorderSteps[0], "", kReorderSteps[1]}},
     };
+    // Draws that tie deal the steps in their stored order, the right one: only a list that the
+    // moves can put in another order is dealt out of it.
+    TiedDraws tied;
+    Service<RandomSource>::Scoped randomScope(tied);
     const QString id = QStringLiteral("51");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        QStringList texts = c.steps;
+        texts.removeAll(QString());
         QByteArray content = shipped;
         content.replace(questionXml(kReorderSteps), questionXml(c.steps));
-        content.replace(answerXml(kReorderSteps), answerXml(c.steps));
+        content.replace(answerXml(kReorderSteps), answerXml(texts));
         writeFile(folder.file(kSampleTest), content);
         startSample();
         show(reorderKind());

@@ -244,38 +244,62 @@ TEST(CQuestion, XMLAnswerTextOfAReorderQuestion)
 
 TEST(CQuestion, AReorderListIsNeverDealtInItsRightOrder)
 {
-    // R1's right order is A, B, C. Dealt with draws that tie, the items keep their order unless
-    // that is the right one as the answer is checked.
+    // R1's right order is A, B, C; R3's A, B; R4's A, B, C, D. Dealt with draws that tie, the
+    // items keep their order unless that is the right one as the answer is checked. Up and Down
+    // never move an item across one without a text, and neither does the deal.
     struct Case {
         const char* name;
+        const char* id;
         QStringList items;
         const char* dealt;
     };
     const Case cases[] = {
-        {"the right order", {"A", "B", "C"}, "C,A,B"},
-        {"the right order in other letters", {"a", "b", "c"}, "c,a,b"},
-        {"an item without a text keeps its place", {"A", "", "B", "C"}, "C,,A,B"},
-        {"another order", {"C", "B", "A"}, "C,B,A"},
-        {"not the right items", {"A", "B"}, "A,B"},
+        {"the right order", "R1", {"A", "B", "C"}, "C,A,B"},
+        {"the right order in other letters", "R1", {"a", "b", "c"}, "c,a,b"},
+        {"an item without a text keeps its place", "R1", {"A", "", "B", "C"}, "A,,C,B"},
+        {"items kept apart have no other order", "R3", {"A", "", "B"}, "A,,B"},
+        {"each run of items is moved on its own", "R4", {"A", "B", "", "C", "D"}, "B,A,,D,C"},
+        {"another order", "R1", {"C", "B", "A"}, "C,B,A"},
+        {"not the right items", "R1", {"A", "B"}, "A,B"},
     };
     TiedDraws tied;
     Service<RandomSource>::Scoped scope(tied);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto question = loadedQuestion("R1", enuQuesJorvel, listQuestion(c.items));
+        auto question = loadedQuestion(c.id, enuQuesJorvel, listQuestion(c.items));
         EXPECT_EQ(question->GetXMLAnswerText(false, kProgramCallerMarker)[2], QVariant(c.dealt));
     }
 }
 
 TEST(CQuestion, AReorderListIsDealtInEveryOtherOrder)
 {
+    // Every order that Up and Down can put right, other than the right one; never an item moved
+    // across one without a text.
+    struct Case {
+        const char* name;
+        const char* id;
+        QStringList items;
+        QStringList deals;
+    };
+    const Case cases[] = {
+        {"items with a text only",
+         "R1",
+         {"A", "B", "C"},
+         {"A,C,B", "B,A,C", "B,C,A", "C,A,B", "C,B,A"}},
+        {"an item without a text between", "R1", {"A", "", "B", "C"}, {"A,,C,B"}},
+        {"two items kept apart", "R3", {"A", "", "B"}, {"A,,B"}},
+        {"two runs of two", "R4", {"A", "B", "", "C", "D"}, {"A,B,,D,C", "B,A,,C,D", "B,A,,D,C"}},
+    };
     SeededRandom random(11);
     Service<RandomSource>::Scoped scope(random);
-    auto question = loadedQuestion("R1", enuQuesJorvel, kListQuestion);
-    QMap<QString, int> deals;
-    for (int deal = 0; deal < 300; ++deal)
-        ++deals[question->GetXMLAnswerText(false, kProgramCallerMarker)[2].toString()];
-    EXPECT_EQ(deals.keys(), QStringList({"A,C,B", "B,A,C", "B,C,A", "C,A,B", "C,B,A"}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto question = loadedQuestion(c.id, enuQuesJorvel, listQuestion(c.items));
+        QMap<QString, int> deals;
+        for (int deal = 0; deal < 300; ++deal)
+            ++deals[question->GetXMLAnswerText(false, kProgramCallerMarker)[2].toString()];
+        EXPECT_EQ(deals.keys(), c.deals);
+    }
 }
 
 TEST(CQuestion, XMLAnswerTextOfAMultipleHotSpot)

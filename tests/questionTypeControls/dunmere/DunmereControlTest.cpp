@@ -191,6 +191,48 @@ TEST(DunmereControl, ButtonsFollowTheSelections)
     EXPECT_EQ(fixed.Changed(), "0");
 }
 
+// After a removal the two remove buttons follow the node that the tree selects next: another
+// answer node can be taken off at once; a fixed node, or no node, cannot.
+TEST(DunmereControl, TheRemoveButtonsFollowTheNodeSelectedAfterARemoval)
+{
+    struct Case {
+        const char* name;
+        // Each node clicked and removed in turn.
+        QStringList removed;
+        // Whether the node clicked is unselected again before the press.
+        bool unselected;
+        const char* button;
+        const char* shape;
+        const char* buttons;
+    };
+    const Case cases[] = {
+        {"an answer node beside it", {"Root~A"}, false, "cmdRemoveNode", "Root[B[C]]", "011"},
+        {"the answer node above it", {"Root~B~C"}, false, "cmdRemoveFromTreeArrow", "Root[A,B]",
+         "011"},
+        {"a fixed node", {"Root~A", "Root~B"}, false, "cmdRemoveNode", "Root", "100"},
+        {"no node", {"Root~A"}, true, "cmdRemoveNode", "Root[A,B[C]]", "000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DunmereControl control;
+        control.SetEnabled(true);
+        control.Init({"Items", "A,B,C", "Tree", "Root,,Blue"});
+        TreeControlDriver d(control);
+        d.hang("A", "Root");
+        d.hang("B", "Root");
+        d.drag("C", "Root~B");
+        for (const QString& path : c.removed) {
+            d.clickNode(path);
+            if (c.unselected)
+                QTest::mouseClick(d.tree().viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                  d.tree().visualItemRect(d.node(path)).center());
+            d.press(c.button);
+        }
+        EXPECT_EQ(d.shape(), QString::fromLatin1(c.shape));
+        EXPECT_EQ(d.buttons(), QString::fromLatin1(c.buttons));
+    }
+}
+
 TEST(DunmereControl, EveryButtonWorksFromTheKeyboard)
 {
     DunmereControl control;

@@ -111,15 +111,20 @@ TEST(JorvelControl, AListNoMoveChangesHoldsItsOnlyAnswer)
         {"one item", "A", true},
         {"items of one text", "A,A,A", true},
         {"items kept apart by one without a text", "A,,B", true},
+        // Every order is right or every order wrong: the answer is checked without regard to
+        // case, upper case against upper case.
+        {"one text in other letters", "a,A", true},
+        {"a letter that upper case writes as two", "Stra\u00dfe,STRASSE", true},
+        {"runs each of one text", "a,A,,B,b", true},
         {"no item", "", false},
         {"two texts", "A,B", false},
         {"one text twice and another", "A,A,B", false},
-        {"one text in other letters", "a,A", false},
+        {"a run of two texts beside one of one", "A,a,,B,C", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         JorvelControl control;
-        control.Init({"Steps", QString::fromLatin1(c.items)});
+        control.Init({"Steps", QString::fromUtf8(c.items)});
         EXPECT_EQ(control.HoldsOnlyAnswer(), c.only);
         // Nothing was changed: the answer is the one it was filled with.
         EXPECT_EQ(control.Changed(), "0");
