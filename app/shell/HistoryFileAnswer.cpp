@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -129,6 +130,22 @@ Finding look(const QString& path, int lockWaitMs)
     return finding;
 }
 
+// Whether the file system reports a lock of another program anywhere in the file, asked through
+// a descriptor of the file of its own.
+bool lockedThroughDescriptor(const QString& path)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    // Any lock anywhere in the file: SQLite locks bytes of its own far beyond the file's end.
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const bool held = ::fcntl(file, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(file);
+    return held;
+}
+
 } // namespace
 
 HistoryFileAnswer::Finding HistoryFileAnswer::Ask(const QString& path, int lockWaitMs)
@@ -157,6 +174,7 @@ bool HistoryFileAnswer::HeldElsewhere(const QString& path)
     if (!locks.open(QIODevice::ReadOnly))
         return false;
     const QByteArray self = QByteArray::number(::getpid());
+    bool holdsOwn = false;
     // "1: POSIX  ADVISORY  WRITE 1234 08:01:123456 0 EOF": the kind, the holder and the file as
     // device (major and minor in hex) and inode. A program waiting for a lock is listed under the
     // lock it waits for ("1: -> POSIX ..."), and holds none.
@@ -174,8 +192,13 @@ bool HistoryFileAnswer::HeldElsewhere(const QString& path)
         // takes none. A whole-file lock (flock) stands in no record lock's way.
         if ((fields[1] == "POSIX" && fields[4] != self) || fields[1] == "OFDLCK")
             return true;
+        if (fields[1] == "POSIX")
+            holdsOwn = true;
     }
-    return false;
+    // The list is this machine's: a share's lock service knows the locks of other machines too,
+    // and only a descriptor of the file can ask it. Closing that descriptor drops the program's
+    // locks on the file, so it is asked only while the program holds none.
+    return !holdsOwn && lockedThroughDescriptor(path);
 }
 
 } // namespace app

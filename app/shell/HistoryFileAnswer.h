@@ -42,10 +42,11 @@ public:
     // Whether another program holds a lock on the file at path, as the system lists the locks
     // that it granted. SQLite answers "busy" both where a program holds the file and where the
     // file system grants no lock at all (a share without its lock service): only a lock that
-    // stands in the way tells the two apart. The program's own locks are none of another's, and
-    // the list is this machine's: another machine's lock on a share's file is not in it. False
-    // where none is listed, or the list cannot be read. Asking opens no descriptor of the file,
-    // and so drops none of the program's locks on it.
+    // stands in the way tells the two apart. The program's own locks are none of another's. The
+    // list is this machine's: where it names no lock of the program's own on the file, the file
+    // system is asked too, which on a share knows other machines' locks. False where neither
+    // reports one, or the list cannot be read. Asking never drops a lock of the program's: a
+    // descriptor of the file, whose closing would, is opened only while it holds none.
     static bool HeldElsewhere(const QString& path);
 };
 
