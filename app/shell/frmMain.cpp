@@ -549,8 +549,9 @@ std::shared_ptr<CTestRecord> frmMain::GetPrevSessionTestRecord(const QString& ps
         records.Initialize(psTestFile, QString(), kProgramCallerMarker);
         std::shared_ptr<CTestRecord> previous;
         try {
-            if (records.Retrieve(objectRef(m_program.UserProfile).UniqueID().toInt(),
-                                 kProgramCallerMarker) == enuSUCCESS)
+            // The sessions of the profile as the test history lists them.
+            if (records.RetrieveProfile(objectRef(m_program.UserProfile).UniqueID(),
+                                        kProgramCallerMarker) == enuSUCCESS)
                 previous = records.PreviousSessionTestRecord(objectRef(m_program.CurrentTest).ID(),
                                                              kProgramCallerMarker);
         } catch (const RecordFileTrouble& trouble) {
