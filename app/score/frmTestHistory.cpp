@@ -153,8 +153,8 @@ void frmTestHistory::Display()
 
     // A file that cannot be read is left out and the scan goes on; the candidate is told which.
     QStringList unreadable;
-    // The program works under one profile. While the history database that gives it its
-    // identifier is out of use, it has none, and every session of the record files is its own.
+    // The program works under one profile: the record files hold its sessions under its
+    // identifier, or all of theirs while it has none.
     const QVariant userID = m_program.UserProfile ? m_program.UserProfile->UniqueID() : QVariant();
     const QDir tests(Service<ProgramFolder>::get().path() + QStringLiteral("/Tests"));
     // A Tests folder that is not there to read hides the history rather than lacking one: the
@@ -172,10 +172,7 @@ void frmTestHistory::Display()
         try {
             CTestRecords records;
             records.Initialize(path, QString(), kProgramCallerMarker);
-            const ReturnType retrieved =
-                userID.isValid() ? records.Retrieve(Vb::toInt32(userID), kProgramCallerMarker)
-                                 : records.RetrieveEveryUser(kProgramCallerMarker);
-            if (retrieved == enuSUCCESS) {
+            if (records.RetrieveProfile(userID, kProgramCallerMarker) == enuSUCCESS) {
                 const bool lesson = name.startsWith(QStringLiteral("__"));
                 AddRecordsToTree(!lesson && name.startsWith(u'_'), records, path, lesson);
             }

@@ -250,20 +250,14 @@ void frmMain::NavigateSortByQuestions()
         CTest& test = objectRef(m_program.CurrentTest);
         HandInShownQuestion();
         CQuestions& questions = objectRef(test.Questions());
-        questions.setUseOriginalNavOrder(true);
-        questions.setNavOrderTypeInUse(enuDefault);
+        UseDefaultOrder(questions, questions.GetCurrentQuestionID());
         MenuEntry(QStringLiteral("mnuSortObjectives"))->setChecked(false);
         MenuEntry(QStringLiteral("mnuSortQuestions"))->setChecked(true);
-        const QString active = ActiveChildName();
-        if (active == u"frmQuestion") {
-            RedisplayQuestion(test.TestOver());
-            if (questions.NavOrderTypeInUse() == enuDefault)
-                Service<MessageBox>::get().Show(
-                    QStringLiteral("Navigation order has been changed to Default Order."), 0,
-                    QString());
-        } else if (active == u"frmQuestionList") {
-            m_program.QuestionListReDisplayAfterSort();
-        }
+        RedisplayActiveChild(test);
+        if (ActiveChildName() == u"frmQuestion" && questions.NavOrderTypeInUse() == enuDefault)
+            Service<MessageBox>::get().Show(
+                QStringLiteral("Navigation order has been changed to Default Order."), 0,
+                QString());
     });
 }
 
@@ -284,12 +278,16 @@ void frmMain::NavigateReviewMarked()
     passApplicationErrors(m_err, kClass, QStringLiteral("NavigateReviewMarked"), [&] {
         CTest& test = objectRef(m_program.CurrentTest);
         HandInShownQuestion();
-        test.CustomNavigate(enuMarked);
         CQuestions& questions = objectRef(test.Questions());
+        // The marked order holds only marked questions: with none left it loses the question
+        // the candidate is on.
+        const QString shown = questions.GetCurrentQuestionID();
+        test.CustomNavigate(enuMarked);
         if (questions.CustomNavLength() <= 0) {
-            // Nothing is marked: back to the default order, on the question shown.
-            questions.setUseOriginalNavOrder(true);
-            questions.setNavOrderTypeInUse(enuDefault);
+            // Nothing is marked: back to the default order on the question shown, shown again as
+            // it stands in that order, without a word.
+            UseDefaultOrder(questions, shown);
+            RedisplayActiveChild(test);
             return;
         }
         QVariant first = questions.GetIDForQuestionNumber(1);
@@ -551,8 +549,9 @@ std::shared_ptr<CTestRecord> frmMain::GetPrevSessionTestRecord(const QString& ps
         records.Initialize(psTestFile, QString(), kProgramCallerMarker);
         std::shared_ptr<CTestRecord> previous;
         try {
-            if (records.Retrieve(objectRef(m_program.UserProfile).UniqueID().toInt(),
-                                 kProgramCallerMarker) == enuSUCCESS)
+            // The sessions of the profile as the test history lists them.
+            if (records.RetrieveProfile(objectRef(m_program.UserProfile).UniqueID(),
+                                        kProgramCallerMarker) == enuSUCCESS)
                 previous = records.PreviousSessionTestRecord(objectRef(m_program.CurrentTest).ID(),
                                                              kProgramCallerMarker);
         } catch (const RecordFileTrouble& trouble) {
@@ -1006,12 +1005,21 @@ void frmMain::HandInShownQuestion()
         m_program.QuestionProcessQuestion();
 }
 
+void frmMain::UseDefaultOrder(CQuestions& poQuestions, const QString& psQuestionID)
+{
+    poQuestions.setUseOriginalNavOrder(true);
+    poQuestions.setNavOrderTypeInUse(enuDefault);
+    QVariant current = psQuestionID;
+    poQuestions.JumpToQuestionID(current, kProgramCallerMarker);
+}
+
 void frmMain::RedisplayActiveChild(const CTest& poTest)
 {
-    const QString active = ActiveChildName();
-    if (active == u"frmQuestion")
+    // The question window stays on screen behind its case study, which may be the active child.
+    const QWidget* question = loadedWindow(QStringLiteral("frmQuestion"));
+    if (question && !question->isHidden())
         RedisplayQuestion(poTest.TestOver());
-    else if (active == u"frmQuestionList")
+    else if (ActiveChildName() == u"frmQuestionList")
         m_program.QuestionListReDisplayAfterSort();
 }
 

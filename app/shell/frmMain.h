@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class CQuestions;
 class CTest;
 class CTestRecord;
 class QAction;
@@ -177,7 +178,10 @@ private:
     // the engine, as every way out of a question does. The question list has none to hand in:
     // it takes the question window's place and records each mark as it changes.
     void HandInShownQuestion();
-    // The question window or the question list, whichever is current, after a new order.
+    // Back to the default order, with the question of that ID as the current one.
+    void UseDefaultOrder(CQuestions& poQuestions, const QString& psQuestionID);
+    // The question window, while it is on screen, or else the question list when it is current,
+    // after a new order.
     void RedisplayActiveChild(const CTest& poTest);
     // Shows the current question again, with its answer and explanation or without.
     void RedisplayQuestion(bool pbShowAnswers);

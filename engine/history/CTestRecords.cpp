@@ -104,9 +104,10 @@ ReturnType CTestRecords::Retrieve(int32_t plUserID, const QString& psParent)
     return retrieve(plUserID, psParent);
 }
 
-ReturnType CTestRecords::RetrieveEveryUser(const QString& psParent)
+ReturnType CTestRecords::RetrieveProfile(const QVariant& pvProfileID, const QString& psParent)
 {
-    return retrieve(std::nullopt, psParent);
+    return retrieve(pvProfileID.isValid() ? std::optional(Vb::toInt32(pvProfileID)) : std::nullopt,
+                    psParent);
 }
 
 ReturnType CTestRecords::retrieve(std::optional<int32_t> user, const QString& psParent)

@@ -45,10 +45,10 @@ public:
     // (a folder in its place, not readable, a damaged row, no record file at all) is raised as its
     // RecordFileTrouble.
     ReturnType Retrieve(int32_t plUserID, const QString& psParent = QString());
-    // Retrieve, adding the rows of every user: for the program's one profile while it has no
-    // identifier, the history database that gives it one being out of use, every session that
-    // the program recorded is that profile's.
-    ReturnType RetrieveEveryUser(const QString& psParent = QString());
+    // Retrieve for the program's one profile, whose identifier pvProfileID is: while it has none,
+    // the history database that gives it one being out of use, every session that the program
+    // recorded is that profile's, and the rows of every user are added.
+    ReturnType RetrieveProfile(const QVariant& pvProfileID, const QString& psParent = QString());
     void Remove(const QVariant& vntIndexKey, const QString& psParent = QString());
     // The held record of test plTestID that ended last (the earlier row on a tie); nullptr when
     // none of them ended.

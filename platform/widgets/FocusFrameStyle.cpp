@@ -26,3 +26,19 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption* op
     painter->drawRect(subElementRect(SE_PushButtonFocusRect, button, widget).adjusted(0, 0, -1, -1));
     painter->restore();
 }
+
+void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                    QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const auto* frame = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+    const QStyle::State selectedCell = State_Item | State_Selected;
+    if (element != PE_FrameFocusRect || !frame || (option->state & selectedCell) != selectedCell)
+        return;
+    // Drawn in the colour of the selection's text, which stands out from the selection's fill.
+    painter->save();
+    painter->setPen(QPen(option->palette.color(QPalette::HighlightedText), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(1, 1, -2, -2));
+    painter->restore();
+}

@@ -7,14 +7,15 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
 // One stop of a walk with Tab: what the widget looks like while it has the focus, and while
-// nothing in its window has it. A stop shows its focus when the two differ: a default button, for
-// one, loses its default look while another button has the focus, and looks the same again once
-// the focus is elsewhere.
+// nothing in its window has it. A stop shows its focus when the two differ as a person sees it: a
+// default button, for one, loses its default look while another button has the focus, and looks
+// the same again once the focus is elsewhere.
 struct TabStop {
     QWidget* widget;
     QImage focused;
@@ -65,12 +66,37 @@ inline std::vector<TabStop> walkWithTab(QWidget& start)
     return stops;
 }
 
+// The pixels that a person sees change between the two pictures: those where one of red, green
+// and blue moves by at least a quarter of its range. A fill a few shades lighter is not seen.
+inline int pixelsSeenToChange(const QImage& before, const QImage& after)
+{
+    if (before.size() != after.size())
+        return before.width() * before.height();
+    const QImage first = before.convertToFormat(QImage::Format_RGB32);
+    const QImage second = after.convertToFormat(QImage::Format_RGB32);
+    constexpr int kSeenStep = 64;
+    int seen = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            const int step = std::max({std::abs(qRed(a[x]) - qRed(b[x])),
+                                       std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                       std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            if (step >= kSeenStep)
+                ++seen;
+        }
+    }
+    return seen;
+}
+
+// A stop shows its focus when at least a short line of its pixels changes as a person sees it.
 inline void expectEveryStopShowsItsFocus(const std::vector<TabStop>& stops)
 {
-    for (const TabStop& stop : stops) {
-        const bool looksTheSame = stop.focused == stop.atRest;
-        EXPECT_FALSE(looksTheSame) << nameOfStop(stop.widget).toStdString() << " shows no focus";
-    }
+    constexpr int kSeenLine = 8;
+    for (const TabStop& stop : stops)
+        EXPECT_GE(pixelsSeenToChange(stop.atRest, stop.focused), kSeenLine)
+            << nameOfStop(stop.widget).toStdString() << " shows no focus a person sees";
 }
 
 // Shift+Tab from the walk's first stop goes the walk's way back, round to the first stop.

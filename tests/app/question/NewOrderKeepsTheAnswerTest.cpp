@@ -139,4 +139,60 @@ TEST_F(NewOrderKeepsTheAnswer, ReviewMarkedAndTheSortsHandInTheShownAnswerAndMar
     }
 }
 
+// The candidate reviews the one marked question, takes its mark off and asks for the marked
+// questions again: none is left, and he stays on that question in the default order, also with
+// its case study in front of it. The screen shows the question as the default order does, and
+// Explanation and Next go on from it.
+TEST_F(NewOrderKeepsTheAnswer, ReviewMarkedWithNoMarkLeftStaysOnTheShownQuestion)
+{
+    struct Case {
+        const char* what;
+        const char* id;
+        bool caseStudyInFront;
+    };
+    const Case cases[] = {
+        {"from the question window", "4", false},
+        {"with the case study in front", "15", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startSampleOfEveryKind(ansrWhenComplete, timrOff);
+        const QString id = QString::fromLatin1(c.id);
+        const int16_t number = questions().Item(id)->OriginalNavPosition();
+        const QString count = QStringLiteral(" / %1").arg(questions().Count());
+        showQuestion(id);
+        QApplication::setActiveWindow(&top());
+        // The only marked question, handed in and reviewed alone; then its mark comes off on
+        // screen.
+        tickMark();
+        click(QStringLiteral("btnNext"));
+        run(Command::ReviewMarked);
+        ASSERT_EQ(window->ShownQuestionID(), id);
+        ASSERT_TRUE(control<QLabel>(QStringLiteral("lblSort"))->isVisible());
+        tickMark();
+        ASSERT_FALSE(markShown());
+        if (c.caseStudyInFront) {
+            click(QStringLiteral("btnCaseStudy"));
+            ASSERT_NE(app::Form::LoadedForm(QStringLiteral("frmCaseStudy")), nullptr);
+        }
+        run(Command::ReviewMarked);
+
+        EXPECT_EQ(window->ShownQuestionID(), id);
+        EXPECT_EQ(questions().GetCurrentQuestionID(), id);
+        EXPECT_EQ(text(QStringLiteral("lblQuestionHeader")),
+                  QStringLiteral("Question %1").arg(number) + count);
+        EXPECT_FALSE(control<QLabel>(QStringLiteral("lblSort"))->isVisible());
+        EXPECT_TRUE(control<QPushButton>(QStringLiteral("btnPrevious"))->isEnabled());
+        EXPECT_FALSE(markShown());
+
+        click(QStringLiteral("btnExplanation"));
+        EXPECT_EQ(text(QStringLiteral("lblQuestionHeader")),
+                  QStringLiteral("Question %1").arg(number) + count);
+        click(QStringLiteral("btnNext"));
+        EXPECT_EQ(text(QStringLiteral("lblQuestionHeader")),
+                  QStringLiteral("Question %1").arg(number + 1) + count);
+        EXPECT_EQ(legendRows(), QStringList({"Answered 0", "Incomplete 55", "Marked 0"}));
+    }
+}
+
 } // namespace

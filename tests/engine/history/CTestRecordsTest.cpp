@@ -506,11 +506,16 @@ TEST_F(TestRecordsTest, RetrieveKeepsTheUsersRowsInFileOrder)
     EXPECT_EQ(unfinished->MissedQuestionTotal(), 0);
     EXPECT_EQ(records->Item(QStringLiteral("9"))->MissedQuestionIDList(), "");
 
-    // A profile whose identifier could not be read takes every user's rows.
-    CTestRecords everyUser;
-    everyUser.Initialize(contentPath(), QStringLiteral("k1"), kProgramCallerMarker);
-    EXPECT_EQ(everyUser.RetrieveEveryUser(kProgramCallerMarker), enuSUCCESS);
-    EXPECT_EQ(keys(everyUser), QStringList({"1", "2", "4", "9"}));
+    // The profile takes the rows of its identifier, or every user's while it has none.
+    for (const auto& [profile, rows] :
+         {std::pair{QVariant(2), QStringList({"2", "4", "9"})},
+          std::pair{QVariant(), QStringList({"1", "2", "4", "9"})}}) {
+        SCOPED_TRACE(profile.toString().toStdString());
+        CTestRecords ofProfile;
+        ofProfile.Initialize(contentPath(), QStringLiteral("k1"), kProgramCallerMarker);
+        EXPECT_EQ(ofProfile.RetrieveProfile(profile, kProgramCallerMarker), enuSUCCESS);
+        EXPECT_EQ(keys(ofProfile), rows);
+    }
 
     // A second read meets the rows it holds already.
     EXPECT_EQ(raisedBy([&] { records->Retrieve(2, kProgramCallerMarker); }).source,
