@@ -788,9 +788,9 @@ void frmKvTestOptions::btnStartTest_Click(int piIndex)
                 QStringLiteral("Errors were encountered while starting this test.") + kCrLf +
                     QStringLiteral("Please check the errorlog."),
                 0, VersionInfo::ProductName);
-            // No session runs; the test stays loaded, and Start New Test leads back to the list.
-            Unload();
-            m_program.Main().MenuEnable(QStringLiteral("TESTOPTIONS"));
+            // No session runs: the candidate goes back to the start page, as after Cancel,
+            // rather than to an empty main window.
+            ReturnToLauncher(m_program, *this);
             return;
         }
 

@@ -427,32 +427,57 @@ TEST_F(TestOptions, CustomMissedQuestionModeTicksAndLocksTheObjectives)
     EXPECT_FALSE(control<QWidget>("Label10")->isHidden());
 }
 
-// The engine's own failure closes the options window and keeps the test loaded, its options'
-// menus in place: Start New Test leads back to the list.
-TEST_F(TestOptions, AnEngineFailureReportsItClosesTheWindowAndKeepsTheTestLoaded)
+// A start that the engine refuses is told, and the candidate is back on the start page with no
+// test loaded, as after Cancel: never on an empty workspace. The press of OK is a real click.
+TEST_F(TestOptions, AStartTheEngineRefusesIsToldAndLeadsBackToTheStartPage)
 {
-    load();
-    // The previous session missed questions that this test no longer holds.
-    previousSessionMissed("998,999");
-    showTab("&Study Mode");
-    control<QRadioButton>("optStudyMissedQuests0")->click();
-    const CTest* loaded = program.CurrentTest.get();
-    pressOk(1);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].prompt,
-              "Errors were encountered while starting this test.\r\nPlease check the errorlog.");
-    EXPECT_EQ(boxes.shown[0].style, 0);
-    EXPECT_FALSE(options().IsLoaded());
-    EXPECT_EQ(program.CurrentTest.get(), loaded);
-    EXPECT_FALSE(program.Main().Timer1()->isActive());
-    EXPECT_FALSE(program.Main().TestInProgress());
-    EXPECT_TRUE(program.Main().MenuEnabled("mnuOpen"));
-    EXPECT_FALSE(program.Main().MenuEnabled("mnuNavigation"));
-    EXPECT_TRUE(program.Main().MenuEntry("mnuAboutTest")->isVisible());
-
-    program.Main().TestStartNewTest();
-    EXPECT_EQ(program.CurrentTest, nullptr);
-    EXPECT_TRUE(launcher().IsLoaded());
+    struct Case {
+        const char* name;
+        FixtureTest test;
+        int mode;
+        std::function<void(TestOptions&)> choose;
+    };
+    FixtureTest twoOfEveryDifficulty;
+    twoOfEveryDifficulty.questionsPerObjective = 6;
+    twoOfEveryDifficulty.defaultQuestions = 6;
+    const Case cases[] = {
+        {"study mode on missed questions the test no longer holds", {}, tstStudy,
+         [](TestOptions& t) {
+             t.previousSessionMissed("998,999");
+             t.showTab("&Study Mode");
+             t.control<QRadioButton>("optStudyMissedQuests0")->click();
+         }},
+        {"adaptive mode on objectives without three questions of every difficulty",
+         twoOfEveryDifficulty, tstAdaptive, [](TestOptions& t) { t.showTab("&Adaptive Mode"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder.file("Tests")).removeRecursively();
+        addTest("Fixture.zuv", c.test);
+        program.TestListCache = TableArray(3, 0);
+        boxes.shown.clear();
+        if (!program.Main().IsLoaded())
+            start();
+        else
+            program.Main().TestStartNewTest();
+        clickAndStart("(KV-100) Fixture Test");
+        ASSERT_TRUE(options().IsLoaded());
+        c.choose(*this);
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("btnStartTest%1").arg(c.mode)),
+                          Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt,
+                  "Errors were encountered while starting this test.\r\nPlease check the errorlog.");
+        EXPECT_EQ(boxes.shown[0].style, 0);
+        EXPECT_FALSE(options().IsLoaded());
+        ASSERT_TRUE(launcher().IsLoaded());
+        EXPECT_TRUE(launcher().Window()->isVisible());
+        EXPECT_EQ(program.CurrentTest, nullptr);
+        EXPECT_FALSE(program.Main().Timer1()->isActive());
+        EXPECT_FALSE(program.Main().TestInProgress());
+        EXPECT_FALSE(program.Main().MenuEnabled("mnuNavigation"));
+        EXPECT_FALSE(program.Main().MenuEntry("mnuAboutTest")->isVisible());
+    }
 }
 
 // A record file that cannot be written beside the test stops the start with one plain sentence
