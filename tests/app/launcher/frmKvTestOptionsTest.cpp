@@ -35,6 +35,18 @@ public:
         start();
         program.Main().RetrieveTest(testPath("Fixture.zuv"), false);
     }
+    // The Tests folder holds this test alone, and the launcher shows it listed afresh.
+    void listOnly(const QString& fileName, const FixtureTest& test)
+    {
+        QDir(folder.file("Tests")).removeRecursively();
+        addTest(fileName, test);
+        program.TestListCache = TableArray(3, 0);
+        boxes.shown.clear();
+        if (!program.Main().IsLoaded())
+            start();
+        else
+            program.Main().TestStartNewTest();
+    }
     template <class T> T* control(const QString& name) { return options().Control<T>(name); }
     QStringList tabs()
     {
@@ -129,14 +141,7 @@ TEST_F(TestOptions, NoOfferedModeFailsTheStartAndLeavesNoOptionsWindow)
         FixtureTest test;
         test.permittedModes = modes;
         test.caseStudy = caseStudy;
-        QDir(folder.file("Tests")).removeRecursively();
-        addTest("Only.zuv", test);
-        program.TestListCache = TableArray(3, 0);
-        boxes.shown.clear();
-        if (!program.Main().IsLoaded())
-            start();
-        else
-            program.Main().TestStartNewTest();
+        listOnly("Only.zuv", test);
         startNode("(KV-100) Fixture Test");
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].title, "Application Message");
@@ -452,14 +457,7 @@ TEST_F(TestOptions, AStartTheEngineRefusesIsToldAndLeadsBackToTheStartPage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QDir(folder.file("Tests")).removeRecursively();
-        addTest("Fixture.zuv", c.test);
-        program.TestListCache = TableArray(3, 0);
-        boxes.shown.clear();
-        if (!program.Main().IsLoaded())
-            start();
-        else
-            program.Main().TestStartNewTest();
+        listOnly("Fixture.zuv", c.test);
         clickAndStart("(KV-100) Fixture Test");
         ASSERT_TRUE(options().IsLoaded());
         c.choose(*this);
