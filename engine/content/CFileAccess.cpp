@@ -1199,28 +1199,35 @@ TableArray CFileAccess::retrieveTestRecords(std::optional<qint64>& tornRowAt)
 {
     return wrapErrors(m_err, kClass, QStringLiteral("RetrieveSection"), [&] {
         m_damagedTestRecord.clear();
+        const auto refuse = [&](const QString& damage) {
+            m_damagedTestRecord = damage;
+            m_err.RaiseApplicationErr(kClass, QStringLiteral("RetrieveSection"), errInvalidField,
+                                      QStringLiteral("The file is no test-record file: ") +
+                                          damage + u'.');
+        };
+        // Only the whole file tells a file that is blank from one that is no record file, and
+        // shows what stands outside the section: a record file is small, and is read whole.
+        m_sections.clear();
         std::optional<TableFileText::Range> body;
-        QByteArray bytes = AdvanceToSection(kTestRecords, body);
-        // Only the whole file tells a file that is blank from one that is no record file, and an
-        // index that knows the file to lack the section gives none of its bytes.
-        if (!body && bytes.isEmpty()) {
-            m_sections.clear();
-            bytes = AdvanceToSection(kTestRecords, body);
-        }
+        const QByteArray bytes = AdvanceToSection(kTestRecords, body);
+        const TableFileText::Form form = formOf(kTestRecords);
         if (!body) {
             // Blank, it is a new file whose header has yet to be written (a crash can leave it so):
             // it holds no session. Anything else, such as the NUL bytes or the garbage that a
             // crash while it was written can leave, would hide the rows written after it.
             const QByteArrayView text(bytes);
-            if (!isBlank(text.sliced(TableFileText::firstLineAt(text, formOf(kTestRecords))))) {
-                m_damagedTestRecord = missingSection(kTestRecords);
-                m_err.RaiseApplicationErr(kClass, QStringLiteral("RetrieveSection"),
-                                          errInvalidField,
-                                          QStringLiteral("The file is no test-record file: ") +
-                                              m_damagedTestRecord + u'.');
-            }
+            if (!isBlank(text.sliced(TableFileText::firstLineAt(text, form))))
+                refuse(missingSection(kTestRecords));
             return TableArray();
         }
+        // The section is the file's one content, and a session's end rewrites the file from its
+        // rows: lines before its header or after its rows would be wiped.
+        int headers = 0;
+        for (const TableFileText::Block& block : TableFileText::splitBlocks(bytes, form))
+            if (block.headerLine.isNull() ? !isBlank(sectionBytes(bytes, block.lines))
+                                          : ++headers > 1)
+                refuse(QStringLiteral("lines stand outside the section ") +
+                       sectionName(kTestRecords));
         qsizetype torn = -1;
         const QByteArrayView text = sectionBytes(bytes, *body);
         TableArray records = parseSection(text, kTestRecords, &torn);

@@ -232,6 +232,52 @@ TEST_F(TestRecordsTest, AFileWithoutItsSectionIsNewWhileBlankAndDamagedOtherwise
     }
 }
 
+// A record file holds its one section alone, and is rewritten from its rows at a session's end:
+// lines before its header, or after its rows (another section, the header again with rows below
+// it), would be wiped. Such a file is told as damaged, and neither a start nor an end writes into
+// it.
+TEST_F(TestRecordsTest, AFileWithLinesOutsideItsSectionIsDamagedAndKeptAsItIs)
+{
+    const QString ended = StoredTime::text(kEnd);
+    const QByteArray first = session("1", "7", "42", ended);
+    const QByteArray second = session("2", "7", "42", ended);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"a note before the header", "Sessions of my practice test\r\n[TestRecords]\r\n" + first},
+        {"another section after the rows", "\r\n[TestRecords]\r\n" + first + "[Notes]\r\n1=x\r\n"},
+        {"the header again with a row below it",
+         "\r\n[TestRecords]\r\n" + first + "[TestRecords]\r\n" + second},
+        {"the header again, lines ending in LF alone",
+         "\n[TestRecords]\n" + first.chopped(2) + "\n[TestRecords]\n" + second.chopped(2) + "\n"},
+    };
+    const QString damaged = "The record file \"" + recordPath() +
+                            "\" is damaged: lines stand outside the section [TestRecords].";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeRecordFile(c.bytes);
+        const AppError read = raisedBy([&] { retrieved(42); });
+        EXPECT_EQ(read.description, damaged);
+        auto record = started("later");
+        const AppError insert = raisedBy([&] { record->Insert(); });
+        EXPECT_EQ(insert.description, damaged);
+        EXPECT_EQ(recordBytes(), c.bytes);
+
+        // Spoiled so after the session's start, the end leaves it as it is too.
+        QFile::remove(recordPath());
+        record->Insert();
+        writeRecordFile(c.bytes);
+        for (const int told : {0, 1}) {
+            SCOPED_TRACE(told);
+            const AppError end = raisedBy([&] { finish(*record, 850, ""); });
+            EXPECT_EQ(end.description, damaged);
+            EXPECT_EQ(recordBytes(), c.bytes);
+        }
+        QFile::remove(recordPath());
+    }
+}
+
 // A record file that a copy gave other line ends (LF alone, a lone CR) or a byte-order mark keeps
 // its sessions: they are listed, the next session's row goes below them under the next key with
 // CR LF after it, also when the last line lost its line end or a crash cut the last row short, and
