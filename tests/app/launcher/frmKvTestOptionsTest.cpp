@@ -476,6 +476,14 @@ TEST_F(TestOptions, AStartTheEngineRefusesIsToldAndLeadsBackToTheStartPage)
         EXPECT_FALSE(program.Main().MenuEnabled("mnuNavigation"));
         EXPECT_FALSE(program.Main().MenuEntry("mnuAboutTest")->isVisible());
     }
+    // From the start page the same test starts as ever.
+    clickAndStart("(KV-100) Fixture Test");
+    showTab("&Study Mode");
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("btnStartTest%1").arg(tstStudy)),
+                      Qt::LeftButton);
+    EXPECT_TRUE(program.Main().TestInProgress());
+    EXPECT_FALSE(options().IsLoaded());
+    program.Main().setTestInProgress(false);
 }
 
 // A record file that cannot be written beside the test stops the start with one plain sentence

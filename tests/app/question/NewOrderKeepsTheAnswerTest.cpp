@@ -191,6 +191,8 @@ TEST_F(NewOrderKeepsTheAnswer, ReviewMarkedWithNoMarkLeftStaysOnTheShownQuestion
         click(QStringLiteral("btnNext"));
         EXPECT_EQ(text(QStringLiteral("lblQuestionHeader")),
                   QStringLiteral("Question %1").arg(number + 1) + count);
+        click(QStringLiteral("btnPrevious"));
+        EXPECT_EQ(window->ShownQuestionID(), id);
         EXPECT_EQ(legendRows(), QStringList({"Answered 0", "Incomplete 55", "Marked 0"}));
     }
 }
