@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FocusFrameStyle.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QKeySequence>
@@ -37,9 +39,11 @@ inline QString chainOf(const std::vector<TabStop>& stops)
 }
 
 // The stops Tab walks from start round to start, as the keyboard moves the focus; start must be
-// a stop itself.
+// a stop itself. The windows are seen in the program's look, which its main window gives it as it
+// loads, whether or not a test loaded that window before.
 inline std::vector<TabStop> walkWithTab(QWidget& start)
 {
+    FocusFrameStyle::Install();
     start.setFocus(Qt::TabFocusReason);
     start.window()->setAttribute(Qt::WA_KeyboardFocusChange);
     std::vector<TabStop> stops;
